@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gamefield/rules/geometry/geometric_util.h"
+#include "gamefield/rules/model/cell_data.h"
+#include "gamefield/rules/model/chip_data.h"
+#include "gamefield/rules/model/fence_data.h"
+#include "gamefield/rules/model/rune_data.h"
+
+#include <optional>
+#include <vector>
+
+namespace game {
+
+/// Everything that lies on the field. The three lists have one entry for each cell index.
+struct GameField {
+    /// Null where there is none, also outside the field.
+    const GameFieldCellData* cellAt(int index) const { return At(cells, index); }
+    GameFieldCellData* cellAt(int index) { return At(cells, index); }
+    const GameFieldChipData* chipAt(int index) const { return At(chips, index); }
+    GameFieldChipData* chipAt(int index) { return At(chips, index); }
+
+    /// Whether the cell, or a chip that cannot fall, stands in the way of falling chips.
+    bool IsBlocker(int index) const;
+    bool IsIndexHasExitForType(int index, SPEC_TYPE type) const;
+    /// Whether a plain cell without a chip is there.
+    bool IsVacant(int index) const;
+    /// Whether a special chip that nothing covers is there.
+    bool CanActivate(int index) const;
+
+    GameFieldGeometricUtil geometry;
+    std::vector<std::optional<GameFieldCellData>> cells;
+    std::vector<std::optional<GameFieldChipData>> chips;
+    std::vector<GameFieldRuneData> runes;
+    GameFieldFenceData fences;
+    /// The level has a lemur to feed, so goal chips carry leaves rather than ducks.
+    bool lemureMode = false;
+
+private:
+    template <typename List>
+    static auto At(List& list, int index) -> decltype(&*list[0])
+    {
+        return index >= 0 && index < std::ssize(list) && list[index] ? &*list[index] : nullptr;
+    }
+};
+
+} // namespace game
