@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/json/json.h"
+
+#include <optional>
+
+namespace engine {
+
+class Object;
+
+/// What holds for the whole of one reading.
+struct ReadOptions {
+    /// Named in every error.
+    std::string_view file;
+
+    /// Whether a key that names no field is an error. Stored and served data is lenient; authored content is strict.
+    bool strict = false;
+
+    /// In a template, the node whose component is being read: references are resolved from it.
+    Object* subject = nullptr;
+};
+
+/// One value of a document that is being read, which knows its path for the sake of errors. It refers to the reader it
+/// came from, and must not outlive it.
+class JsonReader {
+public:
+    JsonReader(const Json& value, const ReadOptions& options) : _value(value), _options(options) {}
+
+    const Json& Value() const { return _value; }
+    const ReadOptions& Options() const { return _options; }
+    bool IsNull() const { return _value.IsNull(); }
+    bool IsString() const { return _value.If<std::string>(); }
+    bool IsArray() const { return _value.If<Json::Array>(); }
+    bool IsObject() const { return _value.If<Json::Members>(); }
+
+    // Each of these fails when the value is of another kind, or out of range.
+    bool Bool() const;
+    std::int64_t Integer(std::int64_t min, std::int64_t max) const;
+    double Double() const;
+    float Float() const;
+    const std::string& String() const;
+    const Json::Members& Members() const;
+    std::size_t Size() const;
+    JsonReader operator[](std::size_t index) const;
+
+    JsonReader At(const Json::Member& member) const;
+
+    /// The member of that key, or failing that of a key that differs only in letter case.
+    std::optional<JsonReader> Find(std::string_view key) const;
+
+    /// Reads this value into `target`; defined in fields.h.
+    template <class T>
+    void Read(T& target) const;
+
+    template <class T>
+    T As() const
+    {
+        T value{};
+        Read(value);
+        return value;
+    }
+
+    /// Throws a `JsonError` with the file and the path of this value.
+    [[noreturn]] void Fail(std::string_view reason) const;
+    [[noreturn]] void Expected(std::string_view what) const;
+
+private:
+    std::string Path() const;
+
+    const Json& _value;
+    const ReadOptions& _options;
+    const JsonReader* _parent = nullptr;
+    std::variant<std::string_view, std::size_t> _step;
+};
+
+} // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/time/scheduler.h"
+
+#include "engine/base/log.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+namespace {
+
+// So that 18 frames of 1/60 s are enough for a wait of 0.3f, whichever way each was rounded.
+constexpr double SlackSeconds = 1e-6;
+
+} // namespace
+
+Scheduler::~Scheduler()
+{
+    // Dropping a timer destroys the tasks that wait for it, whose locals may still use the clock.
+    while (!_timers.empty() || !_polls.empty()) {
+        const auto timers = std::exchange(_timers, {});
+        const auto polls = std::exchange(_polls, {});
+    }
+}
+
+void Scheduler::Advance(double seconds)
+{
+    seconds *= _timeScale;
+    _deltaTime = float(seconds);
+    _now += seconds;
+    ++_frame;
+}
+
+void Scheduler::RunDue()
+{
+    FireTimers();
+    TestConditions();
+}
+
+void Scheduler::Step(double seconds)
+{
+    Advance(seconds);
+    RunDue();
+}
+
+std::optional<double> Scheduler::NextDue() const
+{
+    return _timers.empty() ? std::nullopt : std::optional(_timers.front().due);
+}
+
+Task<> Scheduler::Delay(double seconds)
+{
+    return seconds > 0 ? Wait(seconds) : Task<>();
+}
+
+Task<> Scheduler::Wait(double seconds)
+{
+    const TaskSource<> source;
+    SetTimer(seconds, [source] { source.Complete(); });
+    return source.GetTask();
+}
+
+Task<> Scheduler::WaitUntil(std::function<bool()> condition)
+{
+    if (condition())
+        return {};
+    _polls.push_back({std::move(condition), {}});
+    return _polls.back().source.GetTask();
+}
+
+void Scheduler::After(const Object* owner, double seconds, std::function<void()> action)
+{
+    SetTimer(seconds, [life = owner->Lifeline(), action = std::move(action)] {
+        if (*life == Life::Alive)
+            action();
+    });
+}
+
+bool Scheduler::FiresLater(const Timer& a, const Timer& b)
+{
+    return std::tie(a.due, a.order) > std::tie(b.due, b.order);
+}
+
+void Scheduler::SetTimer(double seconds, std::function<void()> action)
+{
+    _timers.push_back({_now + std::max(seconds, 0.0), _timersSet++, _frame, std::move(action)});
+    std::push_heap(_timers.begin(), _timers.end(), FiresLater);
+}
+
+void Scheduler::FireTimers()
+{
+    std::vector<Timer> setThisFrame;
+    while (!_timers.empty() && _timers.front().due <= _now + SlackSeconds) {
+        std::pop_heap(_timers.begin(), _timers.end(), FiresLater);
+        Timer timer = std::move(_timers.back());
+        _timers.pop_back();
+
+        if (timer.frame == _frame)
+            setThisFrame.push_back(std::move(timer));
+        else
+            Guarded("a timer", timer.action);
+    }
+
+    for (Timer& timer : setThisFrame) {
+        _timers.push_back(std::move(timer));
+        std::push_heap(_timers.begin(), _timers.end(), FiresLater);
+    }
+}
+
+void Scheduler::TestConditions()
+{
+    for (Poll& poll : std::exchange(_polls, {})) {
+        // A condition may look at things that went when its waiter was stopped.
+        if (poll.source.IsUnwanted())
+            continue;
+        try {
+            if (poll.condition())
+                poll.source.Complete();
+            else
+                _polls.push_back(std::move(poll));
+        } catch (...) {
+            poll.source.Fail(std::current_exception());
+        }
+    }
+}
+
+double Now()
+{
+    return Scheduler::Current().Now();
+}
+
+float DeltaTime()
+{
+    return Scheduler::Current().DeltaTime();
+}
+
+Task<> Delay(double seconds)
+{
+    return Scheduler::Current().Delay(seconds);
+}
+
+Task<> Wait(double seconds)
+{
+    return Scheduler::Current().Wait(seconds);
+}
+
+Task<> NextFrame()
+{
+    return Wait(0);
+}
+
+Task<> WaitUntil(std::function<bool()> condition)
+{
+    return Scheduler::Current().WaitUntil(std::move(condition));
+}
+
+void After(const Object* owner, double seconds, std::function<void()> action)
+{
+    Scheduler::Current().After(owner, seconds, std::move(action));
+}
+
+} // namespace engine

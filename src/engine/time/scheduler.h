@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/base/ambient.h"
+#include "engine/base/routine.h"
+#include "engine/base/task.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+/// The game's one clock, and everything that waits on it. Time is in seconds, constant within a frame, and never 0.
+/// Timers fire in the order they fall due, and those due together in the order they were set; none fires in the frame
+/// that set it.
+class Scheduler : public Ambient<Scheduler> {
+public:
+    Scheduler() = default;
+    ~Scheduler();
+
+    double Now() const { return _now; }
+    float DeltaTime() const { return _deltaTime; }
+    std::uint64_t Frame() const { return _frame; }
+
+    float TimeScale() const { return _timeScale; }
+    void SetTimeScale(float scale) { _timeScale = scale; }
+
+    /// Begins a frame `seconds` after the last.
+    void Advance(double seconds);
+
+    /// Fires the timers that are due, then tests the conditions that are waited for.
+    void RunDue();
+
+    /// A whole frame, for those who have nothing to do between the two halves.
+    void Step(double seconds);
+
+    /// When the next timer falls due, if any is set.
+    std::optional<double> NextDue() const;
+
+    /// Ends after `seconds`; with no delay it is already complete. This is the wait of tasks.
+    Task<> Delay(double seconds);
+
+    /// Ends after `seconds`, and in the next frame at the earliest. This is the wait of routines.
+    Task<> Wait(double seconds);
+
+    /// Ends as soon as `condition` holds, which is tested at once and then every frame.
+    Task<> WaitUntil(std::function<bool()> condition);
+
+    /// Calls `action` after `seconds`, in the next frame at the earliest, unless `owner` has died by then.
+    void After(const Object* owner, double seconds, std::function<void()> action);
+
+private:
+    struct Timer {
+        double due;
+        std::uint64_t order;
+        std::uint64_t frame;
+        std::function<void()> action;
+    };
+
+    struct Poll {
+        std::function<bool()> condition;
+        TaskSource<> source;
+    };
+
+    static bool FiresLater(const Timer& a, const Timer& b);
+    void SetTimer(double seconds, std::function<void()> action);
+    void FireTimers();
+    void TestConditions();
+
+    double _now = 1;
+    float _deltaTime = 0;
+    float _timeScale = 1;
+    std::uint64_t _frame = 0;
+    std::uint64_t _timersSet = 0;
+    std::vector<Timer> _timers; // a heap, earliest first
+    std::vector<Poll> _polls;
+};
+
+// The same, on the current scheduler.
+double Now();
+float DeltaTime();
+Task<> Delay(double seconds);
+Task<> Wait(double seconds);
+Task<> NextFrame();
+Task<> WaitUntil(std::function<bool()> condition);
+void After(const Object* owner, double seconds, std::function<void()> action);
+
+} // namespace engine
