@@ -1,0 +1,41 @@
+#include "engine/audio/audio_device.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+/// About 23 ms: short enough for a tap to sound at once, long enough to start many voices within one block.
+constexpr int BlockFrames = 1024;
+
+void FillBlock(void* mixer, Uint8* bytes, int size)
+{
+    static_cast<VoiceMixer*>(mixer)->Render({reinterpret_cast<AudioFrame*>(bytes), size / sizeof(AudioFrame)});
+}
+
+} // namespace
+
+AudioDevice::AudioDevice() : _systemStarted(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+{
+    if (!_systemStarted)
+        return;
+    const SDL_AudioSpec format{.freq = VoiceMixer::SampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = BlockFrames,
+                               .callback = FillBlock,
+                               .userdata = &_mixer};
+    _id = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (IsOpen())
+        SDL_PauseAudioDevice(_id, 0);
+}
+
+AudioDevice::~AudioDevice()
+{
+    if (IsOpen())
+        SDL_CloseAudioDevice(_id);
+    if (_systemStarted)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+} // namespace engine
