@@ -1,0 +1,98 @@
+#include "pipeline/sound/tools.h"
+
+#include "pipeline/base/text.h"
+
+#include <cstring>
+
+#include <fmt/format.h>
+#include <glib.h>
+
+namespace pipeline {
+namespace {
+
+constexpr const char* SoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+
+/// Runs a program, without a shell, and returns all it has printed. Throws when it fails.
+std::string Run(std::vector<std::string> command)
+{
+    std::vector<char*> arguments;
+    for (std::string& word : command)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    char* out = nullptr;
+    char* errors = nullptr;
+    int status = 0;
+    if (!g_spawn_sync(nullptr, arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out, &errors, &status,
+                      nullptr))
+        throw std::runtime_error("cannot run " + command.front());
+    const std::string printed = std::string(out) + errors;
+    g_free(out);
+    g_free(errors);
+    if (status != 0)
+        throw std::runtime_error(fmt::format("{} failed: {}", command.front(), printed));
+    return printed;
+}
+
+Wave ReadFloats(const Path& file)
+{
+    const std::string bytes = ReadFile(file);
+    Wave wave;
+    wave.frames.resize(bytes.size() / sizeof(Wave::Frame));
+    std::memcpy(wave.frames.data(), bytes.data(), wave.frames.size() * sizeof(Wave::Frame));
+    return wave;
+}
+
+} // namespace
+
+Wave PlayTune(const std::string& abc)
+{
+    const ScratchFolder scratch;
+    WriteFile(scratch / "tune.abc", abc);
+    // It reports success whatever it has had to skip.
+    for (const std::string& line : Split(Run({"abc2midi", scratch / "tune.abc", "-o", scratch / "tune.mid"}), "\n"))
+        if (line.starts_with("Error"))
+            throw std::runtime_error(line);
+    if (!exists(scratch / "tune.mid"))
+        throw std::runtime_error("there is no tune in it");
+
+    Run({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r", std::to_string(Wave::FramesPerSecond),
+         "-T", "raw", "-O", "float", "-F", scratch / "tune.raw", SoundFont, scratch / "tune.mid"});
+    return ReadFloats(scratch / "tune.raw");
+}
+
+Wave Synthesise(const std::string& recipe)
+{
+    const ScratchFolder scratch;
+    Wave mix;
+    for (const std::string& line : Split(recipe, "\n")) {
+        const std::vector<std::string> effects = Split(line.substr(0, line.find('#')));
+        if (effects.empty())
+            continue;
+        // Without a length, synth would go on until the disk is full.
+        if (effects.size() < 2 || effects[0] != "synth" || ParseNumber(effects[1]) <= 0)
+            throw std::runtime_error("a layer starts with \"synth SECONDS\": " + line);
+        std::vector<std::string> command{"sox", "-R",
+                                         "-r",  std::to_string(Wave::FramesPerSecond),
+                                         "-c",  "2",
+                                         "-n",  "-t",
+                                         "f32", scratch / "layer.raw"};
+        command.insert(command.end(), effects.begin(), effects.end());
+        Run(command);
+        mix.Add(ReadFloats(scratch / "layer.raw"));
+    }
+    return mix;
+}
+
+std::string EncodeOgg(const Wave& wave)
+{
+    const ScratchFolder scratch;
+    const std::vector<std::int16_t> samples = wave.ToSixteenBits();
+    WriteFile(scratch / "sound.raw",
+              {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof samples[0]});
+    Run({"oggenc", "--quiet", "--raw", "--raw-rate", std::to_string(Wave::FramesPerSecond), "--quality", "4",
+         "--serial", "1", "-o", scratch / "sound.ogg", scratch / "sound.raw"});
+    return ReadFile(scratch / "sound.ogg");
+}
+
+} // namespace pipeline

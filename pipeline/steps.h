@@ -1,0 +1,28 @@
+#pragma once
+
+#include "pipeline/build.h"
+
+namespace pipeline {
+
+/// art/GROUP/ATLAS/**.svg to atlas pages.
+void BuildArt(Build& build);
+
+/// sound/**.abc and sound/**.sox to Ogg files of the group "sound".
+void BuildSounds(Build& build);
+
+/// Templates, clips, shaders and data files: checked and copied into their groups.
+void CopyTextAssets(Build& build);
+
+/// The installed fonts that fonts.json names, into the group "core".
+void CopyFonts(Build& build);
+
+/// terms/*.json to one table for each language of languages.json.
+void BuildTerms(Build& build);
+
+/// The group.json of every group.
+void WriteManifests(Build& build);
+
+/// packs/LABEL.zip for every group that the game can download.
+void BuildPacks(Build& build);
+
+} // namespace pipeline

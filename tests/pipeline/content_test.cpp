@@ -1,0 +1,206 @@
+#include "pipeline/base/text.h"
+#include "pipeline/build.h"
+#include "pipeline/sound/tools.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace pipeline {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Rgba = std::array<int, 4>;
+
+constexpr Rgba Red{255, 0, 0, 255};
+constexpr Rgba Blue{0, 0, 255, 255};
+
+std::string Svg(std::string_view attributes, std::string_view body)
+{
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, body);
+}
+
+std::string Square(int side, std::string_view fill, std::string_view attributes = "")
+{
+    return Svg(fmt::format(R"(width="{0}" height="{0}" {1})", side, attributes),
+               fmt::format(R"(<rect width="100%" height="100%" fill="{}"/>)", fill));
+}
+
+class Content : public testing::Test {
+protected:
+    Content()
+    {
+        Write("palette.json", R"({"red": "#ff0000", "blue": "#0000ff"})");
+        Write("languages.json", R"({"en": "English", "ru": "Russian"})");
+        Write("fonts.json", "{}");
+    }
+
+    void Write(const Path& name, std::string_view text) { WriteFile(options.source / name, text); }
+    std::set<std::string> Build() { return BuildContent(options); }
+
+    nlohmann::json Pages() { return nlohmann::json::parse(ReadFile(group / "group.json"))["pages"]; }
+
+    /// The page's pixel at a place in a sprite, given as a fraction of its size.
+    Rgba PixelOf(const std::string& name, double u, double v, int screenHeight = LayoutHeight)
+    {
+        for (const auto& page : Pages()) {
+            for (const auto& sprite : page["sprites"]) {
+                if (sprite["name"] != name)
+                    continue;
+                const std::string file = fmt::format("{}@{}.page", page["file"].get<std::string>(), screenHeight);
+                const auto raster = engine::Raster::Decode(ReadFile(group / file));
+                const std::array<double, 4> rect = sprite["rect"];
+                const double scale = 1.0 * screenHeight / LayoutHeight;
+                const std::uint8_t* pixel =
+                    raster.At(int((rect[0] + u * rect[2]) * scale), int((rect[1] + v * rect[3]) * scale));
+                return {pixel[0], pixel[1], pixel[2], pixel[3]};
+            }
+        }
+        throw std::runtime_error("no sprite " + name);
+    }
+
+    ScratchFolder folder;
+    BuildOptions options{folder / "source", folder / "output", folder / "cache", {720, 1080, 2160}};
+    Path group = options.output / "groups/gui";
+};
+
+TEST_F(Content, SpritesKeepTheirPlaceAndEdgeOnEveryScreen)
+{
+    Write("art/gui/a/odd.svg", Square(41, "var(--red)", R"(data-pivot="0.5 0" data-border="1 2 3 4")"));
+    Write("art/gui/a/deep/soft.svg", Square(100, "var(--blue)", R"(data-density="0.5")"));
+    Write("art/gui/a/big.svg", Square(700, "var(--red)"));
+    ASSERT_THAT(Build(), IsEmpty());
+
+    for (const int screenHeight : options.screenHeights) {
+        for (const double place : {-0.05, 0.5, 1.05}) {
+            EXPECT_EQ(PixelOf("odd", place, place, screenHeight), Red);
+            EXPECT_EQ(PixelOf("soft", place, place, screenHeight), Blue);
+        }
+    }
+    const nlohmann::json pages = Pages();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0]["size"].dump(), "[700,700]");
+    EXPECT_EQ(pages[1]["sprites"][0]["pivot"].dump(), "[0.5,0]");
+    EXPECT_EQ(pages[1]["sprites"][0]["border"].dump(), "[1,2,3,4]");
+    EXPECT_EQ(pages[1]["sprites"][1]["size"].dump(), "[100,100]");
+    EXPECT_EQ(pages[1]["sprites"][1]["rect"][2], 50);
+}
+
+TEST_F(Content, AFullAtlasGoesOnToAnotherPage)
+{
+    options.screenHeights = {720};
+    for (int number = 0; number < 10; ++number)
+        Write(fmt::format("art/gui/a/tile{}.svg", number), Square(600, number < 9 ? "red" : "blue"));
+    ASSERT_THAT(Build(), IsEmpty());
+    EXPECT_EQ(Pages().size(), 2);
+    EXPECT_EQ(PixelOf("tile9", 0.5, 0.5, 720), Blue);
+}
+
+TEST_F(Content, TintsReachSharedDefinitionsAndReusedDrawings)
+{
+    Write("art/defs.svg",
+          Svg("", R"svg(<linearGradient id="flat-tint"><stop stop-color="var(--tint)"/></linearGradient>)svg"));
+    Write("art/gui/a/_part.svg",
+          Svg(R"(width="5" height="5")", R"svg(<rect id="own" width="5" height="5" fill="url(#flat-tint)"/>)svg"));
+    Write("art/gui/a/pair.svg", Svg(R"(width="60" height="20" data-tints="red cold=blue")", R"(
+        <use id="own" href="_part.svg" width="20" height="20"/>
+        <use href="_part.svg" x="20" width="20" height="20" data-tint="blue"/>
+        <use href="_part.svg#own" transform="matrix(4 0 0 4 40 0) "/>)"));
+    ASSERT_THAT(Build(), IsEmpty());
+
+    EXPECT_EQ(PixelOf("pair_red", 0.3, 0.9), Red);
+    EXPECT_EQ(PixelOf("pair_red", 0.5, 0.9), Blue);
+    EXPECT_EQ(PixelOf("pair_red", 0.9, 0.9), Red);
+    EXPECT_EQ(PixelOf("pair_cold", 0.3, 0.9), Blue);
+    EXPECT_EQ(Pages()[0]["sprites"].size(), 2);
+}
+
+TEST_F(Content, ARebuildFollowsEditsAndTouchesNothingElse)
+{
+    Write("art/gui/a/one.svg", Square(10, "var(--red)"));
+    Write("art/gui/b/two.svg", Square(10, "var(--blue)"));
+    Write("templates/expansion_7/Event.json", "{}");
+    ASSERT_THAT(Build(), IsEmpty());
+    EXPECT_TRUE(exists(options.output / "packs/expansion_7.zip"));
+    const Path untouched = group / (Pages()[1]["file"].get<std::string>() + "@720.page");
+    const auto written = last_write_time(untouched);
+    const std::size_t fileCount = FindFiles(group).size();
+
+    Write("palette.json", R"({"red": "#0f0", "blue": "#0000ff"})");
+    remove(options.source / "templates/expansion_7/Event.json");
+    ASSERT_THAT(Build(), IsEmpty());
+
+    EXPECT_EQ(PixelOf("one", 0.5, 0.5), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(last_write_time(untouched), written);
+    EXPECT_EQ(FindFiles(group).size(), fileCount);
+    EXPECT_FALSE(exists(options.output / "packs/expansion_7.zip"));
+}
+
+TEST_F(Content, ABrokenSourceIsNamedWithItsReasonUntilItIsMended)
+{
+    const std::string sized = R"(width="9" height="9")";
+    const struct {
+        const char* file;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"art/gui/a/x.svg", "<svg>\n<g></svg>", "line 2"},
+        {"art/gui/a/x.svg", Svg("", ""), "width"},
+        {"art/gui/a/x.svg", Square(9, "var(--mauve)"), "no colour \"mauve\""},
+        {"art/gui/a/x.svg", Square(9, "url(#lost)"), "id \"lost\""},
+        {"art/gui/a/x.svg", Square(9, "red", R"(data-border="5 0 5 0")"), "data-border"},
+        {"art/gui/a/x.svg", Svg(sized, R"(<use href="lost.svg"/>)"), "no drawing \"lost.svg\""},
+        {"art/gui/a/x.svg", Svg(sized, R"(<use href="x.svg"/>)"), "circle"},
+        {"art/gui/x.svg", Square(9, "red"), "art/GROUP/ATLAS"},
+        {"art/gui/b/good.svg", Square(9, "red"), "taken by"},
+        {"templates/X.json", R"({"a": 1, "a": 2})", "twice"},
+        {"config/x.json", "{\n\"a\": }", "line 2"},
+        {"terms/x.json", R"({"Day": {"en": "Day"}})", "\"Day\" has no \"ru\""},
+        {"terms/x.json", R"({"Day": {"en": "Day {0}", "ru": "День"}})", "marks"},
+        {"sound/x.abc", "X:1\nK:C\nC & [ ^^^", "Error"},
+        {"sound/x.sox", "synth 1 kazoo", "sox failed"},
+        {"sound/x.sox", "synth 1 sine 440 vol 0", "nothing to hear"},
+    };
+    Write("art/defs.svg", Svg("", ""));
+    Write("art/gui/a/good.svg", Square(9, "red"));
+    for (const auto& [file, text, reason] : cases) {
+        Write(file, text);
+        EXPECT_THAT(Build(), ElementsAre(AllOf(HasSubstr(file), HasSubstr(reason))));
+        EXPECT_THAT(Build(), testing::SizeIs(1)) << reason;
+        remove(options.source / file);
+        EXPECT_THAT(Build(), IsEmpty());
+    }
+}
+
+TEST(Sound, ALoopKeepsItsLengthAndRingsOnIntoItsStart)
+{
+    // One second of rest, then a bell that rings for longer than the second that is left.
+    Wave wave = PlayTune("X:1\nL:1/4\nQ:1/4=60\nK:C\n%%MIDI program 14\nz c\n");
+    const auto loudestOfStart = [&] {
+        return std::ranges::max(std::span(wave.frames).first(Wave::FramesPerSecond / 10))[0];
+    };
+    wave.Normalise(0);
+    EXPECT_LT(loudestOfStart(), 0.001);
+    wave.WrapAround(2);
+    EXPECT_EQ(wave.frames.size(), 2 * Wave::FramesPerSecond);
+    EXPECT_GT(loudestOfStart(), 0.01);
+}
+
+TEST(Sound, QuietAndLoudSourcesComeOutAlikeAndNeverClip)
+{
+    const auto peak = [](const char* recipe, double gainDecibels) {
+        Wave wave = Synthesise(recipe);
+        wave.Normalise(gainDecibels);
+        return std::ranges::max(wave.frames)[0];
+    };
+    const float usual = peak("synth 0.5 sine 440", 0);
+    EXPECT_NEAR(peak("synth 0.5 sine 440 vol 0.01", 0), usual, 0.001);
+    EXPECT_NEAR(peak("synth 0.5 sine 440", -6), usual / 2, 0.001);
+    EXPECT_LT(peak("synth 0.5 sine 440", 40), 1);
+}
+
+} // namespace
+} // namespace pipeline
