@@ -1,0 +1,91 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Response;
+} // namespace httplib
+
+namespace sandbox {
+
+struct ServerRequest {
+    std::string method;
+    std::string path;
+    std::string body;
+};
+
+enum class ServerFault {
+    None,
+    /// Answers 503.
+    Unavailable,
+    /// Accepts the request and says nothing.
+    Stall,
+    /// Promises the whole body, and hangs up half-way through it.
+    CutOff,
+};
+
+/// Stands in for the static, statistics and state servers, on a free port of this machine alone.
+///
+/// It tells the time, validates every purchase, serves a folder of static files, and accepts and drops all posts.
+class LocalServer {
+public:
+    struct Options {
+        /// Holds the static files under the paths of their addresses. It need not exist.
+        std::filesystem::path staticFolder;
+        /// The integer version that "hard_update.json" names unless the folder has that file.
+        int storeVersion = 0;
+        /// Unix time in milliseconds. Called on the server's threads.
+        std::function<std::int64_t()> now;
+    };
+
+    /// Chooses how a request goes wrong. Called on the server's threads, one call at a time.
+    using FaultRule = std::function<ServerFault(const ServerRequest&)>;
+
+    explicit LocalServer(Options options);
+    ~LocalServer();
+
+    /// The scheme, host and port.
+    const std::string& Url() const { return _url; }
+    const std::filesystem::path& StaticFolder() const { return _options.staticFolder; }
+
+    /// Also lets go of the requests that the last rule stalled.
+    void SetFaultRule(FaultRule rule);
+
+    /// From now on, keeps every request that meets no fault.
+    void StartRecording();
+
+    /// The kept requests whose path contains `pathPart`, oldest first.
+    std::vector<ServerRequest> Requests(std::string_view pathPart = {}) const;
+
+private:
+    void Handle(const ServerRequest& request, httplib::Response& response);
+    ServerFault Admit(const ServerRequest& request);
+    std::optional<std::string> Answer(const ServerRequest& request) const;
+    std::optional<std::string> ReadStaticFile(std::string_view path) const;
+
+    Options _options;
+    std::string _url;
+
+    mutable std::mutex _mutex;
+    std::condition_variable _ruleChanged;
+    FaultRule _faultRule;
+    int _ruleNumber = 0;
+    bool _isRecording = false;
+    std::vector<ServerRequest> _requests;
+
+    std::unique_ptr<httplib::Server> _server;
+    std::thread _listener;
+};
+
+} // namespace sandbox

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace support {
+
+/// The bytes of a zip archive of these names and contents, stored without compression.
+std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& entries);
+
+} // namespace support
