@@ -36,8 +36,9 @@ std::string DescribeAll(const std::vector<Item>& items)
 
 std::string Describe(const Page& page)
 {
-    return fmt::format(R"({{"atlas":{},"file":{},"size":[{},{}],"sprites":{}}})", Quote(page.atlas),
-                       Quote(page.FileStem()), page.width, page.height, DescribeAll(page.pictures));
+    return fmt::format(R"({{"atlas":{},"file":{},"size":[{},{}],"repeat":{},"sprites":{}}})", Quote(page.atlas),
+                       Quote(page.FileStem()), page.width, page.height,
+                       page.pictures.front().picture.texture == "repeat", DescribeAll(page.pictures));
 }
 
 } // namespace

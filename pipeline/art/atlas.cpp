@@ -20,9 +20,9 @@ int CellsFor(int pixels)
     return (pixels + 2 * PaddingPixels + CellPixels - 1) / CellPixels;
 }
 
-bool IsBig(const Picture& picture)
+bool NeedsOwnPage(const Picture& picture)
 {
-    return picture.RasterWidth() * picture.RasterHeight() > BigAreaPixels ||
+    return !picture.texture.empty() || picture.RasterWidth() * picture.RasterHeight() > BigAreaPixels ||
            CellsFor(std::max(picture.RasterWidth(), picture.RasterHeight())) > PageCells;
 }
 
@@ -90,9 +90,9 @@ std::vector<Page> PackAtlas(const std::string& atlas, std::vector<Picture> pictu
 {
     std::vector<Page> pages;
     for (const Picture& picture : pictures)
-        if (IsBig(picture))
+        if (NeedsOwnPage(picture))
             pages.push_back({atlas, picture.RasterWidth(), picture.RasterHeight(), 0, {{picture}}});
-    std::erase_if(pictures, IsBig);
+    std::erase_if(pictures, NeedsOwnPage);
     while (!pictures.empty())
         pages.push_back(FillPage(atlas, pictures));
     return pages;

@@ -79,7 +79,10 @@ Picture ReadAttributes(XmlElement root)
     picture.pixelsPerUnit = ReadPositive(root, "data-ppu", picture.pixelsPerUnit);
     picture.pivot = ReadNumbers(root, "data-pivot", picture.pivot);
     picture.border = ReadNumbers(root, "data-border", picture.border);
+    picture.texture = root.Get("data-texture").value_or("");
 
+    if (!picture.texture.empty() && picture.texture != "clamp" && picture.texture != "repeat")
+        throw std::runtime_error("data-texture is \"clamp\" or \"repeat\"");
     const auto [left, bottom, right, top] = picture.border;
     if (std::ranges::min(picture.border) < 0 || left + right > picture.width || bottom + top > picture.height)
         throw std::runtime_error("data-border does not fit into the picture");

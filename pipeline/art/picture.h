@@ -29,6 +29,8 @@ struct Picture {
     /// Raster pixels for each SVG pixel.
     double density = 1;
     double pixelsPerUnit = 100;
+    /// "clamp" or "repeat" for a picture that must be a whole texture; otherwise empty.
+    std::string texture;
 
     int RasterWidth() const;
     int RasterHeight() const;

@@ -12,7 +12,7 @@ using Json = nlohmann::json;
 Json Parse(std::string_view text)
 {
     std::vector<std::set<std::string>> openObjects;
-    return Json::parse(text, [&](int, Json::parse_event_t event, const Json& value) {
+    const auto refuseRepeats = [&](int, Json::parse_event_t event, const Json& value) {
         if (event == Json::parse_event_t::object_start)
             openObjects.emplace_back();
         else if (event == Json::parse_event_t::object_end)
@@ -20,7 +20,8 @@ Json Parse(std::string_view text)
         else if (event == Json::parse_event_t::key && !openObjects.back().insert(value).second)
             throw std::runtime_error("the key " + value.dump() + " is there twice");
         return true;
-    });
+    };
+    return Json::parse(text, refuseRepeats, /*allow_exceptions=*/true, /*ignore_comments=*/true);
 }
 
 } // namespace

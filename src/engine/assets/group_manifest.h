@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/assets/asset_kind.h"
+#include "engine/base/math.h"
+#include "engine/json/fields_fwd.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// What a group holds, as the content pipeline has listed it in "group.json". Lengths are in layout pixels.
+struct GroupManifest {
+    struct Picture {
+        std::string name;
+        /// Left, top, width and height on the page.
+        Vec4 rect{};
+        Vec2 size{};
+        Vec2 pivot{};
+        Vec4 border{};
+        float pixelsPerUnit = 0;
+
+        static void Describe(Fields<Picture>& fields);
+    };
+
+    struct Page {
+        std::string atlas;
+        std::string fileStem;
+        Vec2 size{};
+        bool repeat = false;
+        std::vector<Picture> sprites;
+
+        static void Describe(Fields<Page>& fields);
+    };
+
+    struct File {
+        AssetKind kind{};
+        std::string name;
+        std::string file;
+
+        static void Describe(Fields<File>& fields);
+    };
+
+    /// Every page is there once for each of these, in rising order.
+    std::vector<int> screenHeights;
+    std::vector<Page> pages;
+    std::vector<File> files;
+
+    /// The lowest of `screenHeights` that is sharp on a screen, or else the highest.
+    int BestHeightFor(int screenHeight) const;
+
+    static void Describe(Fields<GroupManifest>& fields);
+};
+
+} // namespace engine
