@@ -44,11 +44,12 @@ public:
     /// Points the references in `object` at the clones of their targets.
     void Remap(void* object, const CloneMap& clones) const;
 
-protected:
+    /// Adds the keys and hooks of a base class, to which `upcast` converts a pointer.
     using Upcast = void* (*)(void*);
-
-    Field& Append(std::string_view key, std::shared_ptr<Field> field);
     void Append(const FieldTable& base, Upcast upcast);
+
+protected:
+    Field& Append(std::string_view key, std::shared_ptr<Field> field);
 
     std::vector<std::function<void(void*)>> _afterRead;
 

@@ -1,0 +1,187 @@
+#include "engine/scene/transform.h"
+
+#include <cmath>
+
+namespace engine {
+
+void Transform::SetLocalPosition(Vec3 position)
+{
+    _offset = position - Vec3(AnchorPoint(), 0);
+    Invalidate();
+}
+
+void Transform::SetLocalScale(Vec3 scale)
+{
+    _scale = scale;
+    Invalidate();
+}
+
+void Transform::SetLocalEulerAngles(Vec3 degrees)
+{
+    _angles = degrees;
+    UpdateAxes();
+    Invalidate();
+}
+
+void Transform::SetPosition(Vec3 position)
+{
+    SetLocalPosition(_above ? _above->InverseTransformPoint(position) : position);
+}
+
+Vec3 Transform::WorldScale() const
+{
+    return _above ? _above->WorldScale() * _scale : _scale;
+}
+
+float Transform::WorldAngle() const
+{
+    return _angles.z + (_above ? _above->WorldAngle() : 0);
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const
+{
+    const Vec2 point = LocalToWorld().Point(local);
+    return {point, _worldZ + local.z * _worldScaleZ};
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const
+{
+    const Vec2 point = LocalToWorld().Inverse().Point(world);
+    return {point, _worldScaleZ == 0 ? 0 : (world.z - _worldZ) / _worldScaleZ};
+}
+
+void Transform::SetAnchors(Vec2 min, Vec2 max)
+{
+    _anchorMin = min;
+    _anchorMax = max;
+    Invalidate();
+}
+
+void Transform::SetPivot(Vec2 pivot)
+{
+    _pivot = pivot;
+    Invalidate();
+}
+
+void Transform::SetAnchoredPosition(Vec2 position)
+{
+    _offset = {position, _offset.z};
+    Invalidate();
+}
+
+void Transform::SetSizeDelta(Vec2 delta)
+{
+    _sizeDelta = delta;
+    Invalidate();
+}
+
+Vec2 Transform::Size() const
+{
+    LocalToWorld();
+    return _size;
+}
+
+void Transform::SetMargins(float left, float bottom, float right, float top)
+{
+    SetSizeDelta({-left - right, -bottom - top});
+    SetAnchoredPosition(Vec2(left, bottom) + _sizeDelta * _pivot);
+}
+
+Rect Transform::LocalRect() const
+{
+    const Vec2 size = Size();
+    return {-size * _pivot, size * (1.f - _pivot)};
+}
+
+void Transform::CopyPlacement(const Transform& other)
+{
+    _offset = other._offset;
+    _scale = other._scale;
+    _anchorMin = other._anchorMin;
+    _anchorMax = other._anchorMax;
+    _pivot = other._pivot;
+    _sizeDelta = other._sizeDelta;
+    SetLocalEulerAngles(other._angles);
+}
+
+void Transform::Link(Transform* parent)
+{
+    if (_above)
+        (_previous ? _previous->_next : _above->_firstBelow) = _next;
+    if (_next)
+        _next->_previous = _previous;
+
+    _above = parent;
+    _previous = nullptr;
+    _next = parent ? parent->_firstBelow : nullptr;
+    if (_next)
+        _next->_previous = this;
+    if (parent)
+        parent->_firstBelow = this;
+    Invalidate();
+}
+
+Vec2 Transform::AnchorSpan() const
+{
+    return _above ? _above->Size() * (_anchorMax - _anchorMin) : Vec2(0);
+}
+
+Vec2 Transform::AnchorPoint() const
+{
+    if (!_above)
+        return Vec2(0);
+
+    // Thousands of sprites come this way every frame, under parents that have no rectangle.
+    _above->LocalToWorld();
+    const Vec2& size = _above->_size;
+    if (size.x == 0 && size.y == 0)
+        return size;
+    return size * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _above->_pivot);
+}
+
+void Transform::UpdateAxes()
+{
+    // Turned about z, then x, then y, and seen along z.
+    const Vec3 radians = glm::radians(_angles);
+    const float sinZ = std::sin(radians.z), cosZ = std::cos(radians.z);
+    _xAxis = {cosZ, sinZ};
+    _yAxis = {-sinZ, cosZ};
+    if (radians.x == 0 && radians.y == 0)
+        return;
+
+    const Affine tilt{{std::cos(radians.y), 0}, {std::sin(radians.x) * std::sin(radians.y), std::cos(radians.x)}};
+    _xAxis = tilt.Direction(_xAxis);
+    _yAxis = tilt.Direction(_yAxis);
+}
+
+void Transform::Invalidate()
+{
+    // All below a stale transform is stale already.
+    if (_stale)
+        return;
+    _stale = true;
+    for (Transform* child = _firstBelow; child; child = child->_next)
+        child->Invalidate();
+}
+
+void Transform::Recompute() const
+{
+    const Vec2 anchor = AnchorPoint();
+    _world = {_xAxis * _scale.x, _yAxis * _scale.y, {_offset.x + anchor.x, _offset.y + anchor.y}};
+    _worldZ = _offset.z;
+    _worldScaleZ = _scale.z;
+    _size = _sizeDelta;
+
+    if (_above) {
+        _world = _above->_world * _world;
+        _worldZ = _above->_worldZ + _worldZ * _above->_worldScaleZ;
+        _worldScaleZ *= _above->_worldScaleZ;
+        if (_anchorMin != _anchorMax)
+            _size += AnchorSpan();
+    }
+
+    ++_revision;
+    _stale = false;
+}
+
+} // namespace engine
