@@ -195,7 +195,8 @@ Task<> Tween::Finished() const
     return state ? state->Finished() : Task<>();
 }
 
-Sequence::Sequence(const Ref<const Object>& owner) : Tween(TweenPlayer::Current().Add(std::make_shared<Timeline>(*owner)))
+Sequence::Sequence(const Ref<const Object>& owner)
+    : Tween(TweenPlayer::Current().Add(std::make_shared<Timeline>(*owner)))
 {
 }
 

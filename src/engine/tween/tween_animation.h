@@ -34,20 +34,28 @@ public:
     float Delay() const { return _delay; }
     float Duration() const { return _seconds; }
 
-    /// Makes this a move that comes to rest where the node was placed, from `offset` away. The move keeps its timing,
-    /// and stands at its start.
+    /// Makes this a move, with the same timing, that comes to rest where the node was placed from `offset` away. The
+    /// first call leaves it at its start; later ones only change the offset.
     void SlideInFrom(Vec2 offset);
 
-    /// Whether it plays by itself once it is made. Changing this stops or starts a tween that has not moved yet.
-    void SetAutoPlay(bool autoPlay);
+    /// The present distance from the place of rest, for a move made by `SlideInFrom`.
+    Vec2 SlideDisplacement() const { return _slide ? _slide->offset * (1 - _slide->share) : Vec2(0); }
 
     Signal<> Completed;
     Signal<> Rewound;
 
 private:
+    struct Slide {
+        Vec2 rest;
+        Vec2 offset;
+        float share = 0;
+    };
+
     void OnCreated() override { GetTween(); }
     void OnDestroyed() override { _tween.Kill(); }
     Tween MakeMotion(Vec3 value) const;
+    void Adopt(const Tween& tween);
+    void ShowSlide(float share);
 
     Kind _kind = Kind::Scale;
     std::optional<Vec3> _from;
@@ -61,7 +69,7 @@ private:
     bool _autoPlay = true;
 
     Tween _tween;
-    std::function<void()> _restore;
+    std::optional<Slide> _slide;
 };
 
 } // namespace engine

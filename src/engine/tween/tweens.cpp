@@ -1,6 +1,5 @@
 #include "engine/tween/tweens.h"
 
-#include "engine/render/material.h"
 #include "engine/tween/tween_player.h"
 #include "engine/tween/value_tween.h"
 
@@ -78,14 +77,15 @@ Tween Along(Node& node, const Property& property, std::vector<Vec3> points, Path
     // The first point is not known until the tween starts.
     points.insert(points.begin(), Vec3(0));
     const Vec3 end = points.back();
-    return Whole(node, property, end, seconds,
-                 [points = std::move(points), type, path = std::optional<Path>()](Vec4 from, Vec4, float share) mutable {
-                     if (!path) {
-                         points.front() = from;
-                         path.emplace(std::move(points), type);
-                     }
-                     return Vec4(path->PointAt(share), 0);
-                 });
+    return Whole(
+        node, property, end, seconds,
+        [points = std::move(points), type, path = std::optional<Path>()](Vec4 from, Vec4, float share) mutable {
+            if (!path) {
+                points.front() = from;
+                path.emplace(std::move(points), type);
+            }
+            return Vec4(path->PointAt(share), 0);
+        });
 }
 
 /// Swings to either side in turn, each swing shorter than the last and a little slower.
@@ -252,13 +252,6 @@ Tween Colour(Owner owner, std::function<Color()> get, std::function<void(Color)>
     return Start(
         *owner, [numbers, get = std::move(get)] { return numbers(get()); },
         [set = std::move(set)](Vec4 value) { set({value.r, value.g, value.b, value.a}); }, numbers(to), seconds);
-}
-
-Tween MaterialFloat(Owner owner, std::shared_ptr<Material> material, std::string property, float to, float seconds)
-{
-    return Float(
-        owner, [=] { return material->GetFloat(property); }, [=](float value) { material->SetFloat(property, value); },
-        to, seconds);
 }
 
 void Kill(Owner target)
