@@ -24,6 +24,23 @@ int WallClock::UtcOffsetSeconds() const
     return int(local.tm_gmtoff);
 }
 
+int WallClock::StandardUtcOffsetSeconds() const
+{
+    if (_isSet)
+        return _offsetSeconds;
+    tzset();
+    return -int(timezone);
+}
+
+std::int64_t WallClock::SteadyMilliseconds() const
+{
+    if (_isSet)
+        return _steadyMicroseconds / 1000;
+    std::timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return now.tv_sec * 1000 + now.tv_nsec / 1'000'000;
+}
+
 void WallClock::Set(std::int64_t utcMilliseconds, int utcOffsetSeconds)
 {
     _microseconds = utcMilliseconds * 1000;
@@ -34,6 +51,7 @@ void WallClock::Set(std::int64_t utcMilliseconds, int utcOffsetSeconds)
 void WallClock::Advance(double seconds)
 {
     _microseconds += std::llround(seconds * 1e6);
+    _steadyMicroseconds += std::llround(seconds * 1e6);
 }
 
 } // namespace engine

@@ -17,6 +17,12 @@ public:
     /// How far local time is ahead of UTC.
     int UtcOffsetSeconds() const;
 
+    /// The same without daylight saving.
+    int StandardUtcOffsetSeconds() const;
+
+    /// Real time from an arbitrary start. It runs on through stalls and sleep, and setting the date does not move it.
+    std::int64_t SteadyMilliseconds() const;
+
     /// Leaves the system's clock for good: from now on time passes only through `Advance`.
     void Set(std::int64_t utcMilliseconds, int utcOffsetSeconds = 0);
 
@@ -26,6 +32,7 @@ public:
 private:
     std::atomic<bool> _isSet = false;
     std::atomic<std::int64_t> _microseconds = 0;
+    std::atomic<std::int64_t> _steadyMicroseconds = 0;
     std::atomic<int> _offsetSeconds = 0;
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+enum class AdType { Rewarded, OfferWall, Interstitial };
+
+enum class AdNotice { Loaded, Unloaded, Opened, Rewarded, Closed, ShowFailed };
+
+/// The ads mediation service.
+class IAdvertisingSdk {
+public:
+    /// Called on the main thread.
+    using Listener = std::function<void(AdType, AdNotice)>;
+
+    virtual ~IAdvertisingSdk() = default;
+
+    virtual void SetListener(Listener listener) = 0;
+    virtual bool IsAvailable(AdType type) const = 0;
+    virtual void Show(AdType type) = 0;
+    virtual std::string AdvertiserId() const = 0;
+
+    /// The switch that test builds obey in place of real availability.
+    virtual bool IsTestAdAvailable() const = 0;
+};
+
+} // namespace game

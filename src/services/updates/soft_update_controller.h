@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/base_controller.h"
+#include "engine/base/task.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+/// Replaces data files of the installed game with newer ones from the static server, without a store update.
+class SoftUpdateController : public BaseController {
+public:
+    /// Installs the published update if it is new. Whatever goes wrong, the game goes on with what it had.
+    engine::Task<> Check();
+
+    /// `filename` is a whole name, such as "main_config.json".
+    bool Has(std::string_view filename) const { return _updateFiles.contains(filename); }
+    std::string Get(std::string_view filename) const;
+
+    /// 0 when no update is installed.
+    static int GetSoftUpdateVersion();
+
+    /// Holds a folder for each version of the application.
+    static std::filesystem::path UpdatesFolder();
+
+private:
+    struct Descriptor;
+
+    engine::Task<> Update();
+    engine::Task<> Install(Descriptor descriptor, std::string archive);
+    void DropStaleUpdates(bool isWithdrawn);
+    void IndexFolder();
+
+    std::map<std::string, std::filesystem::path, std::less<>> _updateFiles;
+};
+
+} // namespace game
