@@ -1,0 +1,11 @@
+#include "core/dispatch/event_aggregator.h"
+
+namespace game {
+
+void EventAggregator::ReleaseListener(const Object* listener)
+{
+    for (const auto& [type, container] : Containers())
+        container->Disconnect(listener);
+}
+
+} // namespace game

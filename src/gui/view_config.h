@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gui/window.h"
+
+#include <span>
+
+/// Which HUD panels are on screen with each scene and each window, in the order they are shown.
+namespace game::ViewConfig {
+
+/// While no window is open.
+std::span<const UiPanel> GetNeededPanels(Scene scene);
+
+/// While `window` is the top one.
+std::span<const UiPanel> GetNeededPanels(Window window);
+
+} // namespace game::ViewConfig
