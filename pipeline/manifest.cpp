@@ -2,6 +2,8 @@
 
 #include "pipeline/base/json.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -11,10 +13,9 @@ namespace {
 std::string Describe(const PlacedPicture& placed)
 {
     const Picture& picture = placed.picture;
-    return fmt::format(R"({{"name":{},"rect":[{},{},{},{}],"size":[{},{}],"pivot":[{}],"border":[{}],"ppu":{}}})",
-                       Quote(picture.name), placed.x, placed.y, picture.RasterWidth(), picture.RasterHeight(),
-                       picture.width, picture.height, fmt::join(picture.pivot, ","), fmt::join(picture.border, ","),
-                       picture.pixelsPerUnit);
+    return fmt::format(R"({{"name":{},"rect":[{},{},{},{}],"pivot":[{}],"border":[{}],"ppu":{}}})", Quote(picture.name),
+                       placed.x / picture.density, placed.y / picture.density, picture.width, picture.height,
+                       fmt::join(picture.pivot, ","), fmt::join(picture.border, ","), picture.pixelsPerUnit);
 }
 
 std::string Describe(const ListedFile& listed)
@@ -36,9 +37,10 @@ std::string DescribeAll(const std::vector<Item>& items)
 
 std::string Describe(const Page& page)
 {
+    const Picture& first = page.pictures.front().picture;
     return fmt::format(R"({{"atlas":{},"file":{},"size":[{},{}],"repeat":{},"sprites":{}}})", Quote(page.atlas),
-                       Quote(page.FileStem()), page.width, page.height,
-                       page.pictures.front().picture.texture == "repeat", DescribeAll(page.pictures));
+                       Quote(page.FileStem()), std::lround(page.width / first.density),
+                       std::lround(page.height / first.density), first.texture == "repeat", DescribeAll(page.pictures));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include <fmt/format.h>
 #include <stb_rect_pack.h>
@@ -89,12 +90,16 @@ engine::Raster Page::Compose(int screenHeight, const Cache& cache) const
 std::vector<Page> PackAtlas(const std::string& atlas, std::vector<Picture> pictures)
 {
     std::vector<Page> pages;
-    for (const Picture& picture : pictures)
+    std::map<double, std::vector<Picture>> byDensity;
+    for (Picture& picture : pictures) {
         if (NeedsOwnPage(picture))
             pages.push_back({atlas, picture.RasterWidth(), picture.RasterHeight(), 0, {{picture}}});
-    std::erase_if(pictures, NeedsOwnPage);
-    while (!pictures.empty())
-        pages.push_back(FillPage(atlas, pictures));
+        else
+            byDensity[picture.density].push_back(std::move(picture));
+    }
+    for (auto& [density, rest] : byDensity)
+        while (!rest.empty())
+            pages.push_back(FillPage(atlas, rest));
     return pages;
 }
 

@@ -19,6 +19,7 @@ struct Page {
     int height = 0;
     /// How far each picture's edge is repeated around it, so that filtering never reaches a neighbour.
     int padding = 0;
+    /// All of one density, so that the game can measure the whole page in SVG pixels.
     std::vector<PlacedPicture> pictures;
 
     /// Changes with the page's pixels.

@@ -214,6 +214,8 @@ Drawings::Drawings(const Path& content, Problems& problems)
         problems.Attempt(file, [&] {
             std::string text = ReadFile(file);
             const XmlDocument wellFormed(text);
+            if (text.find("<feDropShadow") != text.npos)
+                throw std::runtime_error("librsvg draws nothing for feDropShadow; use url(#shadow)");
             stems.Claim(file.stem(), file);
             if (file == shared)
                 _sharedDefinitions = std::move(text);

@@ -1,5 +1,6 @@
 #include "pipeline/art/picture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -58,12 +59,12 @@ void SwapRedAndBlue(engine::Raster& raster)
 
 int Picture::RasterWidth() const
 {
-    return static_cast<int>(std::ceil(width * density));
+    return std::max(1, static_cast<int>(std::lround(width * density)));
 }
 
 int Picture::RasterHeight() const
 {
-    return static_cast<int>(std::ceil(height * density));
+    return std::max(1, static_cast<int>(std::lround(height * density)));
 }
 
 std::string Picture::Digest() const

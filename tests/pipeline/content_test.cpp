@@ -53,7 +53,7 @@ protected:
                 const std::string file = fmt::format("{}@{}.page", page["file"].get<std::string>(), screenHeight);
                 const auto raster = engine::Raster::Decode(ReadFile(group / file));
                 const std::array<double, 4> rect = sprite["rect"];
-                const double scale = 1.0 * screenHeight / LayoutHeight;
+                const double scale = raster.width / page["size"][0].get<double>();
                 const std::uint8_t* pixel =
                     raster.At(int((rect[0] + u * rect[2]) * scale), int((rect[1] + v * rect[3]) * scale));
                 return {pixel[0], pixel[1], pixel[2], pixel[3]};
@@ -71,22 +71,23 @@ TEST_F(Content, SpritesKeepTheirPlaceAndEdgeOnEveryScreen)
 {
     Write("art/gui/a/odd.svg", Square(41, "var(--red)", R"(data-pivot="0.5 0" data-border="1 2 3 4")"));
     Write("art/gui/a/deep/soft.svg", Square(100, "var(--blue)", R"(data-density="0.5")"));
+    Write("art/gui/a/even.svg", Square(40, "var(--blue)"));
     Write("art/gui/a/big.svg", Square(700, "var(--red)"));
     ASSERT_THAT(Build(), IsEmpty());
 
     for (const int screenHeight : options.screenHeights) {
         for (const double place : {-0.05, 0.5, 1.05}) {
             EXPECT_EQ(PixelOf("odd", place, place, screenHeight), Red);
+            EXPECT_EQ(PixelOf("even", place, place, screenHeight), Blue);
             EXPECT_EQ(PixelOf("soft", place, place, screenHeight), Blue);
         }
     }
     const nlohmann::json pages = Pages();
-    ASSERT_EQ(pages.size(), 2);
+    ASSERT_EQ(pages.size(), 3);
     EXPECT_EQ(pages[0]["size"].dump(), "[700,700]");
-    EXPECT_EQ(pages[1]["sprites"][0]["pivot"].dump(), "[0.5,0]");
-    EXPECT_EQ(pages[1]["sprites"][0]["border"].dump(), "[1,2,3,4]");
-    EXPECT_EQ(pages[1]["sprites"][1]["size"].dump(), "[100,100]");
-    EXPECT_EQ(pages[1]["sprites"][1]["rect"][2], 50);
+    EXPECT_EQ(pages[1]["sprites"][0]["rect"].dump(), "[12,12,100,100]");
+    EXPECT_EQ(pages[2]["sprites"][1]["pivot"].dump(), "[0.5,0]");
+    EXPECT_EQ(pages[2]["sprites"][1]["border"].dump(), "[1,2,3,4]");
 }
 
 TEST_F(Content, AFullAtlasGoesOnToAnotherPage)

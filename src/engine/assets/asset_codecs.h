@@ -8,8 +8,8 @@ namespace engine {
 
 class AudioClip;
 class Material;
-class Sprite;
 class Texture;
+struct Sprite;
 
 namespace detail {
 

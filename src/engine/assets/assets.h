@@ -18,8 +18,8 @@ namespace engine {
 class AudioClip;
 class Json;
 class Material;
-class Sprite;
 class Texture;
+struct Sprite;
 struct GroupFiles;
 
 /// Everything that the content pipeline has built, by name.

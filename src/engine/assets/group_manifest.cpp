@@ -14,7 +14,6 @@ void GroupManifest::Picture::Describe(Fields<Picture>& fields)
 {
     fields.Required("name", &Picture::name);
     fields.Required("rect", &Picture::rect);
-    fields.Required("size", &Picture::size);
     fields.Required("pivot", &Picture::pivot);
     fields.Required("border", &Picture::border);
     fields.Required("ppu", &Picture::pixelsPerUnit);
@@ -34,6 +33,10 @@ void GroupManifest::File::Describe(Fields<File>& fields)
     fields.Required("kind", &File::kind);
     fields.Required("name", &File::name);
     fields.Required("file", &File::file);
+    fields.AfterRead([](const File& listed) {
+        if (listed.kind == AssetKind::Sprite)
+            throw AssetError("a sprite belongs on a page");
+    });
 }
 
 void GroupManifest::Describe(Fields<GroupManifest>& fields)

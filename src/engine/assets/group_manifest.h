@@ -15,7 +15,6 @@ struct GroupManifest {
         std::string name;
         /// Left, top, width and height on the page.
         Vec4 rect{};
-        Vec2 size{};
         Vec2 pivot{};
         Vec4 border{};
         float pixelsPerUnit = 0;
@@ -29,6 +28,8 @@ struct GroupManifest {
         Vec2 size{};
         bool repeat = false;
         std::vector<Picture> sprites;
+
+        bool IsOnePicture() const { return sprites.size() == 1 && sprites.front().rect.x == 0; }
 
         static void Describe(Fields<Page>& fields);
     };
