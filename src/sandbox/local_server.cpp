@@ -1,6 +1,7 @@
 #include "sandbox/local_server.h"
 
 #include "engine/storage/file_system.h"
+#include "sandbox/pages.h"
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr auto Host = "127.0.0.1";
 constexpr auto ContentType = "application/octet-stream";
+constexpr auto PageType = "text/html; charset=utf-8";
 constexpr size_t ThreadCount = 6;
 constexpr auto LongestStall = std::chrono::seconds(10);
 
@@ -106,7 +108,7 @@ void LocalServer::Handle(const ServerRequest& request, httplib::Response& respon
     if (body && fault == ServerFault::CutOff)
         SendHalf(std::move(*body), response);
     else if (body)
-        response.set_content(*body, ContentType);
+        response.set_content(*body, request.path.starts_with(PagesPath) ? PageType : ContentType);
 }
 
 ServerFault LocalServer::Admit(const ServerRequest& request)
@@ -128,6 +130,8 @@ std::optional<std::string> LocalServer::Answer(const ServerRequest& request) con
         return std::to_string(_options.now());
     if (auto file = ReadStaticFile(request.path))
         return file;
+    if (auto page = FindPage(request.path))
+        return page;
     if (request.path.ends_with("/hard_update.json"))
         return fmt::format(R"({{"StoreVersion": {}, "RewardType": "hard", "RewardValue": 100}})",
                            _options.storeVersion);

@@ -37,7 +37,8 @@ enum class ServerFault {
 
 /// Stands in for the static, statistics and state servers, on a free port of this machine alone.
 ///
-/// It tells the time, validates every purchase, serves a folder of static files, and accepts and drops all posts.
+/// It tells the time, validates every purchase, serves a folder of static files and the game's own pages, and accepts
+/// and drops all posts.
 class LocalServer {
 public:
     struct Options {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/object.h"
 #include "services/platform.h"
 
 #include <filesystem>
@@ -8,12 +9,12 @@
 
 namespace sandbox {
 
-class LinuxDevice;
 class LocalServer;
 class LoggedAttribution;
 class LoggedSocial;
 class SandboxAdverts;
 class SandboxStore;
+class StandInWebView;
 
 struct SandboxOptions {
     /// From BRAMBLEFORD_STATIC_URL, BRAMBLEFORD_STATS_URL, BRAMBLEFORD_STATE_URL, BRAMBLEFORD_STATIC_FOLDER and
@@ -29,6 +30,8 @@ struct SandboxOptions {
     std::string attributionKey;
     /// False makes the game take a phone's branches: pack downloads, and the intro in a web view.
     bool isDesktop = true;
+    /// Where the web view's page lies; by default among the content.
+    std::filesystem::path streamingAssetsFolder;
 };
 
 /// The desktop's stand-ins for all that a phone and a publisher's servers would give the game. Nothing in it leaves the
@@ -44,14 +47,16 @@ public:
     SandboxStore& Store() { return *_store; }
     SandboxAdverts& Adverts() { return *_adverts; }
     LoggedAttribution& Attribution() { return *_attribution; }
+    /// Empty while none is open.
+    engine::Ref<StandInWebView> WebView() const { return _webView; }
 
 private:
     std::unique_ptr<LocalServer> _server;
-    std::unique_ptr<LinuxDevice> _device;
     std::unique_ptr<SandboxStore> _store;
     std::unique_ptr<SandboxAdverts> _adverts;
     std::unique_ptr<LoggedAttribution> _attribution;
     std::unique_ptr<LoggedSocial> _social;
+    engine::Ref<StandInWebView> _webView;
     game::Platform _platform;
 };
 

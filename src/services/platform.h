@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,7 +9,6 @@ namespace game {
 
 class IAdvertisingSdk;
 class IAttributionSdk;
-class IDevice;
 class ISocialSdk;
 class IStore;
 class IWebView;
@@ -29,13 +29,15 @@ struct Platform {
     /// A desktop has every pack installed and plays the intro itself; a device downloads packs and uses a web view.
     bool isDesktop = true;
 
-    IDevice* device = nullptr;
     IStore* store = nullptr;
     IAdvertisingSdk* advertising = nullptr;
     IAttributionSdk* attribution = nullptr;
     /// Identifies the game to the attribution service.
     std::string attributionKey;
     ISocialSdk* social = nullptr;
+
+    /// Holds the intro's page for the web view.
+    std::filesystem::path streamingAssetsFolder;
     std::function<std::unique_ptr<IWebView>()> createWebView;
 };
 

@@ -9,6 +9,12 @@ enum class AdType { Rewarded, OfferWall, Interstitial };
 
 enum class AdNotice { Loaded, Unloaded, Opened, Rewarded, Closed, ShowFailed };
 
+struct AdvertisingIdAnswer {
+    std::string id;
+    bool trackingEnabled = false;
+    std::string error;
+};
+
 /// The ads mediation service.
 class IAdvertisingSdk {
 public:
@@ -21,6 +27,7 @@ public:
     virtual bool IsAvailable(AdType type) const = 0;
     virtual void Show(AdType type) = 0;
     virtual std::string AdvertiserId() const = 0;
+    virtual void RequestAdvertisingId(std::function<void(const AdvertisingIdAnswer&)> onAnswer) = 0;
 
     /// The switch that test builds obey in place of real availability.
     virtual bool IsTestAdAvailable() const = 0;

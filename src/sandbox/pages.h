@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sandbox {
+
+inline constexpr auto PagesPath = "/pages";
+
+/// The HTML of "/pages/terms", "/pages/privacy" or "/pages/store", which the game's links open in the browser.
+std::optional<std::string> FindPage(std::string_view path);
+
+} // namespace sandbox
