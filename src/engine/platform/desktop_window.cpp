@@ -1,0 +1,228 @@
+#include "engine/platform/desktop_window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <climits>
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 SmallestSize{640, 360};
+
+constexpr std::pair<SDL_Keycode, Key> NamedKeys[] = {
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_INSERT, Key::Insert},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_PAGEUP, Key::PageUp},
+    {SDLK_PAGEDOWN, Key::PageDown},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_MINUS, Key::Minus},
+    {SDLK_KP_MINUS, Key::Minus},
+    {SDLK_PLUS, Key::Plus},
+    {SDLK_EQUALS, Key::Plus},
+    {SDLK_KP_PLUS, Key::Plus},
+    {SDLK_LSHIFT, Key::Shift},
+    {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LCTRL, Key::Control},
+    {SDLK_RCTRL, Key::Control},
+    {SDLK_LALT, Key::Alt},
+    {SDLK_RALT, Key::Alt},
+};
+
+struct KeyRun {
+    SDL_Keycode first;
+    SDL_Keycode last;
+    Key firstKey;
+};
+
+constexpr KeyRun KeyRuns[] = {{SDLK_a, SDLK_z, Key::A}, {SDLK_0, SDLK_9, Key::Digit0}, {SDLK_F1, SDLK_F12, Key::F1}};
+
+std::optional<Key> ToKey(SDL_Keycode code)
+{
+    for (const KeyRun& run : KeyRuns)
+        if (code >= run.first && code <= run.last)
+            return Key(int(run.firstKey) + code - run.first);
+    for (const auto& [named, key] : NamedKeys)
+        if (named == code)
+            return key;
+    return std::nullopt;
+}
+
+std::optional<MouseButton> ToButton(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+TouchChanged ToTouch(const SDL_TouchFingerEvent& touch, glm::vec2 screenSize)
+{
+    const TouchPhase phase = touch.type == SDL_FINGERDOWN ? TouchPhase::Began
+                             : touch.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                          : TouchPhase::Moved;
+    return {int(touch.fingerId & INT_MAX), glm::vec2(touch.x, 1 - touch.y) * screenSize, phase};
+}
+
+/// SDL falls back on drivers that show nothing, where a player would wait for a window for ever.
+bool FellBackOnInvisibleDriver()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+} // namespace
+
+DesktopWindow::VideoSystem::VideoSystem(Kind kind)
+{
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    // `Input` makes the first finger a mouse by itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw DisplayError(fmt::format("Cannot open a window: no display was found ({}).", SDL_GetError()));
+    if (kind == Kind::Shown && FellBackOnInvisibleDriver()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw DisplayError("Cannot open a window: no display was found (is DISPLAY or WAYLAND_DISPLAY set?).");
+    }
+}
+
+DesktopWindow::VideoSystem::~VideoSystem()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+DesktopWindow::DesktopWindow(Kind kind, const std::string& title, glm::ivec2 size)
+    : _video(kind), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (_window)
+        _context.reset(SDL_GL_CreateContext(_window.get()));
+    if (!_context)
+        throw DisplayError(fmt::format("Cannot draw: OpenGL ES 3.0 is not available ({}).", SDL_GetError()));
+
+    if (kind == Kind::Shown)
+        SDL_SetWindowMinimumSize(_window.get(), SmallestSize.x, SmallestSize.y);
+    // The main loop keeps the pace itself.
+    SDL_GL_SetSwapInterval(0);
+}
+
+DesktopWindow::~DesktopWindow() = default;
+
+glm::ivec2 DesktopWindow::PixelSize() const
+{
+    glm::ivec2 size{};
+    SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+glm::ivec2 DesktopWindow::DisplaySize() const
+{
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode) != 0)
+        return PixelSize();
+    return {mode.w, mode.h};
+}
+
+bool DesktopWindow::IsMinimised() const
+{
+    return SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+std::optional<WindowEvent> DesktopWindow::Poll()
+{
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        if (std::optional<WindowEvent> translated = Translate(event))
+            return translated;
+    return std::nullopt;
+}
+
+void DesktopWindow::WaitForEvent(std::chrono::milliseconds limit)
+{
+    SDL_WaitEventTimeout(nullptr, int(limit.count()));
+}
+
+void DesktopWindow::Present()
+{
+    SDL_GL_SwapWindow(_window.get());
+}
+
+void DesktopWindow::KeepScreenAwake(bool awake)
+{
+    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+std::optional<WindowEvent> DesktopWindow::Translate(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT: return QuitRequested{};
+    case SDL_MOUSEMOTION: return MouseMoved{ToScreen(event.motion.x, event.motion.y)};
+    case SDL_MOUSEWHEEL: return WheelTurned{event.wheel.preciseY};
+    case SDL_TEXTINPUT: return TextTyped{event.text.text};
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return ToTouch(event.tfinger, PixelSize());
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (const auto button = ToButton(event.button.button))
+            return MouseButtonChanged{ToScreen(event.button.x, event.button.y), *button,
+                                      event.type == SDL_MOUSEBUTTONDOWN};
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+            ToggleFullScreen();
+        if (const auto key = ToKey(event.key.keysym.sym))
+            return KeyChanged{*key, event.type == SDL_KEYDOWN};
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            return FocusChanged{event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED};
+        break;
+    }
+    return std::nullopt;
+}
+
+/// SDL counts window points from the top, and a point may be several pixels wide.
+glm::vec2 DesktopWindow::ToScreen(int x, int y) const
+{
+    glm::ivec2 points{};
+    SDL_GetWindowSize(_window.get(), &points.x, &points.y);
+    return glm::vec2(x + 0.5f, points.y - y - 0.5f) * glm::vec2(PixelSize()) / glm::vec2(glm::max(points, 1));
+}
+
+void DesktopWindow::ToggleFullScreen()
+{
+    const bool isFull = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(_window.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+} // namespace engine

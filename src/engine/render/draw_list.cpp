@@ -1,0 +1,78 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/material.h"
+
+namespace engine {
+namespace {
+
+/// How many batches back triangles may move.
+constexpr std::size_t LookBack = 16;
+
+bool Overlaps(const Batch& batch, glm::vec2 min, glm::vec2 max)
+{
+    return min.x < batch.max.x && batch.min.x < max.x && min.y < batch.max.y && batch.min.y < max.y;
+}
+
+/// A shader that reads the screen may look anywhere, so nothing changes places with it.
+bool ReadsScreen(const DrawState& state)
+{
+    return state.material && state.material->GetShader().ReadsScreen();
+}
+
+} // namespace
+
+void DrawList::Clear()
+{
+    _vertexCount = 0;
+    _batchCount = 0;
+}
+
+Vertex* DrawList::Reserve(std::size_t count)
+{
+    if (_vertexCount + count > _vertices.size())
+        _vertices.resize(2 * (_vertexCount + count));
+    return _vertices.data() + _vertexCount;
+}
+
+void DrawList::Commit(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles)
+{
+    if (count == 0 || triangles.empty())
+        return;
+
+    const Vertex* vertices = _vertices.data() + _vertexCount;
+    glm::vec2 min = vertices[0].position;
+    glm::vec2 max = min;
+    for (std::size_t i = 1; i < count; ++i) {
+        min = {std::min(min.x, vertices[i].position.x), std::min(min.y, vertices[i].position.y)};
+        max = {std::max(max.x, vertices[i].position.x), std::max(max.y, vertices[i].position.y)};
+    }
+
+    Batch& batch = BatchFor(state, min, max);
+    batch.min = {std::min(min.x, batch.min.x), std::min(min.y, batch.min.y)};
+    batch.max = {std::max(max.x, batch.max.x), std::max(max.y, batch.max.y)};
+    for (const std::uint32_t index : triangles)
+        batch.indices.push_back(std::uint32_t(_vertexCount) + index);
+    _vertexCount += count;
+}
+
+Batch& DrawList::BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max)
+{
+    for (std::size_t back = 1; back <= std::min(LookBack, _batchCount); ++back) {
+        Batch& earlier = _batches[_batchCount - back];
+        if (earlier.state == state)
+            return earlier;
+        if (Overlaps(earlier, min, max) || ReadsScreen(earlier.state) || ReadsScreen(state))
+            break;
+    }
+
+    if (_batchCount == _batches.size())
+        _batches.emplace_back();
+    Batch& batch = _batches[_batchCount++];
+    batch.state = state;
+    batch.indices.clear();
+    batch.min = min;
+    batch.max = max;
+    return batch;
+}
+
+} // namespace engine

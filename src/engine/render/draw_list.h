@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+
+#include <span>
+
+namespace engine {
+
+class Material;
+class Texture;
+
+/// What a batch does with the stencil buffer, whose low bits count the nested masks that cover a pixel and whose top
+/// bit says that a sprite mask covers it.
+struct Stencil {
+    enum class Action : std::uint8_t { Draw, EnterMask, LeaveMask, MarkSpriteMask };
+
+    static constexpr std::uint8_t DepthBits = 0x7f;
+    static constexpr std::uint8_t SpriteMaskBit = 0x80;
+
+    Action action = Action::Draw;
+    /// Only pixels whose `testedBits` equal those of `reference` are touched.
+    std::uint8_t reference = 0;
+    std::uint8_t testedBits = 0;
+
+    bool operator==(const Stencil&) const = default;
+};
+
+/// Everything that must be the same for two triangles to share a draw call.
+struct DrawState {
+    const Texture* texture = nullptr;
+    const Material* material = nullptr;
+    Stencil stencil;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// One draw call.
+struct Batch {
+    DrawState state;
+    std::vector<std::uint32_t> indices;
+    glm::vec2 min{};
+    glm::vec2 max{};
+};
+
+/// The triangles of one camera's picture in world space, gathered into few draw calls. It keeps its memory from frame
+/// to frame.
+///
+/// Triangles join an earlier batch of their state when nothing drawn since lies under them, so a row of buttons and
+/// their captions takes two calls, not two each.
+class DrawList {
+public:
+    void Clear();
+
+    /// Room for `count` vertices, to be filled and then passed to `Commit`.
+    Vertex* Reserve(std::size_t count);
+    /// Adds the reserved vertices; `triangles` counts from the first of them.
+    void Commit(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles);
+
+    std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
+    std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
+
+private:
+    Batch& BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max);
+
+    std::vector<Vertex> _vertices;
+    std::size_t _vertexCount = 0;
+    std::vector<Batch> _batches;
+    std::size_t _batchCount = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,326 @@
+#include "engine/render/gl/gl_device.h"
+
+#include "engine/render/gl/gl_program.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+/// Smaller mipmaps would mix neighbours in an atlas.
+constexpr int LastMipmapLevel = 3;
+
+constexpr std::string_view PlainShader = "vec4 Shade() { return Sample(uv) * tint; }";
+constexpr std::string_view MaskShapeShader = "vec4 Shade() { if (Sample(uv).a < 0.5) discard; return vec4(0.0); }";
+
+struct BlendFactors {
+    GLenum source, destination, sourceAlpha, destinationAlpha;
+};
+
+BlendFactors FactorsOf(BlendMode mode)
+{
+    switch (mode) {
+    case BlendMode::Additive: return {GL_ONE, GL_ONE, GL_ZERO, GL_ONE};
+    case BlendMode::Multiply: return {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE};
+    case BlendMode::Screen: return {GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE};
+    case BlendMode::Opaque: return {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO};
+    case BlendMode::Normal: break;
+    }
+    return {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+}
+
+GLenum OperationOf(Stencil::Action action)
+{
+    switch (action) {
+    case Stencil::Action::EnterMask: return GL_INCR;
+    case Stencil::Action::LeaveMask: return GL_DECR;
+    case Stencil::Action::MarkSpriteMask: return GL_REPLACE;
+    case Stencil::Action::Draw: break;
+    }
+    return GL_KEEP;
+}
+
+void Switch(GLenum feature, bool on)
+{
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+void Apply(Stencil stencil)
+{
+    Switch(GL_STENCIL_TEST, stencil != Stencil());
+    glStencilFunc(GL_EQUAL, stencil.reference, stencil.testedBits);
+    glStencilOp(GL_KEEP, GL_KEEP, OperationOf(stencil.action));
+    const bool paints = stencil.action == Stencil::Action::Draw;
+    glColorMask(paints, paints, paints, paints);
+}
+
+void Clear(const RenderPass& pass, const DrawList& list)
+{
+    Apply(Stencil());
+    GLbitfield buffers = 0;
+    if (const auto& color = pass.clearColor) {
+        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+        buffers |= GL_COLOR_BUFFER_BIT;
+    }
+    if (std::ranges::any_of(list.Batches(), [](const Batch& batch) { return batch.state.stencil != Stencil(); }))
+        buffers |= GL_STENCIL_BUFFER_BIT;
+    glClear(buffers);
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void ApplySampling(const Sampling& sampling)
+{
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (sampling.mipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void Free(GlTexture& texture)
+{
+    glDeleteFramebuffers(1, &texture.framebuffer);
+    glDeleteRenderbuffers(1, &texture.stencil);
+    glDeleteTextures(1, &texture.name);
+    texture = {};
+}
+
+void Free(GlProgram& program)
+{
+    glDeleteProgram(program.name);
+    program = {};
+}
+
+template <class Object>
+void FreeOrphans(std::vector<std::shared_ptr<Object>>& objects)
+{
+    for (const auto& object : objects)
+        if (object.use_count() == 1)
+            Free(*object);
+    std::erase_if(objects, [](const auto& object) { return object->name == 0; });
+}
+
+std::string DriverText(GLenum name)
+{
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+int DriverLimit(GLenum name)
+{
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+} // namespace
+
+GlDevice::GlDevice()
+    : _white(Bitmap({1, 1}, Pixel(255)), {.mipmaps = false}),
+      _plain(Material::FromSource("plain", PlainShader)),
+      _maskShape(Material::FromSource("mask shape", MaskShapeShader))
+{
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DescribeAttribute(3, 4, GL_FLOAT, offsetof(Vertex, extra));
+    glDisable(GL_DITHER);
+}
+
+GlDevice::~GlDevice()
+{
+    for (const auto& texture : _textures)
+        Free(*texture);
+    for (const auto& program : _programs)
+        Free(*program);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+GraphicsInfo GlDevice::Info() const
+{
+    return {.name = DriverText(GL_RENDERER),
+            .vendor = DriverText(GL_VENDOR),
+            .version = DriverText(GL_VERSION),
+            .maxTextureSize = DriverLimit(GL_MAX_TEXTURE_SIZE),
+            .maxCubemapSize = DriverLimit(GL_MAX_CUBE_MAP_TEXTURE_SIZE),
+            .renderTargetCount = DriverLimit(GL_MAX_DRAW_BUFFERS)};
+}
+
+void GlDevice::Compile(const Shader& shader)
+{
+    if (!shader._compiled || shader._compiled->name == 0)
+        shader._compiled = _programs.emplace_back(std::make_shared<GlProgram>(LinkProgram(shader)));
+}
+
+void GlDevice::Draw(const RenderPass& pass, const DrawList& list)
+{
+    BindTarget(pass.target);
+    glViewport(0, 0, pass.targetSize.x, pass.targetSize.y);
+    Clear(pass, list);
+    Upload(list);
+
+    const Material* materialInUse = nullptr;
+    std::size_t firstIndex = 0;
+    for (const Batch& batch : list.Batches()) {
+        const Material& material = MaterialOf(batch.state);
+        if (material.GetShader().ReadsScreen())
+            CopyScreen(pass);
+        if (std::exchange(materialInUse, &material) != &material)
+            Use(material, pass);
+        BindTexture(MainTextureUnit, batch.state.texture);
+        Apply(batch.state.stencil);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+        firstIndex += batch.indices.size();
+    }
+}
+
+Bitmap GlDevice::Read(const Texture& target)
+{
+    BindTarget(&target);
+    Bitmap pixels(target.Size());
+    glReadPixels(0, 0, target.Size().x, target.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Bytes().data());
+    pixels.FlipVertically();
+    return pixels;
+}
+
+void GlDevice::Finish()
+{
+    glFinish();
+}
+
+void GlDevice::CollectGarbage()
+{
+    FreeOrphans(_textures);
+    FreeOrphans(_programs);
+}
+
+/// Uploading leaves the texture bound to the active unit.
+GlTexture& GlDevice::Uploaded(const Texture& texture)
+{
+    if (texture.IsUploaded())
+        return *texture._uploaded;
+
+    Bitmap pixels = texture.Pixels();
+    if (pixels.IsEmpty())
+        pixels = Bitmap(texture.Size());
+    pixels.FlipVertically();
+
+    texture._uploaded = _textures.emplace_back(std::make_shared<GlTexture>());
+    glGenTextures(1, &texture._uploaded->name);
+    glBindTexture(GL_TEXTURE_2D, texture._uploaded->name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Size().x, pixels.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.Bytes().data());
+    ApplySampling(texture.GetSampling());
+    return *texture._uploaded;
+}
+
+void GlDevice::BindTexture(int unit, const Texture* texture)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, Uploaded(texture ? *texture : _white).name);
+}
+
+void GlDevice::BindTarget(const Texture* target)
+{
+    if (!target)
+        return glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    GlTexture& texture = Uploaded(*target);
+    if (texture.framebuffer != 0)
+        return glBindFramebuffer(GL_FRAMEBUFFER, texture.framebuffer);
+
+    glGenRenderbuffers(1, &texture.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, texture.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target->Size().x, target->Size().y);
+    glGenFramebuffers(1, &texture.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, texture.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, texture.stencil);
+}
+
+void GlDevice::Upload(const DrawList& list)
+{
+    _indices.clear();
+    for (const Batch& batch : list.Batches())
+        _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(_indices).size_bytes()), _indices.data(),
+                 GL_STREAM_DRAW);
+}
+
+void GlDevice::Use(const Material& material, const RenderPass& pass)
+{
+    const Shader& shader = material.GetShader();
+    Compile(shader);
+    const GlProgram& program = *shader._compiled;
+    glUseProgram(program.name);
+
+    const glm::vec2 centre = (pass.viewMin + pass.viewMax) / 2.0f;
+    const glm::vec2 scale = 2.0f / (pass.viewMax - pass.viewMin);
+    glUniform4f(program.view, centre.x, centre.y, scale.x, scale.y);
+    glUniform2f(program.targetSize, float(pass.targetSize.x), float(pass.targetSize.y));
+    glUniform1f(program.time, pass.seconds);
+
+    int unit = FirstPropertyTextureUnit;
+    for (std::size_t i = 0; i < program.properties.size(); ++i) {
+        const Shader::Value& value = material.Values()[i];
+        const GLint location = program.properties[i];
+        if (const auto* number = std::get_if<float>(&value)) {
+            glUniform1f(location, *number);
+        } else if (const auto* pair = std::get_if<glm::vec2>(&value)) {
+            glUniform2fv(location, 1, &pair->x);
+        } else if (const auto* vector = std::get_if<glm::vec4>(&value)) {
+            glUniform4fv(location, 1, &vector->x);
+        } else {
+            BindTexture(unit, std::get<TexturePtr>(value).get());
+            glUniform1i(location, unit++);
+        }
+    }
+
+    const BlendFactors factors = FactorsOf(shader.Blend());
+    Switch(GL_BLEND, shader.Blend() != BlendMode::Opaque);
+    glBlendFuncSeparate(factors.source, factors.destination, factors.sourceAlpha, factors.destinationAlpha);
+}
+
+void GlDevice::CopyScreen(const RenderPass& pass)
+{
+    if (!_screenCopy || _screenCopy->Size() != pass.targetSize)
+        _screenCopy = Texture::RenderTarget(pass.targetSize);
+
+    // A blit, since a plain copy refuses a window that has no alpha channel.
+    BindTexture(ScreenTextureUnit, _screenCopy.get());
+    BindTarget(_screenCopy.get());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, pass.target ? Uploaded(*pass.target).framebuffer : 0);
+    const glm::ivec2 size = pass.targetSize;
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    BindTarget(pass.target);
+}
+
+const Material& GlDevice::MaterialOf(const DrawState& state) const
+{
+    if (state.stencil.action != Stencil::Action::Draw)
+        return *_maskShape;
+    return state.material ? *state.material : *_plain;
+}
+
+} // namespace engine

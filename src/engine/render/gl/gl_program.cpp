@@ -1,0 +1,106 @@
+#include "engine/render/gl/gl_program.h"
+
+#include "engine/render/shader.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view VertexStage = R"(#version 300 es
+layout(location = 0) in vec2 vertexPosition;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in vec4 vertexExtra;
+uniform vec4 _View;
+out vec2 uv;
+out vec4 tint;
+out vec4 extra;
+out vec2 world;
+
+void main()
+{
+    uv = vertexUv;
+    tint = vec4(vertexColor.rgb * vertexColor.a, vertexColor.a);
+    extra = vertexExtra;
+    world = vertexPosition;
+    gl_Position = vec4((vertexPosition - _View.xy) * _View.zw, 0.0, 1.0);
+}
+)";
+
+// The bias picks the larger of the two nearest mipmaps. That is sharper than blending them, and a third quicker
+// where there is no graphics card.
+constexpr std::string_view FragmentPrologue = R"(#version 300 es
+precision highp float;
+in vec2 uv;
+in vec4 tint;
+in vec4 extra;
+in vec2 world;
+out vec4 fragmentColor;
+uniform sampler2D _MainTex;
+uniform sampler2D _ScreenTex;
+uniform vec2 _TargetSize;
+uniform float _Time;
+
+vec4 Sample(vec2 at) { return texture(_MainTex, at, -0.5); }
+vec2 ScreenUv() { return gl_FragCoord.xy / _TargetSize; }
+#line 1
+)";
+
+constexpr std::string_view FragmentEpilogue = "void main() { fragmentColor = Shade(); }\n";
+
+std::string LogOf(GLuint object, decltype(glGetShaderInfoLog) getLog)
+{
+    char log[2048] = "";
+    getLog(object, sizeof log, nullptr, log);
+    return log;
+}
+
+/// Returns what the compiler has to say against the stage, if anything.
+std::string AttachStage(GLuint program, GLenum type, std::string_view source)
+{
+    const GLuint stage = glCreateShader(type);
+    const char* text = source.data();
+    const auto length = GLint(source.size());
+    glShaderSource(stage, 1, &text, &length);
+    glCompileShader(stage);
+    glAttachShader(program, stage);
+    std::string log = LogOf(stage, glGetShaderInfoLog);
+    glDeleteShader(stage);
+    return log;
+}
+
+} // namespace
+
+GlProgram LinkProgram(const Shader& shader)
+{
+    const GLuint name = glCreateProgram();
+    std::string log = AttachStage(name, GL_VERTEX_SHADER, VertexStage);
+    log += AttachStage(name, GL_FRAGMENT_SHADER,
+                       fmt::format("{}{}{}", FragmentPrologue, shader.Code(), FragmentEpilogue));
+    glLinkProgram(name);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        log += LogOf(name, glGetProgramInfoLog);
+        glDeleteProgram(name);
+        throw std::runtime_error(fmt::format("{}.glsl: {}", shader.Name(), log));
+    }
+
+    glUseProgram(name);
+    glUniform1i(glGetUniformLocation(name, "_MainTex"), MainTextureUnit);
+    glUniform1i(glGetUniformLocation(name, "_ScreenTex"), ScreenTextureUnit);
+    GlProgram program{.name = name,
+                      .view = glGetUniformLocation(name, "_View"),
+                      .time = glGetUniformLocation(name, "_Time"),
+                      .targetSize = glGetUniformLocation(name, "_TargetSize")};
+    for (const Shader::Property& property : shader.Properties())
+        program.properties.push_back(glGetUniformLocation(name, property.name.c_str()));
+    return program;
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/render/texture.h"
+
+#include "engine/render/gl/gl_objects.h"
+
+namespace engine {
+
+Texture::Texture(Bitmap pixels, Sampling sampling)
+    : _size(pixels.Size()), _sampling(sampling), _pixels(std::move(pixels))
+{
+}
+
+Texture::Texture(glm::ivec2 size, Loader loader, Sampling sampling)
+    : _size(size), _sampling(sampling), _loader(std::move(loader))
+{
+}
+
+std::shared_ptr<Texture> Texture::RenderTarget(glm::ivec2 size)
+{
+    return std::make_shared<Texture>(size, Loader(), Sampling{.mipmaps = false});
+}
+
+Bitmap Texture::Pixels() const
+{
+    return _loader ? _loader() : _pixels;
+}
+
+void Texture::Paste(const Bitmap& patch, glm::ivec2 corner)
+{
+    _pixels.Paste(patch, corner);
+    Unload();
+}
+
+bool Texture::IsUploaded() const
+{
+    return _uploaded && _uploaded->name != 0;
+}
+
+} // namespace engine

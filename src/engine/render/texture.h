@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+struct GlTexture;
+
+/// How a texture is read when it is drawn.
+struct Sampling {
+    /// Coordinates beyond 0..1 start the picture again, instead of smearing its edge.
+    bool repeat = false;
+    /// Keeps the picture smooth when it is drawn at less than half its size.
+    bool mipmaps = true;
+};
+
+/// A picture that can be drawn. It reaches the graphics card when it is first drawn, so it needs no window until then.
+///
+/// Texture coordinates run from (0, 0) at the bottom left to (1, 1) at the top right. `Size` is the size that sprites
+/// are measured in; a loader may answer with the same picture at any density.
+class Texture {
+public:
+    using Loader = std::function<Bitmap()>;
+
+    /// Keeps the pixels in memory.
+    explicit Texture(Bitmap pixels, Sampling sampling = {});
+    /// Asks for the pixels whenever they are needed, and keeps none.
+    Texture(glm::ivec2 size, Loader loader, Sampling sampling = {});
+    /// A texture for a camera to draw into; transparent until then.
+    static std::shared_ptr<Texture> RenderTarget(glm::ivec2 size);
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    glm::ivec2 Size() const { return _size; }
+    const Sampling& GetSampling() const { return _sampling; }
+    /// Empty for a render target, whose pixels `RenderSystem::Read` fetches.
+    Bitmap Pixels() const;
+
+    /// Changes part of a texture that keeps its pixels; `corner` counts from the top left.
+    void Paste(const Bitmap& patch, glm::ivec2 corner);
+    bool IsUploaded() const;
+    /// Drops the graphics card's copy. The next draw makes a new one.
+    void Unload() { _uploaded.reset(); }
+
+private:
+    friend class GlDevice;
+
+    glm::ivec2 _size;
+    Sampling _sampling;
+    Bitmap _pixels;
+    Loader _loader;
+    mutable std::shared_ptr<GlTexture> _uploaded;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+} // namespace engine
