@@ -4,13 +4,29 @@
 
 namespace engine {
 
+Pixel ToPixel(Color color)
+{
+    const auto byte = [](float channel) { return std::uint8_t(channel > 0 ? std::min(channel, 1.f) * 255 + 0.5f : 0); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Rect Mesh::Bounds() const
+{
+    if (vertices.empty())
+        return {};
+    Rect bounds{vertices[0].position, vertices[0].position};
+    for (const Vertex& vertex : vertices)
+        bounds = bounds.Joined({vertex.position, vertex.position});
+    return bounds;
+}
+
 void Mesh::Clear()
 {
     vertices.clear();
     triangles.clear();
 }
 
-void Mesh::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Pixel color)
+void Mesh::AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Pixel color)
 {
     const auto first = std::uint32_t(vertices.size());
     vertices.insert(vertices.end(), {{min, uvMin, color},
@@ -20,11 +36,11 @@ void Mesh::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMa
     triangles.insert(triangles.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
 }
 
-void Mesh::Append(const Mesh& piece, glm::vec2 position, float degrees)
+void Mesh::Append(const Mesh& piece, Vec2 position, float degrees)
 {
     const auto first = std::uint32_t(vertices.size());
-    const glm::vec2 right{std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
-    const glm::vec2 up{-right.y, right.x};
+    const Vec2 right{std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+    const Vec2 up{-right.y, right.x};
     for (Vertex vertex : piece.vertices) {
         vertex.position = position + right * vertex.position.x + up * vertex.position.y;
         vertices.push_back(vertex);

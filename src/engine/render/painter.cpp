@@ -1,0 +1,77 @@
+#include "engine/render/painter.h"
+
+#include "engine/render/material.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t QuadTriangles[] = {0, 1, 2, 2, 3, 0};
+
+Pixel Multiplied(Pixel x, Pixel y)
+{
+    return {x.r * y.r / 255, x.g * y.g / 255, x.b * y.b / 255, x.a * y.a / 255};
+}
+
+} // namespace
+
+void Painter::Reset(const Affine& transform, const Material* material, Stencil stencil, float opacity)
+{
+    _transform = transform;
+    _material = material;
+    _stencil = stencil;
+    _opacity = opacity;
+}
+
+void Painter::DrawSprite(const Sprite& sprite, Color color)
+{
+    AddQuad(_transform, sprite.texture.get(), sprite.Bounds(), sprite.Uv(), color);
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, Color color)
+{
+    AddQuad(_transform * placement, sprite.texture.get(), sprite.Bounds(), sprite.Uv(), color);
+}
+
+void Painter::DrawQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color)
+{
+    AddQuad(_transform, texture, area, uv, color);
+}
+
+void Painter::DrawMesh(const Texture* texture, const Mesh& mesh, Color tint)
+{
+    const Pixel factor = Faded(tint);
+    if (factor.a == 0)
+        return;
+
+    Vertex* vertex = _list.Reserve(mesh.vertices.size());
+    for (const Vertex& local : mesh.vertices)
+        *vertex++ = {_transform.Point(local.position), local.uv, Multiplied(local.color, factor), local.extra};
+    _list.Commit(StateFor(texture), mesh.vertices.size(), mesh.triangles);
+}
+
+void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rect& area, const Rect& uv, Color color)
+{
+    const Pixel pixel = Faded(color);
+    if (pixel.a == 0)
+        return;
+
+    Vertex* corners = _list.Reserve(4);
+    corners[0] = {transform.Point(area.min), uv.min, pixel};
+    corners[1] = {transform.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, pixel};
+    corners[2] = {transform.Point(area.max), uv.max, pixel};
+    corners[3] = {transform.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, pixel};
+    _list.Commit(StateFor(texture), 4, QuadTriangles);
+}
+
+DrawState Painter::StateFor(const Texture* texture) const
+{
+    return {texture || !_material ? texture : _material->MainTexture().get(), _material, _stencil};
+}
+
+/// The shape of a mask counts whatever its colour.
+Pixel Painter::Faded(Color color) const
+{
+    return _stencil.action == Stencil::Action::Draw ? ToPixel(color.WithAlpha(color.a * _opacity)) : Pixel(255);
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+/// What a renderer draws with. It arrives set to the renderer's node and material, so coordinates are local ones; the
+/// masks and the opacity of the groups around the renderer are applied unseen.
+///
+/// Textures and materials are only pointed at, and must last until the frame has been drawn. No texture means the
+/// material's "_MainTex", or plain white.
+class Painter {
+public:
+    explicit Painter(DrawList& list) : _list(list) {}
+
+    /// Starts on one renderer.
+    void Reset(const Affine& transform, const Material* material, Stencil stencil = {}, float opacity = 1);
+
+    const Affine& Transform() const { return _transform; }
+    /// The map from what is drawn next to the world; `Affine()` to draw in world coordinates.
+    void SetTransform(const Affine& transform) { _transform = transform; }
+    const Material* GetMaterial() const { return _material; }
+    void SetMaterial(const Material* material) { _material = material; }
+
+    /// The sprite at its own size, with its pivot at the origin.
+    void DrawSprite(const Sprite& sprite, Color color = {});
+    /// The same, put in place by `placement` first: a bone, or a particle's position, turn and size.
+    void DrawSprite(const Sprite& sprite, const Affine& placement, Color color = {});
+    void DrawQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color = {});
+    /// The vertices' colours are multiplied by `tint`.
+    void DrawMesh(const Texture* texture, const Mesh& mesh, Color tint = {});
+
+private:
+    void AddQuad(const Affine& transform, const Texture* texture, const Rect& area, const Rect& uv, Color color);
+    DrawState StateFor(const Texture* texture) const;
+    Pixel Faded(Color color) const;
+
+    DrawList& _list;
+    Affine _transform;
+    const Material* _material = nullptr;
+    Stencil _stencil;
+    float _opacity = 1;
+};
+
+} // namespace engine
