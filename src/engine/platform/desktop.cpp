@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 
 #include <SDL_clipboard.h>
+#include <SDL_error.h>
 #include <SDL_misc.h>
 
 #include <algorithm>

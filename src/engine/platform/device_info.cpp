@@ -15,9 +15,9 @@ namespace {
 constexpr int KilobytesPerMegabyte = 1024;
 
 constexpr std::pair<std::string_view, std::string_view> LanguageNames[] = {
-    {"C", "English"},   {"POSIX", "English"}, {"en", "English"},    {"de", "German"},    {"es", "Spanish"},
-    {"fr", "French"},   {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},    {"nl", "Dutch"},
-    {"pl", "Polish"},   {"pt", "Portuguese"}, {"ru", "Russian"},    {"sv", "Swedish"},   {"tr", "Turkish"},
+    {"C", "English"},    {"POSIX", "English"}, {"en", "English"},  {"de", "German"},  {"es", "Spanish"},
+    {"fr", "French"},    {"it", "Italian"},    {"ja", "Japanese"}, {"ko", "Korean"},  {"nl", "Dutch"},
+    {"pl", "Polish"},    {"pt", "Portuguese"}, {"ru", "Russian"},  {"sv", "Swedish"}, {"tr", "Turkish"},
     {"uk", "Ukrainian"}, {"zh", "Chinese"},
 };
 

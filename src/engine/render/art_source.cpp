@@ -27,8 +27,7 @@ void ReadProperty(const JsonReader& in, std::string_view name, Material& materia
         in.Fail("the shader has no such property");
 
     if (property == properties.end() || std::holds_alternative<TexturePtr>(property->initial)) {
-        const auto sprite = in.As<SpritePtr>();
-        material.SetTexture(name, sprite ? sprite->texture : nullptr);
+        material.SetTexture(name, in.As<TexturePtr>());
     } else if (std::holds_alternative<float>(property->initial)) {
         material.SetFloat(name, in.Float());
     } else if (std::holds_alternative<Vec2>(property->initial)) {
@@ -46,6 +45,12 @@ void ReadProperty(const JsonReader& in, std::string_view name, Material& materia
 void JsonCodec<SpritePtr>::Read(const JsonReader& in, SpritePtr& sprite)
 {
     sprite = ReadNamed(in, &ArtSource::GetSprite);
+}
+
+void JsonCodec<TexturePtr>::Read(const JsonReader& in, TexturePtr& texture)
+{
+    const auto sprite = in.As<SpritePtr>();
+    texture = sprite ? sprite->texture : nullptr;
 }
 
 void JsonCodec<FontPtr>::Read(const JsonReader& in, FontPtr& font)

@@ -26,12 +26,17 @@ protected:
 template <class T>
 struct JsonCodec;
 
-// In JSON each of these is its name; null and "" are none. A material may also be {"shader": NAME, PROPERTY: VALUE...},
-// which makes one with values of its own; a texture among them is the name of a sprite that fills its texture.
+// In JSON each of these is its name; null and "" are none. A texture goes by the name of a sprite that lies on it. A
+// material may also be {"shader": NAME, PROPERTY: VALUE...}, which makes one with values of its own.
 
 template <>
 struct JsonCodec<SpritePtr> {
     static void Read(const JsonReader& in, SpritePtr& sprite);
+};
+
+template <>
+struct JsonCodec<TexturePtr> {
+    static void Read(const JsonReader& in, TexturePtr& texture);
 };
 
 template <>

@@ -28,8 +28,7 @@ struct Mesh {
     Rect Bounds() const;
     void Clear();
     /// Adds four vertices: bottom left, top left, top right, bottom right.
-    void AddQuad(Vec2 min, Vec2 max, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1},
-                 Pixel color = {255, 255, 255, 255});
+    void AddQuad(Vec2 min, Vec2 max, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1}, Pixel color = {255, 255, 255, 255});
     /// Adds a copy of another mesh, turned anticlockwise about its origin and then moved to `position`.
     void Append(const Mesh& piece, Vec2 position = {}, float degrees = 0);
 };

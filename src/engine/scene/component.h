@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Drawable;
 class Node;
 
 /// A behaviour or a look, owned by a node. Its life, each step guarded so that an exception is logged and goes no
@@ -48,6 +49,9 @@ public:
     /// Runs `routine` until it ends or the node is deactivated or destroyed. On an inactive node it never starts.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines() { _routines.StopAll(); }
+
+    /// A `dynamic_cast` that is quick enough to try on every component in every frame.
+    virtual Drawable* AsDrawable() { return nullptr; }
 
 protected:
     virtual void OnCreated() {}

@@ -9,7 +9,9 @@ namespace {
 class Grid {
 public:
     Grid(glm::ivec2 size, int reach)
-        : _size(size), _reach(reach), _nearestSquared(std::size_t(size.x) * size.y, float(reach * reach)),
+        : _size(size),
+          _reach(reach),
+          _nearestSquared(std::size_t(size.x) * size.y, float(reach * reach)),
           _windingSteps(_nearestSquared.size())
     {
     }

@@ -2,6 +2,7 @@
 
 #include "engine/text/text_style.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {

@@ -200,8 +200,8 @@ void TextBlock::AddField(Layer layer, const GlyphImage& image, const Rect& area,
     const CharacterFormat& format = Shaped().formats[character];
     const PlacedCharacter& placed = Layout().characters[character];
     const bool isFace = layer == Layer::Face;
-    const Color color = isFace ? format.color.value_or(Color())
-                               : (layer == Layer::Shadow ? _style.shadowColor : _style.outlineColor);
+    const Color color =
+        isFace ? format.color.value_or(Color()) : (layer == Layer::Shadow ? _style.shadowColor : _style.outlineColor);
     const Vec4 edge = Font::EdgeParameters(WeightOf(format, _style) + (isFace ? 0 : _style.outlineWidth),
                                            layer == Layer::Shadow ? _style.shadowSoftness : 0);
 

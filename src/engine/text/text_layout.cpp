@@ -98,7 +98,7 @@ bool Fits(const TextLayout& layout, Vec2 room)
 
 TextLayout LargestThatFits(const ShapedText& text, const TextStyle& style, Vec2 room)
 {
-    const float width = style.wrap ? room.x : std::numeric_limits<float>::infinity();
+    const float width = style.wrap && room.x > 0 ? room.x : std::numeric_limits<float>::infinity();
     TextLayout full = TextLayout::Flow(text, style, style.size, width);
     if (!style.autoSize || style.minSize >= style.size || Fits(full, room))
         return full;
@@ -132,8 +132,7 @@ float WeightOf(const CharacterFormat& format, const TextStyle& style)
 }
 
 ShapedText::ShapedText(std::string_view text, const TextStyle& style)
-    : MarkedText(ParseMarkup(text, style)), font(style.font ? style.font : Font::Default()),
-      advances(characters.size())
+    : MarkedText(ParseMarkup(text, style)), font(style.font ? style.font : Font::Default()), advances(characters.size())
 {
     for (ShapedGlyph glyph : font->Shape(characters)) {
         const CharacterFormat& format = formats[glyph.character];

@@ -275,8 +275,8 @@ void GlDevice::Use(const Material& material, const RenderPass& pass)
     const GlProgram& program = *shader._compiled;
     glUseProgram(program.name);
 
-    const glm::vec2 centre = (pass.viewMin + pass.viewMax) / 2.0f;
-    const glm::vec2 scale = 2.0f / (pass.viewMax - pass.viewMin);
+    const Vec2 centre = pass.view.Center();
+    const Vec2 scale = 2.f / pass.view.Size();
     glUniform4f(program.view, centre.x, centre.y, scale.x, scale.y);
     glUniform2f(program.targetSize, float(pass.targetSize.x), float(pass.targetSize.y));
     glUniform1f(program.time, pass.seconds);

@@ -15,10 +15,8 @@ struct RenderPass {
     const Texture* target = nullptr;
     glm::ivec2 targetSize{};
     /// The part of the world that fills the target.
-    glm::vec2 viewMin{};
-    glm::vec2 viewMax{};
-    /// Not multiplied by its alpha.
-    std::optional<glm::vec4> clearColor;
+    Rect view;
+    std::optional<Color> clearColor;
     float seconds = 0;
 };
 

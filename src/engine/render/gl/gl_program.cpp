@@ -79,8 +79,8 @@ GlProgram LinkProgram(const Shader& shader)
 {
     const GLuint name = glCreateProgram();
     std::string log = AttachStage(name, GL_VERTEX_SHADER, VertexStage);
-    log += AttachStage(name, GL_FRAGMENT_SHADER,
-                       fmt::format("{}{}{}", FragmentPrologue, shader.Code(), FragmentEpilogue));
+    log +=
+        AttachStage(name, GL_FRAGMENT_SHADER, fmt::format("{}{}{}", FragmentPrologue, shader.Code(), FragmentEpilogue));
     glLinkProgram(name);
 
     GLint linked = GL_FALSE;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Renderer;
+class SortingGroup;
+
+/// What the components of one node say about drawing it and all below it.
+struct NodeDrawing {
+    enum class Use { Shown, Hidden, SpriteMask };
+
+    std::vector<Renderer*> renderers;
+    /// What becomes of `renderers`.
+    Use use = Use::Shown;
+    const SortingGroup* group = nullptr;
+    /// The children show only within the first of `renderers`, or within the node's rectangle if there is none.
+    bool clipsChildren = false;
+    /// Starts as that of the parent.
+    float opacity = 1;
+};
+
+/// A component that takes part in drawing: a renderer, a sorting group, a mask, or a group that fades.
+class Drawable : public Component {
+public:
+    Drawable* AsDrawable() final { return this; }
+
+    /// Called for each picture while the component is live.
+    virtual void Contribute(NodeDrawing& drawing) = 0;
+};
+
+/// A drawable with a place in the drawing order: by sorting layer, then by order within the layer, then from far
+/// (large z) to near, then as in the hierarchy.
+class SortedDrawable : public Drawable {
+public:
+    static void Describe(Fields<SortedDrawable>& fields);
+
+    std::string SortingLayer() const;
+    /// Throws for a name that content/config/sorting_layers.json does not list.
+    void SetSortingLayer(std::string_view name);
+    /// Higher for later layers; 0 for "Default".
+    int SortingLayerRank() const { return _layerRank; }
+
+    int SortingOrder() const { return _order; }
+    void SetSortingOrder(int order) { _order = order; }
+
+private:
+    int _layerRank = 0;
+    int _order = 0;
+};
+
+} // namespace engine

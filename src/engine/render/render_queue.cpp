@@ -1,0 +1,193 @@
+#include "engine/render/render_queue.h"
+
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sorting_group.h"
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace engine {
+namespace {
+
+/// Layer, order and nearness in one number that rises towards the front: 8, 24 and 32 bits.
+std::uint64_t SortKey(const SortedDrawable& drawable, float z)
+{
+    constexpr int OrderBias = 1 << 23;
+    const std::uint64_t layer = drawable.SortingLayerRank() + 128;
+    const std::uint64_t order = std::clamp(drawable.SortingOrder(), -OrderBias, OrderBias - 1) + OrderBias;
+    // Adding zero turns -0 into 0. The bits of a float sort as it does once its sign is folded in.
+    const auto bits = std::bit_cast<std::uint32_t>(z + 0.f);
+    const std::uint32_t farness = bits >> 31 ? ~bits : bits | 1u << 31;
+    return layer << 56 | order << 32 | ~farness;
+}
+
+Stencil StencilFor(std::uint8_t maskDepth, MaskInteraction interaction)
+{
+    Stencil stencil{.reference = maskDepth, .testedBits = maskDepth > 0 ? Stencil::DepthBits : std::uint8_t(0)};
+    if (interaction != MaskInteraction::None)
+        stencil.testedBits |= Stencil::SpriteMaskBit;
+    if (interaction == MaskInteraction::VisibleInside)
+        stencil.reference |= Stencil::SpriteMaskBit;
+    return stencil;
+}
+
+/// A renderer that throws costs the frame only its own part.
+void PaintRenderer(Renderer& renderer, Stencil stencil, float opacity, Painter& painter)
+{
+    try {
+        painter.Reset(renderer.GetNode().LocalToWorld(), renderer.GetMaterial().get(), stencil, opacity);
+        renderer.Draw(painter);
+    } catch (...) {
+        Log::Exception(std::current_exception(), "drawing " + renderer.GetNode().Path());
+    }
+}
+
+} // namespace
+
+void RenderQueue::Collect(const Node& root, const Camera& camera)
+{
+    _cullingMask = camera.CullingMask();
+    _farZ = camera.GetNode().Position().z + camera.Far();
+    _sequence = 0;
+    _topLevel.clear();
+    _open.clear();
+    _grouped.clear();
+    _masks.clear();
+    _spriteMasks.clear();
+
+    Visit(root, {.visible = camera.View()});
+    Sort(_topLevel);
+}
+
+void RenderQueue::Paint(DrawList& list)
+{
+    list.Clear();
+    Painter painter(list);
+    for (Renderer* shape : _spriteMasks)
+        PaintRenderer(*shape, {Stencil::Action::MarkSpriteMask, Stencil::SpriteMaskBit}, 1, painter);
+    _appliedMask = NoMask;
+    PaintEntries(_topLevel, painter);
+}
+
+void RenderQueue::Sort(std::span<Entry> entries)
+{
+    const auto isBehind = [](const Entry& a, const Entry& b) {
+        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
+    };
+    if (!std::ranges::is_sorted(entries, isBehind))
+        std::ranges::sort(entries, isBehind);
+}
+
+void RenderQueue::Visit(const Node& node, Scope scope)
+{
+    _drawing.renderers.clear();
+    _drawing = {.renderers = std::move(_drawing.renderers), .opacity = scope.opacity};
+    for (const auto& component : node.Components())
+        if (Drawable* drawable = component->AsDrawable(); drawable && drawable->IsLive())
+            drawable->Contribute(_drawing);
+
+    const SortingGroup* group = _drawing.group;
+    const std::size_t firstOpen = _open.size();
+    const bool wasInGroup = scope.inGroup;
+    scope.inGroup = wasInGroup || group;
+    scope.opacity = _drawing.opacity;
+
+    AddRenderers(node, scope);
+    if (_drawing.clipsChildren)
+        OpenMask(node, scope);
+    for (const auto& child : node.Children())
+        if (child->IsActiveSelf())
+            Visit(*child, scope);
+    if (group)
+        CloseGroup(*group, firstOpen, wasInGroup && !group->sortAtRoot);
+}
+
+void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
+{
+    if (_drawing.renderers.empty() || _drawing.use == NodeDrawing::Use::Hidden || scope.opacity <= 0)
+        return;
+    const float z = node.Position().z;
+    if (!(_cullingMask >> (node.Layer() & 31) & 1) || z > _farZ)
+        return;
+
+    for (Renderer* renderer : _drawing.renderers) {
+        if (!renderer->WorldBounds().Overlaps(scope.visible))
+            continue;
+        if (_drawing.use == NodeDrawing::Use::SpriteMask)
+            _spriteMasks.push_back(renderer);
+        else
+            (scope.inGroup ? _open : _topLevel)
+                .push_back({SortKey(*renderer, z), _sequence++, scope.mask, renderer, scope.opacity});
+    }
+}
+
+void RenderQueue::OpenMask(const Node& node, Scope& scope)
+{
+    Renderer* shape = _drawing.renderers.empty() ? nullptr : _drawing.renderers.front();
+    const Rect bounds = shape ? shape->WorldBounds() : node.WorldRect();
+    _masks.push_back({&node, shape, scope.mask, std::uint8_t(DepthOf(scope.mask) + 1)});
+    scope.mask = int(_masks.size()) - 1;
+    scope.visible = {glm::max(scope.visible.min, bounds.min), glm::min(scope.visible.max, bounds.max)};
+}
+
+void RenderQueue::CloseGroup(const SortingGroup& group, std::size_t firstOpen, bool isNested)
+{
+    const std::span members = std::span(_open).subspan(firstOpen);
+    if (members.empty())
+        return;
+    if (!group.inHierarchyOrder)
+        Sort(members);
+
+    const Entry whole{.key = SortKey(group, group.GetNode().Position().z),
+                      .sequence = _sequence++,
+                      .firstMember = std::uint32_t(_grouped.size()),
+                      .memberCount = std::uint32_t(members.size())};
+    _grouped.insert(_grouped.end(), members.begin(), members.end());
+    _open.resize(firstOpen);
+    (isNested ? _open : _topLevel).push_back(whole);
+}
+
+void RenderQueue::PaintEntries(std::span<const Entry> entries, Painter& painter)
+{
+    for (const Entry& entry : entries) {
+        if (!entry.renderer) {
+            PaintEntries(std::span(_grouped).subspan(entry.firstMember, entry.memberCount), painter);
+            continue;
+        }
+        if (entry.mask != _appliedMask)
+            SwitchMask(entry.mask, painter);
+        const Stencil stencil = StencilFor(DepthOf(entry.mask), entry.renderer->GetMaskInteraction());
+        PaintRenderer(*entry.renderer, stencil, entry.opacity, painter);
+    }
+}
+
+/// Leaves masks up to the one that both have in common, then enters those down to `mask`.
+void RenderQueue::SwitchMask(int mask, Painter& painter)
+{
+    while (_appliedMask != mask && DepthOf(_appliedMask) >= DepthOf(mask)) {
+        const MaskShape& left = _masks[_appliedMask];
+        PaintShape(left, {Stencil::Action::LeaveMask, left.depth, Stencil::DepthBits}, painter);
+        _appliedMask = left.parent;
+    }
+    if (_appliedMask == mask)
+        return;
+
+    const MaskShape& entered = _masks[mask];
+    SwitchMask(entered.parent, painter);
+    PaintShape(entered, {Stencil::Action::EnterMask, DepthOf(entered.parent), Stencil::DepthBits}, painter);
+    _appliedMask = mask;
+}
+
+void RenderQueue::PaintShape(const MaskShape& shape, Stencil stencil, Painter& painter)
+{
+    if (shape.renderer)
+        return PaintRenderer(*shape.renderer, stencil, 1, painter);
+    painter.Reset(shape.node->LocalToWorld(), nullptr, stencil);
+    painter.DrawQuad(nullptr, shape.node->LocalRect(), {});
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+class Camera;
+class Painter;
+
+/// Finds what a camera sees, puts it in order and has it painted. It keeps its memory from frame to frame.
+class RenderQueue {
+public:
+    void Collect(const Node& root, const Camera& camera);
+    /// Paints what was collected, back to front.
+    void Paint(DrawList& list);
+
+private:
+    static constexpr int NoMask = -1;
+
+    /// What a node inherits from those above it.
+    struct Scope {
+        /// The view, cut down by the masks around the node.
+        Rect visible;
+        int mask = NoMask;
+        float opacity = 1;
+        bool inGroup = false;
+    };
+
+    /// A renderer, or without one a group whose entries lie in `_grouped`.
+    struct Entry {
+        std::uint64_t key;
+        std::uint32_t sequence;
+        int mask = NoMask;
+        Renderer* renderer = nullptr;
+        float opacity = 1;
+        std::uint32_t firstMember = 0;
+        std::uint32_t memberCount = 0;
+    };
+
+    struct MaskShape {
+        const Node* node;
+        /// Null for the node's rectangle.
+        Renderer* renderer;
+        int parent;
+        std::uint8_t depth;
+    };
+
+    static void Sort(std::span<Entry> entries);
+
+    void Visit(const Node& node, Scope scope);
+    void AddRenderers(const Node& node, const Scope& scope);
+    void OpenMask(const Node& node, Scope& scope);
+    void CloseGroup(const SortingGroup& group, std::size_t firstOpen, bool isNested);
+
+    void PaintEntries(std::span<const Entry> entries, Painter& painter);
+    void SwitchMask(int mask, Painter& painter);
+    void PaintShape(const MaskShape& shape, Stencil stencil, Painter& painter);
+    std::uint8_t DepthOf(int mask) const { return mask == NoMask ? 0 : _masks[mask].depth; }
+
+    std::uint32_t _cullingMask = 0;
+    float _farZ = 0;
+    std::uint32_t _sequence = 0;
+    NodeDrawing _drawing;
+
+    std::vector<Entry> _topLevel;
+    /// The members of the groups that the walk is inside, innermost last.
+    std::vector<Entry> _open;
+    std::vector<Entry> _grouped;
+    std::vector<MaskShape> _masks;
+    std::vector<Renderer*> _spriteMasks;
+
+    /// While painting: the mask that the stencil buffer holds.
+    int _appliedMask = NoMask;
+};
+
+} // namespace engine
