@@ -1,20 +1,11 @@
 #pragma once
 
-#include "core/vocabulary.h"
+#include "core/base_controller.h"
 
 #include <memory>
 #include <vector>
 
 namespace game {
-
-/// Base of the plain controllers: those that are not components. Each exists once, and asks the hub for whatever it
-/// needs at the moment it needs it.
-class BaseController : public Object {
-public:
-    BaseController() = default;
-    BaseController(const BaseController&) = delete;
-    BaseController& operator=(const BaseController&) = delete;
-};
 
 /// Owns services, at most one of each class, and lets them go in the opposite order of their coming. Their classes need
 /// only be declared where they are asked for. Asking for one that is not there throws.
