@@ -3,6 +3,7 @@
 #include "engine/assets/asset_kind.h"
 #include "engine/base/ambient.h"
 #include "engine/base/task.h"
+#include "engine/render/art_source.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,9 +18,6 @@ namespace engine {
 
 class AudioClip;
 class Json;
-class Material;
-class Texture;
-struct Sprite;
 struct GroupFiles;
 
 /// Everything that the content pipeline has built, by name.
@@ -27,8 +25,11 @@ struct GroupFiles;
 /// Any asset can be asked for at any time, and is made on the first asking; loading its group beforehand only moves
 /// that work off the main thread. An atlas page takes no memory until it is drawn. `Get` throws an `AssetError` for a
 /// name that it does not know, where `Find` answers null.
-class Assets : public Ambient<Assets>, public Object {
+class Assets final : public Ambient<Assets>, public ArtSource, public Object {
 public:
+    using Ambient<Assets>::Current;
+    using Ambient<Assets>::Exists;
+
     explicit Assets(std::filesystem::path folder = InstalledFolder());
     ~Assets() override;
 
@@ -56,13 +57,14 @@ public:
     /// The label of the group that holds an asset.
     const std::string& GroupOf(AssetKind kind, std::string_view name) const;
 
-    std::shared_ptr<const Sprite> GetSprite(std::string_view name);
-    std::shared_ptr<const Sprite> FindSprite(std::string_view name);
-    std::shared_ptr<const Sprite> FindInAtlas(std::string_view atlas, std::string_view name);
+    SpritePtr GetSprite(std::string_view name) override;
+    SpritePtr FindSprite(std::string_view name);
+    SpritePtr FindInAtlas(std::string_view atlas, std::string_view name);
     /// The texture of a picture that has a page of its own.
-    std::shared_ptr<Texture> GetTexture(std::string_view name);
+    TexturePtr GetTexture(std::string_view name);
     /// The material that all users of a shader share.
-    std::shared_ptr<Material> GetMaterial(std::string_view shader);
+    MaterialPtr GetMaterial(std::string_view shader) override;
+    FontPtr GetFont(std::string_view name) override;
     std::shared_ptr<const AudioClip> FindSound(std::string_view name);
     /// A template or a clip, parsed.
     std::shared_ptr<const Json> GetJson(AssetKind kind, std::string_view name);
