@@ -29,6 +29,7 @@ void Input::ForgetLastFrame()
 {
     _frameIsFull = false;
     _previousPointer = _pointer;
+    _interrupted = false;
     _wheel = 0;
     _typed.clear();
     for (Switch& button : _buttons)
@@ -103,6 +104,7 @@ void Input::Apply(const InputInterrupted&)
         finger.ended = true;
     _leadingFinger.reset();
     _hovering = false;
+    _interrupted = true;
     _frameIsFull = true;
 }
 

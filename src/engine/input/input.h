@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ambient.h"
 #include "engine/input/input_event.h"
 
 #include <array>
@@ -37,7 +38,7 @@ using Typing = std::variant<KeyStroke, TextTyped>;
 /// Events are queued and applied when a frame begins. A button or finger changes at most once in a frame, and what
 /// follows waits for the next, so code that polls sees even the quickest tap as a press and then a release, each at
 /// its own position. The first finger also acts as the mouse with its left button.
-class Input {
+class Input : public Ambient<Input> {
 public:
     void Push(InputEvent event);
     void BeginFrame();
@@ -48,6 +49,8 @@ public:
     /// False until the mouse has moved, and after a touch: only a mouse points at things without pressing them.
     bool IsHovering() const { return _hovering; }
     float Wheel() const { return _wheel; }
+    /// Whether this frame's releases come from losing the focus, and not from the player.
+    bool WasInterrupted() const { return _interrupted; }
 
     bool IsHeld(MouseButton button) const { return _buttons[std::size_t(button)].held; }
     bool WasPressed(MouseButton button) const { return _buttons[std::size_t(button)].pressed; }
@@ -87,6 +90,7 @@ private:
     glm::vec2 _pointer{};
     glm::vec2 _previousPointer{};
     bool _hovering = false;
+    bool _interrupted = false;
     float _wheel = 0;
     std::array<Switch, 3> _buttons{};
     std::array<Switch, std::size_t(Key::Count)> _keys{};
