@@ -17,6 +17,8 @@
 #include "engine/time/scheduler.h"
 #include "engine/time/wall_clock.h"
 #include "engine/tween/tween_player.h"
+#include "engine/ui/canvas_set.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/workers/workers.h"
 
 #include <thread>
@@ -75,6 +77,8 @@ struct Engine::Services {
     Screen screen;
     RenderSystem render;
     TweenPlayer tweens;
+    CanvasSet canvases;
+    EventSystem events;
     Stage stage;
 };
 
@@ -125,6 +129,7 @@ void Engine::Step(double seconds)
     services.workers.Dispatch();
     services.http.Dispatch();
     services.input.BeginFrame();
+    services.events.Update(services.input);
 
     const float scaledSeconds = services.scheduler.DeltaTime();
     services.stage.Update(scaledSeconds);
@@ -132,6 +137,7 @@ void Engine::Step(double seconds)
     services.tweens.Advance(scaledSeconds);
     services.stage.LateUpdate();
     services.stage.EndFrame();
+    services.canvases.LayOut();
     services.audio.Update(seconds);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 #include <string>
@@ -8,8 +9,17 @@
 
 namespace engine {
 
+class Material;
 class Renderer;
 class SortingGroup;
+
+/// A change to the picture of a subtree that its transforms know nothing of, such as that of a pressed button.
+struct Look {
+    /// Applied in world space.
+    Affine warp;
+    /// When set, colours are drained, and this stands in for the plain material.
+    const Material* grayMaterial = nullptr;
+};
 
 /// What the components of one node say about drawing it and all below it.
 struct NodeDrawing {
@@ -23,6 +33,8 @@ struct NodeDrawing {
     bool clipsChildren = false;
     /// Starts as that of the parent.
     float opacity = 1;
+    /// Starts as that of the parent, and must last until the frame has been drawn.
+    const Look* look = nullptr;
 };
 
 /// A component that takes part in drawing: a renderer, a sorting group, a mask, or a group that fades.

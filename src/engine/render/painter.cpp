@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include "engine/render/drawable.h"
 #include "engine/render/material.h"
 
 namespace engine {
@@ -12,6 +13,12 @@ Pixel Multiplied(Pixel x, Pixel y)
     return {x.r * y.r / 255, x.g * y.g / 255, x.b * y.b / 255, x.a * y.a / 255};
 }
 
+Pixel Drained(Pixel pixel)
+{
+    const int brightness = (pixel.r * 77 + pixel.g * 150 + pixel.b * 29) / 256;
+    return {brightness, brightness, brightness, pixel.a};
+}
+
 } // namespace
 
 void Painter::Reset(const Affine& transform, const Material* material, Stencil stencil, float opacity)
@@ -20,6 +27,13 @@ void Painter::Reset(const Affine& transform, const Material* material, Stencil s
     _material = material;
     _stencil = stencil;
     _opacity = opacity;
+    _grayMaterial = nullptr;
+}
+
+void Painter::Apply(const Look& look)
+{
+    _transform = look.warp * _transform;
+    _grayMaterial = look.grayMaterial;
 }
 
 void Painter::DrawSprite(const Sprite& sprite, Color color)
@@ -43,10 +57,11 @@ void Painter::DrawMesh(const Texture* texture, const Mesh& mesh, Color tint)
     if (factor.a == 0)
         return;
 
-    Vertex* vertex = _list.Reserve(mesh.vertices.size());
+    Vertex* const first = _list.Reserve(mesh.vertices.size());
+    Vertex* vertex = first;
     for (const Vertex& local : mesh.vertices)
         *vertex++ = {_transform.Point(local.position), local.uv, Multiplied(local.color, factor), local.extra};
-    _list.Commit(StateFor(texture), mesh.vertices.size(), mesh.triangles);
+    Commit(texture, {first, vertex}, mesh.triangles);
 }
 
 void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rect& area, const Rect& uv, Color color)
@@ -60,12 +75,20 @@ void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rec
     corners[1] = {transform.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, pixel};
     corners[2] = {transform.Point(area.max), uv.max, pixel};
     corners[3] = {transform.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, pixel};
-    _list.Commit(StateFor(texture), 4, QuadTriangles);
+    Commit(texture, {corners, 4}, QuadTriangles);
+}
+
+void Painter::Commit(const Texture* texture, std::span<Vertex> vertices, std::span<const std::uint32_t> triangles)
+{
+    if (_grayMaterial)
+        for (Vertex& vertex : vertices)
+            vertex.color = Drained(vertex.color);
+    _list.Commit(StateFor(texture), vertices.size(), triangles);
 }
 
 DrawState Painter::StateFor(const Texture* texture) const
 {
-    return {texture || !_material ? texture : _material->MainTexture().get(), _material, _stencil};
+    return {texture || !_material ? texture : _material->MainTexture().get(), _material ? _material : _grayMaterial, _stencil};
 }
 
 /// The shape of a mask counts whatever its colour.

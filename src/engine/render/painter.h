@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct Look;
+
 /// What a renderer draws with. It arrives set to the renderer's node and material, so coordinates are local ones; the
 /// masks and the opacity of the groups around the renderer are applied unseen.
 ///
@@ -16,6 +18,8 @@ public:
 
     /// Starts on one renderer.
     void Reset(const Affine& transform, const Material* material, Stencil stencil = {}, float opacity = 1);
+    /// Holds until the next `Reset`.
+    void Apply(const Look& look);
 
     const Affine& Transform() const { return _transform; }
     /// The map from what is drawn next to the world; `Affine()` to draw in world coordinates.
@@ -35,10 +39,12 @@ private:
     void AddQuad(const Affine& transform, const Texture* texture, const Rect& area, const Rect& uv, Color color);
     DrawState StateFor(const Texture* texture) const;
     Pixel Faded(Color color) const;
+    void Commit(const Texture* texture, std::span<Vertex> vertices, std::span<const std::uint32_t> triangles);
 
     DrawList& _list;
     Affine _transform;
     const Material* _material = nullptr;
+    const Material* _grayMaterial = nullptr;
     Stencil _stencil;
     float _opacity = 1;
 };

@@ -36,10 +36,12 @@ Stencil StencilFor(std::uint8_t maskDepth, MaskInteraction interaction)
 }
 
 /// A renderer that throws costs the frame only its own part.
-void PaintRenderer(Renderer& renderer, Stencil stencil, float opacity, Painter& painter)
+void PaintRenderer(Renderer& renderer, Stencil stencil, float opacity, Painter& painter, const Look* look = nullptr)
 {
     try {
         painter.Reset(renderer.GetNode().LocalToWorld(), renderer.GetMaterial().get(), stencil, opacity);
+        if (look)
+            painter.Apply(*look);
         renderer.Draw(painter);
     } catch (...) {
         Log::Exception(std::current_exception(), "drawing " + renderer.GetNode().Path());
@@ -85,16 +87,19 @@ void RenderQueue::Sort(std::span<Entry> entries)
 void RenderQueue::Visit(const Node& node, Scope scope)
 {
     _drawing.renderers.clear();
-    _drawing = {.renderers = std::move(_drawing.renderers), .opacity = scope.opacity};
+    _drawing = {.renderers = std::move(_drawing.renderers), .opacity = scope.opacity, .look = scope.look};
     for (const auto& component : node.Components())
         if (Drawable* drawable = component->AsDrawable(); drawable && drawable->IsLive())
             drawable->Contribute(_drawing);
 
     const SortingGroup* group = _drawing.group;
+    // Taken now, so that a group lies behind an equal one that is sorted out from inside it.
+    const std::uint32_t groupSequence = group ? _sequence++ : 0;
     const std::size_t firstOpen = _open.size();
     const bool wasInGroup = scope.inGroup;
     scope.inGroup = wasInGroup || group;
     scope.opacity = _drawing.opacity;
+    scope.look = _drawing.look;
 
     AddRenderers(node, scope);
     if (_drawing.clipsChildren)
@@ -103,7 +108,7 @@ void RenderQueue::Visit(const Node& node, Scope scope)
         if (child->IsActiveSelf())
             Visit(*child, scope);
     if (group)
-        CloseGroup(*group, firstOpen, wasInGroup && !group->sortAtRoot);
+        CloseGroup(*group, groupSequence, firstOpen, wasInGroup && !group->sortAtRoot);
 }
 
 void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
@@ -121,7 +126,7 @@ void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
             _spriteMasks.push_back(renderer);
         else
             (scope.inGroup ? _open : _topLevel)
-                .push_back({SortKey(*renderer, z), _sequence++, scope.mask, renderer, scope.opacity});
+                .push_back({SortKey(*renderer, z), _sequence++, scope.mask, renderer, scope.opacity, scope.look});
     }
 }
 
@@ -134,7 +139,7 @@ void RenderQueue::OpenMask(const Node& node, Scope& scope)
     scope.visible = {glm::max(scope.visible.min, bounds.min), glm::min(scope.visible.max, bounds.max)};
 }
 
-void RenderQueue::CloseGroup(const SortingGroup& group, std::size_t firstOpen, bool isNested)
+void RenderQueue::CloseGroup(const SortingGroup& group, std::uint32_t sequence, std::size_t firstOpen, bool isNested)
 {
     const std::span members = std::span(_open).subspan(firstOpen);
     if (members.empty())
@@ -143,7 +148,7 @@ void RenderQueue::CloseGroup(const SortingGroup& group, std::size_t firstOpen, b
         Sort(members);
 
     const Entry whole{.key = SortKey(group, group.GetNode().Position().z),
-                      .sequence = _sequence++,
+                      .sequence = sequence,
                       .firstMember = std::uint32_t(_grouped.size()),
                       .memberCount = std::uint32_t(members.size())};
     _grouped.insert(_grouped.end(), members.begin(), members.end());
@@ -161,7 +166,7 @@ void RenderQueue::PaintEntries(std::span<const Entry> entries, Painter& painter)
         if (entry.mask != _appliedMask)
             SwitchMask(entry.mask, painter);
         const Stencil stencil = StencilFor(DepthOf(entry.mask), entry.renderer->GetMaskInteraction());
-        PaintRenderer(*entry.renderer, stencil, entry.opacity, painter);
+        PaintRenderer(*entry.renderer, stencil, entry.opacity, painter, entry.look);
     }
 }
 

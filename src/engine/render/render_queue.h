@@ -24,6 +24,7 @@ private:
         Rect visible;
         int mask = NoMask;
         float opacity = 1;
+        const Look* look = nullptr;
         bool inGroup = false;
     };
 
@@ -34,6 +35,7 @@ private:
         int mask = NoMask;
         Renderer* renderer = nullptr;
         float opacity = 1;
+        const Look* look = nullptr;
         std::uint32_t firstMember = 0;
         std::uint32_t memberCount = 0;
     };
@@ -51,7 +53,7 @@ private:
     void Visit(const Node& node, Scope scope);
     void AddRenderers(const Node& node, const Scope& scope);
     void OpenMask(const Node& node, Scope& scope);
-    void CloseGroup(const SortingGroup& group, std::size_t firstOpen, bool isNested);
+    void CloseGroup(const SortingGroup& group, std::uint32_t sequence, std::size_t firstOpen, bool isNested);
 
     void PaintEntries(std::span<const Entry> entries, Painter& painter);
     void SwitchMask(int mask, Painter& painter);

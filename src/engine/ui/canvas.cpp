@@ -27,7 +27,7 @@ bool Admits(const Node& node, const Ray& ray)
 {
     if (const auto* group = LiveComponent<CanvasGroup>(node); group && !group->BlocksRaycasts())
         return false;
-    return !LiveComponent<Mask>(node) || RectangleContains(node, ray.point);
+    return !LiveComponent<StencilMask>(node) || RectangleContains(node, ray.point);
 }
 
 bool Catches(const Node& node, const Ray& ray)

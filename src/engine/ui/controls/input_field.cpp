@@ -1,6 +1,6 @@
 #include "engine/ui/controls/input_field.h"
 
-#include "engine/platform/desktop.h"
+#include "engine/platform/engine.h"
 #include "engine/render/painter.h"
 #include "engine/scene/registry.h"
 #include "engine/time/scheduler.h"
@@ -134,9 +134,9 @@ void InputField::Shortcut(Key key)
     if (key == Key::A)
         _editor.SelectAll();
     if (key == Key::V)
-        Insert(Desktop::Current().Clipboard());
+        Insert(Engine::Current().GetDesktop().Clipboard());
     if ((key == Key::C || key == Key::X) && _editor.HasSelection()) {
-        Desktop::Current().SetClipboard(_editor.SelectedText());
+        Engine::Current().GetDesktop().SetClipboard(_editor.SelectedText());
         if (key == Key::X)
             _editor.Erase(1);
     }

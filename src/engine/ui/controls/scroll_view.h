@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Moves a content node inside its parent, the viewport, by dragging and by the wheel. The content glides on after a
-/// flick and springs back from beyond its ends. A `Mask` on the viewport hides what is outside.
+/// flick and springs back from beyond its ends. A `StencilMask` on the viewport hides what is outside.
 class ScrollView : public Component, public IRayTarget, public IDragHandler, public IScrollHandler {
 public:
     static void Describe(Fields<ScrollView>& fields);
