@@ -88,7 +88,8 @@ void Painter::Commit(const Texture* texture, std::span<Vertex> vertices, std::sp
 
 DrawState Painter::StateFor(const Texture* texture) const
 {
-    return {texture || !_material ? texture : _material->MainTexture().get(), _material ? _material : _grayMaterial, _stencil};
+    return {texture || !_material ? texture : _material->MainTexture().get(), _material ? _material : _grayMaterial,
+            _stencil};
 }
 
 /// The shape of a mask counts whatever its colour.

@@ -23,7 +23,8 @@ struct ControlSprites {
 /// Base of what the player operates. Its rectangle catches the pointer, with or without a graphic. With all that is
 /// below it, it swells under the mouse, sinks when pressed and turns grey when it is not interactable; the node's own
 /// scale is left to tweens.
-class Control : public Drawable, public IRayTarget,
+class Control : public Drawable,
+                public IRayTarget,
                 public IPointerDownHandler,
                 public IPointerUpHandler,
                 public IPointerHoverHandler {

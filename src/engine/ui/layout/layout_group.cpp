@@ -22,8 +22,8 @@ void Cover(Node& node, Axis axis, LayoutSpan span)
     Vec2 size = node.Size();
     Vec2 position = node.AnchoredPosition();
     size[axis] = span.size;
-    position[axis] = axis == AxisX ? span.start + span.size * node.Pivot().x
-                                   : -(span.start + span.size * (1 - node.Pivot().y));
+    position[axis] =
+        axis == AxisX ? span.start + span.size * node.Pivot().x : -(span.start + span.size * (1 - node.Pivot().y));
     node.SetAnchors(TopLeft, TopLeft);
     node.SetSizeDelta(size);
     node.SetAnchoredPosition(position);
@@ -118,7 +118,8 @@ void LinearLayout::ArrangeChildren(Axis axis)
     if (axis == _direction)
         DistributeAlong(sizes, Room(axis), spacing, alignment, places);
     else
-        std::ranges::transform(sizes, places.begin(), [&](auto size) { return PlaceAcross(size, Room(axis), alignment); });
+        std::ranges::transform(sizes, places.begin(),
+                               [&](auto size) { return PlaceAcross(size, Room(axis), alignment); });
 
     // A child that keeps its own size is aligned within the stretch that it was given.
     if (!(axis == AxisX ? controlWidth : controlHeight))
