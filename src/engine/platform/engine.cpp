@@ -143,6 +143,8 @@ void Engine::Step(double seconds)
 
 void Engine::Draw()
 {
+    if (_options.headless)
+        return;
     Guarded("drawing", [this] {
         _services->render.DrawFrame();
         _window->Present();

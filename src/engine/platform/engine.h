@@ -38,6 +38,7 @@ public:
 
     /// One frame of everything but drawing.
     void Step(double seconds);
+    /// Shows the frame in the window, if there is one.
     void Draw();
     /// Takes what the window reports, or what a test makes up.
     void Handle(const WindowEvent& event);

@@ -1,0 +1,89 @@
+#include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/time/scheduler.h"
+#include "support/engine/engine_driver.h"
+
+#include <benchmark/benchmark.h>
+
+namespace engine {
+namespace {
+
+constexpr Vec2 HalfField{900, 500};
+constexpr int AtlasSide = 1024;
+
+/// Bounces its children about the screen. The lower they are the nearer, so their order changes in every frame.
+class Swarm final : public Component {
+public:
+    Swarm(Node& node, int count, float side)
+    {
+        const auto atlas = std::make_shared<Texture>(Bitmap({AtlasSide, AtlasSide}, Pixel(200)));
+        std::vector<SpritePtr> sprites;
+        for (float x = 0; x + side <= AtlasSide; x += side)
+            sprites.push_back(std::make_shared<Sprite>(Sprite{.texture = atlas, .rect = {{x, 0}, {x + side, side}}}));
+
+        for (int i = 0; i < count; ++i) {
+            Node& child = node.AddChild("Sprite");
+            child.SetLocalPosition({RandomWithin(HalfField), 0});
+            auto& renderer = child.Add<SpriteRenderer>();
+            renderer.SetSprite(Chance().Pick(sprites));
+            renderer.SetSortingOrder(Chance().Range(0, 4));
+            _velocities.push_back(RandomWithin(Vec2(200)));
+        }
+    }
+
+private:
+    static Vec2 RandomWithin(Vec2 half) { return {Chance().Range(-half.x, half.x), Chance().Range(-half.y, half.y)}; }
+
+    void Update() override
+    {
+        const float seconds = DeltaTime();
+        for (auto velocity = _velocities.begin(); const auto& child : GetNode().Children()) {
+            const Vec2 position = Vec2(child->LocalPosition()) + *velocity * seconds;
+            for (const int axis : {0, 1})
+                if (std::abs(position[axis]) > HalfField[axis])
+                    (*velocity)[axis] = std::copysign((*velocity)[axis], -position[axis]);
+            child->SetLocalPosition({position, position.y});
+            ++velocity;
+        }
+    }
+
+    std::vector<Vec2> _velocities;
+};
+
+void AddSwarm(Node& root, int count, float side)
+{
+    root.AddChild("Camera").Add<Camera>();
+    Node& node = root.AddChild("Swarm");
+    node.Add<Swarm>(node, count, side);
+}
+
+void UpdateSortAndBatch(benchmark::State& state)
+{
+    support::EngineDriver driver;
+    AddSwarm(driver.Root(), 5000, 64);
+    for (auto _ : state) {
+        driver.Step();
+        RenderSystem::Current().PrepareFrame();
+    }
+    state.counters["sprites_5000_draw_calls"] = RenderSystem::Current().LastFrame().drawCalls;
+}
+BENCHMARK(UpdateSortAndBatch)->Name("sprites_5000_cpu_ms");
+
+/// About as many pixels as a level: the screen is covered three and a half times over.
+void Rasterise(benchmark::State& state)
+{
+    support::EngineDriver driver;
+    AddSwarm(driver.Root(), 500, 120);
+    driver.Capture();
+    for (auto _ : state) {
+        driver.Step();
+        RenderSystem::Current().DrawFrame();
+        RenderSystem::Current().Finish();
+    }
+}
+BENCHMARK(Rasterise)->Name("sprites_500_rasterised_ms")->UseRealTime();
+
+} // namespace
+} // namespace engine

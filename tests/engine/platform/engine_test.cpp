@@ -1,0 +1,80 @@
+#include "engine/input/input.h"
+#include "engine/time/scheduler.h"
+#include "engine/workers/workers.h"
+#include "support/engine/engine_driver.h"
+
+#include <thread>
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+Task<> SlowWorkTwice(std::shared_ptr<int> finished)
+{
+    for (int i = 0; i < 2; ++i) {
+        co_await Workers::Current().Run([] { std::this_thread::sleep_for(20ms); });
+        ++*finished;
+    }
+}
+
+TEST(EngineTest, OnlyWebAddressesAreOpened)
+{
+    support::EngineDriver driver;
+    for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "javascript://x", "https://", "http", "",
+                            "http://a b", "https://a\n", "ftp://http://a"})
+        EXPECT_FALSE(driver.GetDesktop().OpenUrl(url)) << url;
+    EXPECT_TRUE(driver.GetDesktop().OpenUrl("HTTPS://example.org/a?b=c&d"));
+    EXPECT_THAT(driver.GetDesktop().OpenedUrls(), testing::ElementsAre("HTTPS://example.org/a?b=c&d"));
+}
+
+TEST(EngineTest, LosingTheFocusIsToldOnceAndLetsGoOfThePointer)
+{
+    support::EngineDriver driver;
+    std::vector<bool> changes;
+    driver.GetEngine().FocusChanged.Connect([&](bool focused) { changes.push_back(focused); });
+
+    driver.Press({5, 5});
+    for (const bool focused : {true, false, false, true})
+        driver.SetFocus(focused);
+
+    EXPECT_THAT(changes, testing::ElementsAre(false, true));
+    EXPECT_FALSE(driver.GetEngine().GetInput().IsHeld(MouseButton::Left));
+}
+
+TEST(EngineTest, TheLoopKeepsItsRateWithoutSpinningAndFinishesWhatQuittingStarts)
+{
+    support::EngineDriver driver;
+    Engine& engine = driver.GetEngine();
+    const auto finished = std::make_shared<int>(0);
+    engine.Quitting.Connect([&] { SlowWorkTwice(finished); });
+    After(&driver.Root(), 0.2, [&] { engine.Handle(QuitRequested()); });
+
+    engine.SetTargetFrameRate(30);
+    engine.Run();
+    engine.Quit();
+
+    EXPECT_LE(Scheduler::Current().Frame(), 8);
+    EXPECT_EQ(*finished, 2);
+}
+
+TEST(EngineDriverTest, WorkOnOtherThreadsTakesNoVirtualTimeAndWaitsHaveALimit)
+{
+    support::EngineDriver driver;
+    driver.Await(SlowWorkTwice(std::make_shared<int>()), 2.5 * support::EngineDriver::FrameSeconds);
+    EXPECT_THROW(driver.Await(Delay(2), 1), support::DriverFailure);
+}
+
+TEST(EngineDriverTest, PathsMeanActiveNodes)
+{
+    support::EngineDriver driver;
+    driver.Build(R"({"children": [
+        {"name": "Window", "active": false, "children": [{"name": "Close"}]},
+        {"name": "Window"},
+        {"name": "Window", "children": [{"name": "Frame", "children": [{"name": "Close"}]}]}]})");
+    EXPECT_EQ(driver.Require("Window/Close").Parent()->Name(), "Frame");
+    EXPECT_THROW(driver.WaitFor("Close/Window", 0.1), support::DriverFailure);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,287 @@
+#include "engine/assets/assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/masks.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine/engine_driver.h"
+
+namespace engine {
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1}, White{1, 1, 1};
+
+SpritePtr SpriteOf(Bitmap pixels)
+{
+    return Sprite::Of(std::make_shared<Texture>(std::move(pixels), Sampling{.mipmaps = false}));
+}
+
+/// A screen of 8 by 4 pixels, each one unit of the world, with the origin at its bottom left.
+class RenderTest : public testing::Test {
+protected:
+    RenderTest()
+    {
+        camera.SetSize(2);
+        camera.GetNode().SetLocalPosition({4, 2, -10});
+    }
+
+    SpriteRenderer& AddSprite(Node& parent, SpritePtr sprite, Vec2 center)
+    {
+        Node& node = parent.AddChild("Sprite");
+        node.SetPosition({center, 0});
+        auto& renderer = node.Add<SpriteRenderer>();
+        renderer.SetSprite(std::move(sprite));
+        return renderer;
+    }
+
+    SpriteRenderer& AddBox(Node& parent, Rect area, Color color, int order = 0)
+    {
+        SpriteRenderer& box = AddSprite(parent, white, area.Center());
+        box.SetDrawMode(SpriteDrawMode::Sliced);
+        box.SetSize(area.Size());
+        box.SetColor(color);
+        box.SetSortingOrder(order);
+        return box;
+    }
+
+    SpriteRenderer& AddColumns(Node& parent, float from, float to, Color color, int order = 0)
+    {
+        return AddBox(parent, {{from, 0}, {to, 4}}, color, order);
+    }
+
+    /// The rows from the top, a letter for each pixel's colour.
+    std::vector<std::string> Picture()
+    {
+        const Bitmap frame = driver.Capture();
+        std::vector<std::string> rows(frame.Size().y);
+        for (int row = 0; row < frame.Size().y; ++row) {
+            for (int x = 0; x < frame.Size().x; ++x) {
+                const Pixel pixel = frame.At(x, row);
+                rows[row] += ".RGYBMCW"[(pixel.r > 127) + 2 * (pixel.g > 127) + 4 * (pixel.b > 127)];
+            }
+        }
+        return rows;
+    }
+
+    int DrawCalls()
+    {
+        RenderSystem::Current().PrepareFrame();
+        return RenderSystem::Current().LastFrame().drawCalls;
+    }
+
+    support::EngineDriver driver{{.screenSize = {8, 4}}};
+    Node& root = driver.Root();
+    Camera& camera = root.AddChild("Camera").Add<Camera>();
+    SpritePtr white = SpriteOf(Bitmap({1, 1}, Pixel(255)));
+};
+
+using testing::ElementsAre;
+
+TEST_F(RenderTest, SpritesAreUprightAndObeyPivotFlipAndTurn)
+{
+    Bitmap pixels({2, 2}, ToPixel(White));
+    pixels.Set(0, 0, ToPixel(Red));
+    pixels.Set(1, 0, ToPixel(Green));
+    pixels.Set(0, 1, ToPixel(Blue));
+    const SpritePtr sprite = SpriteOf(pixels);
+    auto topRow = std::make_shared<Sprite>(*sprite);
+    topRow->rect = {{0, 1}, {2, 2}};
+    topRow->pivot = {0, 0};
+
+    AddSprite(root, sprite, {1, 3});
+    AddSprite(root, sprite, {4, 3}).SetFlipX(true);
+    AddSprite(root, sprite, {7, 3}).GetNode().SetLocalAngle(90);
+    AddSprite(root, topRow, {3, 0});
+
+    EXPECT_THAT(Picture(), ElementsAre("RG.GR.GW", "BW.WB.RB", "........", "...RG..."));
+}
+
+TEST_F(RenderTest, SlicedSpritesKeepTheirBordersAndTiledOnesRepeat)
+{
+    Bitmap pixels({4, 1});
+    for (int x = 0; const Color color : {Red, Green, Blue, White})
+        pixels.Set(x++, 0, ToPixel(color));
+    auto sprite = std::make_shared<Sprite>(*SpriteOf(pixels));
+    sprite->border = {.left = 1, .right = 1};
+
+    const auto addRow = [&](float y, float width, SpriteDrawMode mode) {
+        SpriteRenderer& row = AddSprite(root, sprite, {width / 2, y + 0.5f});
+        row.SetDrawMode(mode);
+        row.SetSize({width, 1});
+    };
+    addRow(3, 8, SpriteDrawMode::Sliced);
+    addRow(2, 7, SpriteDrawMode::Tiled);
+    addRow(1, 2, SpriteDrawMode::Sliced);
+
+    EXPECT_THAT(Picture(), ElementsAre("RGGGBBBW", "RGBGBGW.", "RW......", "........"));
+}
+
+TEST_F(RenderTest, OrderIsLayerThenOrderThenDepthThenHierarchyWithGroupsAsOne)
+{
+    // In each column green must come out on top.
+    AddColumns(root, 0, 1, Green, -5).SetSortingLayer("Above");
+    AddColumns(root, 0, 1, Red, 5);
+    AddColumns(root, 1, 2, Green, -1).GetNode().SetPosition({1.5, 2, 9});
+    AddColumns(root, 1, 2, Red, -2);
+    AddColumns(root, 2, 3, Green).GetNode().SetPosition({2.5, 2, -2});
+    AddColumns(root, 2, 3, Red).GetNode().SetPosition({2.5, 2, -1});
+    AddColumns(root, 3, 4, Red);
+    AddColumns(root, 3, 4, Green);
+
+    AddColumns(root, 4, 5, Green, 1);
+    Node& group = root.AddChild("Group");
+    group.Add<SortingGroup>();
+    AddColumns(group, 4, 6, Red, 100);
+    AddColumns(group, 5, 6, Green, 101).GetNode().SetAsFirstSibling();
+
+    Node& canvas = root.AddChild("Canvas");
+    canvas.Add<SortingGroup>().inHierarchyOrder = true;
+    auto& popup = AddColumns(canvas, 7, 8, Green).GetNode().Add<SortingGroup>();
+    popup.sortAtRoot = true;
+    popup.SetSortingOrder(1);
+    AddColumns(canvas, 6, 8, Red, 100);
+    AddColumns(canvas, 6, 7, Green);
+
+    EXPECT_EQ(Picture()[0], "GGGGGGGG");
+    EXPECT_THROW(popup.SetSortingLayer("Nowhere"), std::invalid_argument);
+}
+
+TEST_F(RenderTest, MasksNestAndSurviveBeingSortedApart)
+{
+    Node& outer = AddBox(root, {{1, 0}, {7, 3}}, Color().WithAlpha(0)).GetNode();
+    outer.Add<StencilMask>();
+    AddColumns(outer, 0, 8, Red, 0);
+    Node& inner = outer.AddChild("Rectangle");
+    inner.SetPosition({6, 2, 0});
+    inner.SetSize({4, 2});
+    inner.Add<StencilMask>();
+    AddColumns(inner, 0, 8, Green, 1);
+    AddColumns(root, 0, 3, Blue, 2);
+    AddColumns(inner, 0, 5, White, 3);
+
+    EXPECT_THAT(Picture(), ElementsAre("BBB.....", "BBBRWGG.", "BBBRWGG.", "BBBRRRR."));
+}
+
+TEST_F(RenderTest, SpriteMasksCutByTheirOpaquePixels)
+{
+    Bitmap pixels({2, 2}, Pixel(255));
+    pixels.Set(0, 0, Pixel(0));
+    AddSprite(root, SpriteOf(pixels), {2, 2}).GetNode().Add<SpriteMask>();
+    AddColumns(root, 0, 5, Blue).SetMaskInteraction(MaskInteraction::VisibleOutside);
+    AddColumns(root, 2, 8, Green).SetMaskInteraction(MaskInteraction::VisibleInside);
+
+    EXPECT_THAT(Picture(), ElementsAre("BBBBB...", "BBGBB...", "B.GBB...", "BBBBB..."));
+}
+
+TEST_F(RenderTest, BlendModesMixAsNamed)
+{
+    camera.SetClearColor(Color{0.4f, 0.4f, 0.4f});
+    const std::pair<const char*, int> expectedRed[] = {
+        {"default", 153}, {"additive", 204}, {"multiply", 92}, {"screen", 163}};
+    for (float x = 0; const auto& [name, red] : expectedRed) {
+        AddColumns(root, x, x + 1, {0.8f, 0, 0, 0.5f}).SetMaterial(Assets::Current().GetMaterial(name));
+        ++x;
+    }
+
+    const Bitmap frame = driver.Capture();
+    for (int x = 0; const auto& [name, red] : expectedRed) {
+        EXPECT_NEAR(frame.At(x, 0).r, red, 2) << name;
+        EXPECT_EQ(frame.At(x++, 0).a, 255) << name;
+    }
+}
+
+TEST_F(RenderTest, MaterialsAreSharedUntilOwnedAndCanReadTheScreen)
+{
+    const MaterialPtr paint = Material::FromSource("paint", "uniform vec4 _Color = vec4(1, 0, 0, 1);\n"
+                                                            "vec4 Shade() { return _Color; }");
+    AddColumns(root, 0, 1, White).SetMaterial(paint);
+    SpriteRenderer& own = AddColumns(root, 1, 2, White);
+    own.SetMaterial(paint);
+    own.OwnMaterial().SetVector("_Color", Vec4(0, 1, 0, 1));
+    AddColumns(root, 4, 8, White)
+        .SetMaterial(Material::FromSource(
+            "mirror", "vec4 Shade() { return texture(_ScreenTex, vec2(1.0 - ScreenUv().x, ScreenUv().y)); }"));
+
+    EXPECT_EQ(Picture()[0], "RG....GR");
+    EXPECT_THROW(paint->SetFloat("_Color", 1), std::invalid_argument);
+}
+
+TEST_F(RenderTest, EveryShaderCompilesAndABrokenOneSaysWhere)
+{
+    for (const std::string& name : Assets::Current().Names(AssetKind::Shader))
+        RenderSystem::Current().Compile(Assets::Current().GetMaterial(name)->GetShader());
+
+    using testing::HasSubstr, testing::ThrowsMessage;
+    EXPECT_THAT([] { Shader("odd", "\nuniform mat4 _M;"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("odd.glsl:2")));
+    EXPECT_THAT([] { RenderSystem::Current().Compile(Shader("typo", "\nvec4 Shade() { return tnit; }")); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("typo.glsl: 0:2")));
+}
+
+TEST_F(RenderTest, ASecondCameraDrawsItsOwnLayerIntoATextureThatAMeshShows)
+{
+    auto& second = driver
+                       .Build(R"({"position": [1, 1], "Camera": {"size": 1, "layers": [14], "targetSize": 2,
+                                    "clearColor": "#0000ff"}})")
+                       .Require<Camera>();
+    camera.SetCullingMask(~(1u << 14));
+    AddBox(root, {{0, 1}, {1, 2}}, Green).GetNode().SetLayer(14);
+    AddBox(root, {{1, 0}, {2, 1}}, Red);
+
+    Mesh quad;
+    quad.AddQuad({5, 1}, {7, 3});
+    auto& shown = root.AddChild("Picture").Add<MeshRenderer>();
+    shown.SetMesh(quad);
+    shown.SetTexture(second.Target());
+
+    EXPECT_EQ(Camera::Main(), &camera);
+    EXPECT_THAT(Picture(), ElementsAre("........", ".....GB.", ".....BB.", ".R......"));
+}
+
+TEST_F(RenderTest, LinesTurnCornersWithoutGaps)
+{
+    Node& node = root.AddChild("Line");
+    node.SetPosition({100, 100, 0});
+    auto& line = node.Add<LineRenderer>();
+    line.points = {{1, 0.5}, {6.5, 0.5}, {6.5, 3}};
+    line.width = 1;
+
+    EXPECT_THAT(Picture(), ElementsAre("........", "......W.", "......W.", ".WWWWWW."));
+}
+
+TEST_F(RenderTest, BatchesMergeOnlyWhereThePictureStaysTheSame)
+{
+    const SpritePtr green = SpriteOf(Bitmap({1, 1}, ToPixel(Green)));
+    for (const float x : {0.f, 2.f, 4.f}) {
+        AddColumns(root, x, x + 2, Red);
+        AddSprite(root, green, {x + 0.5f, 3.5f});
+    }
+    AddSprite(root, SpriteOf(Bitmap({1, 1})), {50, 0});
+    EXPECT_EQ(DrawCalls(), 2);
+
+    AddColumns(root, 2, 3, Blue);
+    EXPECT_EQ(DrawCalls(), 3);
+    EXPECT_EQ(Picture()[0], "GRBRGR..");
+}
+
+TEST_F(RenderTest, TexturesAreLoadedWhenFirstSeenAndAgainAfterUnloading)
+{
+    int loads = 0;
+    const auto texture = std::make_shared<Texture>(
+        glm::ivec2(2, 4), [&] { return ++loads == 1 ? Bitmap({2, 4}, ToPixel(Red)) : Bitmap({4, 8}, ToPixel(Green)); });
+    AddSprite(root, Sprite::Of(texture), {11, 2});
+    EXPECT_EQ(Picture()[0], "........");
+    EXPECT_EQ(loads, 0);
+
+    camera.GetNode().SetLocalPosition({8, 2, -10});
+    EXPECT_EQ(camera.ScreenToWorld({8, 0}), Vec2(12, 0));
+    EXPECT_EQ(Picture()[0], "......RR");
+    EXPECT_EQ(Picture()[0], "......RR");
+    texture->Unload();
+    EXPECT_EQ(Picture()[0], "......GG");
+}
+
+} // namespace
+} // namespace engine
