@@ -8,7 +8,7 @@ namespace engine {
 
 /// One tween of its own node, set up in a template and kept for as long as the node, to be played either way:
 ///
-///     {"type": "TweenAnimation", "kind": "Scale", "from": 0, "seconds": 0.3, "ease": "OutBack", "autoPlay": false}
+///     "TweenAnimation": {"kind": "Scale", "from": 0, "seconds": 0.3, "ease": "OutBack", "autoPlay": false}
 ///
 /// With "from" the node starts at that value and comes to rest as it was placed; with "to" it leaves from there.
 class TweenAnimation final : public Component {
