@@ -1,5 +1,6 @@
 #include "engine/tween/tweens.h"
 
+#include "engine/render/material.h"
 #include "engine/tween/tween_player.h"
 #include "engine/tween/value_tween.h"
 
@@ -252,6 +253,13 @@ Tween Colour(Owner owner, std::function<Color()> get, std::function<void(Color)>
     return Start(
         *owner, [numbers, get = std::move(get)] { return numbers(get()); },
         [set = std::move(set)](Vec4 value) { set({value.r, value.g, value.b, value.a}); }, numbers(to), seconds);
+}
+
+Tween MaterialFloat(Owner owner, std::shared_ptr<Material> material, std::string property, float to, float seconds)
+{
+    return Float(
+        owner, [=] { return material->GetFloat(property); }, [=](float value) { material->SetFloat(property, value); },
+        to, seconds);
 }
 
 void Kill(Owner target)
