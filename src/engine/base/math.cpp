@@ -2,6 +2,13 @@
 
 namespace engine {
 
+Affine Affine::Placing(Vec2 position, float degrees, Vec2 scale)
+{
+    const float radians = glm::radians(degrees);
+    const Vec2 right = degrees == 0 ? Vec2(1, 0) : Vec2(glm::cos(radians), glm::sin(radians));
+    return {right * scale.x, Vec2(-right.y, right.x) * scale.y, position};
+}
+
 Rect Affine::Bounds(const Rect& rect) const
 {
     const Vec2 size = rect.Size();

@@ -49,6 +49,9 @@ struct Rect {
 struct Affine {
     Vec2 x{1, 0}, y{0, 1}, origin{0};
 
+    /// Scales, then turns anticlockwise, then moves to `position`.
+    static Affine Placing(Vec2 position, float degrees, Vec2 scale = Vec2(1));
+
     Vec2 Direction(Vec2 v) const { return {x.x * v.x + y.x * v.y, x.y * v.x + y.y * v.y}; }
     Vec2 Point(Vec2 p) const { return {x.x * p.x + y.x * p.y + origin.x, x.y * p.x + y.y * p.y + origin.y}; }
     float Determinant() const { return x.x * y.y - x.y * y.x; }

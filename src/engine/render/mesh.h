@@ -17,6 +17,8 @@ struct Vertex {
     Pixel color{255, 255, 255, 255};
     /// Reaches the shader as `extra`, for materials that need more than one texture coordinate.
     Vec4 extra{};
+    /// From 0, covering what lies behind, to 1, adding to it as light does. Both kinds share a draw call.
+    float glow = 0;
 };
 
 /// Flat triangles. Both faces are drawn, in the order of the list.

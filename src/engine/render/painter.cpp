@@ -27,6 +27,7 @@ void Painter::Reset(const Affine& transform, const Material* material, Stencil s
     _material = material;
     _stencil = stencil;
     _opacity = opacity;
+    _glow = 0;
     _grayMaterial = nullptr;
 }
 
@@ -60,7 +61,8 @@ void Painter::DrawMesh(const Texture* texture, const Mesh& mesh, Color tint)
     Vertex* const first = _list.Reserve(mesh.vertices.size());
     Vertex* vertex = first;
     for (const Vertex& local : mesh.vertices)
-        *vertex++ = {_transform.Point(local.position), local.uv, Multiplied(local.color, factor), local.extra};
+        *vertex++ = {_transform.Point(local.position), local.uv, Multiplied(local.color, factor), local.extra,
+                     local.glow + _glow};
     Commit(texture, {first, vertex}, mesh.triangles);
 }
 
@@ -71,10 +73,10 @@ void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rec
         return;
 
     Vertex* corners = _list.Reserve(4);
-    corners[0] = {transform.Point(area.min), uv.min, pixel};
-    corners[1] = {transform.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, pixel};
-    corners[2] = {transform.Point(area.max), uv.max, pixel};
-    corners[3] = {transform.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, pixel};
+    corners[0] = {transform.Point(area.min), uv.min, pixel, {}, _glow};
+    corners[1] = {transform.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, pixel, {}, _glow};
+    corners[2] = {transform.Point(area.max), uv.max, pixel, {}, _glow};
+    corners[3] = {transform.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, pixel, {}, _glow};
     Commit(texture, {corners, 4}, QuadTriangles);
 }
 

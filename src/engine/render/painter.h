@@ -27,6 +27,9 @@ public:
     const Material* GetMaterial() const { return _material; }
     void SetMaterial(const Material* material) { _material = material; }
 
+    /// The `Vertex::glow` of what is drawn next.
+    void SetGlow(float glow) { _glow = glow; }
+
     /// The sprite at its own size, with its pivot at the origin.
     void DrawSprite(const Sprite& sprite, Color color = {});
     /// The same, put in place by `placement` first: a bone, or a particle's position, turn and size.
@@ -47,6 +50,7 @@ private:
     const Material* _grayMaterial = nullptr;
     Stencil _stencil;
     float _opacity = 1;
+    float _glow = 0;
 };
 
 } // namespace engine

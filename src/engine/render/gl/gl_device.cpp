@@ -141,6 +141,7 @@ GlDevice::GlDevice()
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     DescribeAttribute(3, 4, GL_FLOAT, offsetof(Vertex, extra));
+    DescribeAttribute(4, 1, GL_FLOAT, offsetof(Vertex, glow));
     glDisable(GL_DITHER);
 }
 

@@ -15,6 +15,7 @@ layout(location = 0) in vec2 vertexPosition;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 layout(location = 3) in vec4 vertexExtra;
+layout(location = 4) in float vertexGlow;
 uniform vec4 _View;
 out vec2 uv;
 out vec4 tint;
@@ -24,7 +25,7 @@ out vec2 world;
 void main()
 {
     uv = vertexUv;
-    tint = vec4(vertexColor.rgb * vertexColor.a, vertexColor.a);
+    tint = vec4(vertexColor.rgb * vertexColor.a, vertexColor.a * (1.0 - vertexGlow));
     extra = vertexExtra;
     world = vertexPosition;
     gl_Position = vec4((vertexPosition - _View.xy) * _View.zw, 0.0, 1.0);
