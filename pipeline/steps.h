@@ -7,7 +7,7 @@ namespace pipeline {
 /// art/GROUP/ATLAS/**.svg to atlas pages.
 void BuildArt(Build& build);
 
-/// sound/**.abc and sound/**.sox to Ogg files of the group "sound".
+/// sound/**.abc and sound/**.sox to Ogg files of the group that their first folder names.
 void BuildSounds(Build& build);
 
 /// Templates, clips, shaders and data files: checked and copied into their groups.

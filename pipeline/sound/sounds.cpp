@@ -11,7 +11,9 @@ namespace pipeline {
 namespace {
 
 /// Raise this when the same source is to give another sound, so that cached ones are not used.
-constexpr int SoundVersion = 1;
+constexpr int SoundVersion = 2;
+
+constexpr const char* DefaultGroup = "default_sound";
 
 struct SoundJob {
     Path source;
@@ -44,18 +46,27 @@ std::string Render(const std::string& text, bool isTune)
     const std::optional<double> loop = FindSetting(text, "loop");
     if (loop)
         wave.WrapAround(*loop * (isTune ? SecondsPerBeat(text) : 1));
+    else if (const std::optional<double> length = FindSetting(text, "length"))
+        wave.FadeOutBy(*length);
     wave.Normalise(FindSetting(text, "gain").value_or(0));
     if (!loop)
         wave.TrimTail();
     return EncodeOgg(wave);
 }
 
+/// The first folder of a path below "sound".
+std::string GroupOf(const Path& relative)
+{
+    return relative.has_parent_path() ? relative.begin()->string() : DefaultGroup;
+}
+
 } // namespace
 
 void BuildSounds(Build& build)
 {
+    const Path folder = build.options.source / "sound";
     std::vector<SoundJob> jobs;
-    for (const Path& file : FindFiles(build.options.source / "sound"))
+    for (const Path& file : FindFiles(folder))
         jobs.push_back({file});
 
     ForEachInParallel(jobs, [&](SoundJob& job) {
@@ -75,7 +86,7 @@ void BuildSounds(Build& build)
         build.problems.Attempt(job.source, [&] {
             names.Claim(name, job.source);
             if (!job.ogg.empty())
-                build.AddFile("sound", {"Sound", name, name + ".ogg"}, job.ogg);
+                build.AddFile(GroupOf(job.source.lexically_relative(folder)), {"Sound", name, name + ".ogg"}, job.ogg);
         });
     }
 }

@@ -49,9 +49,9 @@ Wave PlayTune(const std::string& abc)
 {
     const ScratchFolder scratch;
     WriteFile(scratch / "tune.abc", abc);
-    // It reports success whatever it has had to skip.
+    // It reports success whatever it has had to skip. A bar of the wrong length would put a voice out of step.
     for (const std::string& line : Split(Run({"abc2midi", scratch / "tune.abc", "-o", scratch / "tune.mid"}), "\n"))
-        if (line.starts_with("Error"))
+        if (line.starts_with("Error") || line.find("time units") != line.npos)
             throw std::runtime_error(line);
     if (!exists(scratch / "tune.mid"))
         throw std::runtime_error("there is no tune in it");

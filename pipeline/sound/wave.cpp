@@ -67,6 +67,18 @@ void Wave::Normalise(double gainDecibels)
         frame = {frame[0] * factor, frame[1] * factor};
 }
 
+void Wave::FadeOutBy(double seconds)
+{
+    const long length = std::lround(seconds * FramesPerSecond);
+    if (length <= 0)
+        throw std::runtime_error("a sound needs a length above 0");
+    frames.resize(length);
+    for (long index = length / 2; index < length; ++index) {
+        const float factor = std::min(1.f, 2.f * float(length - index) / float(length));
+        frames[index] = {frames[index][0] * factor, frames[index][1] * factor};
+    }
+}
+
 void Wave::TrimTail()
 {
     const double audible = Amplitude(AudibleDecibels);

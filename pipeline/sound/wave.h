@@ -20,6 +20,9 @@ struct Wave {
     /// Throws when there is nothing to hear.
     void Normalise(double gainDecibels);
 
+    /// Ends the wave at this time, fading over the last half.
+    void FadeOutBy(double seconds);
+
     /// Cuts off what is too quiet to hear at the end.
     void TrimTail();
 

@@ -162,6 +162,7 @@ TEST_F(Content, ABrokenSourceIsNamedWithItsReasonUntilItIsMended)
         {"terms/x.json", R"({"Day": {"en": "Day"}})", "\"Day\" has no \"ru\""},
         {"terms/x.json", R"({"Day": {"en": "Day {0}", "ru": "День"}})", "marks"},
         {"sound/x.abc", "X:1\nK:C\nC & [ ^^^", "Error"},
+        {"sound/x.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF | CDE | CDEF | CDEF |\n", "time units"},
         {"sound/x.sox", "synth 1 kazoo", "sox failed"},
         {"sound/x.sox", "synth 1 sine 440 vol 0", "nothing to hear"},
     };
