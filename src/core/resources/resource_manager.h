@@ -49,11 +49,14 @@ public:
     /// Loads the groups one after another, raising `progress` after each and `ResourcesLoaded` after the last.
     virtual Task<> LoadGroups(std::vector<GroupTypes> groups) = 0;
 
-    /// The same for the groups of these packs; without any, `ResourcesLoaded` is raised at once.
+    /// The same for the groups of these packs.
     virtual Task<> LoadExpansion(std::vector<Expansions> expansions) = 0;
 
     /// The text of a configuration or level file such as "bank.json". That of a soft update comes first.
     virtual std::optional<std::string> getDataFile(std::string_view fileName) const = 0;
+
+    /// The same, but a missing file is an error that names it.
+    std::string RequireDataFile(std::string_view fileName) const;
 
     /// Null when there is none, and while no group of sounds is loaded.
     virtual std::shared_ptr<const engine::AudioClip> GetSoundByName(std::string_view name) const = 0;

@@ -2,6 +2,7 @@
 
 #include "core/resources/resource_manager.h"
 #include "engine/audio/audio_system.h"
+#include "engine/ui/events/event_system.h"
 
 #include <algorithm>
 
@@ -34,6 +35,8 @@ SoundManager::SoundManager(bool isActiveMusic, bool isActiveSfx)
 
     music.SetDecibels(isActiveMusic ? 0 : engine::AudioMixerGroup::MutedDecibels);
     effects.SetDecibels(isActiveSfx ? 0 : engine::AudioMixerGroup::MutedDecibels);
+
+    engine::EventSystem::Current().ControlClicked.Connect(this, [] { Play(AudioClipType::tap); });
 }
 
 SoundManager::~SoundManager() = default;

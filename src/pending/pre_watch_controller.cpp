@@ -1,0 +1,7 @@
+#include "world/constructions/pre_watch_controller.h"
+
+namespace game {
+
+PreWatchController::PreWatchController() = default;
+
+} // namespace game

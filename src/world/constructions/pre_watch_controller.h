@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/base_controller.h"
+
+namespace game {
+
+/// Previews the upgrade of a building.
+class PreWatchController final : public BaseController {
+public:
+    PreWatchController();
+};
+
+} // namespace game
