@@ -21,8 +21,10 @@ void CameraManager::CameraSettings::Write(Camera& camera) const
 
 CameraManager::CameraManager(Ref<Camera> lightCamera, Ref<Camera> worldCamera, Ref<Camera> shadowCamera,
                              Ref<Node> shadowMesh)
-    : _mainCamera(std::move(worldCamera)), _lightCamera(std::move(lightCamera)),
-      _shadowCamera(std::move(shadowCamera)), _shadowMesh(std::move(shadowMesh))
+    : _mainCamera(std::move(worldCamera)),
+      _lightCamera(std::move(lightCamera)),
+      _shadowCamera(std::move(shadowCamera)),
+      _shadowMesh(std::move(shadowMesh))
 {
     WorldCameraSettings.Read(*_mainCamera);
     GameFieldCameraSettings = WorldCameraSettings;

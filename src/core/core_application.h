@@ -4,8 +4,8 @@
 #include "engine/base/ambient.h"
 
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 
 namespace game {
 
