@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+enum class GlobalEffectType;
+
+/// The global event of the world showing another time of day.
+struct GlobalEffectChanged {
+    GlobalEffectType Type;
+};
+
+} // namespace game
