@@ -23,8 +23,9 @@ std::string Run(std::vector<std::string> command)
     char* out = nullptr;
     char* errors = nullptr;
     int status = 0;
-    if (!g_spawn_sync(nullptr, arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out, &errors, &status,
-                      nullptr))
+    // Leaving descriptors alone lets GLib start the program without forking this large process.
+    const auto flags = GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_LEAVE_DESCRIPTORS_OPEN);
+    if (!g_spawn_sync(nullptr, arguments.data(), nullptr, flags, nullptr, nullptr, &out, &errors, &status, nullptr))
         throw std::runtime_error("cannot run " + command.front());
     const std::string printed = std::string(out) + errors;
     g_free(out);
@@ -56,15 +57,19 @@ Wave PlayTune(const std::string& abc)
     if (!exists(scratch / "tune.mid"))
         throw std::runtime_error("there is no tune in it");
 
-    Run({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r", std::to_string(Wave::FramesPerSecond),
-         "-T", "raw", "-O", "float", "-F", scratch / "tune.raw", SoundFont, scratch / "tune.mid"});
+    Run({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.default-soundfont=", "-o",
+         "synth.lock-memory=0", "-r", std::to_string(Wave::FramesPerSecond), "-T", "raw", "-O", "float", "-F",
+         scratch / "tune.raw", SoundFont, scratch / "tune.mid"});
     return ReadFloats(scratch / "tune.raw");
 }
 
 Wave Synthesise(const std::string& recipe)
 {
     const ScratchFolder scratch;
-    Wave mix;
+    // One run makes all the layers, since starting sox costs more than most of them do. It numbers their files.
+    std::vector<std::string> command =
+        Split(fmt::format("sox --single-threaded -R -r {} -c 2 -n -t f32", Wave::FramesPerSecond));
+    command.push_back(scratch / "layer.raw");
     for (const std::string& line : Split(recipe, "\n")) {
         const std::vector<std::string> effects = Split(line.substr(0, line.find('#')));
         if (effects.empty())
@@ -72,15 +77,17 @@ Wave Synthesise(const std::string& recipe)
         // Without a length, synth would go on until the disk is full.
         if (effects.size() < 2 || effects[0] != "synth" || ParseNumber(effects[1]) <= 0)
             throw std::runtime_error("a layer starts with \"synth SECONDS\": " + line);
-        std::vector<std::string> command{"sox", "-R",
-                                         "-r",  std::to_string(Wave::FramesPerSecond),
-                                         "-c",  "2",
-                                         "-n",  "-t",
-                                         "f32", scratch / "layer.raw"};
         command.insert(command.end(), effects.begin(), effects.end());
-        Run(command);
-        mix.Add(ReadFloats(scratch / "layer.raw"));
+        command.insert(command.end(), {":", "newfile", ":"});
     }
+    if (command.back() != ":")
+        throw std::runtime_error("there is no layer in it");
+    command.resize(command.size() - 3);
+    Run(command);
+
+    Wave mix;
+    for (const Path& layer : FindFiles((scratch / "layer.raw").parent_path()))
+        mix.Add(ReadFloats(layer));
     return mix;
 }
 
