@@ -28,7 +28,7 @@ struct Picture {
     std::array<double, 4> border{};
     /// Raster pixels for each SVG pixel.
     double density = 1;
-    double pixelsPerUnit = 100;
+    double pixelsPerUnit = 1;
     /// "clamp" or "repeat" for a picture that must be a whole texture; otherwise empty.
     std::string texture;
 

@@ -78,13 +78,6 @@ TouchChanged ToTouch(const SDL_TouchFingerEvent& touch, glm::vec2 screenSize)
     return {int(touch.fingerId & INT_MAX), glm::vec2(touch.x, 1 - touch.y) * screenSize, phase};
 }
 
-/// SDL falls back on drivers that show nothing, where a player would wait for a window for ever.
-bool FellBackOnInvisibleDriver()
-{
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
-}
-
 } // namespace
 
 DesktopWindow::VideoSystem::VideoSystem(Kind kind)
@@ -92,6 +85,10 @@ DesktopWindow::VideoSystem::VideoSystem(Kind kind)
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to choose, SDL falls back on drivers that show nothing, and the player would wait for a window for ever.
+        // SDL_VIDEODRIVER still overrules this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     // `Input` makes the first finger a mouse by itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -101,10 +98,6 @@ DesktopWindow::VideoSystem::VideoSystem(Kind kind)
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayError(fmt::format("Cannot open a window: no display was found ({}).", SDL_GetError()));
-    if (kind == Kind::Shown && FellBackOnInvisibleDriver()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw DisplayError("Cannot open a window: no display was found (is DISPLAY or WAYLAND_DISPLAY set?).");
-    }
 }
 
 DesktopWindow::VideoSystem::~VideoSystem()

@@ -47,8 +47,8 @@ SortingLayers ReadSortingLayers(const Assets& assets)
 
 /// Each may use those above it.
 struct Engine::Services {
-    Services(const EngineOptions& options, std::function<void()> makeContext)
-        : folders(options.dataFolder.empty() ? DataFolders::DefaultRoot() : options.dataFolder),
+    Services(const EngineOptions& options, const DataFolders& folders, std::function<void()> makeContext)
+        : settings(files, folders.PersistentData() / "settings"),
           random(options.seed),
           audio(options.headless ? AudioSystem::Output::Silent : AudioSystem::Output::Device),
           assets(options.contentFolder.empty() ? Assets::InstalledFolder() : options.contentFolder),
@@ -62,9 +62,8 @@ struct Engine::Services {
         });
     }
 
-    DataFolders folders;
     FileSystem files;
-    SettingsStore settings{files, folders.PersistentData() / "settings"};
+    SettingsStore settings;
     SharedRandom random;
     WallClock wallClock;
     Scheduler scheduler;
@@ -82,16 +81,19 @@ struct Engine::Services {
     Stage stage;
 };
 
-Engine::Engine(EngineOptions options)
-    : _options(std::move(options)), _services(std::make_unique<Services>(_options, [this] { MakeContext(); }))
+Engine::Engine(EngineOptions options) : _options(std::move(options))
 {
+    // What may refuse to start comes first, so that its message is all that the player sees.
+    _folders =
+        std::make_unique<DataFolders>(_options.dataFolder.empty() ? DataFolders::DefaultRoot() : _options.dataFolder);
     if (_options.headless) {
         _desktop = std::make_unique<DetachedDesktop>();
-        return;
+    } else {
+        _desktop = std::make_unique<SystemDesktop>();
+        _window = std::make_unique<DesktopWindow>(DesktopWindow::Kind::Shown, _options.title, _options.screenSize);
+        _options.screenSize = _window->PixelSize();
     }
-    _desktop = std::make_unique<SystemDesktop>();
-    _window = std::make_unique<DesktopWindow>(DesktopWindow::Kind::Shown, _options.title, _options.screenSize);
-    _services->screen.SetSize(_window->PixelSize());
+    _services = std::make_unique<Services>(_options, *_folders, [this] { MakeContext(); });
 }
 
 Engine::~Engine()

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class DataFolders;
 class Input;
 
 struct EngineOptions {
@@ -76,6 +77,7 @@ private:
     void SetFocus(bool focused);
 
     EngineOptions _options;
+    std::unique_ptr<DataFolders> _folders;
     std::unique_ptr<Desktop> _desktop;
     std::unique_ptr<DesktopWindow> _window;
     std::unique_ptr<Services> _services;

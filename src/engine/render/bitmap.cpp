@@ -1,11 +1,9 @@
 #include "engine/render/bitmap.h"
 
 #include <fmt/format.h>
-#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 
 namespace engine {
@@ -27,22 +25,6 @@ Bitmap::Bitmap(glm::ivec2 size, std::span<const std::uint8_t> bytes) : Bitmap(si
     if (bytes.size() != _bytes.size())
         throw std::invalid_argument(fmt::format("{} bytes are no {}x{} picture", bytes.size(), size.x, size.y));
     std::ranges::copy(bytes, _bytes.begin());
-}
-
-Bitmap Bitmap::DecodePng(std::span<const std::uint8_t> bytes)
-{
-    glm::ivec2 size{};
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(bytes.data(), int(bytes.size()), &size.x, &size.y, nullptr, Channels), stbi_image_free);
-    if (!decoded)
-        throw std::runtime_error(fmt::format("Not a picture: {}", stbi_failure_reason()));
-
-    Bitmap bitmap(size, {decoded.get(), std::size_t(size.x) * size.y * Channels});
-    std::uint8_t* pixel = bitmap._bytes.data();
-    for (const std::uint8_t* end = pixel + bitmap._bytes.size(); pixel != end; pixel += Channels)
-        for (int channel = 0; channel < 3 && pixel[3] != 255; ++channel)
-            pixel[channel] = std::uint8_t((pixel[channel] * pixel[3] + 127) / 255);
-    return bitmap;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const

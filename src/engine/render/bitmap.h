@@ -20,8 +20,6 @@ public:
     /// Takes a copy of four bytes a pixel.
     Bitmap(glm::ivec2 size, std::span<const std::uint8_t> bytes);
 
-    /// Throws when the bytes are no picture.
-    static Bitmap DecodePng(std::span<const std::uint8_t> bytes);
     /// Creates the folder too. Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -5,6 +5,13 @@
 namespace engine {
 namespace {
 
+/// Each channel rounds at another point, so their mean is four times as fine as one byte.
+Pixel Encode(float distance)
+{
+    const float value = 127.5f * (1 + distance);
+    return {value + 0.125f, value + 0.375f, value + 0.625f, value + 0.875f};
+}
+
 /// What is known of each pixel's centre, bottom row first.
 class Grid {
 public:
@@ -30,7 +37,7 @@ public:
             for (int x = 0, winding = 0; x < _size.x; ++x) {
                 winding += _windingSteps[y * _size.x + x];
                 const float distance = std::sqrt(_nearestSquared[y * _size.x + x]) / float(_reach);
-                bitmap.Set(x, _size.y - 1 - y, Pixel(std::lround(127.5f * (1 + (winding ? distance : -distance)))));
+                bitmap.Set(x, _size.y - 1 - y, Encode(winding ? distance : -distance));
             }
         }
         return bitmap;

@@ -10,7 +10,8 @@ struct Edge {
     Vec2 from, to;
 };
 
-/// A shape as each pixel's distance from its outline: 0.5 on it, 1 well inside, 0 well outside.
+/// A shape as each pixel's distance from its outline: the mean of its channels is 0.5 on it, 1 well inside and 0
+/// well outside.
 struct DistanceField {
     Bitmap pixels;
     /// What the pixels cover, in the outline's coordinates.

@@ -15,7 +15,7 @@ constexpr std::string_view FieldShader = R"(
 vec4 Shade()
 {
     float changePerPixel = length(vec2(dFdx(uv.x), dFdy(uv.x))) * extra.z;
-    float inside = texture(_MainTex, uv).a - extra.x;
+    float inside = dot(texture(_MainTex, uv), vec4(0.25)) - extra.x;
     return tint * clamp(inside / max(changePerPixel + extra.y, 0.001) + 0.5, 0.0, 1.0);
 })";
 

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/time/scheduler.h"
+#include "engine/ui/controls/button.h"
 #include "engine/workers/workers.h"
 #include "support/engine/engine_driver.h"
 
@@ -63,6 +64,31 @@ TEST(EngineDriverTest, WorkOnOtherThreadsTakesNoVirtualTimeAndWaitsHaveALimit)
     support::EngineDriver driver;
     driver.Await(SlowWorkTwice(std::make_shared<int>()), 2.5 * support::EngineDriver::FrameSeconds);
     EXPECT_THROW(driver.Await(Delay(2), 1), support::DriverFailure);
+}
+
+TEST(EngineDriverTest, ATapFailsWhereAPlayerCouldNotMakeIt)
+{
+    support::EngineDriver driver;
+    driver.Build(R"({"Camera": {}, "children": [{"Canvas": {}, "children": [
+        {"name": "Free", "position": [-300, 0], "size": 100, "Button": {}, "children": [{"name": "Caption"}]},
+        {"name": "Under", "size": 100, "Button": {}},
+        {"name": "Lid", "size": 200, "Button": {}},
+        {"name": "Off", "position": [300, 0], "size": 100, "Button": {"interactable": false}},
+        {"name": "Away", "position": [3000, 0], "size": 100, "Button": {}}]}]})");
+    driver.Step();
+    int clicks = 0;
+    for (Button* button : driver.Root().GetAllInChildren<Button>())
+        button->Clicked.Connect([&] { ++clicks; });
+
+    for (const auto& [path, reason] : {std::pair("Under", "Lid"), {"Off", "disabled"}, {"Away", "off the screen"}})
+        EXPECT_THAT([&] { driver.Tap(path); },
+                    testing::ThrowsMessage<support::DriverFailure>(testing::HasSubstr(reason)));
+    EXPECT_EQ(clicks, 0);
+
+    driver.Tap("Free/Caption");
+    After(&driver.Root(), 1, [&] { driver.Require("Lid").Destroy(); });
+    driver.TapWhenReady("Under");
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST(EngineDriverTest, PathsMeanActiveNodes)

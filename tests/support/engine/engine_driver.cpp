@@ -8,6 +8,9 @@
 #include "engine/render/screen.h"
 #include "engine/scene/stage.h"
 #include "engine/time/wall_clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/workers/workers.h"
 
 namespace support {
@@ -36,6 +39,34 @@ Node* FindActive(Node& top, std::span<const std::string_view> names)
         }
     }
     return nullptr;
+}
+
+Vec2 MiddleOnScreen(const Node& node)
+{
+    return node.GetInParents<Canvas>()->WorldToScreen(node.WorldRect().Center());
+}
+
+/// Why a press on the node would not reach it; empty if it would.
+std::string ObstacleTo(const Node& node)
+{
+    if (!node.IsActiveInHierarchy() || !node.GetInParents<Canvas>())
+        return "is not shown on a canvas";
+    if (!EventSystem::Current().IsEnabled())
+        return "cannot be pressed while input is switched off";
+    const Vec2 point = MiddleOnScreen(node);
+    if (!Rect{Vec2(0), Screen::Current().Size()}.Contains(point))
+        return "is off the screen";
+
+    // The caption of a button stands for the button.
+    const Control* control = node.GetInParents<Control>();
+    const std::vector<RayHit> hits = EventSystem::Current().Raycast(point);
+    if (hits.empty())
+        return "catches no rays";
+    const Node& front = *hits.front().node;
+    if (!front.IsAtOrBelow(node) && !(control && front.GetInParents<Control>() == control))
+        return "is covered by " + front.Path();
+    const Control* pressed = front.GetInParents<Control>();
+    return pressed && !pressed->AcceptsInput() ? "is disabled" : "";
 }
 
 } // namespace
@@ -87,11 +118,8 @@ void EngineDriver::Advance(double seconds, double frameSeconds)
 
 void EngineDriver::WaitUntil(const std::function<bool()>& condition, double limitSeconds, Where where)
 {
-    for (double waited = 0; !condition(); waited += FrameSeconds) {
-        if (waited >= limitSeconds)
-            throw DriverFailure(fmt::format("still waiting after {} s", limitSeconds), where);
-        Step();
-    }
+    if (!StepUntil(condition, limitSeconds))
+        throw DriverFailure(fmt::format("still waiting after {} s", limitSeconds), where);
 }
 
 Node* EngineDriver::Find(std::string_view path)
@@ -108,8 +136,7 @@ Node& EngineDriver::Require(std::string_view path, Where where)
 
 Node& EngineDriver::WaitFor(std::string_view path, double limitSeconds, Where where)
 {
-    for (double waited = 0; waited < limitSeconds && !Find(path); waited += FrameSeconds)
-        Step();
+    StepUntil([&] { return Find(path) != nullptr; }, limitSeconds);
     return Require(path, where);
 }
 
@@ -119,6 +146,46 @@ Vec2 EngineDriver::ToScreen(Vec2 world)
     if (!camera)
         throw DriverFailure("there is no camera", Where::current());
     return camera->WorldToScreen(world);
+}
+
+void EngineDriver::Tap(std::string_view path, Where where)
+{
+    Tap(Require(path, where), where);
+}
+
+void EngineDriver::Tap(Node& node, Where where)
+{
+    const Ref<Node> target = node;
+    const Vec2 point = Reach(node, where);
+    Press(point);
+    // The pointer follows a node that is still sliding in.
+    Release(target && target->GetInParents<Canvas>() ? MiddleOnScreen(*target) : point);
+}
+
+bool EngineDriver::CanTap(std::string_view path)
+{
+    const Node* node = Find(path);
+    return node && ObstacleTo(*node).empty();
+}
+
+void EngineDriver::TapWhenReady(std::string_view path, double limitSeconds, Where where)
+{
+    StepUntil([&] { return CanTap(path); }, limitSeconds);
+    Tap(path, where);
+}
+
+void EngineDriver::DragBy(std::string_view path, Vec2 pixels, Where where)
+{
+    const Vec2 from = Reach(Require(path, where), where);
+    Drag(from, from + pixels);
+}
+
+void EngineDriver::TypeInto(std::string_view path, std::string text, Where where)
+{
+    Tap(path, where);
+    if (!EventSystem::Current().Focus())
+        throw DriverFailure(fmt::format("{} does not take the keyboard", path), where);
+    Type(std::move(text));
 }
 
 void EngineDriver::MovePointer(Vec2 point)
@@ -194,6 +261,25 @@ std::filesystem::path EngineDriver::Screenshot(std::string_view name, glm::ivec2
     const std::filesystem::path file = Screenshot(name);
     Resize(usualSize);
     return file;
+}
+
+Vec2 EngineDriver::Reach(Node& node, Where where)
+{
+    if (const std::string obstacle = ObstacleTo(node); !obstacle.empty())
+        throw DriverFailure(fmt::format("{} {}", node.Path(), obstacle), where);
+    // The player would see this frame, so a fault in drawing it should fail the test even if it takes no picture.
+    RenderSystem::Current().PrepareFrame();
+    return MiddleOnScreen(node);
+}
+
+bool EngineDriver::StepUntil(const std::function<bool()>& condition, double limitSeconds)
+{
+    for (double waited = 0; !condition(); waited += FrameSeconds) {
+        if (waited >= limitSeconds)
+            return false;
+        Step();
+    }
+    return true;
 }
 
 void EngineDriver::StepBy(double seconds)

@@ -74,6 +74,18 @@ public:
     /// Where the main camera shows a point of the world.
     engine::Vec2 ToScreen(engine::Vec2 world);
 
+    /// Clicks the middle of a node of the interface, through the real hit testing. Fails if a player could not: when
+    /// it is off the screen, covered or disabled.
+    void Tap(std::string_view path, Where where = Where::current());
+    void Tap(engine::Node& node, Where where = Where::current());
+    bool CanTap(std::string_view path);
+    /// The same, but first waits for the node to appear and be within reach.
+    void TapWhenReady(std::string_view path, double limitSeconds = DefaultLimitSeconds, Where where = Where::current());
+    /// Drags from the middle of a node by so many pixels, with the same checks.
+    void DragBy(std::string_view path, engine::Vec2 pixels, Where where = Where::current());
+    /// Taps a text field and types into it.
+    void TypeInto(std::string_view path, std::string text, Where where = Where::current());
+
     // These take screen pixels, and press whatever is there.
     void MovePointer(engine::Vec2 point);
     void Press(engine::Vec2 point);
@@ -95,6 +107,8 @@ public:
     std::filesystem::path Screenshot(std::string_view name, glm::ivec2 size);
 
 private:
+    engine::Vec2 Reach(engine::Node& node, Where where);
+    bool StepUntil(const std::function<bool()>& condition, double limitSeconds);
     void StepBy(double seconds);
     void Send(engine::InputEvent event);
 
