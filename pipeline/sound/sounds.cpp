@@ -11,7 +11,7 @@ namespace pipeline {
 namespace {
 
 /// Raise this when the same source is to give another sound, so that cached ones are not used.
-constexpr int SoundVersion = 3;
+constexpr int SoundVersion = 4;
 
 constexpr const char* DefaultGroup = "default_sound";
 

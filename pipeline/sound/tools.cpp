@@ -57,9 +57,9 @@ Wave PlayTune(const std::string& abc)
     if (!exists(scratch / "tune.mid"))
         throw std::runtime_error("there is no tune in it");
 
-    Run({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.default-soundfont=", "-o",
-         "synth.lock-memory=0", "-r", std::to_string(Wave::FramesPerSecond), "-T", "raw", "-O", "float", "-F",
-         scratch / "tune.raw", SoundFont, scratch / "tune.mid"});
+    Run({"fluidsynth", "-niq", "--chorus=0", "-o", "synth.dynamic-sample-loading=1", "-o",
+         "synth.default-soundfont=", "-o", "synth.lock-memory=0", "-r", std::to_string(Wave::FramesPerSecond), "-T",
+         "raw", "-O", "float", "-F", scratch / "tune.raw", SoundFont, scratch / "tune.mid"});
     return ReadFloats(scratch / "tune.raw");
 }
 
