@@ -125,7 +125,8 @@ TEST_F(Content, ARebuildFollowsEditsAndTouchesNothingElse)
     Write("art/gui/b/two.svg", Square(10, "var(--blue)"));
     Write("templates/expansion_7/Event.json", "{}");
     ASSERT_THAT(Build(), IsEmpty());
-    EXPECT_TRUE(exists(options.output / "packs/expansion_7.zip"));
+    EXPECT_THAT(ReadFile(options.output / "packs/expansion_7.zip"),
+                AllOf(HasSubstr("expansion_7/group.json"), HasSubstr("expansion_7/templates/Event.json")));
     const Path untouched = group / (Pages()[1]["file"].get<std::string>() + "@720.page");
     const auto written = last_write_time(untouched);
     const std::size_t fileCount = FindFiles(group).size();
@@ -155,6 +156,7 @@ TEST_F(Content, ABrokenSourceIsNamedWithItsReasonUntilItIsMended)
         {"art/gui/a/x.svg", Square(9, "red", R"(data-border="5 0 5 0")"), "data-border"},
         {"art/gui/a/x.svg", Svg(sized, R"(<use href="lost.svg"/>)"), "no drawing \"lost.svg\""},
         {"art/gui/a/x.svg", Svg(sized, R"(<use href="x.svg"/>)"), "circle"},
+        {"art/gui/a/x.svg", Svg(sized, "<filter><feDropShadow/></filter>"), "url(#shadow)"},
         {"art/gui/x.svg", Square(9, "red"), "art/GROUP/ATLAS"},
         {"art/gui/b/good.svg", Square(9, "red"), "taken by"},
         {"templates/X.json", R"({"a": 1, "a": 2})", "twice"},
