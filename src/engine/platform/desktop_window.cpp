@@ -95,6 +95,8 @@ DesktopWindow::VideoSystem::VideoSystem(Kind kind)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through GLX, a missing driver ends the process with an X error before we can say why.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayError(fmt::format("Cannot open a window: no display was found ({}).", SDL_GetError()));

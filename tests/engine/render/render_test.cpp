@@ -8,6 +8,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "support/engine/engine_driver.h"
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -265,6 +269,25 @@ TEST_F(RenderTest, BatchesMergeOnlyWhereThePictureStaysTheSame)
     EXPECT_EQ(DrawCalls(), 3);
     EXPECT_EQ(Picture()[0], "GRBRGR..");
 }
+
+#if __has_feature(address_sanitizer)
+TEST_F(RenderTest, ASteadyFrameAllocatesNothing)
+{
+    static thread_local int allocations = 0;
+    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; },
+                                              [](const volatile void*) {});
+    Node& group = driver.Build(R"({"size": 6, "SortingGroup": {}, "StencilMask": {}, "children": [
+        {"TextRenderer": {"text": "12", "style": {"outlineWidth": 0.1}}},
+        {"LineRenderer": {"points": [[0, 0], [3, 3]], "material": {"shader": "grayscale", "_Amount": 0.5}}}]})");
+    for (int i = 0; i < 20; ++i)
+        AddColumns(group, 0, 2, Red, -i);
+    DrawCalls();
+
+    const int before = allocations;
+    EXPECT_GT(DrawCalls(), 3);
+    EXPECT_EQ(allocations, before);
+}
+#endif
 
 TEST_F(RenderTest, TexturesAreLoadedWhenFirstSeenAndAgainAfterUnloading)
 {
