@@ -1,7 +1,7 @@
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "engine/render/render_system.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/time/scheduler.h"
 #include "support/engine/engine_driver.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/line_renderer.h"
+#include "engine/render/components/line_renderer.h"
 
 #include <deque>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/graphics_info.h"
+#include "engine/render/gl/graphics_info.h"
 
 #include <glm/glm.hpp>
 

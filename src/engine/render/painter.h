@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/draw_list.h"
+#include "engine/render/frame/draw_list.h"
 #include "engine/render/sprite.h"
 
 namespace engine {

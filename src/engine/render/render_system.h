@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/ambient.h"
-#include "engine/render/graphics_info.h"
-#include "engine/render/render_queue.h"
-#include "engine/render/sorting_layers.h"
+#include "engine/render/frame/render_queue.h"
+#include "engine/render/frame/sorting_layers.h"
+#include "engine/render/gl/graphics_info.h"
 #include "engine/render/texture.h"
 
 #include <functional>

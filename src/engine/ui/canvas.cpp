@@ -1,7 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/masks.h"
+#include "engine/render/components/masks.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_set.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
-#include "engine/render/sorting_group.h"
+#include "engine/render/components/sorting_group.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
-#include "engine/render/line_renderer.h"
-#include "engine/render/masks.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/components/line_renderer.h"
+#include "engine/render/components/masks.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/sorting_group.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "engine/render/render_system.h"
-#include "engine/render/sorting_group.h"
-#include "engine/render/sprite_renderer.h"
 #include "support/engine/engine_driver.h"
 
 #if __has_feature(address_sanitizer)
@@ -144,7 +144,6 @@ TEST_F(RenderTest, OrderIsLayerThenOrderThenDepthThenHierarchyWithGroupsAsOne)
     canvas.Add<SortingGroup>().inHierarchyOrder = true;
     auto& popup = AddColumns(canvas, 7, 8, Green).GetNode().Add<SortingGroup>();
     popup.sortAtRoot = true;
-    popup.SetSortingOrder(1);
     AddColumns(canvas, 6, 8, Red, 100);
     AddColumns(canvas, 6, 7, Green);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/draw_list.h"
+#include "engine/render/frame/draw_list.h"
 #include "engine/render/gl/gl_objects.h"
-#include "engine/render/graphics_info.h"
+#include "engine/render/gl/graphics_info.h"
 #include "engine/render/material.h"
 
 #include <optional>

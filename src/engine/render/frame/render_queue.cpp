@@ -1,14 +1,16 @@
-#include "engine/render/render_queue.h"
+#include "engine/render/frame/render_queue.h"
 
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/components/sorting_group.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sorting_group.h"
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <numeric>
 
 namespace engine {
 namespace {
@@ -54,7 +56,6 @@ void RenderQueue::Collect(const Node& root, const Camera& camera)
 {
     _cullingMask = camera.CullingMask();
     _farZ = camera.GetNode().Position().z + camera.Far();
-    _sequence = 0;
     _topLevel.clear();
     _open.clear();
     _grouped.clear();
@@ -75,13 +76,32 @@ void RenderQueue::Paint(DrawList& list)
     PaintEntries(_topLevel, painter);
 }
 
+/// A radix sort: it keeps equal entries in hierarchy order, and skips the bytes in which all keys agree.
 void RenderQueue::Sort(std::span<Entry> entries)
 {
-    const auto isBehind = [](const Entry& a, const Entry& b) {
-        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
-    };
-    if (!std::ranges::is_sorted(entries, isBehind))
-        std::ranges::sort(entries, isBehind);
+    if (std::ranges::is_sorted(entries, {}, &Entry::key))
+        return;
+
+    std::uint64_t differingBits = 0;
+    for (const Entry& entry : entries)
+        differingBits |= entry.key ^ entries.front().key;
+
+    _sortingRoom.resize(std::max(_sortingRoom.size(), entries.size()));
+    std::span from = entries;
+    std::span to = std::span(_sortingRoom).first(entries.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if ((differingBits >> shift & 255) == 0)
+            continue;
+        std::array<std::uint32_t, 256> places{};
+        for (const Entry& entry : from)
+            ++places[entry.key >> shift & 255];
+        std::exclusive_scan(places.begin(), places.end(), places.begin(), 0u);
+        for (const Entry& entry : from)
+            to[places[entry.key >> shift & 255]++] = entry;
+        std::swap(from, to);
+    }
+    if (from.data() != entries.data())
+        std::ranges::copy(from, entries.begin());
 }
 
 void RenderQueue::Visit(const Node& node, Scope scope)
@@ -94,7 +114,7 @@ void RenderQueue::Visit(const Node& node, Scope scope)
 
     const SortingGroup* group = _drawing.group;
     // Taken now, so that a group lies behind an equal one that is sorted out from inside it.
-    const std::uint32_t groupSequence = group ? _sequence++ : 0;
+    const std::size_t topLevelPlace = _topLevel.size();
     const std::size_t firstOpen = _open.size();
     const bool wasInGroup = scope.inGroup;
     scope.inGroup = wasInGroup || group;
@@ -107,8 +127,10 @@ void RenderQueue::Visit(const Node& node, Scope scope)
     for (const auto& child : node.Children())
         if (child->IsActiveSelf())
             Visit(*child, scope);
-    if (group)
-        CloseGroup(*group, groupSequence, firstOpen, wasInGroup && !group->sortAtRoot);
+    if (group && wasInGroup && !group->sortAtRoot)
+        CloseGroup(*group, firstOpen, _open, firstOpen);
+    else if (group)
+        CloseGroup(*group, firstOpen, _topLevel, topLevelPlace);
 }
 
 void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
@@ -126,7 +148,7 @@ void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
             _spriteMasks.push_back(renderer);
         else
             (scope.inGroup ? _open : _topLevel)
-                .push_back({SortKey(*renderer, z), _sequence++, scope.mask, renderer, scope.opacity, scope.look});
+                .push_back({SortKey(*renderer, z), scope.mask, renderer, scope.opacity, scope.look});
     }
 }
 
@@ -139,7 +161,8 @@ void RenderQueue::OpenMask(const Node& node, Scope& scope)
     scope.visible = {glm::max(scope.visible.min, bounds.min), glm::min(scope.visible.max, bounds.max)};
 }
 
-void RenderQueue::CloseGroup(const SortingGroup& group, std::uint32_t sequence, std::size_t firstOpen, bool isNested)
+void RenderQueue::CloseGroup(const SortingGroup& group, std::size_t firstOpen, std::vector<Entry>& into,
+                             std::size_t place)
 {
     const std::span members = std::span(_open).subspan(firstOpen);
     if (members.empty())
@@ -148,12 +171,11 @@ void RenderQueue::CloseGroup(const SortingGroup& group, std::uint32_t sequence, 
         Sort(members);
 
     const Entry whole{.key = SortKey(group, group.GetNode().Position().z),
-                      .sequence = sequence,
                       .firstMember = std::uint32_t(_grouped.size()),
                       .memberCount = std::uint32_t(members.size())};
     _grouped.insert(_grouped.end(), members.begin(), members.end());
     _open.resize(firstOpen);
-    (isNested ? _open : _topLevel).push_back(whole);
+    into.insert(into.begin() + std::ptrdiff_t(place), whole);
 }
 
 void RenderQueue::PaintEntries(std::span<const Entry> entries, Painter& painter)

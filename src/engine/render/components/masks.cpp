@@ -1,4 +1,4 @@
-#include "engine/render/masks.h"
+#include "engine/render/components/masks.h"
 
 #include "engine/scene/registry.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/sorting_layers.h"
+#include "engine/render/frame/sorting_layers.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/frame/draw_list.h"
 
 #include "engine/render/material.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/components/sprite_renderer.h"
 
 #include "engine/render/painter.h"
 #include "engine/scene/registry.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
+#include "engine/render/frame/draw_list.h"
 
 namespace engine {
 
@@ -31,7 +31,6 @@ private:
     /// A renderer, or without one a group whose entries lie in `_grouped`.
     struct Entry {
         std::uint64_t key;
-        std::uint32_t sequence;
         int mask = NoMask;
         Renderer* renderer = nullptr;
         float opacity = 1;
@@ -48,12 +47,11 @@ private:
         std::uint8_t depth;
     };
 
-    static void Sort(std::span<Entry> entries);
-
+    void Sort(std::span<Entry> entries);
     void Visit(const Node& node, Scope scope);
     void AddRenderers(const Node& node, const Scope& scope);
     void OpenMask(const Node& node, Scope& scope);
-    void CloseGroup(const SortingGroup& group, std::uint32_t sequence, std::size_t firstOpen, bool isNested);
+    void CloseGroup(const SortingGroup& group, std::size_t firstOpen, std::vector<Entry>& into, std::size_t place);
 
     void PaintEntries(std::span<const Entry> entries, Painter& painter);
     void SwitchMask(int mask, Painter& painter);
@@ -62,13 +60,13 @@ private:
 
     std::uint32_t _cullingMask = 0;
     float _farZ = 0;
-    std::uint32_t _sequence = 0;
     NodeDrawing _drawing;
 
     std::vector<Entry> _topLevel;
     /// The members of the groups that the walk is inside, innermost last.
     std::vector<Entry> _open;
     std::vector<Entry> _grouped;
+    std::vector<Entry> _sortingRoom;
     std::vector<MaskShape> _masks;
     std::vector<Renderer*> _spriteMasks;
 

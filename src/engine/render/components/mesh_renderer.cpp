@@ -1,4 +1,4 @@
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/components/mesh_renderer.h"
 
 #include "engine/render/art_source.h"
 #include "engine/render/painter.h"

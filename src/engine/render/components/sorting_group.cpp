@@ -1,4 +1,4 @@
-#include "engine/render/sorting_group.h"
+#include "engine/render/components/sorting_group.h"
 
 #include "engine/scene/registry.h"
 
