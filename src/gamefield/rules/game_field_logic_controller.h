@@ -72,6 +72,9 @@ public:
     const Attempt* attempt() const { return _attempt.get(); }
 
 private:
+    /// The attempt if it takes input now, else null.
+    std::shared_ptr<Attempt> AttemptForInput() const;
+
     engine::Scheduler& _scheduler;
     GameField _field;
     std::shared_ptr<Attempt> _attempt;

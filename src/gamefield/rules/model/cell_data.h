@@ -12,7 +12,7 @@ using CellWord = std::uint32_t;
 
 /// One place of the field: plain ground that holds a chip, or an obstacle that stands in its way.
 struct GameFieldCellData {
-    enum class TYPE : std::uint8_t { REGULAR = 1, BLOCK, LEMURE_BASKET, STONE, STATUE, FLOWER_BED };
+    enum class TYPE { REGULAR = 1, BLOCK, LEMURE_BASKET, STONE, STATUE, FLOWER_BED };
 
     static constexpr int NoZone = -1;
 
@@ -23,6 +23,8 @@ struct GameFieldCellData {
     /// A wall without layers, which no hit removes.
     bool IsSolidWall() const { return type == TYPE::BLOCK && blockCounter == 0; }
     bool HasExitFor(SPEC_TYPE chipType) const;
+    /// Plain cells hold any chip, and stones a crab.
+    bool CanHold(const GameFieldChipData& chip) const;
 
     TYPE type = TYPE::REGULAR;
     bool is_generator = false;

@@ -11,9 +11,14 @@ using ChipWord = std::uint32_t;
 /// Chips have the colours 1 to this number; 0 is no colour.
 constexpr int ColorCount = 6;
 
+constexpr bool IsChipColor(int color)
+{
+    return color >= 1 && color <= ColorCount;
+}
+
 /// A piece on the field: a plain chip of a colour, a special chip or a goal piece, with whatever covers it.
 struct GameFieldChipData {
-    enum class SPEC_TYPE : std::uint8_t {
+    enum class SPEC_TYPE {
         NONE,
         BOMB,
         LINEAR_BOMB,
@@ -31,7 +36,7 @@ struct GameFieldChipData {
     };
 
     /// The combination that an activated chip carries. The effects also use it to name their icons.
-    enum class SPEC_LOGIC : std::uint8_t {
+    enum class SPEC_LOGIC {
         NONE,
         LINE_LINE,
         BOMB_BOMB,
@@ -80,6 +85,7 @@ struct GameFieldChipData {
     /// Whether this is a special chip, whatever covers it.
     bool IsActivable() const;
     bool IsAnimal() const { return type == SPEC_TYPE::LEMURE || type == SPEC_TYPE::CRAB; }
+    bool IsColorlessPlain() const { return type == SPEC_TYPE::NONE && color == 0; }
     /// Whether a `BOX` or `MIB` is of the variant that its goal counts.
     bool IsCountedVariant() const { return additionalData == 1; }
 

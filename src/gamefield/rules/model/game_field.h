@@ -24,8 +24,15 @@ struct GameField {
     bool IsIndexHasExitForType(int index, SPEC_TYPE type) const;
     /// Whether a plain cell without a chip is there.
     bool IsVacant(int index) const;
+    /// Whether two neighbours can be swapped: both are plain cells whose chips, if any, can move, and no fence parts
+    /// them.
+    bool CanExchange(int index1, int index2) const;
     /// Whether a special chip that nothing covers is there.
     bool CanActivate(int index) const;
+    /// The same but for a colour bomb, which needs a swap to tell it its colour.
+    bool CanActivateOnTap(int index) const;
+    /// The cells that the rune anchored at a cell covers besides that one.
+    std::vector<int> GetRuneFootprint(int anchor) const;
 
     GameFieldGeometricUtil geometry;
     std::vector<std::optional<GameFieldCellData>> cells;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/fields.h"
+#include "engine/json/fields_fwd.h"
 #include "gamefield/rules/model/chip_data.h"
 
 #include <vector>

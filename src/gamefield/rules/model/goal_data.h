@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/signal.h"
-#include "engine/json/fields.h"
+#include "engine/json/fields_fwd.h"
 
 #include <map>
 

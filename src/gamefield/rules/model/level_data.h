@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/signal.h"
-#include "engine/json/fields.h"
+#include "engine/json/fields_fwd.h"
 #include "gamefield/rules/model/booster_types.h"
 #include "gamefield/rules/model/cell_data.h"
 #include "gamefield/rules/model/generator_data.h"
@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,17 @@ public:
     /// The words at a place of the field. The lists may be shorter than it: the rest is plain cells with random chips.
     CellWord GetCellWord(int index) const;
     ChipWord GetChipWord(int index) const;
+    /// The chip with which a cell starts, if any. A plain one without a colour is yet to be given one.
+    std::optional<GameFieldChipData> GetStartChip(int index) const;
     /// The last exit given for a cell, or null.
     const ExitData* GetExitForIndex(int index) const;
+    /// The last generator rules given for a cell, or null.
+    const GameFieldGeneratorData* GetGeneratorForIndex(int index) const;
+    /// The cells that are generators from the start, or that a viewport trigger can make one.
+    std::vector<int> GetGeneratorIndexes() const;
+    /// The viewport triggers that can apply: none if the field fits its window, and none after one that follows the
+    /// goals, since that one is never used up.
+    std::span<const LevelGameFieldViewportTriggerData> GetViewportTriggers() const;
 
     // From the file. Lists by cell run row by row from the top left.
     bool isHard = false;
@@ -100,6 +110,8 @@ public:
     engine::Signal<> Reshuffled;
 
 private:
+    void OnAfterDeserialize();
+
     int _movesCount = 0;
     int _reshuffleCount = 0;
 };

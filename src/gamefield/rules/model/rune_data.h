@@ -2,7 +2,6 @@
 
 #include <glm/vec2.hpp>
 
-#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -10,7 +9,7 @@ namespace game {
 /// What one cell knows of the runes, the figures that lie under the glass and cover a rectangle of cells.
 struct GameFieldRuneData {
     /// Named by columns, then rows.
-    enum class RUNE_TYPE : std::uint8_t {
+    enum class RUNE_TYPE {
         none,
         rune_1x2,
         rune_2x1,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/fields.h"
+#include "engine/json/fields_fwd.h"
 #include "gamefield/rules/model/booster_types.h"
 
 #include <glm/vec2.hpp>

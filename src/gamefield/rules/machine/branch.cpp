@@ -1,0 +1,103 @@
+#include "gamefield/rules/machine/branch.h"
+
+#include "gamefield/rules/machine/cell_locks.h"
+#include "gamefield/rules/machine/field_clock.h"
+
+#include <utility>
+
+namespace game {
+namespace {
+
+/// Locks shorter than this are not worth a frame.
+constexpr float NegligibleLockSeconds = 0.01f;
+
+} // namespace
+
+Branch::GameFieldStatesResultData(int id, StateId initState, CellLocks& locks, const FieldClock& clock)
+    : id(id), currentState(initState), _locks(locks), _clock(clock)
+{
+}
+
+void Branch::addDelay(int index, float delay)
+{
+    if (_locks[index].branchId != id)
+        _takenCells.push_back(index);
+    _locks[index] = {id, _clock.Now() + delay};
+}
+
+void Branch::WaitAtLeast(float delay)
+{
+    _waitsUntil = std::max(_waitsUntil, _clock.Now() + delay);
+}
+
+float Branch::TimeLeft(int index) const
+{
+    return _locks[index].branchId == id ? _clock.Until(_locks[index].until) : 0;
+}
+
+float Branch::GetMaxLocalDelay() const
+{
+    float longest = 0;
+    for (const int index : _takenCells)
+        longest = std::max(longest, TimeLeft(index));
+    return longest;
+}
+
+float Branch::GetMinLocalDelay() const
+{
+    float shortest = 0;
+    for (const int index : _takenCells) {
+        const float left = TimeLeft(index);
+        if (left > 0 && (shortest == 0 || left < shortest))
+            shortest = left;
+    }
+    return shortest;
+}
+
+float Branch::GetPause() const
+{
+    const float locked = GetMaxLocalDelay();
+    return std::max(locked > NegligibleLockSeconds ? locked : 0, _clock.Until(_waitsUntil));
+}
+
+void Branch::resolveDelays(bool force)
+{
+    std::erase_if(_takenCells, [&](int index) {
+        if (!force && TimeLeft(index) > 0)
+            return false;
+        if (_locks[index].branchId == id)
+            _locks[index] = {};
+        return true;
+    });
+}
+
+void Branch::AddFall(int index)
+{
+    _currentFallResult.push_back(index);
+    _locks.CountFall(index, 1);
+}
+
+void Branch::ClearFalls()
+{
+    for (const int index : _currentFallResult)
+        _locks.CountFall(index, -1);
+    _currentFallResult.clear();
+}
+
+// Each callback is taken out before it is called, since the booster panel answers by disarming the booster.
+
+void Branch::ReportBoosterActivated()
+{
+    if (const auto callback = std::exchange(activateBoosterCallback, nullptr))
+        callback();
+}
+
+void Branch::ReportBoosterUsed(bool success)
+{
+    const auto type = std::exchange(activatedBooster, GamefieldBoosterType::NONE);
+    activateBoosterCallback = nullptr;
+    if (const auto callback = std::exchange(useBoosterCallback, nullptr))
+        callback(type, success);
+}
+
+} // namespace game

@@ -1,0 +1,228 @@
+#include "gamefield/rules/machine/state_machine.h"
+
+#include "engine/base/log.h"
+#include "gamefield/rules/play/attempt.h"
+#include "gamefield/rules/states/attack_state.h"
+#include "gamefield/rules/states/crab_state.h"
+#include "gamefield/rules/states/destroy_state.h"
+#include "gamefield/rules/states/fall_state.h"
+#include "gamefield/rules/states/input_state.h"
+#include "gamefield/rules/states/lemure_state.h"
+#include "gamefield/rules/states/matcher_state.h"
+#include "gamefield/rules/states/rocket_state.h"
+#include "gamefield/rules/states/scroll_state.h"
+#include "gamefield/rules/states/special_chips_state.h"
+#include "gamefield/rules/states/swap_states.h"
+
+#include <utility>
+
+namespace game {
+namespace {
+
+/// Set this to follow the branches in the log.
+constexpr bool DEBUG_STATE_MACHINE = false;
+
+constexpr float FallAfterRocketSeconds = 0.1f;
+
+} // namespace
+
+StateMachine::StateMachine(Attempt& attempt)
+    : _attempt(attempt), _states{std::make_unique<InputState>(attempt),   std::make_unique<AttackState>(attempt),
+                                 std::make_unique<SwapperState>(attempt), std::make_unique<ReturnerState>(attempt),
+                                 std::make_unique<MatcherState>(attempt), std::make_unique<DestroyState>(attempt),
+                                 std::make_unique<RocketState>(attempt),  std::make_unique<FallState>(attempt),
+                                 std::make_unique<ScrollState>(attempt),  std::make_unique<SpecialChipsState>(attempt),
+                                 std::make_unique<LemureState>(attempt),  std::make_unique<CrabState>(attempt)}
+{
+}
+
+StateMachine::~StateMachine() = default;
+
+InputState& StateMachine::input()
+{
+    return static_cast<InputState&>(*_states[static_cast<std::size_t>(StateId::Input)]);
+}
+
+BaseState& StateMachine::StateOf(const Branch& results) const
+{
+    return *_states[static_cast<std::size_t>(results.currentState)];
+}
+
+bool StateMachine::IsIdle() const
+{
+    return _statesResults.size() == 1 && _statesResults.front()->currentState == StateId::Input;
+}
+
+int StateMachine::CountPendingMoves() const
+{
+    return static_cast<int>(std::ranges::count_if(_statesResults, [](const auto& branch) {
+        return branch->HasGesture() && branch->activatedBooster == GamefieldBoosterType::NONE;
+    }));
+}
+
+Branch& StateMachine::AddBranch(StateId state)
+{
+    return *_statesResults.emplace_back(
+        std::make_unique<Branch>(++_lastBranchId, state, _attempt.locks, _attempt.clock));
+}
+
+void StateMachine::forkStateMachineWithState(StateId state, float delay, const Branch* linkedResults)
+{
+    // Added before the wait, so that the field is not idle meanwhile.
+    Branch& results = AddBranch(state);
+    results.checkShapes = !linkedResults || linkedResults->checkShapes;
+    const int linkedId = linkedResults ? linkedResults->id : CellLocks::Nobody;
+    _attempt.clock.After(delay, [this, &results, linkedId] {
+        ReleaseExpiredCells(linkedId);
+        runState(results);
+    });
+}
+
+void StateMachine::ReleaseExpiredCells(int branchId)
+{
+    const auto found = std::ranges::find(_statesResults, branchId, &Branch::id);
+    if (found != _statesResults.end())
+        (*found)->resolveDelays(false);
+}
+
+void StateMachine::runState(Branch& results)
+{
+    BaseState& state = StateOf(results);
+    if constexpr (DEBUG_STATE_MACHINE)
+        engine::Log::Info("run state {0} result id {1}", state.getName(), results.id);
+
+    // A view or listener that throws must not strand the branch, or the level could never end.
+    engine::Guarded(state.getName(), [&] { state.run(results); });
+    if (results.currentState == StateId::Input)
+        return;
+
+    // The chips above those that have just moved follow as soon as the cells that were left are free.
+    if (results.HasFalls())
+        forkStateMachineWithState(StateId::Fall, results.GetMinLocalDelay(), &results);
+    if (!_attempt.activatedRockets.empty())
+        forkStateMachineWithState(StateId::Rocket, 0, &results);
+    reset(results, results.GetPause());
+}
+
+void StateMachine::reset(Branch& results, float delay)
+{
+    if constexpr (DEBUG_STATE_MACHINE)
+        engine::Log::Info("reset results {0} delay {1}", results.id, delay);
+
+    _attempt.clock.After(delay, [this, &results] {
+        results.resolveDelays(true);
+        updateState(results);
+    });
+}
+
+void StateMachine::updateState(Branch& results)
+{
+    BaseState& state = StateOf(results);
+    engine::Guarded(state.getName(), [&] { _attempt.level.GameFieldAction.Raise(); });
+    state.exit();
+
+    results.currentState = NextState(results);
+    if (results.currentState == StateId::Finished)
+        EndBranch(results);
+    else
+        runState(results);
+}
+
+StateId StateMachine::NextState(Branch& results)
+{
+    using enum StateId;
+    switch (results.currentState) {
+    case Input: return AfterInput(results);
+    case Swapper: return AfterSwapper(results);
+    case Returner: return Fall;
+    case Attack:
+    case Matcher: return AfterMatcher(results);
+    case Destroy: return AfterDestroy(results);
+    case Rocket: return AfterRocket();
+    case Fall: return results.HasFalls() ? Fall : SpecialChips;
+    case SpecialChips: return Scroll;
+    case Scroll: return Lemure;
+    case Lemure: return AfterLemure(results);
+    case Crab: return std::exchange(results.hasSpecialChanges, false) ? Fall : Matcher;
+    case Finished: break;
+    }
+    return Finished;
+}
+
+StateId StateMachine::AfterInput(Branch& results)
+{
+    _attempt.board.cancelHints();
+    forkStateMachineWithState(StateId::Input);
+    return results.startIndex == results.endIndex ? StateId::Attack : StateId::Swapper;
+}
+
+StateId StateMachine::AfterSwapper(Branch& results)
+{
+    results.wasSwap = !results.swapResult.empty();
+    if (results.wasSwap)
+        return StateId::Matcher;
+
+    engine::Guarded(StateOf(results).getName(), [&] { results.ReportBoosterUsed(false); });
+    return StateId::Finished;
+}
+
+StateId StateMachine::AfterMatcher(Branch& results)
+{
+    const bool wasSwap = std::exchange(results.wasSwap, false);
+    results.startIndex = results.endIndex = NoIndex;
+    if (results.activatedBooster == GamefieldBoosterType::BOOSTER_3)
+        return AfterFreeSwap(results);
+
+    if (wasSwap && !results.matchResult.empty()) {
+        engine::Guarded(StateOf(results).getName(),
+                        [&] { _attempt.level.SetMovesCount(_attempt.level.MovesCount() - 1); });
+        _attempt.generators.UserMove();
+    }
+    if (!results.matchResult.empty() || !results.specChipsInDestroy.empty())
+        return StateId::Destroy;
+    return wasSwap ? StateId::Returner : StateId::Finished;
+}
+
+StateId StateMachine::AfterFreeSwap(Branch& results)
+{
+    engine::Guarded(StateOf(results).getName(), [&] {
+        results.ReportBoosterActivated();
+        results.ReportBoosterUsed(!results.swapResult.empty());
+    });
+    results.swapResult.clear();
+    return StateId::SpecialChips;
+}
+
+StateId StateMachine::AfterDestroy(Branch& results)
+{
+    const bool anyHit = !results.destroyResult.empty();
+    results.matchResult.clear();
+    results.destroyResult.clear();
+    if (results.magicTimeBigBadaBoomIsStarted)
+        _attempt.bonusTurn.ContinueChain();
+    return anyHit ? StateId::Fall : StateId::Finished;
+}
+
+StateId StateMachine::AfterLemure(Branch& results)
+{
+    if (!std::exchange(results.lemureActivated, false))
+        return StateId::Crab;
+
+    forkStateMachineWithState(StateId::Fall);
+    return StateId::Lemure;
+}
+
+StateId StateMachine::AfterRocket()
+{
+    forkStateMachineWithState(StateId::Fall, FallAfterRocketSeconds);
+    return StateId::Destroy;
+}
+
+void StateMachine::EndBranch(Branch& results)
+{
+    results.resolveDelays(true);
+    _statesResults.erase(std::ranges::find(_statesResults, results.id, &Branch::id));
+    _attempt.flow.HandleBranchEnd();
+}
+
+} // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "gamefield/rules/machine/branch.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class Attempt;
+class BaseState;
+class InputState;
+
+/// Walks any number of branches through the states of the field, side by side.
+///
+/// A swap runs Swapper, Matcher, Destroy, Fall (while chips move), SpecialChips, Scroll, Lemure, Crab and Matcher
+/// again, until that finds nothing. After each state the branch rests until its cells' changes have been shown. The
+/// next gesture, each wave of a fall and each rocket launch get a branch of their own, so that the player can swap in
+/// one corner while another still falls. Whatever has no delay runs at once, inside its caller.
+class StateMachine {
+public:
+    explicit StateMachine(Attempt& attempt);
+    ~StateMachine();
+
+    InputState& input();
+
+    /// Adds a branch to the running ones, for the caller to prepare and then pass to `runState` or `reset`.
+    Branch& AddBranch(StateId state);
+    /// Starts a branch in `state` after `delay` seconds. It inherits `checkShapes` from `linkedResults`, and on
+    /// starting frees those cells of that branch whose time has passed.
+    void forkStateMachineWithState(StateId state, float delay = 0, const Branch* linkedResults = nullptr);
+    /// Runs the branch's state and carries on from there.
+    void runState(Branch& results);
+    /// After `delay` seconds, frees the branch's cells and moves it on.
+    void reset(Branch& results, float delay);
+    /// Moves the branch to its next state and runs that, or ends it.
+    void updateState(Branch& results);
+
+    bool IsStarted() const { return !_statesResults.empty(); }
+    /// Whether only the branch that waits for the next gesture is left.
+    bool IsIdle() const;
+    /// The swaps under way that will cost a move if they match.
+    int CountPendingMoves() const;
+
+private:
+    BaseState& StateOf(const Branch& results) const;
+    StateId NextState(Branch& results);
+    StateId AfterInput(Branch& results);
+    StateId AfterSwapper(Branch& results);
+    StateId AfterFreeSwap(Branch& results);
+    StateId AfterMatcher(Branch& results);
+    StateId AfterDestroy(Branch& results);
+    StateId AfterLemure(Branch& results);
+    StateId AfterRocket();
+    void EndBranch(Branch& results);
+    void ReleaseExpiredCells(int branchId);
+
+    Attempt& _attempt;
+    std::array<std::unique_ptr<BaseState>, static_cast<std::size_t>(StateId::Finished)> _states;
+    std::vector<std::unique_ptr<Branch>> _statesResults;
+    int _lastBranchId = 0;
+};
+
+} // namespace game

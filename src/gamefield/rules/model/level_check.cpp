@@ -1,0 +1,198 @@
+#include "gamefield/rules/model/level_check.h"
+
+#include "engine/base/enum_names.h"
+#include "gamefield/rules/model/level_data.h"
+#include "gamefield/rules/model/rune_data.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+constexpr int MaxSide = 100;
+constexpr int MaxWeight = 10'000;
+
+template <class... Args>
+void Require(bool holds, std::string_view key, fmt::format_string<Args...> reason, Args&&... args)
+{
+    if (!holds)
+        throw std::invalid_argument(fmt::format("{}: {}", key, fmt::format(reason, std::forward<Args>(args)...)));
+}
+
+void RequireBetween(std::int64_t value, int min, int max, std::string_view key)
+{
+    Require(value >= min && value <= max, key, "{} is not between {} and {}", value, min, max);
+}
+
+std::string Entry(std::string_view list, std::ptrdiff_t position, std::string_view member = "")
+{
+    return fmt::format("{}[{}]{}{}", list, position, member.empty() ? "" : ".", member);
+}
+
+int AreaOf(const LevelData& level)
+{
+    return level.fieldWidth * level.fieldHeight;
+}
+
+void CheckPlace(const LevelData& level, int index, std::string_view key)
+{
+    Require(index >= 0 && index < AreaOf(level), key, "cell {} is outside the field", index);
+}
+
+void CheckCellWord(CellWord word, std::string_view key)
+{
+    const CELL_TYPE type = GameFieldCellData::FromWord(word).type;
+    Require(type >= CELL_TYPE::REGULAR && type <= CELL_TYPE::FLOWER_BED, key, "{} is no cell type",
+            static_cast<int>(type));
+}
+
+void CheckChipWord(ChipWord word, std::string_view key)
+{
+    const auto chip = GameFieldChipData::FromWord(word);
+    Require(chip.type <= SPEC_TYPE::EMPTY, key, "{} is no chip type", static_cast<int>(chip.type));
+    Require(chip.color <= ColorCount || chip.color == GameFieldChipData::BlankColor, key, "{} is no chip colour",
+            chip.color);
+}
+
+/// Returns whether the basket holds any colour.
+bool CheckWeights(const std::vector<int>& weights, std::string_view key)
+{
+    for (int i = 0; i < std::ssize(weights); ++i) {
+        RequireBetween(weights[i], 0, MaxWeight, Entry(key, i));
+        Require(i < ColorCount || weights[i] == 0, Entry(key, i), "{} is no chip colour", i + 1);
+    }
+    return std::ranges::any_of(weights, [](int weight) { return weight > 0; });
+}
+
+void CheckGoals(const LevelData& level)
+{
+    for (int i = 0; i < std::ssize(level.goals); ++i) {
+        const GOAL_TYPE type = level.goals[i].type;
+        Require(type >= GOAL_TYPE::COLOR && type < GOAL_TYPE::COIN && type != GOAL_TYPE::HELPER,
+                Entry("goals", i, "type"), "a goal of type {} cannot be reached", engine::EnumName(type));
+        if (type == GOAL_TYPE::COLOR)
+            RequireBetween(level.goals[i].color, 1, ColorCount, Entry("goals", i, "color"));
+    }
+}
+
+/// Returns whether any chip's colour is left to chance.
+bool CheckCellsAndChips(const LevelData& level)
+{
+    bool hasCells = false;
+    bool drawsColors = false;
+    for (int index = 0; index < AreaOf(level); ++index) {
+        if (level.GetCellWord(index) == 0)
+            continue;
+        hasCells = true;
+        CheckCellWord(level.GetCellWord(index), Entry("cells", index));
+        if (const auto chip = level.GetStartChip(index)) {
+            CheckChipWord(chip->ToWord(), Entry("chips", index));
+            drawsColors |= chip->IsColorlessPlain();
+        }
+    }
+    Require(hasCells, "cells", "the field has no cell");
+    return drawsColors;
+}
+
+void CheckRunes(const LevelData& level)
+{
+    for (int index = 0; index < AreaOf(level) && index < std::ssize(level.runes); ++index) {
+        const std::uint32_t word = level.runes[index];
+        Require(word <= static_cast<std::uint32_t>(RUNE_TYPE::rune_6x3), Entry("runes", index), "{} is no rune type",
+                word);
+        const glm::ivec2 size = GameFieldRuneData::GetSize(static_cast<RUNE_TYPE>(word));
+        Require(index % level.fieldWidth + size.x <= level.fieldWidth &&
+                    index / level.fieldWidth + size.y <= level.fieldHeight,
+                Entry("runes", index), "the rune reaches outside the field");
+    }
+}
+
+/// Whether the entity takes part in every draw of its generator.
+bool IsAlwaysOnOffer(const GameFieldGeneratorItemData& entity)
+{
+    return entity.max <= 0 && entity.weight > 0 && entity.step <= 1;
+}
+
+/// Returns whether the generator leaves any colour to the level's basket.
+bool CheckGenerator(const GameFieldGeneratorData& generator, const std::string& key)
+{
+    for (int i = 0; i < std::ssize(generator.chips); ++i)
+        CheckChipWord(generator.chips[i], Entry(key + ".chips", i));
+
+    bool drawsColors = std::ranges::none_of(generator.generatorEntities, IsAlwaysOnOffer);
+    for (int i = 0; i < std::ssize(generator.generatorEntities); ++i) {
+        const GameFieldGeneratorItemData& entity = generator.generatorEntities[i];
+        CheckChipWord(entity.chip, Entry(key + ".generatorEntities", i, "chip"));
+        if (entity.max <= 0 && entity.weight > 0)
+            RequireBetween(entity.weight, 0, MaxWeight, Entry(key + ".generatorEntities", i, "weight"));
+        drawsColors |= GameFieldChipData::FromWord(entity.chip).isGoal && (entity.max > 0 || entity.weight > 0);
+    }
+    const bool hasColors = CheckWeights(generator.colorsWeights, key + ".colorsWeights");
+    Require(hasColors || !drawsColors, key + ".colorsWeights", "there is no colour to draw");
+    return std::ranges::count(generator.chips, 0u) > 0;
+}
+
+/// Returns whether any generator draws from the level's basket.
+bool CheckGenerators(const LevelData& level)
+{
+    bool drawsColors = false;
+    for (const int index : level.GetGeneratorIndexes()) {
+        const GameFieldGeneratorData* generator = level.GetGeneratorForIndex(index);
+        drawsColors |=
+            !generator || CheckGenerator(*generator, Entry("generatorsData", generator - level.generatorsData.data()));
+    }
+    return drawsColors;
+}
+
+void CheckReplacements(const LevelData& level, const std::vector<GameFieldTriggerFieldData>& entries,
+                       const std::string& key, void (*checkWord)(std::uint32_t, std::string_view))
+{
+    for (int i = 0; i < std::ssize(entries); ++i) {
+        CheckPlace(level, entries[i].index, Entry(key, i, "index"));
+        checkWord(entries[i].value, Entry(key, i, "value"));
+    }
+}
+
+void CheckTrigger(const LevelData& level, const LevelGameFieldViewportTriggerData& trigger, const std::string& key)
+{
+    for (int i = 0; i < std::ssize(trigger.triggers); ++i) {
+        const int goal = trigger.triggers[i].goal_id;
+        Require(goal >= 0 && goal < std::ssize(level.goals), Entry(key + ".triggers", i, "goal_id"),
+                "the level has no goal {}", goal);
+    }
+    if (trigger.FollowsGoals())
+        return;
+
+    CheckPlace(level, trigger.index, key + ".index");
+    for (int i = 0; i < std::ssize(trigger.complexities); ++i) {
+        const std::string complexity = Entry(key + ".complexities", i);
+        CheckReplacements(level, trigger.complexities[i].cells, complexity + ".cells", CheckCellWord);
+        CheckReplacements(level, trigger.complexities[i].chips, complexity + ".chips", CheckChipWord);
+    }
+}
+
+} // namespace
+
+void CheckLevel(const LevelData& level)
+{
+    RequireBetween(level.fieldWidth, 1, MaxSide, "fieldWidth");
+    RequireBetween(level.fieldHeight, 1, MaxSide, "fieldHeight");
+    Require(level.originMovesCount >= 1, "MovesCount", "a level needs at least one move");
+    CheckGoals(level);
+    CheckRunes(level);
+    for (int i = 0; i < std::ssize(level.lemure_path); ++i)
+        CheckPlace(level, level.lemure_path[i], Entry("lemure_path", i));
+    const auto triggers = level.GetViewportTriggers();
+    for (int i = 0; i < std::ssize(triggers); ++i)
+        CheckTrigger(level, triggers[i], Entry("viewPortTriggersData", i));
+
+    const bool chipsDrawColors = CheckCellsAndChips(level);
+    const bool generatorsDrawColors = CheckGenerators(level);
+    const bool hasColors = CheckWeights(level.colorsWeights, "colorsWeights");
+    Require(hasColors || !(chipsDrawColors || generatorsDrawColors), "colorsWeights", "there is no colour to draw");
+}
+
+} // namespace game

@@ -1,0 +1,175 @@
+#include "gamefield/rules/searchers/match_searcher.h"
+
+#include "gamefield/rules/play/attempt.h"
+
+#include <algorithm>
+
+namespace game::MatchSearcher {
+namespace {
+
+constexpr int MinLineLength = 3;
+
+/// The colour with which the chip at a cell can match, or 0.
+int MatchColor(const GameField& field, int index)
+{
+    const auto& chip = field.chips[index];
+    return chip && chip->CanMatch() ? chip->color : 0;
+}
+
+/// Collects matched cells, each once. `mayTakePart` tells whether a cell may be part of a match.
+template <class MayTakePart>
+class Search {
+public:
+    Search(const GameField& field, MayTakePart mayTakePart) : _field(field), _mayTakePart(mayTakePart) {}
+
+    /// The matches on every side of a cell, which itself always takes part.
+    void Around(int index)
+    {
+        const Origin origin = OriginAt(index);
+        if (origin.color == 0)
+            return;
+        for (const glm::ivec2 corner : {glm::ivec2{1, 1}, {-1, 1}, {-1, -1}, {1, -1}})
+            findSquare(origin, corner);
+        findLine(origin, {0, 1}, true);
+        findLine(origin, {1, 0}, true);
+    }
+
+    /// Every match in view. Each cell need only look right and down.
+    void Everywhere()
+    {
+        for (const int index : _field.geometry.viewportIndexes()) {
+            const Origin origin = OriginAt(index);
+            if (origin.color == 0 || !_mayTakePart(index))
+                continue;
+            findSquare(origin, {1, 1});
+            findLine(origin, {0, 1}, false);
+            findLine(origin, {1, 0}, false);
+        }
+    }
+
+    std::vector<int> result;
+
+private:
+    struct Origin {
+        int index;
+        glm::ivec2 place;
+        int color;
+    };
+
+    Origin OriginAt(int index) const
+    {
+        return {index, _field.geometry.indexToIndexedXY(index), MatchColor(_field, index)};
+    }
+
+    bool check(const Origin& origin, int dx, int dy) const
+    {
+        const int index = origin.index + _field.geometry.indexedXYtoIndex(dx, dy);
+        return _field.geometry.isCellInField(origin.place.x + dx, origin.place.y + dy) &&
+               MatchColor(_field, index) == origin.color && _mayTakePart(index);
+    }
+
+    void Add(const Origin& origin, int dx, int dy)
+    {
+        const int index = origin.index + _field.geometry.indexedXYtoIndex(dx, dy);
+        if (!Contains(result, index))
+            result.push_back(index);
+    }
+
+    void findSquare(const Origin& origin, glm::ivec2 corner)
+    {
+        if (!check(origin, corner.x, 0) || !check(origin, 0, corner.y) || !check(origin, corner.x, corner.y))
+            return;
+        Add(origin, 0, 0);
+        Add(origin, corner.x, 0);
+        Add(origin, 0, corner.y);
+        Add(origin, corner.x, corner.y);
+    }
+
+    int CountAlong(const Origin& origin, int dx, int dy) const
+    {
+        int count = 0;
+        while (check(origin, dx * (count + 1), dy * (count + 1)))
+            ++count;
+        return count;
+    }
+
+    void findLine(const Origin& origin, glm::ivec2 step, bool bothWays)
+    {
+        const int ahead = CountAlong(origin, step.x, step.y);
+        const int behind = bothWays ? CountAlong(origin, -step.x, -step.y) : 0;
+        if (1 + ahead + behind < MinLineLength)
+            return;
+        for (int i = 0; i <= ahead; ++i)
+            Add(origin, step.x * i, step.y * i);
+        for (int i = 1; i <= behind; ++i)
+            Add(origin, -step.x * i, -step.y * i);
+    }
+
+    const GameField& _field;
+    MayTakePart _mayTakePart;
+};
+
+/// Whether a falling chip can be reached from a cell, upwards or sideways, through chips of `color`.
+bool traceWaits(const Attempt& attempt, int index, int color, std::vector<int>& processedIndexes)
+{
+    const glm::ivec2 place = attempt.geometry.indexToIndexedXY(index);
+    for (const glm::ivec2 step : {glm::ivec2{0, -1}, {1, 0}, {-1, 0}}) {
+        const glm::ivec2 nextPlace = place + step;
+        const int next = attempt.geometry.indexedXYtoIndex(nextPlace);
+        if (!attempt.geometry.isCellInField(nextPlace.x, nextPlace.y) || Contains(processedIndexes, next))
+            continue;
+        processedIndexes.push_back(next);
+
+        const auto* chip = attempt.field.chipAt(next);
+        if (attempt.locks.checkFallingIndex(next) ||
+            (chip && chip->color == color && traceWaits(attempt, next, color, processedIndexes)))
+            return true;
+    }
+    return false;
+}
+
+bool needWait(const Attempt& attempt, std::span<const int> matched)
+{
+    const int width = attempt.geometry.width();
+    std::vector<int> processedIndexes;
+    return std::ranges::any_of(matched, [&](int index) {
+        const auto fallsAt = [&](int offset) { return attempt.locks.checkFallingIndex(index + offset); };
+        return fallsAt(-width) || fallsAt(width) || fallsAt(1) || fallsAt(-1) ||
+               traceWaits(attempt, index, attempt.field.chips[index]->color, processedIndexes);
+    });
+}
+
+} // namespace
+
+void find(const Attempt& attempt, Branch& results)
+{
+    Search search(attempt.field, [&](int index) {
+        return !attempt.checkAffectedIndex(index) && !attempt.locks.checkFallingIndex(index);
+    });
+
+    if (results.HasGesture()) {
+        search.Around(results.startIndex);
+        search.Around(results.endIndex);
+    } else {
+        search.Everywhere();
+        if (needWait(attempt, search.result))
+            return;
+    }
+    results.matchResult.insert(results.matchResult.end(), search.result.begin(), search.result.end());
+}
+
+std::vector<int> findAround(const GameField& field, int index)
+{
+    Search search(field, [](int) { return true; });
+    search.Around(index);
+    return std::move(search.result);
+}
+
+bool searchAnyMatch(const GameField& field)
+{
+    Search search(field, [&](int index) { return field.geometry.isIndexInViewport(index); });
+    search.Everywhere();
+    return !search.result.empty();
+}
+
+} // namespace game::MatchSearcher

@@ -1,0 +1,130 @@
+#include "gamefield/rules/searchers/possible_moves_searcher.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace game::PossiblesMovesSearcher {
+namespace {
+
+/// Chips that one swap turns into a match, as offsets from the top-left corner of the box around them.
+struct Pattern {
+    /// In the picture, rows are parted by slashes; C is the chip that moves, T its target and m a chip of its colour.
+    consteval Pattern(const char* picture)
+    {
+        glm::ivec2 place{};
+        for (const char code : std::string_view(picture)) {
+            if (code == '/') {
+                place = {0, place.y + 1};
+                continue;
+            }
+            if (code == 'C')
+                mover = place;
+            if (code == 'T')
+                target = place;
+            if (code == 'T' || code == 'm')
+                matched[matchedCount++] = place;
+            farCorner = place;
+            ++place.x;
+        }
+        std::sort(matched.begin(), matched.begin() + matchedCount,
+                  [](glm::ivec2 a, glm::ivec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    }
+
+    std::span<const glm::ivec2> Matched() const { return std::span(matched).first(matchedCount); }
+
+    glm::ivec2 mover{};
+    glm::ivec2 target{};
+    glm::ivec2 farCorner{};
+    std::array<glm::ivec2, 4> matched{}; ///< The target and the partners, column by column.
+    std::size_t matchedCount = 0;
+};
+
+// clang-format off
+constexpr Pattern Patterns[] = {
+    // Along a line, to its end.
+    "CTmm", "C/T/m/m", "mmTC", "m/m/T/C",
+    // From the side, to the end of a line.
+    "Tmm/C..", "TC/m./m.", "C../Tmm", "CT/.m/.m", "mmT/..C", "m./m./TC", "..C/mmT", ".m/.m/CT",
+    // From the side, into the gap of a line.
+    "mTm/.C.", "m./TC/m.", ".C./mTm", ".m/CT/.m",
+    // Into the corner of a square.
+    "CTm/.mm", "C./Tm/mm", ".mm/CTm", ".C/mT/mm", "mTC/mm.", "mm/Tm/C.", "mm./mTC", "mm/mT/.C",
+};
+// clang-format on
+
+bool checkPattern(const GameField& field, const Pattern& pattern, int corner)
+{
+    const auto indexOf = [&](glm::ivec2 offset) { return corner + field.geometry.indexedXYtoIndex(offset); };
+    const int from = indexOf(pattern.mover);
+    const int to = indexOf(pattern.target);
+    const auto& mover = field.chips[from];
+    if (!mover)
+        return false;
+    for (const glm::ivec2 offset : pattern.Matched()) {
+        const auto& partner = field.chips[indexOf(offset)];
+        if (offset != pattern.target && !(partner && partner->color == mover->color && partner->CanMatch()))
+            return false;
+    }
+    return mover->CanMatch() && field.CanExchange(from, to);
+}
+
+void AddPatternMove(const GameFieldGeometricUtil& geometry, const Pattern& pattern, int corner,
+                    std::vector<PossibleMoveData>& moves)
+{
+    const int from = corner + geometry.indexedXYtoIndex(pattern.mover);
+    const int to = corner + geometry.indexedXYtoIndex(pattern.target);
+    auto move = std::ranges::find_if(moves, [&](const auto& known) { return known.From == from && known.To == to; });
+    if (move == moves.end())
+        move = moves.insert(move, {from, to});
+
+    for (const glm::ivec2 offset : pattern.Matched()) {
+        const int index = corner + geometry.indexedXYtoIndex(offset);
+        if (std::ranges::count(move->MatchIndexes, index) == 0)
+            move->MatchIndexes.push_back(index);
+    }
+}
+
+/// A colour bomb is not tapped, but swapped with a chip that has a colour or with another of its kind.
+void AddMultiMoves(const GameField& field, int index, std::vector<PossibleMoveData>& moves)
+{
+    for (const glm::ivec2 step : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int neighbour = field.geometry.visibleIndexAt(field.geometry.indexToIndexedXY(index) + step);
+        const auto* chip = field.chipAt(neighbour);
+        if (chip && (chip->color != 0 || chip->type == SPEC_TYPE::MULTI) && !chip->HasProtects() &&
+            field.CanExchange(index, neighbour))
+            moves.push_back({index, neighbour, {neighbour, index}});
+    }
+}
+
+} // namespace
+
+std::vector<PossibleMoveData> search(const GameField& field)
+{
+    std::vector<PossibleMoveData> moves;
+    for (const int index : field.geometry.viewportIndexes()) {
+        if (!field.CanActivate(index) || !field.cells[index])
+            continue;
+        if (field.CanActivateOnTap(index))
+            moves.push_back({index, index, {index}});
+        else
+            AddMultiMoves(field, index, moves);
+    }
+    std::ranges::move(searchPatternMoves(field), std::back_inserter(moves));
+    return moves;
+}
+
+std::vector<PossibleMoveData> searchPatternMoves(const GameField& field)
+{
+    std::vector<PossibleMoveData> moves;
+    const GameFieldGeometricUtil& geometry = field.geometry;
+    for (const int corner : geometry.viewportIndexes()) {
+        const glm::ivec2 place = geometry.indexToIndexedXY(corner);
+        for (const Pattern& pattern : Patterns) {
+            if (geometry.visibleIndexAt(place + pattern.farCorner) != NoIndex && checkPattern(field, pattern, corner))
+                AddPatternMove(geometry, pattern, corner, moves);
+        }
+    }
+    return moves;
+}
+
+} // namespace game::PossiblesMovesSearcher

@@ -1,0 +1,79 @@
+#include "gamefield/rules/states/scroll_state.h"
+
+#include "gamefield/rules/play/attempt.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+/// The rows, or columns, that are kept in view before the first one with a goal.
+constexpr int FollowMargin = 2;
+
+} // namespace
+
+void ScrollState::run(Branch&)
+{
+    const auto triggers = _attempt.level.GetViewportTriggers();
+    if (_triggersIndex >= triggers.size())
+        return;
+
+    const LevelGameFieldViewportTriggerData& trigger = triggers[_triggersIndex];
+    const auto isMet = [&](const TriggerData& condition) {
+        return _attempt.level.goals[condition.goal_id].Reached() >= condition.goal_value;
+    };
+    if (trigger.FollowsGoals()) {
+        FollowGoals(trigger);
+    } else if (std::ranges::all_of(trigger.triggers, isMet)) {
+        ++_triggersIndex;
+        ActivateTrigger(trigger);
+    }
+}
+
+void ScrollState::ActivateTrigger(const LevelGameFieldViewportTriggerData& trigger)
+{
+    const int spentMoves = _attempt.level.originMovesCount - _attempt.level.MovesCount();
+    if (const auto* complexity = trigger.GetComplexityData(spentMoves))
+        ApplyComplexity(*complexity);
+    _attempt.needScroll = _attempt.geometry.indexToIndexedXY(trigger.index) - _attempt.geometry.scroll();
+}
+
+void ScrollState::ApplyComplexity(const GameFieldTriggerComplexityData& complexity)
+{
+    for (const auto& [index, word] : complexity.cells)
+        _attempt.operations.updateCell(index, GameFieldCellData::FromWord(word));
+    for (const auto& [index, word] : complexity.chips) {
+        const auto chip = GameFieldChipData::FromWord(word);
+        if (const auto* cell = _attempt.field.cellAt(index); cell && cell->CanHold(chip))
+            _attempt.operations.updateChip(index, chip, 0);
+    }
+    _attempt.screen.buildBackgrounds();
+}
+
+void ScrollState::FollowGoals(const LevelGameFieldViewportTriggerData& trigger)
+{
+    const GameFieldGeometricUtil& geometry = _attempt.geometry;
+    const glm::ivec2 size{geometry.width(), geometry.height()};
+    const glm::ivec2 window{ViewportColumns, ViewportRows};
+    const glm::ivec2 scroll = geometry.scroll();
+
+    // The first column and row with a goal, counted from the window's corner. Without any, the window goes to the end.
+    glm::ivec2 first = size;
+    for (const TriggerData& followed : trigger.triggers) {
+        const GoalData& goal = _attempt.level.goals[followed.goal_id];
+        for (const int index : geometry.indexes()) {
+            if (GameFieldGoalsController::CheckGoalByIndex(_attempt.field, index, goal))
+                first = glm::min(first, geometry.indexToIndexedXY(index) - scroll);
+        }
+    }
+    for (const int axis : {0, 1}) {
+        if (size[axis] > window[axis] && first[axis] != 0) {
+            const int wanted = scroll[axis] + first[axis] - FollowMargin;
+            _attempt.needScroll[axis] = std::clamp(wanted, 0, size[axis] - window[axis]) - scroll[axis];
+        }
+    }
+}
+
+} // namespace game

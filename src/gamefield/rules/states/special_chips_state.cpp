@@ -1,0 +1,21 @@
+#include "gamefield/rules/states/special_chips_state.h"
+
+#include "gamefield/rules/play/attempt.h"
+
+namespace game {
+
+void SpecialChipsState::run(Branch& results)
+{
+    for (const int index : _attempt.geometry.viewportIndexes()) {
+        const auto& chip = _attempt.field.chips[index];
+        if (!chip || (chip->type != SPEC_TYPE::FLOWER && chip->type != SPEC_TYPE::LEMURE))
+            continue;
+        if (!chip->HasProtects() && !_attempt.locks.Delayed(index) &&
+            _attempt.field.IsIndexHasExitForType(index, chip->type)) {
+            _attempt.operations.EscapeSpec(index, 0, true);
+            results.hasSpecialChanges = true;
+        }
+    }
+}
+
+} // namespace game
