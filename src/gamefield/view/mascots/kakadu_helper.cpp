@@ -44,7 +44,7 @@ void KakaduHelper::Follow(LevelData& level)
 {
     if (level.MovesCountChange.IsConnected(this))
         return;
-    level.MovesCountChange.Connect(this, &KakaduHelper::OnMovesChanged);
+    level.MovesCountChange.Connect(this, [this, &level] { TakeMoodFrom(level); });
     level.Reshuffled.Connect(this, [this] { SetState(RESHUFLE, true); });
     level.Multicolor.Connect(this, [this] { SetState(COMBO, true); });
     level.Automatch.Connect(this, [this](int matchesBefore) {
@@ -53,11 +53,14 @@ void KakaduHelper::Follow(LevelData& level)
     });
 }
 
-void KakaduHelper::OnMovesChanged(int moves)
+void KakaduHelper::TakeMoodFrom(const LevelData& level)
 {
+    const bool isReacting = _currentState != IDLE && _currentState != LESS;
     // The bonus turn uses up the moves of a level that is won, which is nothing to worry about.
-    if (_currentState != HAPPY)
-        SetState(moves <= WorryingMoves ? LESS : IDLE, _currentState == IDLE || _currentState == LESS);
+    if (std::ranges::all_of(level.goals, &GoalData::IsGoalReached))
+        SetState(HAPPY, true);
+    else
+        SetState(level.MovesCount() <= WorryingMoves ? LESS : IDLE, !isReacting);
 }
 
 void KakaduHelper::SetState(KakaduState state, bool isInstant)

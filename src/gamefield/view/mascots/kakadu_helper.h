@@ -18,7 +18,8 @@ public:
     /// Starts the idle, unless something plays already.
     void Init();
 
-    /// Reacts to a level from now on: to its cascades, colour bombs and reshuffles, and to its moves running out.
+    /// Reacts to a level from now on: to its cascades, colour bombs and reshuffles, to its moves running out and
+    /// to the bonus turn.
     void Follow(LevelData& level);
 
     /// Changes at once, or else when the present animation next ends. A change that may not follow the present state
@@ -36,7 +37,7 @@ private:
     void runState(KakaduState state);
     void PlayMood(KakaduState mood, KakaduState oppositeMood, KakaduState transition);
     void OnClipCompleted(std::string_view clip);
-    void OnMovesChanged(int moves);
+    void TakeMoodFrom(const LevelData& level);
 
     Ref<engine::ClipPlayer> _animation;
     std::map<KakaduState, std::string> _clips;
