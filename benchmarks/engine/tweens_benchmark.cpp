@@ -15,10 +15,10 @@ void AdvanceTweens(benchmark::State& state)
     for (int i = 0; i < 125; ++i) {
         const auto node = [&]() -> Node& { return stage.Root().AddChild("Node"); };
         const float seconds = 0.3f + 0.01f * float(i);
-        for (const Tween& tween : {tween::LocalMove(node(), {500, 300, 0}, seconds),
-                                   tween::Scale(node(), 2, seconds).Eased(Ease::OutBack),
-                                   tween::Rotate(node(), 90.f, seconds).Eased(Ease::InOutSine),
-                                   tween::Jump(node(), {500, 0, 0}, 200, seconds)})
+        for (const Tween& tween :
+             {tween::LocalMove(node(), {500, 300, 0}, seconds), tween::Scale(node(), 2, seconds).Eased(Ease::OutBack),
+              tween::Rotate(node(), 90.f, seconds).Eased(Ease::InOutSine),
+              tween::Jump(node(), {500, 0, 0}, 200, seconds)})
             tween.Loops(Tween::Forever, LoopKind::Yoyo);
     }
     for (auto _ : state)

@@ -1,6 +1,6 @@
 #include "gamefield/view/animators/fly_animator.h"
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "gamefield/rules/geometry/fly_path.h"
 
 namespace game {

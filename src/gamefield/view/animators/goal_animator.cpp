@@ -1,6 +1,6 @@
 #include "gamefield/view/animators/goal_animator.h"
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/components/sprite_renderer.h"
 
 #include <numbers>
 

@@ -2,7 +2,7 @@
 
 #include "core/vocabulary.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/components/line_renderer.h"
 #include "engine/tween/curve.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/clips/clip_player.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "gamefield/view/effects/beam_effect.h"
 #include "gamefield/view/effects/combine_effect_controller.h"
@@ -151,8 +151,8 @@ Routine CellEffects::NewSpecial(Vec2 from, Vec2 to, SPEC_TYPE type, int orientat
     if (!sprite)
         co_return;
 
-    SpriteRenderer& icon =
-        _pools.createIcon("swapIcon", from, {.sprite = sprite, .order = Up2, .degrees = SpecialIconDegrees(orientation)});
+    SpriteRenderer& icon = _pools.createIcon(
+        "swapIcon", from, {.sprite = sprite, .order = Up2, .degrees = SpecialIconDegrees(orientation)});
     if (from != to)
         tween::LocalMove(icon.GetNode(), {to, 0}, NewSpecialSeconds);
     SoundManager::Play(AudioClipType::bonus_create, {.maxSameClip = 3});

@@ -39,8 +39,8 @@ constexpr FixedDuration FixedDurations[] = {
 
 int InitialPoolSize(VFX_TYPE type)
 {
-    const bool isCommon = (type >= COLOR_1 && type <= COLOR_6) || type == COMBINE_TO_SPEC_CHIP ||
-                          type == COMBINE_SPEC_CHIP_FORM;
+    const bool isCommon =
+        (type >= COLOR_1 && type <= COLOR_6) || type == COMBINE_TO_SPEC_CHIP || type == COMBINE_SPEC_CHIP_FORM;
     return isCommon ? LargePool : SmallPool;
 }
 

@@ -45,7 +45,8 @@ private:
 
     /// 1 at the left edge of the visible board, 0 at the right.
     float BendAt(float x) const;
-    std::shared_ptr<GoalAnimator> FlyToPanel(GameFieldShadowController& icon, Vec2 position, Vec3 target, float seconds);
+    std::shared_ptr<GoalAnimator> FlyToPanel(GameFieldShadowController& icon, Vec2 position, Vec3 target,
+                                             float seconds);
 
     /// Null when there is no template for it.
     Node* AttachTrail(Node& icon, Vec3 offset);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/vocabulary.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/components/sprite_renderer.h"
 
 namespace game {
 

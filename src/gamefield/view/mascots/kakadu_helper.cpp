@@ -13,8 +13,8 @@ constexpr int WorryingMoves = 5;
 constexpr int AmazingCascade = 3;
 
 constexpr std::pair<KakaduHelper::KakaduState, AudioClipType> Reactions[] = {
-    {HAPPY, AudioClipType::parrot_happy}, {TAP, AudioClipType::parrot_tap},
-    {HELP, AudioClipType::parrot_help},   {COMBO, AudioClipType::parrot_amaze},
+    {HAPPY, AudioClipType::parrot_happy},        {TAP, AudioClipType::parrot_tap},
+    {HELP, AudioClipType::parrot_help},          {COMBO, AudioClipType::parrot_amaze},
     {RESHUFLE, AudioClipType::parrot_reshuffle},
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "gamefield/view/effects/vfx_controller.h"
 #include "support/engine/engine_driver.h"
 

@@ -169,7 +169,11 @@ TEST_F(EffectsGallery, AWholeBoardOfBurstsTakesAFewDrawCalls)
     renderer.PrepareFrame();
     const int atRest = renderer.LastFrame().drawCalls;
     for (int i = 0; i < 12 * 9; ++i) {
-        Show(i % 9 == 0 ? BOMB : i % 7 == 0 ? LINEAR : i % 5 == 0 ? GLASS_1 : Variant(COLOR_1, i % 6 + 1), i % 12, i / 12);
+        Show(i % 9 == 0   ? BOMB
+             : i % 7 == 0 ? LINEAR
+             : i % 5 == 0 ? GLASS_1
+                          : Variant(COLOR_1, i % 6 + 1),
+             i % 12, i / 12);
         vfx.ShowGoalEffect(Cell(i % 12, i / 12), GOAL_TYPE::COLOR, 1, 1, 1, 0, 1, false);
     }
     driver.Step(8);
