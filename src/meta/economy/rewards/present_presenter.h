@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/vocabulary.h"
+#include "engine/scene/component.h"
+#include "meta/economy/rewards/present_type.h"
+
+#include <functional>
+
+namespace engine {
+class ClipPlayer;
+}
+
+namespace game {
+
+/// A present box that can fly, jump and open. Its template is "Present".
+class PresentPresenter final : public Component {
+public:
+    /// A cubic curve from wherever the box is, in world space.
+    struct BezierPoints {
+        Vec3 first{0};
+        Vec3 second{0};
+        Vec3 end{0};
+    };
+
+    static void Describe(Fields<PresentPresenter>& fields);
+
+    /// Shows the closed box in that colour.
+    void Init(PresentType type);
+
+    /// An active copy of this box under `parent`.
+    PresentPresenter& Clone(Node& parent, PresentType type) const;
+
+    void SetBezierPoints(const BezierPoints& points) { _bezierPoints = points; }
+
+    /// Flies along the curve and grows to full size; then jumps, if the template asks for it, and reports.
+    void MoveToPos(std::function<void()> onSuccess = {});
+    void Open(bool hideAfterOpen);
+
+    /// Jumps until told otherwise. Answers the seconds of one jump.
+    float Jump();
+
+    PresentType Value() const { return _value; }
+    CanvasGroup& Group() const { return *_group; }
+
+    /// The box was pressed, which it can be once, and only if its template gives it a button.
+    Signal<> OnClick;
+    bool NeedJumpAfterCompleteFly = false;
+
+private:
+    void OnCreated() override;
+    Task<> EndFlight(std::function<void()> onSuccess);
+
+    Ref<Button> _button;
+    Ref<engine::ClipPlayer> _skeleton;
+    Ref<CanvasGroup> _group;
+    BezierPoints _bezierPoints;
+    PresentType _value = PresentType::Present_1;
+};
+
+} // namespace game
