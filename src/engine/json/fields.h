@@ -167,6 +167,12 @@ public:
         return Append(key, std::make_shared<detail::CustomField<T>>(read, write));
     }
 
+    /// The key that tells the classes of a family apart, where no member keeps it. It is only read.
+    void Tag(std::string_view key)
+    {
+        Custom(key, [](T&, const JsonReader&) {});
+    }
+
     /// The keys and hooks of a base class, at this place in the order.
     template <class Base>
     void Include()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/json/json.h"
+#include "model/saving/state_files.h"
+#include "model/saving/state_valid_controller.h"
+
+namespace game {
+
+/// Finds the player's state at start-up: in the main file, else in the copy, else it is a new player's.
+class StateLoader {
+public:
+    /// `defaultState` is the text of the data file "state.json". A run that only plays one level from the command line
+    /// may not rebuild.
+    StateLoader(std::string_view defaultState, int appVersion, bool mayRebuild = true);
+
+    /// A state of an older version, or one that a soft update distrusts, comes back half rebuilt. When there are files
+    /// but none can be read, they are kept under other names; should that fail it throws, rather than risk them.
+    std::unique_ptr<UserData> LoadState();
+
+    /// Finishes a rebuild, if one is under way.
+    void ContinueValidate(UserData& user, const SystemModel& system) const;
+
+private:
+    std::unique_ptr<UserData> TryRead(const std::filesystem::path& file) const;
+    void CompleteFromDefault(engine::Json& saved) const;
+    std::unique_ptr<UserData> ReadDefault() const;
+    std::unique_ptr<UserData> NewPlayer() const;
+    std::unique_ptr<UserData> Validate(std::unique_ptr<UserData> state);
+
+    engine::Json _default;
+    int _appVersion;
+    bool _mayRebuild;
+    StateValidController _validator;
+};
+
+} // namespace game

@@ -1,0 +1,99 @@
+#include "model/saving/user_controller.h"
+
+#include "core/core_application.h"
+#include "core/hub.h"
+#include "engine/storage/data_folders.h"
+#include "engine/storage/file_system.h"
+#include "engine/storage/settings_store.h"
+#include "model/saving/force_validate.h"
+#include "model/state/user_data.h"
+#include "services/platform.h"
+#include "services/statistics/statistic_controller.h"
+
+namespace game {
+namespace {
+
+void ReportBalance(std::string_view kind, std::string_view subtype, int before, int now)
+{
+    if (auto* statistics = FindService<StatisticController>())
+        statistics->SendBalanceEvent(kind, subtype, before, now);
+}
+
+} // namespace
+
+UserController::UserController() : UserController(User(), CoreApplication::GetPlatform().stateUrl) {}
+
+UserController::UserController(UserData& user, const std::string& stateServer)
+    : _user(user), _lifeController(user), _saver([&user] { return user.Serialize(); }), _uploader(stateServer)
+{
+    _saver.Saved.Connect(this, &UserController::HandleSaved);
+    user.Change.Connect(this, &UserController::SaveUserData);
+    user.money.MoneyAmountChanged.Connect(this, &UserController::MoneyAmountChangeHandler);
+    user.stars.StarsAmountChanged.Connect(this, &UserController::StarsAmountChangeHandler);
+
+    // Boosters tell of a change before it is made, so whoever changes them saves.
+    const auto reportChanges = [this](auto& counters, std::string_view kind) {
+        for (auto& counter : counters)
+            counter.ValueChanged.Connect(
+                this, [kind](auto type, int before, int now) { ReportBalance(kind, EnumName(type), before, now); });
+    };
+    reportChanges(user.boosters, "booster");
+    reportChanges(user.start_boosters, "startBooster");
+}
+
+void UserController::Init()
+{
+    _saver.SetOn(!_isDeprecated);
+    SaveUserData();
+}
+
+void UserController::DeprecateSaveUser()
+{
+    _isDeprecated = true;
+    _saver.SetOn(false);
+}
+
+Task<bool> UserController::SaveTogether(const std::function<void()>& change)
+{
+    const auto oneSave = HoldSaves();
+    change();
+    return SaveUserData();
+}
+
+void UserController::ClearState()
+{
+    _saver.Abandon();
+    _uploader.DropWaiting();
+
+    auto& files = engine::FileSystem::Current();
+    const auto& folders = engine::DataFolders::Current();
+    std::vector<std::filesystem::path> doomed;
+    engine::Guarded("clearing the state", [&] { doomed = files.ListFiles(folders.Root()); });
+    doomed.push_back(folders.PersistentData() / "Expansions");
+    for (const auto& path : doomed)
+        engine::Guarded("clearing the state", [&] { files.Remove(path); });
+    engine::SettingsStore::Current().DeleteAll();
+}
+
+void UserController::HandleSaved(const std::string& text)
+{
+    if (std::exchange(_user.isFresh, false))
+        ForceValidate::Clear();
+    _uploader.Upload(text);
+}
+
+void UserController::MoneyAmountChangeHandler(MoneyData::Types type, int before, int now)
+{
+    if (now < before)
+        ++_user.statisticData.transactionHard;
+    ReportBalance("money", EnumName(type), before, now);
+    SaveUserData();
+}
+
+void UserController::StarsAmountChangeHandler(int before, int now)
+{
+    ReportBalance("money", "stars", before, now);
+    SaveUserData();
+}
+
+} // namespace game

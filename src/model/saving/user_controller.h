@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/base_controller.h"
+#include "model/config/money_data.h"
+#include "model/saving/state_saver.h"
+#include "model/saving/state_uploader.h"
+#include "model/state/life_controller.h"
+
+namespace game {
+
+/// The one way to save the player's state. It saves by itself whenever money, stars, the language or the highest level
+/// change, and reports changes of the counters to statistics.
+class UserController : public BaseController {
+public:
+    /// For the hub's player and the platform's state server.
+    UserController();
+    UserController(UserData& user, const std::string& stateServer);
+
+    /// Allows saving, and saves. Requests made before are dropped.
+    void Init();
+
+    /// Switches saving off for the rest of the run.
+    void DeprecateSaveUser();
+    bool CanSave() const { return _saver.IsOn(); }
+
+    /// Saves in the background. Whoever needs to know awaits the task: true once the state as it is now is on disk.
+    Task<bool> SaveUserData() { return _saver.Save(); }
+
+    /// Holds saves back until the end of the scope, and then saves once:
+    ///
+    ///     const auto oneSave = Game().UserController().HoldSaves();
+    StateSaver::Hold HoldSaves() { return StateSaver::Hold(_saver); }
+
+    /// Lets all of `change` reach the disk in one save, and answers like `SaveUserData`.
+    Task<bool> SaveTogether(const std::function<void()>& change);
+
+    game::LifeController& LifeController() { return _lifeController; }
+
+    /// For start-up: a level that the last run left open costs a life.
+    void CheckLives() { _lifeController.ChargeForAbandonedLevel(); }
+
+    /// Deletes the saves, the statistics outbox, the downloaded packs and the settings.
+    void ClearState();
+
+private:
+    void HandleSaved(const std::string& text);
+    void MoneyAmountChangeHandler(MoneyData::Types type, int before, int now);
+    void StarsAmountChangeHandler(int before, int now);
+
+    UserData& _user;
+    game::LifeController _lifeController;
+    StateSaver _saver;
+    StateUploader _uploader;
+    bool _isDeprecated = false;
+};
+
+} // namespace game

@@ -1,0 +1,54 @@
+#include "model/world/world_model.h"
+
+#include "engine/json/fields.h"
+#include "model/lookup.h"
+#include "world/scene/input_world_model.h"
+
+namespace game {
+
+void MoveLimits::Describe(Fields<MoveLimits>& fields)
+{
+    fields.Add("Left", &MoveLimits::Left);
+    fields.Add("Right", &MoveLimits::Right);
+    fields.Add("Top", &MoveLimits::Top);
+    fields.Add("Bottom", &MoveLimits::Bottom);
+}
+
+void PreWatchKo::Describe(Fields<PreWatchKo>& fields)
+{
+    fields.Add("KoId", &PreWatchKo::KoId);
+    fields.Add("KoUpgrade", &PreWatchKo::KoUpgrade);
+    fields.Add("KoVisual", &PreWatchKo::KoVisual);
+}
+
+void PreWatchModel::Describe(Fields<PreWatchModel>& fields)
+{
+    fields.Add("Id", &PreWatchModel::Id);
+    fields.Add("LockZoneName", &PreWatchModel::LockZoneName);
+    fields.Add("CameraLimit", &PreWatchModel::CameraLimit);
+    fields.Add("Kos", &PreWatchModel::Kos);
+    fields.Add("MoveCameraTo", &PreWatchModel::MoveCameraTo);
+}
+
+WorldModel::WorldModel() : InputWorldModel(std::make_shared<game::InputWorldModel>()) {}
+
+void WorldModel::Describe(Fields<WorldModel>& fields)
+{
+    fields.Add("KeyObjects", &WorldModel::KeyObjects);
+    fields.Add("LockZones", &WorldModel::LockZones);
+    fields.Add("Path", &WorldModel::Path);
+    fields.Add("SortObjects", &WorldModel::SortObjects);
+    fields.Add("Prefabs", &WorldModel::Prefabs);
+    fields.Add("Tiles", &WorldModel::Tiles);
+    fields.Add("Lights", &WorldModel::Lights);
+    fields.Add("DisappearanceObjectModels", &WorldModel::DisappearanceObjectModels);
+    fields.Add("Sounds", &WorldModel::Sounds);
+    fields.Add("PreWatchModels", &WorldModel::PreWatchModels);
+}
+
+std::shared_ptr<KeyObjectModel> WorldModel::FindKeyObject(std::string_view id) const
+{
+    return FindBy(KeyObjects, &KeyObjectModel::ID, id);
+}
+
+} // namespace game

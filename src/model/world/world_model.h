@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/world/characters_world_model.h"
+#include "model/world/key_object_model.h"
+
+namespace game {
+
+class InputWorldModel;
+
+/// How far the world's camera may go.
+struct MoveLimits {
+    static void Describe(Fields<MoveLimits>& fields);
+
+    float Left = 0;
+    float Right = 0;
+    float Top = 0;
+    float Bottom = 0;
+};
+
+/// A key object as a tour shows it.
+struct PreWatchKo {
+    static void Describe(Fields<PreWatchKo>& fields);
+
+    std::string KoId;
+    std::string KoUpgrade;
+    int KoVisual = 0;
+};
+
+/// A tour over a locked zone that shows what will become of it.
+struct PreWatchModel {
+    static void Describe(Fields<PreWatchModel>& fields);
+
+    std::string Id;
+    std::string LockZoneName;
+    MoveLimits CameraLimit;
+    std::vector<PreWatchKo> Kos;
+    Vec2 MoveCameraTo{0};
+};
+
+enum class MapState { DEFAULT, ENTEREDITMODE, EDITMODE, EXITEDITMODE, COMPLETE, CAMERASWIPEMODE };
+enum class ConstructionApplyType { DEFAULT, EDITMODE };
+
+/// The description of the resort. Each world file fills one of its lists.
+struct WorldModel {
+    WorldModel();
+    static void Describe(Fields<WorldModel>& fields);
+
+    std::shared_ptr<KeyObjectModel> FindKeyObject(std::string_view id) const;
+
+    Elements<KeyObjectModel> KeyObjects;
+    Elements<LockZoneModel> LockZones;
+    Elements<PathModel> Path;
+    Elements<SortObjectModel> SortObjects;
+    Elements<PrefabObjectModel> Prefabs;
+    Elements<TileModel> Tiles;
+    Elements<LightModel> Lights;
+    Elements<DisappearanceObjectModel> DisappearanceObjectModels;
+    Elements<SoundModel> Sounds;
+    std::vector<PreWatchModel> PreWatchModels;
+
+    // These change while the world scene runs, and are in no file.
+    MapState State{};
+    ConstructionApplyType ApplyType{};
+    std::shared_ptr<game::InputWorldModel> InputWorldModel;
+    CharactersWorldModel CharactersModel;
+};
+
+} // namespace game
