@@ -35,6 +35,8 @@ void WorldController::Destroy()
     DestroyNode();
 }
 
+void WorldController::MarkNextBuildAsFirst() {}
+
 void WorldController::OnDestroyed()
 {
     if (FindService<EventAggregator>())

@@ -31,7 +31,7 @@ private:
     };
 
     engine::Task<> Sell(game::StoreProduct product);
-    engine::Task<bool> SaveLedger(std::vector<Entry> entries);
+    engine::Task<bool> SaveLedger();
     void Refuse(const std::string& productId, std::string_view reason);
 
     std::filesystem::path _ledgerFile;

@@ -7,7 +7,7 @@
 
 namespace engine {
 class AudioClip;
-class Sprite;
+struct Sprite;
 } // namespace engine
 
 namespace game {

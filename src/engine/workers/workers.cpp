@@ -1,5 +1,7 @@
 #include "engine/workers/workers.h"
 
+#include "engine/base/log.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -9,6 +11,15 @@ namespace {
 constexpr int ThreadCount = 4;
 
 } // namespace
+
+struct Workers::PostedJob final : Job {
+    explicit PostedJob(std::function<void()> posted) : action(std::move(posted)) { stage = Stage::Done; }
+
+    void Work() override {}
+    void Finish() override { Guarded("an action posted to the main thread", action); }
+
+    std::function<void()> action;
+};
 
 Workers::Workers()
 {
@@ -26,6 +37,11 @@ Workers::~Workers()
     _changed.notify_all();
     for (std::thread& thread : _threads)
         thread.join();
+}
+
+void Workers::PostToMainThread(std::function<void()> action)
+{
+    Add(std::make_unique<PostedJob>(std::move(action)));
 }
 
 void Workers::Dispatch()

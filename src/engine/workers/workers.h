@@ -4,6 +4,7 @@
 #include "engine/base/task.h"
 
 #include <condition_variable>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -39,6 +40,9 @@ public:
         Add(std::move(job));
         return task;
     }
+
+    /// Has the next `Dispatch` call `action`. This alone may be called from any thread.
+    void PostToMainThread(std::function<void()> action);
 
     /// Resumes those whose work is done. Once a frame.
     void Dispatch();
@@ -89,6 +93,8 @@ private:
         TaskSource<Result> source;
         std::optional<std::conditional_t<std::is_void_v<Result>, std::monostate, Result>> result;
     };
+
+    struct PostedJob;
 
     void Add(std::unique_ptr<Job> job);
     void Serve();

@@ -2,7 +2,6 @@
 
 #include "core/base_controller.h"
 #include "engine/base/ambient.h"
-#include "engine/base/task.h"
 #include "engine/time/stopwatch.h"
 #include "services/clock/time_sync_controller.h"
 #include "services/clock/user_time_sync.h"
@@ -25,18 +24,18 @@ public:
     static void SetCheatOffset(std::int64_t offsetMilliseconds);
 
     /// Ends after the first synchronisation, whatever its outcome. Later ones follow by themselves.
-    engine::Task<> TrySync();
+    Task<> TrySync();
 
     /// One synchronisation. Answers whether the server told the time.
-    engine::Task<bool> CheckServerTime();
+    Task<bool> CheckServerTime();
 
     bool CheckInternet() const { return !_noInternet; }
 
 private:
     std::int64_t GetServerTimeStamp() const;
-    engine::Task<std::optional<std::int64_t>> CheckTask();
-    engine::Task<> CheckInternetLoop();
-    engine::Task<> UpdateLocalTimeLoop();
+    Task<std::optional<std::int64_t>> CheckTask();
+    Task<> CheckInternetLoop();
+    Task<> UpdateLocalTimeLoop();
 
     TimeSyncController _timeSyncController;
     bool _noInternet = false;

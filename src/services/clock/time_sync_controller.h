@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/base_controller.h"
-#include "engine/base/task.h"
 
 #include <cstdint>
 
@@ -15,10 +14,10 @@ class TimeSyncController : public BaseController {
 public:
     explicit TimeSyncController(ServerController& serverController);
 
-    engine::Task<> Sync();
+    Task<> Sync();
 
     /// Synchronises again and again: seldom while the server answers, often while it does not.
-    engine::Task<> TrySync();
+    Task<> TrySync();
 
     /// Applies the time zone rule, after a synchronisation that succeeded.
     void SetTimeZoneOffset();

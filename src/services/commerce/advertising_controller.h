@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/base_controller.h"
-#include "engine/base/signal.h"
 #include "services/platform/advertising_sdk.h"
 
 #include <functional>
@@ -30,7 +29,7 @@ public:
     using Callback = std::function<void(BaseAdResult)>;
 
     /// An ad of that type became loaded, or ceased to be.
-    engine::Signal<AdType, bool> LoadedAction;
+    Signal<AdType, bool> LoadedAction;
 
     bool AdPlacementAvailable(AdPlacementType type) const;
 

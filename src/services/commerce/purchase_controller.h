@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/base_controller.h"
-#include "engine/base/task.h"
 #include "services/platform/store.h"
 
 #include <memory>
@@ -27,9 +26,9 @@ public:
 
     /// Raised with the product's id after the grant and before its save, so that what a listener adds is saved with it.
     /// It is also raised for a purchase of an earlier run, which nobody has just asked for.
-    engine::Signal<const std::string&> SuccessPurchasing;
+    Signal<const std::string&> SuccessPurchasing;
     /// Raised with the product's id when a purchase could not start, was cancelled, or could not be granted.
-    engine::Signal<const std::string&> FailPurchasing;
+    Signal<const std::string&> FailPurchasing;
 
     /// Makes a sale's goods a store product. Before `Init`.
     void registerBankProduct(std::shared_ptr<BankGoods> product);
@@ -57,10 +56,10 @@ private:
     void ProcessPurchase(const StorePurchase& purchase) override;
     void OnPurchaseFailed(const std::string& productId, std::string_view reason) override;
 
-    void Handler_SceneShown();
+    Task<> Handler_SceneShown();
     void DeliverPendingPurchases();
-    engine::Task<> Deliver(StorePurchase purchase);
-    void GrantOnce(const StorePurchase& purchase, BankGoods& goods);
+    Task<> Deliver(StorePurchase purchase);
+    void GrantAndTell(const StorePurchase& purchase, BankGoods& goods);
     void Fail(const std::string& productId);
 
     IStore& _store;

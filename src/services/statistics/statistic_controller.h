@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/base_controller.h"
-#include "engine/base/log.h"
-#include "engine/base/task.h"
+#include "engine/platform/device_info.h"
 #include "engine/time/stopwatch.h"
 #include "services/statistics/action_values.h"
 
@@ -72,7 +71,7 @@ public:
     static void SendGdprEvent(std::string_view actionName, std::string_view actionType, int version);
 
     /// Answers whether the server took the request to delete the player's data.
-    engine::Task<bool> SendDeleteUserEventAsync();
+    Task<bool> SendDeleteUserEventAsync();
 
     static std::string GetGuid();
 
@@ -83,8 +82,8 @@ public:
 
 private:
     void SendEnter();
-    engine::Task<> SendOnline();
-    engine::Task<> SendValidateAndGetResult(StatisticEventValidatePurchase event);
+    Task<> SendOnline();
+    Task<> SendValidateAndGetResult(StatisticEventValidatePurchase event);
 
     /// Each adds its own common part, and passes the event on to the one above.
     void SendBaseEvent(BaseStatisticEvent& event);
@@ -92,17 +91,15 @@ private:
     void SendEventWithLevelData(ExtendedStatisticEventWithLevelData& event);
 
     void AddIdentity(BaseStatisticEvent& event) const;
-    void AddTimestamp(BaseStatisticEvent& event) const;
-    void AddProgress(ExtendedStatisticEvent& event) const;
-    void AddLevelData(ExtendedStatisticEventWithLevelData& event) const;
 
-    void HearError(const std::string& message, const std::string& origin);
+    void ListenForErrors();
+    bool IsMuted(const std::string& condition);
     bool IsRunning() const { return _sender && !_stopped; }
 
     engine::Stopwatch _startAppStopWatch;
     engine::Stopwatch _stopwatch;
     std::string _sessionKey;
-    std::string _deviceId;
+    engine::DeviceInfo _device;
     std::int64_t _localTimeOffset;
     int _softUpdateVersion = 0;
     bool _isInstall = false;

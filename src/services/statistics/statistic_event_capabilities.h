@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/platform/device.h"
+#include "engine/platform/device_info.h"
 #include "services/statistics/base_statistic_event.h"
 
 namespace game {
@@ -13,15 +13,12 @@ public:
     /// Drivers name themselves with all kinds of characters, so this body is cleaned of all but the plainest.
     std::string GetPostData() const override;
 
-    DeviceDescription device;
-    std::string operating_system;
+    engine::DeviceInfo device;
+    bool supports_audio = false;
     int available_memory = 0;
 
 protected:
     void Write(FormBody& body) const override;
-
-private:
-    void WriteFeatures(FormBody& body, std::initializer_list<std::string_view> keys) const;
 };
 
 } // namespace game

@@ -184,6 +184,11 @@ protected:
 /// Asks the server whether a purchase's receipt is real.
 class StatisticEventValidatePurchase final : public StatisticEventRealPurchase {
 public:
+    StatisticEventValidatePurchase(const StatisticEventRealPurchase& purchase, std::string storeReceipt)
+        : StatisticEventRealPurchase(purchase), receipt(std::move(storeReceipt))
+    {
+    }
+
     std::string_view GetEventType() const override { return "validate"; }
 
     std::string receipt;

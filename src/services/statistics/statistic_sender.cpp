@@ -3,6 +3,7 @@
 #include "engine/net/http_client.h"
 #include "engine/storage/file_system.h"
 #include "engine/workers/workers.h"
+#include "services/statistics/base_statistic_event.h"
 #include "services/statistics/statistic_database.h"
 
 #include <fmt/format.h>
@@ -16,6 +17,11 @@ engine::Task<RequestResult> StatisticRoute::SendRequest(std::string eventType, s
     const engine::HttpResponse response = co_await engine::HttpClient::Current().Send(
         {.url = fmt::format("{}/android/{}/", serverUrl, eventType), .formBody = std::move(postData), .proxy = proxy});
     co_return response.Succeeded() ? RequestResult{true, response.body} : RequestResult{};
+}
+
+engine::Task<RequestResult> StatisticRoute::SendRequest(const BaseStatisticEvent& event) const
+{
+    return SendRequest(std::string(event.GetEventType()), event.GetPostData());
 }
 
 StatisticSender::StatisticSender(const std::filesystem::path& databaseFile, std::function<StatisticRoute()> route,

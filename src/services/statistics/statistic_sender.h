@@ -9,6 +9,7 @@
 
 namespace game {
 
+class BaseStatisticEvent;
 class SqLiteController;
 
 struct RequestResult {
@@ -20,6 +21,7 @@ struct RequestResult {
 struct StatisticRoute {
     /// One form post, past the outbox.
     engine::Task<RequestResult> SendRequest(std::string eventType, std::string postData) const;
+    engine::Task<RequestResult> SendRequest(const BaseStatisticEvent& event) const;
 
     /// The scheme and host.
     std::string serverUrl;

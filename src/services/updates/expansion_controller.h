@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/base_controller.h"
-#include "engine/base/task.h"
 #include "engine/net/http_message.h"
 #include "services/updates/expansion_bundle_list.h"
 
@@ -24,23 +23,23 @@ public:
     ExpansionController();
 
     /// A pack has been downloaded and recorded.
-    engine::Signal<Expansions> LoadedCallback;
+    Signal<Expansions> LoadedCallback;
     /// A check found no pack missing. It may be raised more than once.
-    engine::Signal<> AllLoaded;
+    Signal<> AllLoaded;
 
     /// Where downloaded bundles lie.
     static std::filesystem::path Folder();
 
     /// Fetches what start-up needs; `AllLoaded` follows. False means that there is no internet: try again later.
-    engine::Task<bool> StartCheck();
+    Task<bool> StartCheck();
 
     /// Begins to watch the quests, once start-up's packs are in place.
     void Init();
 
     /// Starts on the first missing pack, without waiting for it. False means that there is no internet.
-    engine::Task<bool> DownloadAllPacks();
+    Task<bool> DownloadAllPacks();
     void LoadExpansion(Expansions expansion, bool showWindow);
-    engine::Task<> CheckQuests();
+    Task<> CheckQuests();
 
     /// Builds the world anew with the packs that the player has now, and then completes that quest.
     void RestartWorld(std::optional<std::string> questId);
@@ -61,18 +60,19 @@ public:
 
 private:
     void Handler_SceneShown(Scene scene);
+    void MountDownloadedBundles();
     void CheckLevel();
-    engine::Task<> CheckQuest(std::string id);
+    Task<> CheckQuest(std::string id);
     std::optional<Expansions> FirstMissingPack() const;
     std::vector<std::string> PacksNeededAtStart() const;
     void RaiseAllLoaded();
 
-    engine::Task<bool> LoadExpansionList();
+    Task<bool> LoadExpansionList();
     void CreateDownloadQueue();
-    engine::Task<> Download();
-    engine::Task<> DownloadBundle(std::string fileName);
+    Task<> Download();
+    Task<> DownloadBundle(std::string fileName);
     void ExpansionDownloaded();
-    engine::Task<> CheckInternet();
+    Task<> Retry();
 
     void ShowRestartedWorld();
     void CompleteRestartQuest();
@@ -85,6 +85,8 @@ private:
     size_t _bundlesCount = 0;
     float _bundlesSize = 0;
     bool _isLoading = false;
+    /// Asked for while another was on its way.
+    std::optional<Expansions> _nextExpansion;
     bool _isRetrying = false;
     /// A quest check has started a pack since the last one finished.
     bool _findExpansion = false;

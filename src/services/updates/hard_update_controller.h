@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/base_controller.h"
-#include "engine/base/task.h"
 
 #include <memory>
 
@@ -17,7 +16,7 @@ public:
     static constexpr auto WaitHardUpdateKey = "WAIT_HARD_UPDATE";
 
     /// Ends when the store's version is known, or could not be learnt. The window follows on the world scene.
-    engine::Task<> Check();
+    Task<> Check();
 
 private:
     void Handler_SceneShown(Scene scene);

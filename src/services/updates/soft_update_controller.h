@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/base_controller.h"
-#include "engine/base/task.h"
 
 #include <filesystem>
 #include <map>
@@ -10,11 +9,13 @@
 
 namespace game {
 
+struct SoftUpdateJsonWrapper;
+
 /// Replaces data files of the installed game with newer ones from the static server, without a store update.
 class SoftUpdateController : public BaseController {
 public:
     /// Installs the published update if it is new. Whatever goes wrong, the game goes on with what it had.
-    engine::Task<> Check();
+    Task<> Check();
 
     /// `filename` is a whole name, such as "main_config.json".
     bool Has(std::string_view filename) const { return _updateFiles.contains(filename); }
@@ -27,10 +28,8 @@ public:
     static std::filesystem::path UpdatesFolder();
 
 private:
-    struct Descriptor;
-
-    engine::Task<> Update();
-    engine::Task<> Install(Descriptor descriptor, std::string archive);
+    Task<> Update();
+    Task<> Install(SoftUpdateJsonWrapper descriptor, std::string archive);
     void DropStaleUpdates(bool isWithdrawn);
     void IndexFolder();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/base_viewer_controller.h"
+#include "world/constructions/key_object_controller.h"
 
 namespace game {
 
@@ -22,8 +23,15 @@ public:
     /// Takes the world down altogether, so that its next showing builds it anew.
     void Destroy();
 
+    /// Makes the next build a full first one, with the camera's start position and the start packs.
+    static void MarkNextBuildAsFirst();
+
+    const game::KeyObjectController& KeyObjectController() const { return _keyObjectController; }
+
 private:
     void OnDestroyed() override;
+
+    game::KeyObjectController _keyObjectController;
 };
 
 } // namespace game

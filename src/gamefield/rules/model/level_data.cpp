@@ -85,6 +85,7 @@ void LevelData::Reset()
         goal.Reset();
     SetMovesCount(originMovesCount);
     movesPurchaseCount = 0;
+    lemureIndex = 0;
     _reshuffleCount = 0;
     BANANAS_COUNTER = 0;
     ROCKETS_COUNTER = 0;

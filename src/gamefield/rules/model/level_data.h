@@ -93,6 +93,7 @@ public:
     std::string levelKey;                           ///< Identifies it in statistics.
     std::vector<GamefieldBoosterType> UsedBoosters; ///< Those that did not come from the player's stock.
     int movesPurchaseCount = 0;
+    int lemureIndex = 0; ///< The lemur's place on its path.
     int BANANAS_COUNTER = 0;
     int ROCKETS_COUNTER = 0;
 

@@ -36,9 +36,8 @@ struct LemurProgress {
     bool WantsToStep() const { return !lemureMoves.empty() && !lemureBlocked && !stalled; }
 
     std::deque<double> lemureMoves; ///< When the steps that the player has earned fall due.
-    int lemureIndex = 0;
-    bool lemureBlocked = false; ///< It has met a closed cell; from then on only cascades move it.
-    bool stalled = false;       ///< Its last try failed; another makes sense only after the next cascade.
+    bool lemureBlocked = false;     ///< It has met a closed cell; from then on only cascades move it.
+    bool stalled = false;           ///< Its last try failed; another makes sense only after the next cascade.
 };
 
 /// One attempt at a level: the parts of the rules, and what they share. A restart makes a new one, so nothing can

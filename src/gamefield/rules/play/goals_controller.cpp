@@ -90,7 +90,7 @@ void GameFieldGoalsController::QueueLemurStep(int index, float delay)
 {
     LemurProgress& lemur = _attempt.lemur;
     const std::vector<int>& path = _attempt.level.lemure_path;
-    const std::size_t place = lemur.lemureIndex + lemur.lemureMoves.size() + 1;
+    const std::size_t place = _attempt.level.lemureIndex + lemur.lemureMoves.size() + 1;
     if (place >= path.size())
         return;
 

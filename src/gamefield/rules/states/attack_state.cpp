@@ -43,7 +43,7 @@ bool AttackState::IsBoosterTarget(int index, GamefieldBoosterType booster) const
     const std::vector<int>& path = _attempt.level.lemure_path;
     if (!cell || cell->type == CELL_TYPE::LEMURE_BASKET || cell->IsSolidWall() ||
         (cell->type == CELL_TYPE::FLOWER_BED && cell->blockCounter == 1) ||
-        (!path.empty() && path[_attempt.lemur.lemureIndex] == index))
+        (!path.empty() && path[_attempt.level.lemureIndex] == index))
         return false;
 
     if (chip)

@@ -34,8 +34,8 @@ void LemureState::run(Branch& results)
         return results.WaitAtLeast(wait);
 
     // No step is ever queued beyond the end of the path.
-    const int from = _attempt.level.lemure_path[lemur.lemureIndex];
-    const int to = _attempt.level.lemure_path[lemur.lemureIndex + 1];
+    const int from = _attempt.level.lemure_path[_attempt.level.lemureIndex];
+    const int to = _attempt.level.lemure_path[_attempt.level.lemureIndex + 1];
     if (CanStep(from, to))
         Step(results, from, to);
     else
@@ -80,7 +80,7 @@ void LemureState::Step(Branch& results, int from, int to)
     _attempt.board.removeLeaf(to);
 
     _attempt.lemur.lemureMoves.pop_front();
-    ++_attempt.lemur.lemureIndex;
+    ++_attempt.level.lemureIndex;
     results.lemureActivated = results.hasSpecialChanges = true;
 }
 

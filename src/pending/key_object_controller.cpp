@@ -1,0 +1,10 @@
+#include "world/constructions/key_object_controller.h"
+
+namespace game {
+
+Building* KeyObjectController::GetBuilding(std::string_view) const
+{
+    return nullptr;
+}
+
+} // namespace game

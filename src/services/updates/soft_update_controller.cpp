@@ -1,0 +1,177 @@
+#include "services/updates/soft_update_controller.h"
+
+#include "core/core_application.h"
+#include "engine/base/strings.h"
+#include "engine/json/fields.h"
+#include "engine/net/http_client.h"
+#include "engine/storage/data_folders.h"
+#include "engine/storage/file_system.h"
+#include "engine/storage/settings_store.h"
+#include "engine/storage/zip_archive.h"
+#include "engine/workers/workers.h"
+#include "model/saving/force_validate.h"
+#include "services/static_server.h"
+
+namespace game {
+
+/// The server's "update.json".
+struct SoftUpdateJsonWrapper {
+    static void Describe(Fields<SoftUpdateJsonWrapper>& fields)
+    {
+        fields.Add("version", &SoftUpdateJsonWrapper::version);
+        fields.Add("needValidate", &SoftUpdateJsonWrapper::needValidate);
+        fields.Add("crc", &SoftUpdateJsonWrapper::crc);
+    }
+
+    std::string ArchiveName() const { return fmt::format("{}.zip", version); }
+
+    int version = 0;
+    /// The player's state has to be rebuilt for the new data.
+    bool needValidate = false;
+    /// Of the whole archive, in hexadecimal.
+    std::string crc;
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FileSystem;
+using engine::SettingsStore;
+
+constexpr auto VersionKey = "SoftUpdateVersion";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr int NotFoundStatus = 404;
+
+fs::path VersionFolder()
+{
+    return SoftUpdateController::UpdatesFolder() / std::to_string(CoreApplication::GetIntAppVersion());
+}
+
+Task<engine::HttpResponse> Download(std::string_view fileName)
+{
+    const std::string path = fmt::format("softupdates/{}/{}", CoreApplication::GetIntAppVersion(), fileName);
+    return engine::HttpClient::Current().Get(StaticServerUrl(path, path));
+}
+
+/// Only the files at the top of the archive are ever served, so only they are unpacked: no other name reaches the disk.
+void Unzip(FileSystem& files, std::string_view bytes, const fs::path& to)
+{
+    const engine::ZipArchive archive(bytes);
+    for (size_t index = 0; index < archive.EntryCount(); ++index) {
+        const std::string name = archive.EntryName(index);
+        if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos)
+            files.Write(to / name, archive.Read(index));
+    }
+}
+
+/// Fills `folder` with the archive and its content. Answers false when the checksum is wrong.
+bool CheckAndUnpack(FileSystem& files, const SoftUpdateJsonWrapper& descriptor, std::string_view archive,
+                    const fs::path& folder)
+{
+    if (engine::ParseNumber<std::uint64_t>(engine::Trim(descriptor.crc), 16) != engine::Crc32(archive))
+        return false;
+    try {
+        files.Remove(folder);
+        files.CreateFolders(folder);
+        Unzip(files, archive, folder);
+        files.Write(folder / descriptor.ArchiveName(), archive);
+        return true;
+    } catch (const std::exception&) {
+        files.TryRemove(folder);
+        throw;
+    }
+}
+
+} // namespace
+
+Task<> SoftUpdateController::Check()
+{
+    try {
+        co_await Update();
+    } catch (const std::exception& error) {
+        Log::Warning("soft update check error: {}", error.what());
+    }
+    IndexFolder();
+}
+
+std::string SoftUpdateController::Get(std::string_view filename) const
+{
+    const std::string text = FileSystem::Current().Read(_updateFiles.at(std::string(filename)));
+    return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
+}
+
+int SoftUpdateController::GetSoftUpdateVersion()
+{
+    return SettingsStore::Current().GetInt(VersionKey);
+}
+
+fs::path SoftUpdateController::UpdatesFolder()
+{
+    return engine::DataFolders::Current().Root() / "updates";
+}
+
+Task<> SoftUpdateController::Update()
+{
+    const engine::HttpResponse response = co_await Download("update.json");
+    if (!response.Succeeded()) {
+        DropStaleUpdates(response.status == NotFoundStatus);
+        Log::Info("soft update: network error or no soft updates: {}", response.error);
+        co_return;
+    }
+
+    const auto descriptor = engine::ReadJson<SoftUpdateJsonWrapper>(response.body, "update.json");
+    if (FileSystem::Current().Exists(VersionFolder() / descriptor.ArchiveName()))
+        co_return;
+
+    engine::HttpResponse archive = co_await Download(descriptor.ArchiveName());
+    if (archive.Succeeded())
+        co_await Install(descriptor, std::move(archive.body));
+    else
+        Log::Error("soft update: zip error: {}", archive.error);
+}
+
+/// The update is unpacked beside the installed one and then swapped in, so the game always has one of them whole.
+Task<> SoftUpdateController::Install(SoftUpdateJsonWrapper descriptor, std::string archive)
+{
+    auto& workers = engine::Workers::Current();
+    FileSystem& files = FileSystem::Current();
+    const fs::path aside = UpdatesFolder() / "unpacking";
+    const bool isSound = co_await workers.Run([&files, descriptor, archive = std::move(archive), aside] {
+        return CheckAndUnpack(files, descriptor, archive, aside);
+    });
+    if (!isSound)
+        co_return;
+
+    // Stored before the swap: a run that ended in between would otherwise meet the new data with the old state.
+    if (descriptor.needValidate)
+        ForceValidate::Set();
+    co_await workers.Run([&files, aside, folder = VersionFolder()] { files.ReplaceFolder(aside, folder); });
+    SettingsStore::Current().SetInt(VersionKey, descriptor.version);
+}
+
+void SoftUpdateController::DropStaleUpdates(bool isWithdrawn)
+{
+    // Being offline is no reason to lose this version's update; only the server's word that there is none is.
+    if (!isWithdrawn && FileSystem::Current().Exists(VersionFolder()))
+        return;
+    if (SettingsStore::Current().HasKey(VersionKey) && GetSoftUpdateVersion() != CoreApplication::GetIntAppVersion()) {
+        FileSystem::Current().TryRemove(UpdatesFolder());
+        SettingsStore::Current().SetInt(VersionKey, 0);
+    }
+}
+
+void SoftUpdateController::IndexFolder()
+{
+    const FileSystem& files = FileSystem::Current();
+    _updateFiles.clear();
+    if (!files.Exists(VersionFolder()))
+        return;
+    try {
+        for (const fs::path& file : files.ListFiles(VersionFolder()))
+            _updateFiles.emplace(file.filename(), file);
+    } catch (const engine::FileError& error) {
+        Log::Warning("soft update scan error: {}", error.what());
+    }
+}
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "world/constructions/upgrade_object.h"
+
+namespace game {
+
+/// A construction on the map, with its upgrades.
+class Building final : public engine::Component {
+public:
+    const std::string& Name() const { return _name; }
+    const UpgradeObject& CurrentUpgradeObject() const { return _currentUpgrade; }
+
+private:
+    std::string _name;
+    UpgradeObject _currentUpgrade;
+};
+
+} // namespace game

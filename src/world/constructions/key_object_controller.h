@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/base_controller.h"
+
+#include <string_view>
+
+namespace game {
+
+class Building;
+
+/// Keeps the buildings of the world scene.
+class KeyObjectController final : public BaseController {
+public:
+    /// Null when there is none of that id.
+    Building* GetBuilding(std::string_view buildingId) const;
+};
+
+} // namespace game
