@@ -1,0 +1,40 @@
+#pragma once
+
+#include "gamefield/view/effects/hud_targets.h"
+#include "gui/base_ui_controller.h"
+
+#include <map>
+
+namespace game {
+
+class BoosterHintPresenter;
+class BoosterPresenter;
+class HintPresenter;
+
+/// The bar of field boosters: a tap arms one, a second disarms it, and its use is booked when the rules report it.
+class BoostersPanelController final : public BaseUIController, public IBoostersPanelTargets {
+public:
+    static void Describe(Fields<BoostersPanelController>& fields);
+
+    Node& GetButton(GamefieldBoosterType type) const;
+    Vec3 GetBoosterButtonCoords(GamefieldBoosterType type) const override;
+
+private:
+    void OnCreated() override;
+    void Update() override;
+
+    void SetBoosters();
+    void OnAvailableTap(GamefieldBoosterType type);
+    void OnLockedTap(GamefieldBoosterType type);
+    void UseBooster(GamefieldBoosterType type);
+    void Arm(GamefieldBoosterType type);
+    void Disarm();
+    static void UseBoosterCallback(const Ref<BoostersPanelController>& panel, GamefieldBoosterType type, bool success);
+
+    std::map<GamefieldBoosterType, Ref<BoosterPresenter>> _boosters;
+    Ref<HintPresenter> _notAvailableBubble;
+    Ref<BoosterHintPresenter> _boosterHintPresenter;
+    GamefieldBoosterType _activatedBooster = GamefieldBoosterType::NONE;
+};
+
+} // namespace game
