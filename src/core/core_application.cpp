@@ -1,0 +1,153 @@
+#include "core/core_application.h"
+
+#include "core/game_controller.h"
+#include "core/sound/sound_manager.h"
+#include "core/start_scene.h"
+#include "core/system_controller.h"
+#include "engine/base/strings.h"
+#include "engine/platform/engine.h"
+#include "engine/scene/stage.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "gui/windows/start_failure_window.h"
+#include "model/saving/user_controller.h"
+#include "services/statistics/statistic_controller.h"
+#include "tools/link_commands.h"
+#include "tools/pipe_read_controller.h"
+
+namespace game {
+namespace {
+
+constexpr int FramesPerSecond = 60;
+constexpr float BeforeLogoSeconds = 0.5f;
+constexpr float LogoStaySeconds = 3;
+constexpr float LogoShrinkSeconds = 1;
+
+std::vector<std::string_view> VersionParts(std::string_view version)
+{
+    auto parts = engine::Split(version, '.');
+    if (parts.size() != 3)
+        Log::Error("check application version in project settings");
+    return parts;
+}
+
+UserController* FindUserController()
+{
+    const auto* game = FindService<GameController>();
+    return game ? game->Find<UserController>() : nullptr;
+}
+
+} // namespace
+
+CoreApplication::CoreApplication(const Platform& platform) : _platform(platform)
+{
+    engine::Engine& engine = engine::Engine::Current();
+    Log::SetEnabled(false);
+    engine.KeepScreenAwake(true);
+    engine.SetTargetFrameRate(FramesPerSecond);
+    engine.FocusChanged.Connect(this, &CoreApplication::OnFocusChanged);
+    engine.Quitting.Connect(this, &CoreApplication::OnQuit);
+
+    _scene = engine::Instantiate<StartScene>("Start", engine::Stage::Current().Root());
+    StartApplication();
+}
+
+CoreApplication::~CoreApplication()
+{
+    // Nodes and tasks may still ask the hub for things as they go.
+    engine::Engine::Current().ClearScene();
+    _systemController.reset();
+}
+
+int CoreApplication::ConvertStringVersionToInt(std::string_view version)
+{
+    std::string digits;
+    for (const std::string_view part : VersionParts(version))
+        digits += part.empty() ? "" : fmt::format("{:0>3}", part);
+
+    const std::optional<int> number = engine::ParseNumber<int>(digits);
+    if (!number)
+        Log::Error("convert app version failed");
+    return number.value_or(0);
+}
+
+int CoreApplication::GetIntAppVersion()
+{
+    static const int version = ConvertStringVersionToInt(Version);
+    return version;
+}
+
+bool CoreApplication::IsPlayTestBuild()
+{
+    static const auto parts = VersionParts(Version);
+    return parts.size() == 3 && engine::ParseNumber<int>(parts[1]) > 0;
+}
+
+void CoreApplication::SendComplete()
+{
+    auto& link = Current()._scene->GetNode().Require<PipeReadController>();
+    link.StartRoutine(link.SendComplete());
+}
+
+void CoreApplication::FailStartUp(const std::string& reason)
+{
+    CoreApplication& self = Current();
+    Log::Error("The game cannot start. {}", reason);
+    if (std::exchange(self._failed, true))
+        return;
+
+    try {
+        engine::Instantiate<StartFailureWindow>("StartFailure", self._scene->loaderCanvas->GetNode()).Show(reason);
+    } catch (...) {
+        engine::Engine::Current().RequestQuit();
+    }
+}
+
+Task<> CoreApplication::StartApplication()
+{
+    co_await Wait(BeforeLogoSeconds);
+    const Ref<Node> logo = _scene->logoAnimation;
+    logo->SetActive(true);
+    co_await engine::tween::Scale(logo, 0.f, LogoShrinkSeconds).After(LogoStaySeconds).Eased(engine::Ease::InBack);
+    logo->SetActive(false);
+    logo->Destroy();
+
+    _systemController = std::make_unique<SystemController>(_scene);
+    _systemController->Start();
+    _scene->GetNode().Require<PipeReadController>().CommandReceived.Connect(
+        this, &CoreApplication::handler_externalCommandReceived);
+}
+
+void CoreApplication::OnFocusChanged(bool hasFocus)
+{
+    auto* statistics = FindService<StatisticController>();
+    if (statistics)
+        statistics->ApplicationFocusChanged(hasFocus);
+
+    if (auto* user = FindUserController(); user && !hasFocus)
+        user->SaveUserData();
+
+    if (statistics) {
+        if (!hasFocus)
+            statistics->SendLevelEvent("hide", false);
+        statistics->SendActionsEvent("app", hasFocus ? "show" : "hide");
+    }
+}
+
+void CoreApplication::OnQuit()
+{
+    // The engine lets this save reach the disk before it stops.
+    if (auto* user = FindUserController())
+        user->SaveUserData();
+    if (auto* statistics = FindService<StatisticController>())
+        statistics->Stop();
+    SoundManager::Destroy();
+}
+
+void CoreApplication::handler_externalCommandReceived(int code, const std::string& text)
+{
+    if (FindService<GameController>())
+        ExecuteLinkCommand(code, text);
+}
+
+} // namespace game

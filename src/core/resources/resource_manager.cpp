@@ -1,0 +1,80 @@
+#include "core/resources/resource_manager.h"
+
+#include "engine/assets/assets.h"
+#include "model/config/expansions.h"
+#include "services/updates/soft_update_controller.h"
+
+#include <map>
+
+namespace game {
+namespace {
+
+using engine::Assets;
+
+/// Lets the loader draw its progress.
+constexpr double PauseBetweenGroupsSeconds = 0.1;
+
+const std::map<Expansions, std::vector<GroupTypes>> GroupsOfPacks = {
+    {Expansions::expansion_2, {GroupTypes::keyObjects, GroupTypes::sound, GroupTypes::expansion_2_dialogs}},
+    {Expansions::expansion_3, {GroupTypes::expansion_3_keyObjects, GroupTypes::expansion_3_dialogs}},
+    {Expansions::expansion_7_th, {GroupTypes::expansion_7_th}},
+    {Expansions::expansion_8_sb, {GroupTypes::expansion_8_sb}},
+    {Expansions::expansion_9_oneprod, {GroupTypes::expansion_9_oneprod}},
+    {Expansions::expansion_10_ruler, {GroupTypes::expansion_10_ruler}},
+};
+
+} // namespace
+
+std::string IResourceManager::RequireDataFile(std::string_view fileName) const
+{
+    std::optional<std::string> text = getDataFile(fileName);
+    if (!text)
+        throw std::runtime_error(fmt::format("{}: the file is missing", fileName));
+    return std::move(*text);
+}
+
+Task<> ResourceManager::LoadGroups(std::vector<GroupTypes> groups)
+{
+    for (std::size_t loaded = 0; const GroupTypes group : groups) {
+        if (loaded > 0)
+            co_await Delay(PauseBetweenGroupsSeconds);
+        co_await Assets::Current().LoadGroup(EnumName(group));
+        _soundsLoaded |= group == GroupTypes::sound || group == GroupTypes::default_sound;
+        progress.Raise(float(++loaded) / float(groups.size()));
+    }
+    ResourcesLoaded.Raise();
+}
+
+Task<> ResourceManager::LoadExpansion(std::vector<Expansions> expansions)
+{
+    std::vector<GroupTypes> groups;
+    for (const Expansions expansion : expansions)
+        if (const auto pack = GroupsOfPacks.find(expansion); pack != GroupsOfPacks.end())
+            groups.insert(groups.end(), pack->second.begin(), pack->second.end());
+    return LoadGroups(std::move(groups));
+}
+
+std::optional<std::string> ResourceManager::getDataFile(std::string_view fileName) const
+{
+    if (const auto* update = FindService<SoftUpdateController>(); update && update->Has(fileName)) {
+        Log::Info("Return config from soft update! ( {} )", fileName);
+        return update->Get(fileName);
+    }
+
+    const std::string_view name = fileName.substr(0, fileName.rfind(".json"));
+    if (!Assets::Current().Has(engine::AssetKind::Data, name))
+        return std::nullopt;
+    return Assets::Current().Read(engine::AssetKind::Data, name);
+}
+
+std::shared_ptr<const engine::AudioClip> ResourceManager::GetSoundByName(std::string_view name) const
+{
+    return _soundsLoaded ? Assets::Current().FindSound(name) : nullptr;
+}
+
+std::shared_ptr<const engine::Sprite> ResourceManager::GetSpriteByName(std::string_view name) const
+{
+    return Assets::Current().FindSprite(name);
+}
+
+} // namespace game

@@ -1,0 +1,136 @@
+#include "engine/assets/assets.h"
+#include "engine/storage/data_folders.h"
+#include "engine/storage/file_system.h"
+#include "engine/ui/label.h"
+#include "gui/loader/loader_controller.h"
+#include "model/state/user_data.h"
+#include "sandbox/local_server.h"
+#include "services/updates/soft_update_controller.h"
+#include "support/game/game_driver.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using support::GameDriver;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+void TapLink(GameDriver& game, Node& text, std::string_view id)
+{
+    const Rect box = text.WorldRect();
+    for (float y = box.min.y; y < box.max.y; y += box.Size().y / 20)
+        for (float x = box.min.x; x < box.max.x; x += box.Size().x / 20)
+            if (const auto* link = text.Require<Label>().LinkAt({x, y}); link && link->id == id)
+                return game.TapAt(game.ToScreen({x, y}));
+    ADD_FAILURE() << "no link " << id;
+}
+
+TEST(StartUp, AFirstRunGoesThroughPolicyAndIntroAndASecondKeepsWhatItChanged)
+{
+    const support::TemporaryFolder folder;
+    {
+        GameDriver game({.driver = {.dataFolder = folder.Path()}, .firstRun = true});
+        game.Advance(2);
+        game.Screenshot("Logo");
+
+        game.WaitFor("AcceptPolicys");
+        game.Advance(1);
+        game.Screenshots("AcceptPolicys");
+        TapLink(game, game.Require("AcceptPolicys/Text"), "/privacy");
+        EXPECT_THAT(game.GetDesktop().OpenedUrls(), ElementsAre(EndsWith("/privacy")));
+        game.Tap("AcceptPolicys/Accept");
+
+        game.WaitFor("Cartoon/Player");
+        for (const char* moment : {"Intro.coast", "Intro.island", "Intro.match", "Intro.logo"}) {
+            game.Advance(2.25);
+            game.Screenshot(moment);
+        }
+        EXPECT_TRUE(FindService<GameController>()) << "loading goes on behind the intro";
+        EXPECT_EQ(Views().CurrentScene(), Scene::NONE);
+
+        game.StartToHome();
+        User().isActiveMusic = false;
+    }
+
+    GameDriver game({.driver = {.dataFolder = folder.Path()}, .firstRun = true});
+    game.WaitFor("Loader");
+    game.Advance(0.3);
+    game.Screenshots("Loader");
+    game.StartToHome();
+    EXPECT_FALSE(User().isActiveMusic);
+    game.Screenshots("Home");
+}
+
+TEST(StartUp, TwoTapsCloseTogetherSkipTheIntro)
+{
+    GameDriver game({.firstRun = true});
+    game.TapWhenReady("AcceptPolicys/Accept");
+    game.TapWhenReady("Cartoon/Player");
+    game.Advance(2);
+    game.Tap("Cartoon/Player");
+    game.Advance(1);
+    game.Screenshots("Intro.hint");
+    EXPECT_TRUE(game.Find("Cartoon/Player"));
+
+    game.Tap("Cartoon/Player");
+    game.WaitUntil([] { return Views().CurrentScene() == Scene::World; }, 1);
+}
+
+TEST(StartUp, AMalformedDataFileIsNamedOnScreenAndEndsTheRun)
+{
+    GameDriver game;
+    const auto update = SoftUpdateController::UpdatesFolder() / std::to_string(CoreApplication::GetIntAppVersion());
+    std::filesystem::create_directories(update);
+    engine::FileSystem::Current().Write(update / "bank.json", R"({"BankModel": 7})");
+    game.Sandbox().Server().SetFaultRule([](auto&) { return sandbox::ServerFault::Unavailable; });
+    game.Errors().Expect("bank.json: BankModel: expected an object");
+
+    EXPECT_THAT(game.WaitFor("StartFailure/Reason").Require<Label>().Text(), HasSubstr("bank.json: BankModel"));
+    game.Screenshots("StartFailure");
+    game.WaitUntil([&] { return game.GetEngine().IsQuitRequested(); });
+    EXPECT_EQ(game.Application().ExitCode(), 1);
+}
+
+TEST(StartUp, TestLevelWithoutAPathIsReportedAndTheGameStartsAsUsual)
+{
+    GameDriver game({.driver = {.arguments = {"-testlevel"}}});
+    game.Errors().Expect("-testlevel needs the path");
+    game.StartToHome();
+}
+
+TEST(StartUp, TheCurtainsLockTheHudUntilTheLoadEndsEvenIfTheirViewIsGone)
+{
+    GameDriver game;
+    game.StartToHome();
+    Hub().LoaderController().StartLoading(Scene::World);
+    game.Advance(0.25);
+    game.Screenshot("Curtains.closing");
+    game.Advance(1);
+    game.Screenshot("Curtains");
+    EXPECT_FALSE(game.CanTap("PlayButton/Play"));
+
+    game.Require("Loader").Destroy();
+    game.Step();
+    const Task<> hidden = engine::NextRaise(Hub().LoaderController().Hidden);
+    Hub().LoaderController().EndLoad(Scene::World);
+    EXPECT_TRUE(hidden.IsDone());
+    EXPECT_TRUE(game.CanTap("PlayButton/Play"));
+}
+
+TEST(Version, ReadsAsThreeGroupsOfDigits)
+{
+    support::ErrorWatch errors;
+    EXPECT_EQ(CoreApplication::GetIntAppVersion(), 1'000'100);
+    EXPECT_EQ(CoreApplication::ConvertStringVersionToInt("1.20.300"), 1'020'300);
+
+    errors.Expect("check application version");
+    EXPECT_EQ(CoreApplication::ConvertStringVersionToInt("2.5"), 2005);
+    errors.Expect("convert app version failed");
+    EXPECT_EQ(CoreApplication::ConvertStringVersionToInt("1.x.3"), 0);
+}
+
+} // namespace
+} // namespace game

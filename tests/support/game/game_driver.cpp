@@ -1,0 +1,80 @@
+#include "support/game/game_driver.h"
+
+#include "engine/assets/localization.h"
+#include "engine/storage/data_folders.h"
+#include "engine/storage/file_system.h"
+#include "engine/storage/settings_store.h"
+#include "model/state/user_data.h"
+
+namespace support {
+namespace {
+
+constexpr double StartLimitSeconds = 60;
+constexpr double WindowRestSeconds = 0.8;
+
+engine::Task<> RunWhenStateIsLoaded(std::function<void()> prepare)
+{
+    co_await engine::WaitUntil([] { return game::FindService<game::UserData>() != nullptr; });
+    prepare();
+}
+
+} // namespace
+
+GameDriver::GameDriver(GameOptions options)
+    : EngineDriver(options.driver), _sandbox(options.sandbox), _application(_sandbox.Platform())
+{
+    if (!options.firstRun)
+        engine::SettingsStore::Current().SetString("AcceptPolicy", "Accept");
+    if (options.prepare)
+        RunWhenStateIsLoaded(std::move(options.prepare));
+}
+
+GameDriver::~GameDriver()
+{
+    if (_quits)
+        GetEngine().Quit();
+}
+
+void GameDriver::WaitForScene(game::Scene scene, Where where)
+{
+    WaitUntil(
+        [&] {
+            const auto* views = game::FindService<game::ViewManager>();
+            return views && views->CurrentScene() == scene && !Find("LoaderCanvas/Loader");
+        },
+        StartLimitSeconds, where);
+}
+
+void GameDriver::WaitForWindow(game::Window window, Where where)
+{
+    WaitUntil([&] { return game::Views().TopWindow() == window; }, DefaultLimitSeconds, where);
+    Advance(WindowRestSeconds);
+}
+
+void GameDriver::WaitForNoWindow(Where where)
+{
+    WaitUntil([] { return !game::Views().IsShowingAnyWindow(); }, DefaultLimitSeconds, where);
+    Advance(WindowRestSeconds);
+}
+
+void GameDriver::Screenshots(std::string_view name)
+{
+    engine::Localization& terms = engine::Localization::Current();
+    const std::string original = terms.Language();
+    for (const auto& [language, code] : {std::pair("English", "en"), std::pair("Russian", "ru")}) {
+        terms.SetLanguage(language);
+        Step(2);
+        Screenshot(fmt::format("{}.{}", name, code));
+    }
+    terms.SetLanguage(original);
+}
+
+std::unique_ptr<game::UserData> GameDriver::SavedState()
+{
+    // Each frame waits for the workers; a save and its follow-up take one each.
+    Step(4);
+    const auto file = engine::DataFolders::Current().Root() / "state.json";
+    return game::UserData::Parse(engine::FileSystem::Current().Read(file), "state.json");
+}
+
+} // namespace support
