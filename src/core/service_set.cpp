@@ -13,17 +13,17 @@ void ServiceSet::ReleaseServices()
     }
 }
 
-void* ServiceSet::Find(const std::type_info& type) const
+void* ServiceSet::Find(const void* key) const
 {
-    const auto entry = std::ranges::find(_services, &type, &Entry::type);
+    const auto entry = std::ranges::find(_services, key, &Entry::key);
     return entry == _services.end() ? nullptr : entry->service.get();
 }
 
-void ServiceSet::Provide(const std::type_info& type, std::shared_ptr<void> service)
+void ServiceSet::Provide(const void* key, std::shared_ptr<void> service)
 {
-    const auto entry = std::ranges::find(_services, &type, &Entry::type);
+    const auto entry = std::ranges::find(_services, key, &Entry::key);
     if (entry == _services.end())
-        _services.push_back({&type, std::move(service)});
+        _services.push_back({key, std::move(service)});
     else
         entry->service = std::move(service);
 }

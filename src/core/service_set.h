@@ -17,7 +17,7 @@ public:
     template <class Service>
     Service* Find() const
     {
-        return static_cast<Service*>(Find(typeid(Service*)));
+        return static_cast<Service*>(Find(&Key<Service>));
     }
 
     template <class Service>
@@ -33,7 +33,7 @@ public:
     Service& Provide(std::shared_ptr<Service> service)
     {
         Service& provided = *service;
-        Provide(typeid(Service*), std::move(service));
+        Provide(&Key<Service>, std::move(service));
         return provided;
     }
 
@@ -47,13 +47,17 @@ protected:
     void ReleaseServices();
 
 private:
+    /// Its address stands for the class, as `typeid` cannot where the class is only declared.
+    template <class Service>
+    static constexpr char Key = 0;
+
     struct Entry {
-        const std::type_info* type;
+        const void* key;
         std::shared_ptr<void> service;
     };
 
-    void* Find(const std::type_info& type) const;
-    void Provide(const std::type_info& type, std::shared_ptr<void> service);
+    void* Find(const void* key) const;
+    void Provide(const void* key, std::shared_ptr<void> service);
 
     std::vector<Entry> _services;
 };
