@@ -242,7 +242,8 @@ Task<> SystemController::CheckInternet()
 
 void SystemController::AfterExpansions()
 {
-    MakeConfigReader().ReadGroupFiles(Config(), [this](CONFIG kind) { return ABTestController().GetConfigPrefix(kind); });
+    MakeConfigReader().ReadGroupFiles(Config(),
+                                      [this](CONFIG kind) { return ABTestController().GetConfigPrefix(kind); });
     User().Update();
     Statistics().SendLoadingEventByMode("resourcesComplete");
 

@@ -43,7 +43,8 @@ void ExecuteLinkCommand(int code, const std::string& text)
 {
     switch (static_cast<LinkCommand>(code)) {
     case LinkCommand::Tutorial:
-        Game().TutorialController().StartExternalTutorial(engine::ReadJson<std::shared_ptr<TutorialModel>>(text, Source));
+        Game().TutorialController().StartExternalTutorial(
+            engine::ReadJson<std::shared_ptr<TutorialModel>>(text, Source));
         break;
     case LinkCommand::Scenario:
         Game().ScenarioController().StartScenario(engine::ReadJson<std::shared_ptr<ScenarioItemModel>>(text, Source));
