@@ -1,0 +1,173 @@
+#include "support/autoplay/autoplay.h"
+
+#include "engine/time/scheduler.h"
+#include "support/autoplay/headless_outputs.h"
+#include "support/autoplay/rest_check.h"
+
+#include <optional>
+
+namespace support {
+namespace {
+
+using namespace game;
+using Ending = HeadlessScreen::Ending;
+using Outcome = GameReport::Outcome;
+
+constexpr double FrameSeconds = 1.0 / 60;
+constexpr double StuckSeconds = 120;
+constexpr int DeadReshuffles = 10;
+
+// The habits of the hasty player, as chances.
+constexpr float GestureInBusyFrame = 0.04f;
+constexpr float WildGesture = 0.25f;
+constexpr float BoosterGesture = 0.06f;
+constexpr float EachStartBooster = 0.2f;
+constexpr float LongFrame = 0.1f;
+constexpr float LongestFrameSeconds = 0.12f;
+
+class Player {
+public:
+    Player(const std::shared_ptr<LevelData>& level, std::uint64_t seed, PlayOptions options)
+        : _level(*level), _options(options), _random(~seed)
+    {
+        _level.activatedBoosters.clear();
+        for (const auto type :
+             {StartBoosterType::BOOSTER_1, StartBoosterType::BOOSTER_2, StartBoosterType::BOOSTER_3}) {
+            if (Hastily(EachStartBooster))
+                _level.activatedBoosters.push_back(type);
+        }
+        _logic.init(level, {_screen, _board, _effects, _effects}, seed);
+        _check.emplace(_logic, level, _board, _screen);
+    }
+
+    GameReport Play()
+    {
+        _logic.ContinueGameAfterStartGoalsWindow();
+        for (;;) {
+            if (const auto outcome = Look()) {
+                _report.outcome = *outcome;
+                return _report;
+            }
+            Act();
+            _scheduler.Step(Hastily(LongFrame) ? _random.Range(0.0f, LongestFrameSeconds) : FrameSeconds);
+        }
+    }
+
+private:
+    bool Hastily(float chance) { return _options.hasty && _random.Value() < chance; }
+
+    /// Returns how the game has ended, if it has.
+    std::optional<Outcome> Look()
+    {
+        if (_logic.MagicTimeMode() <= MagicTimeModeType::MAGIC_TIME_1)
+            _report.moves = _level.originMovesCount - _level.MovesCount();
+
+        const bool ended = _screen.ending == Ending::Lost || _screen.ending == Ending::BonusTurnOver;
+        if (_options.checked && (ended || _logic.isResting())) {
+            _report.fault = _check->FindViolation();
+            if (!_report.fault.empty())
+                return Outcome::Violation;
+        }
+        if (ended)
+            return _screen.ending == Ending::Lost ? Outcome::Lost : Outcome::Won;
+        if (CountFailedReshuffles() >= DeadReshuffles)
+            return Outcome::Dead;
+        if (_scheduler.Now() - _lastProgress > StuckSeconds) {
+            _report.fault = "no rest or end within two minutes";
+            return Outcome::Stuck;
+        }
+        return std::nullopt;
+    }
+
+    int CountFailedReshuffles()
+    {
+        const int failed = _level.ReshuffleCount() - _board.reshufflesShown;
+        if (!_logic.isInputIgnored())
+            _failedReshufflesBefore = failed;
+        return failed - _failedReshufflesBefore;
+    }
+
+    void Act()
+    {
+        if (_screen.ending == Ending::Won) {
+            _screen.ending = Ending::None;
+            _lastProgress = _scheduler.Now();
+            return _logic.ContinueMagicTime();
+        }
+
+        const bool resting = _logic.isResting();
+        if (!resting && (_logic.isInputIgnored() || !Hastily(GestureInBusyFrame)))
+            return;
+        MakeMove(resting);
+        // A field that rests but takes no gesture is as stuck as one that never rests.
+        if (resting && !_logic.isResting())
+            _lastProgress = _scheduler.Now();
+    }
+
+    void MakeMove(bool resting)
+    {
+        if (Hastily(BoosterGesture))
+            return UseBooster(static_cast<GamefieldBoosterType>(_random.Range(1, 4)));
+        if (Hastily(WildGesture)) {
+            _check->NoteGesture(false);
+            return MakeGesture(_logic, RandomGesture());
+        }
+
+        if (const auto gesture = ChooseGesture(_logic.field(), _level, _random)) {
+            _check->NoteGesture(resting && !_options.hasty);
+            MakeGesture(_logic, *gesture);
+        } else if (resting) {
+            // Only a level that teaches a booster rests without a move.
+            UseBooster(GamefieldBoosterType::BOOSTER_1);
+        }
+    }
+
+    void UseBooster(GamefieldBoosterType type)
+    {
+        const Gesture gesture = RandomGesture();
+        if (type == GamefieldBoosterType::BOOSTER_3)
+            _check->NoteFreeSwap();
+        _logic.ActivateBooster(type, nullptr, nullptr);
+        MakeGesture(_logic, {gesture.from, type == GamefieldBoosterType::BOOSTER_3 ? gesture.to : gesture.from});
+        _logic.DeActivateBooster();
+    }
+
+    Gesture RandomGesture()
+    {
+        const GameFieldGeometricUtil& geometry = _logic.field().geometry;
+        const auto inView = geometry.viewportIndexes();
+        const int from = _random.Pick(inView);
+        constexpr glm::ivec2 Steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0, 0}};
+        const int to = geometry.visibleIndexAt(geometry.indexToIndexedXY(from) + _random.Pick(Steps));
+        return {from, to != NoIndex ? to : from};
+    }
+
+    LevelData& _level;
+    PlayOptions _options;
+    engine::Random _random;
+    engine::Scheduler _scheduler;
+    HeadlessScreen _screen;
+    BoardMirror _board;
+    SilentEffects _effects;
+    GameFieldLogicController _logic{_scheduler};
+    std::optional<RestCheck> _check;
+    GameReport _report;
+    double _lastProgress = _scheduler.Now();
+    int _failedReshufflesBefore = 0;
+};
+
+} // namespace
+
+void MakeGesture(GameFieldLogicController& logic, Gesture gesture, GameFieldLogicController::TutorialStep step)
+{
+    logic.mouseDown(gesture.from, step);
+    logic.mouseMove(gesture.to, step);
+    logic.mouseUp(gesture.to, step);
+}
+
+GameReport PlayGame(const std::shared_ptr<LevelData>& level, std::uint64_t seed, PlayOptions options)
+{
+    return Player(level, seed, options).Play();
+}
+
+} // namespace support

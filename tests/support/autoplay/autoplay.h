@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gamefield/rules/game_field_logic_controller.h"
+#include "support/autoplay/gesture.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace support {
+
+/// Presses, drags and releases as a finger would.
+void MakeGesture(game::GameFieldLogicController& logic, Gesture gesture,
+                 game::GameFieldLogicController::TutorialStep step = nullptr);
+
+struct PlayOptions {
+    /// Also makes gestures while cascades run, not all of them sensible, uses boosters, and has uneven frames.
+    bool hasty = false;
+    /// Looks for violations whenever the field rests.
+    bool checked = true;
+};
+
+struct GameReport {
+    enum class Outcome {
+        Won,
+        Lost,
+        Stuck,     ///< No rest or end within two minutes of game time.
+        Dead,      ///< Ten failed reshuffles running: a fault of the level, not of the rules.
+        Violation, ///< The field rested in a state that it must never be in.
+    };
+
+    bool IsFaultOfRules() const { return outcome == Outcome::Stuck || outcome == Outcome::Violation; }
+
+    Outcome outcome = Outcome::Stuck;
+    int moves = 0;     ///< Made by the player.
+    std::string fault; ///< What was wrong with a game that is the fault of the rules.
+};
+
+/// Plays one whole game without views, by gestures, to the end of its bonus turn. The level's tutorial is not followed.
+GameReport PlayGame(const std::shared_ptr<game::LevelData>& level, std::uint64_t seed, PlayOptions options = {});
+
+} // namespace support

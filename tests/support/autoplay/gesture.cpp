@@ -1,0 +1,170 @@
+#include "support/autoplay/gesture.h"
+
+#include "gamefield/rules/play/goals_controller.h"
+#include "gamefield/rules/searchers/possible_moves_searcher.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace support {
+namespace {
+
+using namespace game;
+
+constexpr float ChipWorth = 0.1f;
+constexpr float ObstacleWorth = 0.6f;
+constexpr float GoalWorth = 2;
+constexpr float UnderFlowerWorth = 1.5f;
+/// For each chip beyond three in a match, and for what a lone special chip would be worth if it were kept.
+constexpr float SpecialChipWorth = 2;
+constexpr float CombinationFactor = 1.6f;
+/// Moves low on the field stir up more.
+constexpr float DepthWorthPerRow = 0.03f;
+constexpr float Whim = 0.5f;
+
+bool YieldsToMatchNextDoor(const GameField& field, int index)
+{
+    const auto* cell = field.cellAt(index);
+    const auto* chip = field.chipAt(index);
+    return (cell && cell->IsBlocker() && cell->type != CELL_TYPE::STATUE) ||
+           (chip && (chip->boxBlockCounter > 0 || (chip->counter > 0 && !chip->HasProtects())));
+}
+
+bool IsUnderFlower(const GameField& field, int index)
+{
+    for (int above = index - field.geometry.width(); above >= 0; above -= field.geometry.width()) {
+        if (field.chips[above] && field.chips[above]->type == SPEC_TYPE::FLOWER)
+            return true;
+    }
+    return false;
+}
+
+/// What a hit on each cell in view is worth.
+class Appraisal {
+public:
+    Appraisal(const GameField& field, const LevelData& level)
+        : _field(field), _level(level), _chipWorth(field.geometry.area()), _placeWorth(field.geometry.area())
+    {
+        for (const int index : field.geometry.viewportIndexes())
+            Appraise(index);
+    }
+
+    float WorthOf(const PossibleMoveData& move) const
+    {
+        if (!_field.CanActivate(move.From))
+            return MatchWorth(move);
+        if (move.From != move.To && _field.CanActivate(move.To))
+            return CombinationFactor * (BlastWorth(move.From, 0) + BlastWorth(move.To, 0));
+        return BlastWorth(move.From, _field.chips[move.To]->color) - SpecialChipWorth;
+    }
+
+private:
+    void Appraise(int index)
+    {
+        const auto* cell = _field.cellAt(index);
+        const auto* chip = _field.chipAt(index);
+        if (chip)
+            _chipWorth[index] = chip->HasProtects() ? ObstacleWorth : ChipWorth;
+        if (cell && cell->blockCounter > (cell->type == CELL_TYPE::FLOWER_BED ? 1 : 0))
+            _placeWorth[index] = ObstacleWorth;
+
+        for (const GoalData& goal : _level.goals) {
+            if (!goal.IsGoalReached())
+                AppraiseFor(goal, index);
+        }
+    }
+
+    void AppraiseFor(const GoalData& goal, int index)
+    {
+        const auto* cell = _field.cellAt(index);
+        const auto* chip = _field.chipAt(index);
+        const bool holdsGoal = GameFieldGoalsController::CheckGoalByIndex(_field, index, goal);
+        switch (goal.type) {
+        case GOAL_TYPE::FLOWER: _placeWorth[index] += IsUnderFlower(_field, index) ? UnderFlowerWorth : 0; break;
+        case GOAL_TYPE::LEMURE: _chipWorth[index] += chip && chip->isGoal ? GoalWorth : 0; break;
+        case GOAL_TYPE::RUNE: _placeWorth[index] += holdsGoal && cell && cell->glassCounter > 0 ? GoalWorth : 0; break;
+        case GOAL_TYPE::FLOWERBED: _placeWorth[index] += holdsGoal && cell->blockCounter > 1 ? GoalWorth : 0; break;
+        case GOAL_TYPE::GLASS: _placeWorth[index] += holdsGoal ? GoalWorth : 0; break;
+        default: (chip ? _chipWorth : _placeWorth)[index] += holdsGoal ? GoalWorth : 0;
+        }
+    }
+
+    float MatchWorth(const PossibleMoveData& move) const
+    {
+        float worth = SpecialChipWorth * static_cast<float>(std::ssize(move.MatchIndexes) - 3);
+        for (const int index : move.MatchIndexes) {
+            worth += _placeWorth[index] + _chipWorth[index == move.To ? move.From : index];
+            for (const int neighbour : _field.geometry.findNeighboards(index)) {
+                if (YieldsToMatchNextDoor(_field, neighbour) && !_field.fences.isFenceBetweenCells(index, neighbour))
+                    worth += _placeWorth[neighbour] + _chipWorth[neighbour];
+            }
+        }
+        return worth;
+    }
+
+    /// `color` is the one that a colour bomb would take; 0 if that is not known.
+    float BlastWorth(int centre, int color) const
+    {
+        const GameFieldChipData& special = *_field.chips[centre];
+        // A rocket finds a goal by itself.
+        float worth = special.type == SPEC_TYPE::FLY ? GoalWorth : 0;
+        for (const int index : _field.geometry.viewportIndexes()) {
+            if (Reaches(special, _field.geometry.indexedDistance(centre, index), _field.chipAt(index), color))
+                worth += _placeWorth[index] + _chipWorth[index];
+        }
+        return worth;
+    }
+
+    static bool Reaches(const GameFieldChipData& special, glm::ivec2 offset, const GameFieldChipData* chip, int color)
+    {
+        const int squaredDistance = offset.x * offset.x + offset.y * offset.y;
+        switch (special.type) {
+        case SPEC_TYPE::BOMB: return squaredDistance <= 5;
+        case SPEC_TYPE::SQUARE_BOMB: return squaredDistance <= 2;
+        case SPEC_TYPE::FLY: return squaredDistance <= 1;
+        case SPEC_TYPE::MULTI: return chip && (color == 0 || chip->color == color);
+        default: return (special.orientation == GameFieldChipData::RowOrientation ? offset.y : offset.x) == 0;
+        }
+    }
+
+    const GameField& _field;
+    const LevelData& _level;
+    std::vector<float> _chipWorth;  ///< Moves with the chip when that is swapped.
+    std::vector<float> _placeWorth; ///< Stays with the cell.
+};
+
+/// The swaps of two special chips, most of which the hints leave out.
+void AddCombinations(const GameField& field, std::vector<PossibleMoveData>& moves)
+{
+    for (const int index : field.geometry.viewportIndexes()) {
+        if (!field.CanActivate(index))
+            continue;
+        for (const int other : field.geometry.findNeighboards(index)) {
+            if (field.geometry.isIndexInViewport(other) && field.CanActivate(other) && field.CanExchange(index, other))
+                moves.push_back({index, other});
+        }
+    }
+}
+
+} // namespace
+
+std::optional<Gesture> ChooseGesture(const GameField& field, const LevelData& level, engine::Random& random)
+{
+    std::vector<PossibleMoveData> moves = PossiblesMovesSearcher::search(field);
+    AddCombinations(field, moves);
+
+    const Appraisal appraisal(field, level);
+    std::optional<Gesture> best;
+    float bestWorth = 0;
+    for (const PossibleMoveData& move : moves) {
+        const float depth = DepthWorthPerRow * static_cast<float>(field.geometry.indexToIndexedY(move.To));
+        const float worth = appraisal.WorthOf(move) + depth + Whim * random.Value();
+        if (!best || worth > bestWorth) {
+            best = Gesture{move.From, move.To};
+            bestWorth = worth;
+        }
+    }
+    return best;
+}
+
+} // namespace support
