@@ -4,4 +4,6 @@ namespace game {
 
 PreWatchController::PreWatchController() = default;
 
+void PreWatchController::HidePreWatch() {}
+
 } // namespace game

@@ -26,7 +26,7 @@ public:
 private:
     void HandleArguments(HardUpdateRewardWindowParams argument) override;
     void OnStarted() override;
-    Task<> RevealBody();
+    bool HasReward() const;
     void Accept();
 
     Ref<Button> _acceptButton;

@@ -8,6 +8,9 @@ namespace game {
 class PreWatchController final : public BaseController {
 public:
     PreWatchController();
+
+    /// Ends the preview, and puts the world back as it was.
+    void HidePreWatch();
 };
 
 } // namespace game
