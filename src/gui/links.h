@@ -4,8 +4,7 @@
 
 namespace game {
 
-/// Opens an http or https address in the browser, and nothing else. A path such as "/privacy-policy.html" means that page of the
-/// game's own.
+/// Opens an http or https address in the browser, and nothing else. A path alone means that page of the game's own.
 void OpenLink(const std::string& address);
 
 /// The order of the keys in the address of the store's page.

@@ -12,11 +12,11 @@ struct Page {
 };
 
 constexpr Page Pages[] = {
-    {"terms", "Terms of use",
+    {"terms-of-service.html", "Terms of use",
      "<p>Brambleford is free to play, and comes as it is, with no warranty.</p>"
      "<p>Its store is a sandbox: it shows prices, but takes no real money and asks for no payment details. Coins, "
      "lives and boosters have no value outside the game. Its adverts advertise nothing.</p>"},
-    {"privacy", "Privacy",
+    {"privacy-policy.html", "Privacy",
      "<p>Your progress is saved on this computer, in <code>~/.local/share/brambleford</code> unless "
      "<code>XDG_DATA_HOME</code> says otherwise.</p>"
      "<p>The game reports how it is played, its errors, your saved progress, any feedback that you type, and a "
@@ -24,7 +24,7 @@ constexpr Page Pages[] = {
      "game itself, which drops it: nothing leaves this computer. It goes elsewhere only when the game is started with "
      "<code>BRAMBLEFORD_STATS_URL</code> or <code>BRAMBLEFORD_STATE_URL</code> set.</p>"
      "<p>You can delete your data in the game's settings.</p>"},
-    {"store", "Brambleford in the store",
+    {"store/apps/details", "Brambleford in the store",
      "<p>This copy of the game did not come from a store, so there is nowhere to rate it or to update it from. Thank "
      "you for wanting to!</p>"},
 };

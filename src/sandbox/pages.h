@@ -8,7 +8,7 @@ namespace sandbox {
 
 inline constexpr auto PagesPath = "/pages";
 
-/// The HTML of "/pages/terms", "/pages/privacy" or "/pages/store", which the game's links open in the browser.
+/// The HTML of the terms, the privacy policy or the store's page, which the game's links open in the browser.
 std::optional<std::string> FindPage(std::string_view path);
 
 } // namespace sandbox

@@ -21,7 +21,7 @@ struct Platform {
     std::string statsUrl;
     std::string stateUrl;
 
-    /// Where the game's own pages lie: "/terms", "/privacy" and "/store" follow this.
+    /// Where the game's own pages lie: a link that is only a path follows this.
     std::string pagesUrl;
 
     /// The platform's segment in the addresses of expansion packs.

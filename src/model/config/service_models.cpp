@@ -8,6 +8,8 @@ void GlobalConfig::Describe(Fields<GlobalConfig>& fields)
 {
     fields.Add("TermsURL", &GlobalConfig::TermsURL);
     fields.Add("PrivacyURL", &GlobalConfig::PrivacyURL);
+    fields.Add("StoreURL", &GlobalConfig::StoreURL);
+    fields.Add("PackageId", &GlobalConfig::PackageId);
 }
 
 void ABTestGroupModel::Describe(Fields<ABTestGroupModel>& fields)

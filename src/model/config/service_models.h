@@ -11,8 +11,11 @@ namespace game {
 struct GlobalConfig {
     static void Describe(Fields<GlobalConfig>& fields);
 
-    std::string TermsURL = "/terms";
-    std::string PrivacyURL = "/privacy";
+    std::string TermsURL = "/terms-of-service.html";
+    std::string PrivacyURL = "/privacy-policy.html";
+    std::string StoreURL = "/store/apps/details";
+    /// What the store knows the game by.
+    std::string PackageId = "com.brambleford.game";
 };
 
 /// The kinds of data file that an A/B test can switch.

@@ -57,7 +57,7 @@ std::shared_ptr<RewardModel> BaseAdvertisingController::GetMaxRewardForCurrentLe
     auto reached = Config().ADConfig.MaxRewards |
                    std::views::filter([](const FinalReward& entry) { return entry.StartFromLevel < NextLevel(); });
     if (reached.empty())
-        throw std::out_of_range(fmt::format("ADConfig.MaxRewards has no entry below level {}", NextLevel()));
+        return nullptr;
     return std::ranges::max_element(reached, {}, &FinalReward::StartFromLevel)->Reward;
 }
 

@@ -33,7 +33,7 @@ public:
 
     bool AdPlacementAvailable(AdPlacementType type) const;
 
-    /// Throws when the configuration has no reward for the level that the player plays next.
+    /// Null when the configuration has no reward for the level that the player plays next.
     std::shared_ptr<RewardModel> GetMaxRewardForCurrentLevel() const;
 
     virtual bool IsAdAvailable(AdType type) const = 0;

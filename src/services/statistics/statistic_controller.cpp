@@ -340,6 +340,12 @@ void StatisticController::SendErrorEventSync(const std::string& condition, const
     SendExtendedEvent(event);
 }
 
+void StatisticController::SendPlayerMessage(const std::string& condition, const std::string& text)
+{
+    _errorCondition.erase(condition);
+    SendErrorEventSync(condition, text);
+}
+
 /// Muting also ends the loop of an error that is raised by its own report.
 bool StatisticController::IsMuted(const std::string& condition)
 {

@@ -64,8 +64,10 @@ public:
     void SendRealPurchaseEvent(float price, int receivedCash, std::string_view currency, std::string_view productId,
                                std::string_view packId, std::string_view receipt);
 
-    /// Sends an error, or a player's report, with the whole player state. A condition is sent once in five seconds.
+    /// Sends an error with the whole player state. A condition is sent once in five seconds.
     void SendErrorEventSync(const std::string& condition, const std::string& stackTrace);
+    /// The same event for what a player has written, which is never dropped as a repeat.
+    void SendPlayerMessage(const std::string& condition, const std::string& text);
 
     /// An anonymous step of the consent funnel. It needs no controller, and is lost if the post fails.
     static void SendGdprEvent(std::string_view actionName, std::string_view actionType, int version);
