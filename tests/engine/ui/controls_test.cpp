@@ -1,5 +1,3 @@
-#include "interface_fixture.h"
-
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
@@ -7,11 +5,12 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "support/engine/interface_fixture.h"
 
 namespace engine {
 namespace {
 
-class Controls : public InterfaceFixture {
+class Controls : public support::InterfaceFixture {
 protected:
     void Record(auto& signal, std::string name)
     {

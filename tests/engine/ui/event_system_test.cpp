@@ -1,14 +1,13 @@
-#include "interface_fixture.h"
-
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/events/event_system.h"
+#include "support/engine/interface_fixture.h"
 
 namespace engine {
 namespace {
 
-class Events : public InterfaceFixture {
+class Events : public support::InterfaceFixture {
 protected:
     std::string HitsAt(Vec2 world)
     {

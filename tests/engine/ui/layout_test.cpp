@@ -1,12 +1,11 @@
-#include "interface_fixture.h"
-
 #include "engine/ui/label.h"
 #include "engine/ui/layout/layout_controller.h"
+#include "support/engine/interface_fixture.h"
 
 namespace engine {
 namespace {
 
-class Layout : public InterfaceFixture {
+class Layout : public support::InterfaceFixture {
 protected:
     void ExpectRect(std::string_view path, Rect expected)
     {

@@ -6,19 +6,19 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace support {
 
 /// An engine with a camera, on which a test builds one canvas.
-class InterfaceFixture : public testing::Test, public support::EngineDriver {
+class InterfaceFixture : public testing::Test, public EngineDriver {
 protected:
     InterfaceFixture() { Build(R"({"name": "Camera", "Camera": {}})"); }
 
     /// `children` is the JSON list of the canvas's nodes.
-    Canvas& BuildCanvas(std::string_view children)
+    engine::Canvas& BuildCanvas(std::string_view children)
     {
-        Node& node = Build(fmt::format(R"({{"name": "Canvas", "Canvas": {{}}, "children": {}}})", children));
+        engine::Node& node = Build(fmt::format(R"({{"name": "Canvas", "Canvas": {{}}, "children": {}}})", children));
         Step();
-        return node.Require<Canvas>();
+        return node.Require<engine::Canvas>();
     }
 
     template <class T>
@@ -28,10 +28,10 @@ protected:
     }
 
     /// The pixel that shows a point of a node's own space.
-    Vec2 PixelOf(std::string_view path, Vec2 local = {0, 0})
+    engine::Vec2 PixelOf(std::string_view path, engine::Vec2 local = {0, 0})
     {
         return ToScreen(Require(path).LocalToWorld().Point(local));
     }
 };
 
-} // namespace engine
+} // namespace support

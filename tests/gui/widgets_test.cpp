@@ -1,0 +1,182 @@
+#include "core/dispatch/event_aggregator.h"
+#include "engine/render/material.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "gui/controls/hold_button.h"
+#include "gui/widgets/highlighted_ui_element.h"
+#include "gui/widgets/pointer_presenter.h"
+#include "gui/widgets/progress_presenter.h"
+#include "gui/widgets/speech_bubble_presenter.h"
+#include "gui/widgets/ui_day_night_switcher.h"
+#include "gui/widgets/ui_element_animator.h"
+#include "model/config/system_model.h"
+#include "model/state/user_data.h"
+#include "model/world/world_model.h"
+#include "support/engine/interface_fixture.h"
+#include "support/game/game_driver.h"
+#include "world/scene/global_effect_changed.h"
+#include "world/scene/have_collider.h"
+#include "world/scene/input_world_model.h"
+
+namespace game {
+namespace {
+
+using Widgets = support::InterfaceFixture;
+
+TEST_F(Widgets, ElementSlidesInFromBeyondTheEdgeAndAShowCancelsItsHide)
+{
+    BuildCanvas(R"([{"name": "Panel", "position": [300, 0], "size": 200, "pivot": [0.25, 0.5],
+        "TweenAnimation": {}, "UiElementAnimator": {"direction": "Right"}}])");
+    auto& element = Get<UiElementAnimator>("Panel");
+    const Node& panel = element.GetNode();
+    Advance(1);
+    EXPECT_FLOAT_EQ(panel.WorldRect().min.x, 960 + 50);
+    EXPECT_TRUE(element.Hide().IsDone());
+
+    Await(element.Show());
+    const Task<> hiding = element.Hide();
+    Step(5);
+    const Task<> showing = element.Show();
+    EXPECT_THROW(hiding.Result(), engine::TaskCancelled);
+
+    // The watchdog of the cancelled hide must not end a later one.
+    Await(showing);
+    EXPECT_FLOAT_EQ(panel.Position().x, 300);
+    Resize({1680, 720});
+    Advance(1.7);
+    Await(element.Hide());
+    EXPECT_FLOAT_EQ(panel.WorldRect().min.x, 1260 + 50);
+}
+
+TEST_F(Widgets, HoldButtonFiresOnceForEachFullHold)
+{
+    BuildCanvas(R"([{"name": "Skip", "size": 200, "Image": {}, "HoldButton": {"progress": "."}}])");
+    int fired = 0;
+    Get<HoldButton>("Skip").OnHoldComplete.Connect([&] { ++fired; });
+
+    for (const auto& [seconds, total] : {std::pair(0.8, 0), {3.0, 1}, {1.1, 2}}) {
+        Press(PixelOf("Skip"));
+        Advance(seconds);
+        Release(PixelOf("Skip"));
+        Advance(1.1);
+        EXPECT_EQ(fired, total);
+        EXPECT_EQ(Get<Image>("Skip").FillAmount(), 0);
+    }
+}
+
+TEST_F(Widgets, ForwardersDifferInWhetherTheButtonMustBeInteractable)
+{
+    BuildCanvas(R"([{"name": "Group", "CanvasGroup": {}, "children": [
+        {"name": "Careful", "position": [-400, 0], "size": 200, "Image": {}, "AutoClickButton": {"button": "Button"}},
+        {"name": "Blunt", "position": [400, 0], "size": 200, "Image": {},
+         "AutoClickButtonWithoutCheck": {"button": "Button", "parentCanvas": "Group"}},
+        {"name": "Button", "Button": {}}]}])");
+    int clicks = 0;
+    Get<Button>("Button").Clicked.Connect([&] { ++clicks; });
+    const auto tapBoth = [&] {
+        TapAt(PixelOf("Careful"));
+        TapAt(PixelOf("Blunt"));
+        return std::exchange(clicks, 0);
+    };
+
+    EXPECT_EQ(tapBoth(), 2);
+    Get<Button>("Button").SetInteractable(false);
+    EXPECT_EQ(tapBoth(), 1);
+    Get<CanvasGroup>("Group").SetInteractable(false);
+    EXPECT_EQ(tapBoth(), 0);
+}
+
+TEST_F(Widgets, FitterAndProgressKeepTheirFixedEdge)
+{
+    BuildCanvas(R"([
+        {"name": "Counter", "size": [160, 50], "Label": {"text": "три"},
+         "TextContentFitter": {"text": ".", "defaultWidth": 100, "letterWidth": 20, "textAlign": "Right"}},
+        {"name": "Tube", "size": [40, 400], "ProgressPresenter": {"container": ".", "filler": "Fill", "isVertical": true},
+         "children": [{"name": "Fill", "anchor": "stretch"}]}])");
+    Get<Label>("Counter").SetText("шесть");
+    Get<ProgressPresenter>("Tube").SetValue(0.25f);
+    Step();
+    EXPECT_EQ(Require("Counter").WorldRect(), (Rect{{-120, -25}, {80, 25}}));
+    EXPECT_EQ(Require("Fill").WorldRect(), (Rect{{-20, -200}, {20, -100}}));
+}
+
+TEST_F(Widgets, FlashLightsOnlyItsOwnImageAndCanBeRepeated)
+{
+    BuildCanvas(R"([{"name": "Lit", "size": 9, "Image": {"material": "interface"}, "HighlightedUiElement": {}},
+                    {"name": "Other", "size": 9, "Image": {"material": "interface"}}])");
+    const auto highlightOf = [&](const char* path) { return Get<Image>(path).GetMaterial()->GetFloat("_Highlight"); };
+    for (int flash = 0; flash < 2; ++flash) {
+        Get<HighlightedUiElement>("Lit").Animate();
+        Advance(0.3);
+        Get<HighlightedUiElement>("Lit").Animate();
+        EXPECT_NEAR(highlightOf("Lit"), 0.5, 0.06);
+        EXPECT_EQ(highlightOf("Other"), 0);
+        Advance(0.4);
+        EXPECT_EQ(highlightOf("Lit"), 0);
+    }
+}
+
+TEST_F(Widgets, FlipEffectMirrorsItsSpriteAndRefusesNineSlices)
+{
+    BuildCanvas(R"([{"name": "Arrow", "size": [480, 240], "Image": {"sprite": "icon_arrow", "material": "mirror"},
+                     "FlipImageEffect": {"flipHorizontal": true}},
+                    {"name": "Sliced", "size": 300, "Image": {"sprite": "kit_panel", "enabled": false}, "FlipImageEffect": {}}])");
+    const engine::Bitmap frame = Capture();
+    EXPECT_GT(frame.At(640 - 100, 360).r, 200);
+    for (int x = 0; x < 160; x += 5)
+        EXPECT_NEAR(frame.At(639 - x, 330).r, frame.At(640 + x, 330).r, 8) << x;
+    EXPECT_THROW(Get<Image>("Sliced").GetMesh(), std::logic_error);
+}
+
+TEST_F(Widgets, BubbleFollowsItsBearerUntilItsTimeIsUp)
+{
+    struct Speaker final : IHaveCollider {
+        Vec2 Offset() const override { return Vec2(node->Position()) + Vec2(0, 120); }
+        Node& ColliderTransform() const override { return *node; }
+        Ref<Node> node;
+    } speaker;
+    speaker.node = Root().AddChild("Speaker");
+    BuildCanvas(R"([{"name": "Bubble", "size": 200, "Image": {}, "Label": {}, "TweenAnimation": {"autoPlay": false},
+        "SpeechBubblePresenter": {"animator": ".", "title": ".", "body": "Body"},
+        "children": [{"name": "Body", "Label": {}}]}])");
+
+    int clicks = 0;
+    Get<SpeechBubblePresenter>("Bubble").Show(speaker, "Hello", {}, 2, [&] { ++clicks; });
+    speaker.node->SetPosition({300, 40, 7});
+    Advance(1);
+    EXPECT_EQ(Require("Bubble").Position(), Vec3(300, 160, 0));
+    EXPECT_FALSE(Find("Body"));
+    TapAt(PixelOf("Bubble"));
+    Advance(1.5);
+    TapAt(PixelOf("Bubble"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(WorldWidgets, SwitcherFollowsTheWorldAndPointerGoesWithTheHold)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    const auto& image = game.Build(R"({"Image": {"material": "wood"}, "UIDayNightSwitcher":
+        {"images": [{"image": ".", "daySprite": "icon_coin", "nightSprite": "icon_star"}]}})").Require<Image>();
+    for (const auto& [effect, sprite] : {std::pair(GlobalEffectType::Night, "icon_star"), {GlobalEffectType::Duskfall, "icon_coin"}}) {
+        User().userWorld.globalEffectTypeVisual = effect;
+        EventAggregator::Invoke(GlobalEffectChanged{effect});
+        EXPECT_EQ(image.GetSprite()->name, sprite);
+    }
+    EXPECT_EQ(image.GetMaterial()->GetVector("_OverlayColor").a, UIDayNightSwitcher::DayOverlayColor.a);
+
+    auto& hold = Config().WorldModel->InputWorldModel->IsActiveHoldClick;
+    hold.SetCurrentValue(true);
+    auto& pointer = dynamic_cast<PointerPresenter&>(Views().Show(UiPanel::Pointer));
+    pointer.Show({{0, 0, 0}});
+    pointer.OnHoldClick(1, 2);
+    game.Advance(0.5);
+    game.Screenshot("Pointer");
+    hold.SetCurrentValue(false);
+    game.WaitUntil([] { return !Views().IsShowing(UiPanel::Pointer); }, 1);
+}
+
+} // namespace
+} // namespace game
