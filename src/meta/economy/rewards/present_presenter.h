@@ -2,7 +2,7 @@
 
 #include "core/vocabulary.h"
 #include "engine/scene/component.h"
-#include "meta/economy/rewards/present_type.h"
+#include "model/config/events_model.h"
 
 #include <functional>
 

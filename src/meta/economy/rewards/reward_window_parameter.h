@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/vocabulary.h"
-#include "meta/economy/rewards/present_type.h"
+#include "model/config/events_model.h"
 #include "model/config/reward_type.h"
 
 #include <functional>
