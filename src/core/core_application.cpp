@@ -4,9 +4,11 @@
 #include "core/sound/sound_manager.h"
 #include "core/start_scene.h"
 #include "core/system_controller.h"
+#include "engine/assets/localization.h"
 #include "engine/base/strings.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/settings_store.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "gui/windows/start_failure_window.h"
@@ -31,6 +33,16 @@ std::vector<std::string_view> VersionParts(std::string_view version)
     return parts;
 }
 
+/// The language is kept among the settings too, since the loader speaks before the player's state is read.
+void RememberLanguage(const Object* owner)
+{
+    constexpr auto Key = "Language";
+    auto& localization = engine::Localization::Current();
+    localization.SetLanguage(engine::SettingsStore::Current().GetString(Key, localization.Language()));
+    localization.LanguageChanged.Connect(
+        owner, [&localization] { engine::SettingsStore::Current().SetString(Key, localization.Language()); });
+}
+
 UserController* FindUserController()
 {
     const auto* game = FindService<GameController>();
@@ -47,6 +59,7 @@ CoreApplication::CoreApplication(const Platform& platform) : _platform(platform)
     engine.SetTargetFrameRate(FramesPerSecond);
     engine.FocusChanged.Connect(this, &CoreApplication::OnFocusChanged);
     engine.Quitting.Connect(this, &CoreApplication::OnQuit);
+    RememberLanguage(this);
 
     _scene = engine::Instantiate<StartScene>("Start", engine::Stage::Current().Root());
     StartApplication();

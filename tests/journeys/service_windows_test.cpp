@@ -226,7 +226,9 @@ TEST(ServiceWindows, UpdatingFromTheStorePaysOnce)
     const support::GameOptions options{.driver = {.dataFolder = folder.Path()},
                                        .sandbox = {.staticFolder = server.Path()},
                                        .prepare = [] { Config().HardUpdateCondition.LevelTrigger = 0; }};
-    std::ofstream(server.Path() / "hard_update.json") << R"({"StoreVersion": 9000000})";
+    const auto announcement = server.Path() / "projects/brambleford/hard_update.json";
+    std::filesystem::create_directories(announcement.parent_path());
+    std::ofstream(announcement) << R"({"StoreVersion": 9000000})";
     int coins = 0;
     {
         Player game(options);
@@ -236,7 +238,7 @@ TEST(ServiceWindows, UpdatingFromTheStorePaysOnce)
         EXPECT_TRUE(game.LastPage().starts_with("/store/apps/details"));
         EXPECT_TRUE(Views().IsShowing(Window::HardUpdate));
     }
-    std::filesystem::remove(server.Path() / "hard_update.json");
+    std::filesystem::remove(announcement);
     {
         Player game(options);
         game.WaitForWindow(Window::HardUpdateReward);
