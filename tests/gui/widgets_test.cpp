@@ -159,8 +159,10 @@ TEST(WorldWidgets, SwitcherFollowsTheWorldAndPointerGoesWithTheHold)
     support::GameDriver game;
     game.StartToHome();
     const auto& image = game.Build(R"({"Image": {"material": "wood"}, "UIDayNightSwitcher":
-        {"images": [{"image": ".", "daySprite": "icon_coin", "nightSprite": "icon_star"}]}})").Require<Image>();
-    for (const auto& [effect, sprite] : {std::pair(GlobalEffectType::Night, "icon_star"), {GlobalEffectType::Duskfall, "icon_coin"}}) {
+        {"images": [{"image": ".", "daySprite": "icon_coin", "nightSprite": "icon_star"}]}})")
+                            .Require<Image>();
+    for (const auto& [effect, sprite] :
+         {std::pair(GlobalEffectType::Night, "icon_star"), {GlobalEffectType::Duskfall, "icon_coin"}}) {
         User().userWorld.globalEffectTypeVisual = effect;
         EventAggregator::Invoke(GlobalEffectChanged{effect});
         EXPECT_EQ(image.GetSprite()->name, sprite);

@@ -1,7 +1,8 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/localization.h"
-#include "engine/storage/data_folders.h"
+#include "engine/scene/template.h"
 #include "engine/storage/settings_store.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -63,7 +64,10 @@ public:
         return found;
     }
 
-    Texts ActionsOf(const std::string& name) { return Reported("actions", "&action=(\\w+)&attempts=\\d+&name=" + name + "&"); }
+    Texts ActionsOf(const std::string& name)
+    {
+        return Reported("actions", "&action=(\\w+)&attempts=\\d+&name=" + name + "&");
+    }
 };
 
 struct Opener final : Object, IWindowClosedCallbackReceiver {
@@ -325,9 +329,9 @@ TEST(ServiceWindows, Screenshots)
             Views().Hide(window);
             game.WaitForNoWindow();
         };
-        for (const Window window : {Window::Settings, Window::PlayerData, Window::DeletePlayerData, Window::NoInternet,
-                                    Window::HardUpdate, Window::RateUs, Window::SendError, Window::SendFeedback,
-                                    Window::Success, Window::VideoReward})
+        for (const Window window :
+             {Window::Settings, Window::PlayerData, Window::DeletePlayerData, Window::NoInternet, Window::HardUpdate,
+              Window::RateUs, Window::SendError, Window::SendFeedback, Window::Success, Window::VideoReward})
             picture(window);
         picture(Window::HardUpdateReward, HardUpdateRewardWindowParams{gift});
         picture(Window::CommonPurchase, Offer(190, 3));

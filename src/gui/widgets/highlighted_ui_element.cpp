@@ -28,10 +28,11 @@ void HighlightedUiElement::OnCreated()
 void HighlightedUiElement::Animate()
 {
     if (!_animation.IsAlive()) {
-        _animation = engine::tween::MaterialFloat(this, GetImage().GetMaterial(), "_Highlight", PeakHighlight, RiseSeconds)
-                         .From(0.f)
-                         .Loops(2, engine::LoopKind::Yoyo)
-                         .Keep();
+        _animation =
+            engine::tween::MaterialFloat(this, GetImage().GetMaterial(), "_Highlight", PeakHighlight, RiseSeconds)
+                .From(0.f)
+                .Loops(2, engine::LoopKind::Yoyo)
+                .Keep();
     } else if (!_animation.IsPlaying()) {
         _animation.Restart();
     }

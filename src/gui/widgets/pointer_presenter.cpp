@@ -22,11 +22,11 @@ void PointerPresenter::Show(PointerArgument argument)
     BaseUIController::Show();
     if (!std::exchange(_isListening, true)) {
         InputWorldModel& input = *Config().WorldModel->InputWorldModel;
-            input.IsActiveHoldClick.OnChange.Connect(this, [](bool isHeld) {
-                if (!isHeld)
-                    Views().Hide(UiPanel::Pointer);
-            });
-            input.IsDrag.OnChange.Connect(this, [] { Views().Hide(UiPanel::Pointer); });
+        input.IsActiveHoldClick.OnChange.Connect(this, [](bool isHeld) {
+            if (!isHeld)
+                Views().Hide(UiPanel::Pointer);
+        });
+        input.IsDrag.OnChange.Connect(this, [] { Views().Hide(UiPanel::Pointer); });
     }
 
     Node& node = GetNode();

@@ -16,7 +16,11 @@ constexpr float PictureHeight = 240;
 } // namespace
 
 PurchaseElement::PurchaseElement(const IPurchasable& purchasable, engine::SpritePtr image, int count)
-    : Image(std::move(image)), Count(count), Price(purchasable.getPrice()), Type(purchasable.getItemType()), Subtype(purchasable.getItemSubType())
+    : Image(std::move(image)),
+      Count(count),
+      Price(purchasable.getPrice()),
+      Type(purchasable.getItemType()),
+      Subtype(purchasable.getItemSubType())
 {
 }
 

@@ -113,7 +113,9 @@ void HardUpdateRewardWindowController::Accept()
     Game().UserController().SaveTogether([this] { _currentReward->Apply(User(), RewardType::HARD_UPDATE_REWARD); });
 
     Views().Hide(Window::HardUpdateReward);
-    Views().Show(Window::Reward, RewardWindowParameter{.RewardModel = _currentReward, .WithoutBox = true, .RewardType = RewardType::HARD_UPDATE_REWARD});
+    Views().Show(Window::Reward, RewardWindowParameter{.RewardModel = _currentReward,
+                                                       .WithoutBox = true,
+                                                       .RewardType = RewardType::HARD_UPDATE_REWARD});
 }
 
 } // namespace game

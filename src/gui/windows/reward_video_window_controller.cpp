@@ -23,7 +23,8 @@ void Report(std::string_view name, std::string_view action, const auto&... value
 {
     const int limit = Config().ADConfig.MaxWatchingInDay;
     const ADState& watched = User().adState;
-    Statistics().SendActionsEvent(name, action, limit - watched.AdWatchedCount, limit - watched.StartMatch3AdWatchedCount, values...);
+    Statistics().SendActionsEvent(name, action, limit - watched.AdWatchedCount,
+                                  limit - watched.StartMatch3AdWatchedCount, values...);
 }
 
 /// The amount of the last money item; 0 without one.
@@ -52,7 +53,8 @@ void RewardWatchedVideo(const std::string& from)
     const std::shared_ptr<RewardModel> reward = RewardForVideo(++User().adState.AdWatchedCount);
     Game().UserController().SaveTogether([&] { reward->Apply(User(), RewardType::ADVERTISING); });
 
-    Views().Show(Window::Reward, RewardWindowParameter{.RewardModel = reward, .WithoutBox = true, .RewardType = RewardType::ADVERTISING});
+    Views().Show(Window::Reward, RewardWindowParameter{
+                                     .RewardModel = reward, .WithoutBox = true, .RewardType = RewardType::ADVERTISING});
     Report("video", "show", MoneyIn(*reward), from);
     Views().Hide(Window::VideoReward);
 }
@@ -80,7 +82,9 @@ void RewardVideoWindowController::OnCreated()
 
     UpdateSliderProgress();
     const auto money = Config().ADConfig.RewardToWatchVideo->GetReward<MoneyRewardItem>();
-    _descriptionText->SetText(fmt::format("{} {}<size=65><sprite=0></size>", ScriptLocalization::AdRewardWindow_RewardCount(), money ? money->reward.Value() : 0));
+    _descriptionText->SetText(fmt::format("{} {}<size=65><sprite=0></size>",
+                                          ScriptLocalization::AdRewardWindow_RewardCount(),
+                                          money ? money->reward.Value() : 0));
 }
 
 void RewardVideoWindowController::HandleArguments(std::string from)
