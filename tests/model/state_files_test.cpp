@@ -1,0 +1,153 @@
+#include "model/model_fixture.h"
+#include "model/saving/force_validate.h"
+#include "services/guid.h"
+
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace game {
+namespace {
+
+using engine::FileOperation;
+
+class SavingFiles : public ModelFixture {
+protected:
+    /// A state that holds `number` near its start and at its end, with enough between to take a while to write.
+    static std::string StateNumber(int number)
+    {
+        UserData state;
+        state.version = AppVersion;
+        state.money.hard.SetValue(number);
+        state.completedTutorials.assign(20, std::string(2000, 't'));
+        state.levelAttempts = number;
+        return state.Serialize();
+    }
+
+    int LoadedNumber()
+    {
+        const auto state = Load();
+        EXPECT_FALSE(state->isFresh) << "the save was lost";
+        EXPECT_EQ(state->money.GetValue(), state->levelAttempts);
+        return state->levelAttempts;
+    }
+};
+
+TEST_F(SavingFiles, WhicheverOperationFailsTheNextStartFindsTheOldStateOrTheNew)
+{
+    errors.Allow("state");
+    errors.Allow(folder.Path());
+    for (const bool forGood : {false, true}) {
+        int failing = 0;
+        for (bool wasReached = true; wasReached; ++failing) {
+            SCOPED_TRACE(fmt::format("operation {}, for good: {}", failing, forGood));
+            ASSERT_TRUE(StateFiles().SaveUser(StateNumber(1)));
+
+            int count = 0;
+            files.SetFaultRule([&](FileOperation, const std::filesystem::path&) {
+                const int operation = count++;
+                return forGood ? operation >= failing : operation == failing;
+            });
+            const bool saved = StateFiles().SaveUser(StateNumber(2));
+            files.SetFaultRule(nullptr);
+            wasReached = count > failing;
+
+            EXPECT_EQ(saved, !(forGood && wasReached));
+            EXPECT_THAT(LoadedNumber(), testing::AnyOf(2, saved ? 2 : 1));
+            EXPECT_NO_THROW(UserData::Parse(files.Read(copyFile), "the copy"));
+        }
+        EXPECT_GT(failing, 10);
+    }
+}
+
+TEST_F(SavingFiles, AKillAtAnyMomentLeavesTheLastFinishedSaveOrTheOneAfter)
+{
+    ASSERT_TRUE(StateFiles().SaveUser(StateNumber(0)));
+    for (int round = 0; round < 40; ++round) {
+        int finished = LoadedNumber();
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int number = finished + 1; StateFiles().SaveUser(StateNumber(number)); ++number)
+                if (write(reports[1], &number, sizeof number) < 0)
+                    break;
+            _exit(1);
+        }
+
+        // After one whole save the child is sure to be at work.
+        close(reports[1]);
+        EXPECT_GT(read(reports[0], &finished, sizeof finished), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 30'000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(reports[0], &finished, sizeof finished) > 0) {
+        }
+        close(reports[0]);
+
+        ASSERT_THAT(LoadedNumber(), testing::AnyOf(finished, finished + 1)) << "round " << round;
+    }
+}
+
+TEST_F(SavingFiles, TheMainFileIsNotTouchedUntilTheCopyReadsBack)
+{
+    ASSERT_TRUE(StateFiles().SaveUser(StateNumber(1)));
+    int attempts = 0;
+    files.SetFaultRule([&](FileOperation operation, const std::filesystem::path&) {
+        attempts += operation == FileOperation::Read;
+        return false;
+    });
+
+    errors.Expect("state_temp.json");
+    EXPECT_FALSE(StateFiles().SaveUser(StateNumber(2).substr(0, 500)));
+    EXPECT_EQ(attempts, 10);
+    EXPECT_EQ(LoadedNumber(), 1);
+}
+
+TEST_F(SavingFiles, WithoutFilesThePlayerIsNew)
+{
+    const auto state = Load();
+    EXPECT_EQ(state->money.GetValue(), 100);
+    EXPECT_EQ(state->version, AppVersion);
+    EXPECT_EQ(state->statisticData.installVersion, AppVersion);
+    EXPECT_TRUE(IsGuid(state->statisticData.userId));
+}
+
+TEST_F(SavingFiles, TheCopyStandsInForAMainFileThatIsNoState)
+{
+    errors.Expect("state.json");
+    files.Write(copyFile, StateNumber(7));
+    EXPECT_EQ(LoadedNumber(), 7);
+    for (const char* text : {"", "null", "{}", "[]", R"({"stars": {"value": 1)", R"({"stars": {}, "life": 3})"}) {
+        files.Write(mainFile, text);
+        EXPECT_EQ(LoadedNumber(), 7) << text;
+    }
+
+    ForceValidate::Set();
+    const auto rebuilt = Load();
+    EXPECT_EQ(rebuilt->money.GetValue(), 7);
+    EXPECT_TRUE(rebuilt->stateValidated);
+}
+
+TEST_F(SavingFiles, UnreadableFilesAreKeptBeforeTheDefaultStateTakesTheirPlace)
+{
+    errors.Expect("state");
+    for (const std::string casualty : {"1", "2"}) {
+        files.Write(mainFile, "main " + casualty);
+        files.Write(copyFile, "copy " + casualty);
+        ASSERT_TRUE(StateFiles().SaveUser(Load()->Serialize()));
+    }
+    EXPECT_EQ(files.Read(folder / "state.unreadable-1.json"), "main 1");
+    EXPECT_EQ(files.Read(folder / "state_temp.unreadable-2.json"), "copy 2");
+
+    // When the disk refuses everything, the save may well be sound: starting anew would overwrite it later.
+    files.SetFaultRule([](FileOperation, const std::filesystem::path&) { return true; });
+    EXPECT_THROW(Load(), engine::FileError);
+}
+
+} // namespace
+} // namespace game
