@@ -28,7 +28,8 @@ void PlayToTheLateGame(UserData& user)
     repeat(200, "street_light", [&](auto id) { user.userWorld.ChangeGlobalEffect({id, true}); });
     repeat(60, "visual", [&](auto id) { user.userWorld.UnlockedVisuals.push_back({id, 1'700'000'000'000}); });
     repeat(30, "zone", [&](auto id) { user.userWorld.UnlockZone(id, false); });
-    repeat(40, "character", [&](auto id) { user.charactersState.FindCharacter(id).Position = {812.3f, -77.7f, -77.7f}; });
+    repeat(40, "character",
+           [&](auto id) { user.charactersState.FindCharacter(id).Position = {812.3f, -77.7f, -77.7f}; });
     repeat(60, "tutorial", [&](auto id) { user.completedTutorials.push_back(id); });
     repeat(200, "event", [&](auto id) { user.events.Completed.push_back(id); });
     repeat(100, "purchase", [&](auto) { user.statisticData.grantedTransactions.push_back(NewGuid()); });

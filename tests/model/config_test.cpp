@@ -65,7 +65,8 @@ TEST_F(Configuration, WhatCannotBeUsedIsRefusedWithItsPlace)
         {R"({"QuestModel": {}})", "QuestModel"},
         {R"({"ScenariosModel": {"Scenarios": [{"steps": [{"delay": 1}]}]}})", "Scenarios[0].steps[0]"},
         {R"({"EventsModel": {"Events": [{"Type": "Rular"}]}})", "Events[0].Type"},
-        {R"({"MobsPhrases": {"Unique": [], "Specific": [{"ConstructionId": "hut"}, {"ConstructionId": "hut"}]}})", "hut"},
+        {R"({"MobsPhrases": {"Unique": [], "Specific": [{"ConstructionId": "hut"}, {"ConstructionId": "hut"}]}})",
+         "hut"},
     };
     for (const auto& [text, place] : cases)
         EXPECT_THAT([&] { Configure(text); }, ThrowsMessage<engine::JsonError>(HasSubstr(place)));

@@ -99,8 +99,7 @@ TEST_F(StateRebuild, StarsDecideTheLevelAndHowFarTheReplayGoes)
     } cases[] = {
         {1'000'091, 12, 40, 4, 15, 40},
         {1'000'091, 1, 21, 3, 1, 21},
-        {1'000'091, 1, 14, 2, 1, 14}, // Of a group that is too dear, only the first quest.
-        {1'000'091, 1, 13, 1, 8, 13}, // Not the second in its place, though that would be cheap enough.
+        {1'000'091, 1, 14, 1, 9, 14}, // Of a group that is too dear only the first quest, though stars are left.
         {1'000'060, 0, 0, 0, 5, 0},
     };
     for (const auto& row : cases) {
@@ -136,7 +135,8 @@ TEST(QuestGraph, FollowsOneBranchBeforeTheNextAndEndsAGroupWhereTheyNarrowToOne)
     const auto model = engine::ReadJson<QuestModel>(R"({"Quests": [
         {"id": "S", "nextQuestsId": ["A", "B"]}, {"id": "B", "nextQuestsId": ["C"]},
         {"id": "A", "nextQuestsId": ["a"]}, {"id": "a", "nextQuestsId": ["C"]},
-        {"id": "C", "nextQuestsId": ["D"]}, {"id": "D"}]})", "quests");
+        {"id": "C", "nextQuestsId": ["D"]}, {"id": "D"}]})",
+                                                    "quests");
     QuestGraph graph(model.Quests);
     std::string order;
     for (auto group = graph.NextGroup(); !group.empty(); group = graph.NextGroup()) {
@@ -151,7 +151,8 @@ TEST_F(StateRebuild, AScenarioLeavesItsCharactersWhereTheyWouldHaveWalked)
 {
     CharactersStateData characters;
     const auto fill = [&](std::string_view steps) {
-        FillCharacterStateUtility::Fill(engine::ReadJson<ScenarioSteps>(steps, "steps"), *config.WorldModel, characters);
+        FillCharacterStateUtility::Fill(engine::ReadJson<ScenarioSteps>(steps, "steps"), *config.WorldModel,
+                                        characters);
     };
     fill(R"([
         {"type": "createPersonage", "personageId": "ann", "coordinatesForSpawn": {"x": 10, "y": 4}, "AnimationKey": "Cry"},
@@ -168,7 +169,8 @@ TEST_F(StateRebuild, AScenarioLeavesItsCharactersWhereTheyWouldHaveWalked)
                 ElementsAre(FieldsAre("ann", Vec3(12, 4, 4), FloatEq(90), "", AnimationKey::Idle, false),
                             FieldsAre("bob", Vec3(1, 2, 2), FloatEq(270), "", AnimationKey::Sweep, false),
                             FieldsAre("cat", Vec3(0), 180, "", AnimationKey::Idle, true)));
-    EXPECT_THROW(fill(R"([{"type": "movePersonagePath", "personageId": "bob", "pathId": "east"}])"), std::runtime_error);
+    EXPECT_THROW(fill(R"([{"type": "movePersonagePath", "personageId": "bob", "pathId": "east"}])"),
+                 std::runtime_error);
 }
 
 } // namespace

@@ -134,7 +134,8 @@ TEST_F(PlayerState, OffersThatTheConfigurationNoLongerHasAreDropped)
 {
     Configure(R"({"EventsModel": {"Events": [{"Id": "box", "Type": "Moneybox"}, {"Id": "reused", "Type": 3}]}})");
     const auto state = UserData::Parse(R"({"stars": {}, "sales": {"Active": [{"Type": 0, "Id": "gone"}]},
-        "events": {"Active": [{"Type": 7}, {"Type": "Ruler", "Id": "reused"}, {"Type": 2, "Id": "box"}]}})", "save");
+        "events": {"Active": [{"Type": 7}, {"Type": "Ruler", "Id": "reused"}, {"Type": 2, "Id": "box"}]}})",
+                                       "save");
     state->Update();
     ASSERT_EQ(state->events.Active.size(), 1);
     EXPECT_EQ(state->events.Active[0]->Proto(), config.EventsModel.Events[0].get());

@@ -127,16 +127,21 @@ std::shared_ptr<void> FamilyTable::Read(const JsonReader& in) const
         return nullptr;
     }
 
-    const auto* number = tag->Value().If<std::int64_t>();
+    std::optional<std::int64_t> number;
+    if (const auto* integer = tag->Value().If<std::int64_t>())
+        number = *integer;
+    else if (_kinds.front().number)
+        number = ParseNumber<std::int64_t>(tag->String());
     for (const Kind& kind : _kinds) {
-        const bool matches = number        ? kind.number == *number
+        const bool matches = number        ? kind.number == number
                              : kind.number ? EqualsIgnoringCase(kind.name, tag->String())
                                            : kind.name == tag->String();
         if (matches)
             return kind.read(in);
     }
 
-    if (in.Options().strict)
+    // A later version may add numbers to an enumeration, but a name that it lacks is a mistake, here as anywhere.
+    if (in.Options().strict || (!number && _kinds.front().number))
         tag->Fail("unknown kind");
     return nullptr;
 }
