@@ -1,0 +1,154 @@
+#include "core/resources/resource_manager.h"
+#include "engine/storage/settings_store.h"
+#include "engine/storage/zip_archive.h"
+#include "model/saving/force_validate.h"
+#include "services/ab_test_controller.h"
+#include "services/services_fixture.h"
+#include "services/updates/hard_update_controller.h"
+#include "services/updates/soft_update_controller.h"
+#include "support/engine/make_zip.h"
+
+namespace game {
+namespace {
+
+using sandbox::ServerFault;
+using support::MakeZip;
+
+class Updates : public support::ServicesTest {
+protected:
+    void PublishUpdate(int version, const std::string& archive, bool needValidate = false, std::uint32_t crcError = 0)
+    {
+        Publish(fmt::format("softupdates/1000100/{}.zip", version), archive);
+        Publish("softupdates/1000100/update.json", fmt::format(R"({{"version": {}, "needValidate": {}, "crc": "{:X}"}})",
+                                                               version, needValidate, engine::Crc32(archive) ^ crcError));
+    }
+
+    /// What a start would now find in the updated "a.json" and "b.json".
+    std::string Check()
+    {
+        SoftUpdateController updates;
+        driver->Await(updates.Check());
+        return (updates.Has("a.json") ? updates.Get("a.json") : "-") + (updates.Has("b.json") ? updates.Get("b.json") : "-");
+    }
+
+    void StartWithFirstUpdate()
+    {
+        PublishUpdate(1, MakeZip({{"a.json", "1"}, {"b.json", "1"}}));
+        Start();
+    }
+
+    const std::string second = MakeZip({{"a.json", "2"}, {"b.json", "2"}});
+};
+
+TEST_F(Updates, ASoftUpdateChangesADataFileAndIsDownloadedOnce)
+{
+    PublishUpdate(3, MakeZip({{"ab_test.json", "\xEF\xBB\xBF" R"({"ABTestModel": {"activeTests": [{"id": "_new"}]}})"}}));
+    for (const size_t downloads : {1, 0}) {
+        Start();
+        ASSERT_EQ(Config().ABTestModel.activeTests.size(), 1u);
+        EXPECT_EQ(Server().Requests("3.zip").size(), downloads);
+        EXPECT_EQ(support::ValueOf(Events("enter").back(), "soft_update"), "3");
+    }
+}
+
+TEST_F(Updates, ABadArchiveLeavesTheInstalledUpdateAsItWas)
+{
+    StartWithFirstUpdate();
+    std::string damagedEntry = MakeZip({{"a.json", "2"}, {"b.json", "twenty-two"}});
+    damagedEntry[damagedEntry.find("twenty")] = 'p';
+
+    PublishUpdate(2, second, true, 1);
+    EXPECT_EQ(Check(), "11") << "wrong checksum";
+    for (const std::string& archive : {second.substr(0, second.size() / 2), damagedEntry}) {
+        PublishUpdate(2, archive, true);
+        EXPECT_EQ(Check(), "11");
+    }
+    PublishUpdate(2, second, true);
+    driver->Errors().Expect("soft update: zip error");
+    Break("2.zip", ServerFault::CutOff);
+    EXPECT_EQ(Check(), "11");
+    EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(), 1);
+    EXPECT_FALSE(ForceValidate::IsSet());
+
+    Mend();
+    EXPECT_EQ(Check(), "22");
+    EXPECT_TRUE(ForceValidate::IsSet());
+}
+
+TEST_F(Updates, WhicheverFileOperationFailsTheUpdateIsWhollyOldOrWhollyNew)
+{
+    StartWithFirstUpdate();
+    PublishUpdate(2, second);
+    std::string served;
+    for (int step = 0; served != "22"; ++step) {
+        ASSERT_LT(step, 50);
+        engine::FileSystem::Current().SetFaultRule([left = step](auto, const std::filesystem::path& path) mutable {
+            return path.native().find("/updates") != std::string::npos && left-- == 0;
+        });
+        served = Check();
+        ASSERT_THAT(served, testing::AnyOf("11", "22")) << step;
+    }
+    engine::FileSystem::Current().SetFaultRule({});
+}
+
+TEST_F(Updates, AnEscapingEntryWritesNothing)
+{
+    Start();
+    PublishUpdate(1, MakeZip({{"../escaped", "x"}, {"../../../escaped", "x"}, {folder / "escaped", "x"}, {"..", "x"},
+                              {"inner/b.json", "x"}, {"a.json", "1"}}));
+    EXPECT_EQ(Check(), "1-");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+        EXPECT_NE(entry.path().filename(), "escaped");
+}
+
+TEST_F(Updates, OnlyA404TakesAnInstalledUpdateAway)
+{
+    StartWithFirstUpdate();
+    Break("update.json", ServerFault::Unavailable);
+    EXPECT_EQ(Check(), "11");
+
+    Mend();
+    std::filesystem::remove_all(options.sandbox.staticFolder);
+    EXPECT_EQ(Check(), "--");
+    EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(), 0);
+}
+
+TEST_F(Updates, AHardUpdateIsOfferedFromItsLevelOnAndRewardedAfterwards)
+{
+    Publish("hard_update.json", R"({"StoreVersion": 1000101, "RewardType": "live", "RewardValue": 60})");
+    options.prepare = [] { User().SetMaxCompletedMatch3Level(Config().HardUpdateCondition.LevelTrigger - 1); };
+    Start();
+    driver->Advance(2);
+    EXPECT_FALSE(Views().IsShowing(Window::HardUpdate));
+
+    options.prepare = [] { User().SetMaxCompletedMatch3Level(Config().HardUpdateCondition.LevelTrigger); };
+    Start();
+    driver->WaitForWindow(Window::HardUpdate);
+    engine::SettingsStore::Current().SetInt(HardUpdateController::WaitHardUpdateKey, 1);
+
+    Publish("hard_update.json", R"({"StoreVersion": 1000100, "RewardType": "live", "RewardValue": 60})");
+    Start();
+    driver->WaitForWindow(Window::HardUpdateReward);
+}
+
+TEST(ABTests, TheGroupIsTheEndOfTheIdAndTheFirstTestThatFitsWins)
+{
+    ISystemController hub;
+    hub.Create<SystemModel>().ABTestModel.activeTests = {{"_a", {63}, {CONFIG::sales}},
+                                                         {"_b", {0, 63}, {CONFIG::levels, CONFIG::sales}}};
+    std::string& userId = hub.Create<UserData>().statisticData.userId;
+
+    userId = "12345678-1234-4234-8234-12345678903f";
+    const ABTestController tests;
+    EXPECT_EQ(tests.GetConfigPrefix(CONFIG::sales), "_a");
+    EXPECT_EQ(tests.GetConfigPrefix(CONFIG::levels), "_b");
+    EXPECT_EQ(tests.GetConfigPrefix(CONFIG::boosters), "");
+
+    for (const char* noGuid : {"", "f", "../../3f"}) {
+        userId = noGuid;
+        EXPECT_EQ(ABTestController().GetUserGroup(), 0);
+    }
+}
+
+} // namespace
+} // namespace game
