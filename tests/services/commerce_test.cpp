@@ -174,7 +174,9 @@ TEST_F(Adverts, OnlyAVideoThatIsWatchedToItsEndIsRewarded)
 {
     Start();
     std::vector<BaseAdResult> results;
-    const auto show = [&] { Controller().ShowAd(AdType::Rewarded, [&](BaseAdResult result) { results.push_back(result); }); };
+    const auto show = [&] {
+        Controller().ShowAd(AdType::Rewarded, [&](BaseAdResult result) { results.push_back(result); });
+    };
 
     show();
     driver->Advance(2);

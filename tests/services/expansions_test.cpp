@@ -42,7 +42,9 @@ protected:
     {
         return support::MakeZip(
             {{name + "/group.json",
-              fmt::format(R"({{"screenHeights": [1080], "files": [{{"kind": "Data", "name": "{}", "file": "f"}}]}})", name)},
+              fmt::format(
+                  R"({{"screenHeights": [1080], "pages": [], "files": [{{"kind": "Data", "name": "{}", "file": "f"}}]}})",
+                  name)},
              {name + "/f", "{}"}});
     }
 
@@ -56,7 +58,8 @@ protected:
         PublishFile("list.json", fmt::format(R"({{"List": [
             {{"Folder": "expansion_2", "FileName": "{}", "Size": 5}},
             {{"Folder": "expansion_2", "FileName": "cove.zip", "Size": 7.5}},
-            {{"Folder": "expansion_3", "FileName": "hotel.zip", "Size": 1}}]}})", firstFileName));
+            {{"Folder": "expansion_3", "FileName": "hotel.zip", "Size": 1}}]}})",
+                                             firstFileName));
     }
 
     /// Makes the player one whom the downloads ahead are for.
@@ -67,7 +70,10 @@ protected:
     }
 
     static ExpansionController& Controller() { return Hub().ExpansionController(); }
-    static bool IsMounted(std::string_view name) { return engine::Assets::Current().Has(engine::AssetKind::Data, name); }
+    static bool IsMounted(std::string_view name)
+    {
+        return engine::Assets::Current().Has(engine::AssetKind::Data, name);
+    }
     const std::string& Text(std::string_view path) { return driver->Require(path).Require<Label>().Text(); }
 };
 
@@ -89,7 +95,8 @@ TEST_F(Packs, StartUpWaitsForEveryPackWhenAQuestNeedsOneAndFinishesOneThatWasCut
     Launch();
     driver->Errors().Expect(BundleError);
     Server().SetFaultRule([isFirst = true](const sandbox::ServerRequest& request) mutable {
-        return request.path.ends_with("cove.zip") && std::exchange(isFirst, false) ? ServerFault::CutOff : ServerFault::None;
+        return request.path.ends_with("cove.zip") && std::exchange(isFirst, false) ? ServerFault::CutOff
+                                                                                   : ServerFault::None;
     });
     driver->StartToHome();
     EXPECT_THAT(User().expansionsData->Exp(), ElementsAre(expansion_1, expansion_2, expansion_3, expansion_4));

@@ -11,7 +11,8 @@ protected:
     RateUs()
     {
         options.prepare = [] {
-            Config().RateUsModel = {.LevelsCondition = {1, 2, 4}, .QuestsCondition = {"arrival"}, .StarsCondition = 1, .WaitTime = 60'000};
+            Config().RateUsModel = {
+                .LevelsCondition = {1, 2, 4}, .QuestsCondition = {"arrival"}, .StarsCondition = 1, .WaitTime = 60'000};
             Config().DailyBonus.availableLevelCount = 100;
         };
         Start();

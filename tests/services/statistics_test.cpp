@@ -149,7 +149,8 @@ TEST_F(Analytics, AttributionHearsOfEachMilestoneOnce)
     startAfterHours(37);
     Statistics().SendLevelEvent("win", false);
     Statistics().SendLevelEvent("hide", false);
-    EXPECT_THAT(heard, ElementsAre("login lt=0", "complete_registration", "bankOpen", "login lt=2", "level_achieved level=0"));
+    EXPECT_THAT(heard,
+                ElementsAre("login lt=0", "complete_registration", "bankOpen", "login lt=2", "level_achieved level=0"));
     EXPECT_THAT(Events("level"), ElementsAre(EndsWith("action_type=win")));
     driver.reset();
 }

@@ -19,8 +19,9 @@ protected:
     void PublishUpdate(int version, const std::string& archive, bool needValidate = false, std::uint32_t crcError = 0)
     {
         Publish(fmt::format("softupdates/1000100/{}.zip", version), archive);
-        Publish("softupdates/1000100/update.json", fmt::format(R"({{"version": {}, "needValidate": {}, "crc": "{:X}"}})",
-                                                               version, needValidate, engine::Crc32(archive) ^ crcError));
+        Publish("softupdates/1000100/update.json",
+                fmt::format(R"({{"version": {}, "needValidate": {}, "crc": "{:X}"}})", version, needValidate,
+                            engine::Crc32(archive) ^ crcError));
     }
 
     /// What a start would now find in the updated "a.json" and "b.json".
@@ -28,7 +29,8 @@ protected:
     {
         SoftUpdateController updates;
         driver->Await(updates.Check());
-        return (updates.Has("a.json") ? updates.Get("a.json") : "-") + (updates.Has("b.json") ? updates.Get("b.json") : "-");
+        return (updates.Has("a.json") ? updates.Get("a.json") : "-") +
+               (updates.Has("b.json") ? updates.Get("b.json") : "-");
     }
 
     void StartWithFirstUpdate()
@@ -42,7 +44,8 @@ protected:
 
 TEST_F(Updates, ASoftUpdateChangesADataFileAndIsDownloadedOnce)
 {
-    PublishUpdate(3, MakeZip({{"ab_test.json", "\xEF\xBB\xBF" R"({"ABTestModel": {"activeTests": [{"id": "_new"}]}})"}}));
+    PublishUpdate(3, MakeZip({{"ab_test.json", "\xEF\xBB\xBF"
+                                               R"({"ABTestModel": {"activeTests": [{"id": "_new"}]}})"}}));
     for (const size_t downloads : {1, 0}) {
         Start();
         ASSERT_EQ(Config().ABTestModel.activeTests.size(), 1u);
@@ -94,8 +97,12 @@ TEST_F(Updates, WhicheverFileOperationFailsTheUpdateIsWhollyOldOrWhollyNew)
 TEST_F(Updates, AnEscapingEntryWritesNothing)
 {
     Start();
-    PublishUpdate(1, MakeZip({{"../escaped", "x"}, {"../../../escaped", "x"}, {folder / "escaped", "x"}, {"..", "x"},
-                              {"inner/b.json", "x"}, {"a.json", "1"}}));
+    PublishUpdate(1, MakeZip({{"../escaped", "x"},
+                              {"../../../escaped", "x"},
+                              {folder / "escaped", "x"},
+                              {"..", "x"},
+                              {"inner/b.json", "x"},
+                              {"a.json", "1"}}));
     EXPECT_EQ(Check(), "1-");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
         EXPECT_NE(entry.path().filename(), "escaped");

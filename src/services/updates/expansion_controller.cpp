@@ -341,10 +341,11 @@ void ExpansionController::SetStartPacks()
     _startExpansions = Recorded().Exp();
 }
 
-void ExpansionController::RestartWorld(std::optional<std::string> questId)
+Task<> ExpansionController::RestartWorld(std::optional<std::string> questId)
 {
     WorldController::MarkNextBuildAsFirst();
-    if (auto* world = Views().GetSceneController<WorldController>())
+    const Ref<WorldController> world = Views().GetSceneController<WorldController>();
+    if (world)
         world->Destroy();
 
     Resources().ResourcesLoaded.Disconnect(this);
@@ -360,6 +361,8 @@ void ExpansionController::RestartWorld(std::optional<std::string> questId)
         if (const std::optional<Expansions> pack = ParseExpansion(recorded.id))
             packs.push_back(*pack);
     }
+    // The old world goes at the end of this frame, and until then counts as shown.
+    co_await WaitUntil([world] { return !world; });
     Resources().LoadExpansion(std::move(packs));
 }
 

@@ -42,7 +42,7 @@ public:
     Task<> CheckQuests();
 
     /// Builds the world anew with the packs that the player has now, and then completes that quest.
-    void RestartWorld(std::optional<std::string> questId);
+    Task<> RestartWorld(std::optional<std::string> questId);
 
     bool AllPacksLoaded() const;
     bool IsEventExpansion(Expansions expansion) const;
