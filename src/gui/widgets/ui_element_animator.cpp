@@ -26,8 +26,11 @@ void UiElementAnimator::OnCreated()
     engine::TweenAnimation* animation = Animation();
     if (!animation)
         return;
-    if (_direction != Direction::None)
+    if (_direction != Direction::None) {
+        // The element is measured only once the slide has undone what the template's own animation did to it.
+        animation->SlideInFrom(Vec2(0));
         animation->SlideInFrom(RelativePositionOutsideCanvas());
+    }
     animation->Pause();
 }
 

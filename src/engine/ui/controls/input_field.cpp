@@ -192,7 +192,7 @@ void InputField::PaintCaret(Painter& painter)
     }
     if (std::fmod(Now() - _lastEditTime, BlinkSeconds) < BlinkSeconds / 2) {
         const Rect caret = block.CaretAt(_editor.Caret());
-        painter.DrawQuad(nullptr, Rect::Around(caret.Center(), {CaretWidth, caret.Size().y}), {}, _label->GetColor());
+        painter.DrawQuad(nullptr, {caret.min, caret.max + Vec2(CaretWidth, 0)}, {}, _label->GetColor());
     }
 }
 
