@@ -84,7 +84,9 @@ ElementPurchaseParameter Offer(int price, int count)
 {
     TipPurchaseModel tip;
     tip.price.SetValue(price);
-    return {{tip, engine::Assets::Current().GetSprite("booster_hammer"), count}, "Success_Title", "Success_Text"};
+    return {{tip, engine::Assets::Current().GetSprite("icon_info"), count},
+            "HiddenWindow_hint_title",
+            "HiddenWindow_hint_desc"};
 }
 
 TEST(ServiceWindows, SettingsAreReportedOnceAndOutlastTheRun)
