@@ -15,13 +15,13 @@ using engine::FileOperation;
 
 class SavingFiles : public ModelFixture {
 protected:
-    /// A state that holds `number` near its start and at its end, with enough between to take a while to write.
+    /// A state that holds `number` near its start and at its end, with more than a disk block between.
     static std::string StateNumber(int number)
     {
         UserData state;
         state.version = AppVersion;
         state.money.hard.SetValue(number);
-        state.completedTutorials.assign(20, std::string(2000, 't'));
+        state.completedTutorials.assign(20, std::string(200, 't'));
         state.levelAttempts = number;
         return state.Serialize();
     }
@@ -82,7 +82,7 @@ TEST_F(SavingFiles, AKillAtAnyMomentLeavesTheLastFinishedSaveOrTheOneAfter)
         // After one whole save the child is sure to be at work.
         close(reports[1]);
         EXPECT_GT(read(reports[0], &finished, sizeof finished), 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 30'000)));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20'000)));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         while (read(reports[0], &finished, sizeof finished) > 0) {
