@@ -33,7 +33,8 @@ constexpr std::string_view Story = R"({
             {"type": "zoomCamera", "EndPercent": 50}]}]},
     "WorldModel": {
         "KeyObjects": [
-            {"ID": "hut", "KeyObjectUpgradeModels": [{}, {"ID": "roofed", "Index": 1, "UpgradeVisualModels": [{}, {}, {}]}]},
+            {"ID": "hut", "KeyObjectUpgradeModels": [
+                {}, {"ID": "roofed", "Index": 1, "UpgradeVisualModels": [{}, {}, {}]}]},
             {"ID": "pier", "KeyObjectUpgradeModels": [{}, {"Index": 1, "UpgradeVisualModels": [{}, {}]}]}],
         "Path": [{"ID": "west", "WayPoints": [{"x": 9, "y": 9}, {"x": 5, "y": 2}, {"x": 1, "y": 2}]}]}})";
 
@@ -155,7 +156,8 @@ TEST_F(StateRebuild, AScenarioLeavesItsCharactersWhereTheyWouldHaveWalked)
                                         characters);
     };
     fill(R"([
-        {"type": "createPersonage", "personageId": "ann", "coordinatesForSpawn": {"x": 10, "y": 4}, "AnimationKey": "Cry"},
+        {"type": "createPersonage", "personageId": "ann", "coordinatesForSpawn": {"x": 10, "y": 4},
+            "AnimationKey": "Cry"},
         {"type": "rotatePersonage", "personageId": "only turned", "angle": 45},
         {"type": "freeMovePersonage", "personageId": "ann", "target": {"x": 12, "y": 4}},
         {"type": "movePersonagePath", "personageId": "bob", "pathId": "west"},

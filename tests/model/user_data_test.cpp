@@ -172,7 +172,8 @@ TEST_F(PlayerState, QuestsAdvanceTheDayAndRevealPersonages)
 {
     Configure(R"({"QuestModel": {"Quests": [{"id": "a", "day": 1}, {"id": "b", "day": 1}, {"id": "c", "day": 2}]},
         "PersonagesModel": {"personages": [{"id": "ann", "variations": [
-            {"variation": "shadow", "questForUnlock": "a", "silent": true}, {"variation": "guest", "questForUnlock": "b"}]}]}})");
+            {"variation": "shadow", "questForUnlock": "a", "silent": true},
+            {"variation": "guest", "questForUnlock": "b"}]}]}})");
     QuestData& quests = user->quests;
     quests.StartQuest(*config.QuestModel->GetQuestById("a"));
     quests.CompleteQuest("a");
