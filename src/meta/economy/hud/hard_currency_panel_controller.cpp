@@ -1,0 +1,87 @@
+#include "meta/economy/hud/hard_currency_panel_controller.h"
+
+#include "core/hub.h"
+#include "engine/scene/registry.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "gui/view_manager.h"
+#include "model/state/user_data.h"
+#include "services/bridges/external_controller.h"
+#include "services/statistics/statistic_controller.h"
+
+namespace game {
+namespace {
+
+constexpr float PlusButtonDelaySeconds = 0.5f;
+constexpr float TapPauseSeconds = 1;
+constexpr float Highlight = 0.3f;
+constexpr float HighlightSeconds = 0.2f;
+constexpr float SwellScale = 1.3f;
+constexpr float SwellSeconds = 0.1f;
+
+} // namespace
+
+REGISTER_COMPONENT(HardCurrencyPanelController);
+
+void HardCurrencyPanelController::Describe(Fields<HardCurrencyPanelController>& fields)
+{
+    fields.Required("value", &HardCurrencyPanelController::_value);
+    fields.Required("addButton", &HardCurrencyPanelController::_addButton);
+    fields.Required("iconImage", &HardCurrencyPanelController::_iconImage);
+}
+
+void HardCurrencyPanelController::OnCreated()
+{
+    _addButton->Clicked.Connect(this, &HardCurrencyPanelController::ShowBank);
+    User().money.ViewMoneyAmountChanged.Connect(this, [this](MoneyData::Types, int, int) { UpdateValue(); });
+    UpdateValue();
+}
+
+void HardCurrencyPanelController::HandleArguments(bool showPlusButton)
+{
+    StopAllRoutines();
+    if (showPlusButton)
+        StartRoutine(ShowPlusButton());
+    else
+        _addButton->SetActive(false);
+}
+
+Routine HardCurrencyPanelController::ShowPlusButton()
+{
+    co_await Wait(PlusButtonDelaySeconds);
+    _addButton->SetActive(true);
+}
+
+Task<> HardCurrencyPanelController::ShowBank()
+{
+    if (std::exchange(_isCheckInet, true))
+        co_return;
+    if (AttributionController* attribution = FindAttribution())
+        attribution->SendBankOpenEvent();
+    Views().ShowInternetWindow(Window::Bank);
+    Statistics().SendActionsEvent("bank", "open");
+
+    co_await Delay(TapPauseSeconds);
+    _isCheckInet = false;
+}
+
+void HardCurrencyPanelController::UpdateValue()
+{
+    _value->SetText(std::to_string(User().money.GetViewValue()));
+}
+
+void HardCurrencyPanelController::IconAnimation()
+{
+    namespace tween = engine::tween;
+    _iconImage->OwnMaterial();
+    const auto& material = _iconImage->GetMaterial();
+    engine::Sequence(this)
+        .Append(tween::MaterialFloat(this, material, "_Highlight", Highlight, HighlightSeconds))
+        .Append(tween::MaterialFloat(this, material, "_Highlight", 0, HighlightSeconds))
+        .Insert(0, tween::Scale(_iconImage->GetNode(), SwellScale, SwellSeconds))
+        .Insert(SwellSeconds, tween::Scale(_iconImage->GetNode(), 1, SwellSeconds));
+}
+
+} // namespace game
