@@ -2,6 +2,7 @@
 
 #include "core/core_application.h"
 #include "gamefield/view/flow/start_level_controller.h"
+#include "meta/economy/rewards/reward_controller.h"
 #include "meta/story/quest_controller.h"
 #include "meta/story/scenario_controller.h"
 #include "meta/story/tutorial/tutorial_controller.h"
@@ -19,6 +20,7 @@ void GameController::CreateControllers()
     Create<game::QuestController>();
     Create<game::ScenarioController>();
     Create<game::TutorialController>();
+    Create<game::RewardController>();
     Create<RateUsController>();
     Create<game::PreWatchController>();
 

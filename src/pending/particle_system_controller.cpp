@@ -4,4 +4,10 @@ namespace game {
 
 void ParticleSystemController::Init() {}
 
+Node* ParticleSystemController::Play(Vec3, float, ParticleSystemType, ParticleMovementType, Ref<Node>,
+                                     std::function<void()>, SpriteForParticleType, bool)
+{
+    return nullptr;
+}
+
 } // namespace game

@@ -12,6 +12,9 @@ public:
 
     Node* GetTutorialElement(std::string_view elementName) override;
 
+    /// Where boosters fly to when they are won.
+    Node& ButtonNode() { return *GetTutorialElement({}); }
+
 private:
     void OnCreated() override;
     static void Play();

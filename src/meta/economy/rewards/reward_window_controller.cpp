@@ -8,7 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/layout/layout_group.h"
 #include "gui/hud/play_button_controller.h"
 #include "gui/view_manager.h"
 #include "meta/economy/hud/hard_currency_panel_controller.h"
@@ -250,7 +250,7 @@ void RewardWindowController::CreateRewardImage()
 {
     if (Node* effect = Hub().Get<ParticleSystemController>().Play(
             _parameter.CustomPresentPosition, OpeningEffectSeconds, ParticleSystemType::TreasureBox_IntFX,
-            ParticleMovementType::Move, _panelForParticle, {}, SpriteForParticleType::None, true))
+            ParticleMovementType::Move, _panelForParticle, {}, SpriteForParticleType::Non, true))
         effect->SetParent(*_panelForParticle, engine::Keep::World);
 
     std::span<const std::shared_ptr<IReward>> rewards;
