@@ -26,7 +26,6 @@ private:
     void SetBoosters();
     void OnAvailableTap(GamefieldBoosterType type);
     void OnLockedTap(GamefieldBoosterType type);
-    void UseBooster(GamefieldBoosterType type);
     void Arm(GamefieldBoosterType type);
     void Disarm();
     static void UseBoosterCallback(const Ref<BoostersPanelController>& panel, GamefieldBoosterType type, bool success);

@@ -23,7 +23,6 @@ public:
 
     const GoalData& Goal() const { return *_goal; }
     Vec3 IconPosition() const;
-    void Fade(float ratio);
 
 private:
     void OnDisabled() override { StopFollowing(); }

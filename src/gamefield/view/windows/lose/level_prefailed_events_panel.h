@@ -22,7 +22,6 @@ class LevelPrefailedEventsPanel final : public Component {
 public:
     static void Describe(Fields<LevelPrefailedEventsPanel>& fields);
 
-    void HideAll();
     /// The winning streak and the treasure hunt's items of this level; either is left out when it is 0.
     void ShowStage2(int completedSteps, int levelItems, TreasureHuntEventGoalType goalType);
     /// The treasure hunt's reward that this level would have earned.
@@ -33,7 +32,6 @@ private:
     using SpritePtr = std::shared_ptr<const engine::Sprite>;
 
     void ShowOnly(const Ref<CanvasGroup>& stage);
-    void Bounce();
 
     std::vector<SpritePtr> _chestsSB;
     std::map<TreasureHuntEventGoalType, SpritePtr> _goalTypes;

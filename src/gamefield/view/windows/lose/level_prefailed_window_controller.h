@@ -41,7 +41,7 @@ private:
     bool WarnOfReward();
     void ShowStage(Stage stage);
     void GiveUp();
-    void Close();
+    void HideWithLoss();
 
     Window _thisWindow = Window::LevelPreFailed;
     // A template shows those that it needs.

@@ -53,7 +53,6 @@ private:
     void HandleAd();
     void OnVideoWatched();
     void StartPlay(const std::vector<StartBoosterType>& additionalBoosters);
-    Task<> HandleClose();
 
     Ref<Label> _levelTitle;
     Ref<Button> _closeButton;

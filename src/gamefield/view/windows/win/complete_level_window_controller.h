@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/tween.h"
 #include "engine/ui/events/pointer_event.h"
 #include "gui/base_ui_controller.h"
 
@@ -23,7 +22,7 @@ private:
     void OnStarted() override;
 
     Routine MoveMoney();
-    Task<> FlyCoin(bool startsCount);
+    void FlyCoin(bool startsCount);
     void ShowTapToSkip();
     Routine CircleHide();
     Task<> Skip();

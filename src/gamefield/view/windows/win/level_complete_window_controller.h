@@ -14,8 +14,6 @@ public:
 private:
     void OnStarted() override;
 
-    Task<> Close();
-
     std::vector<Ref<Button>> _closeButtons;
     Ref<Label> _reward;
 };
