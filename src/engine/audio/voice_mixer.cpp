@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <glm/glm.hpp>
 

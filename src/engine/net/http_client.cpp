@@ -3,6 +3,7 @@
 #include "engine/net/http_transfer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <curl/curl.h>
 

@@ -2,6 +2,8 @@
 
 #include "engine/storage/file_system.h"
 
+#include <utility>
+
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <fmt/format.h>

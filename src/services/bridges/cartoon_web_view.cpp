@@ -10,6 +10,8 @@
 #include "services/platform/web_view.h"
 #include "services/statistics/statistic_controller.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 

@@ -10,6 +10,7 @@
 #include "services/platform.h"
 
 #include <chrono>
+#include <utility>
 
 namespace game {
 namespace {

@@ -21,6 +21,8 @@
 #include "services/updates/soft_update_controller.h"
 #include "tools/cheat_window_controller.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "services/statistics/base_statistic_event.h"
 #include "services/statistics/statistic_database.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 namespace game {

@@ -23,6 +23,8 @@
 #include "services/statistics/statistic_controller.h"
 #include "world/scene/world_controller.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
