@@ -4,6 +4,7 @@
 #include "sandbox/logged_services.h"
 #include "services/bridges/external_controller.h"
 #include "services/services_fixture.h"
+#include "services/statistics/event_details.h"
 #include "services/statistics/statistic_controller.h"
 #include "services/statistics/statistic_event_capabilities.h"
 #include "services/statistics/statistic_events.h"
@@ -53,6 +54,26 @@ TEST(StatisticBodies, ActionsFillTheirSlotsErrorsAreEscapedAndCapabilitiesCleane
     capabilities.device.model = "Box (rev 1,2)";
     EXPECT_EQ(ValueOf(capabilities.GetPostData(), "device_model"), "Boxrev1.2");
     EXPECT_THAT(engine::Split(capabilities.GetPostData(), '&'), SizeIs(13 + 58));
+}
+
+TEST(StatisticBodies, ALevelReportsItsFirstTwoGoalsAndTheLemursWayInSteps)
+{
+    LevelData level;
+    level.goals.resize(3);
+    level.goals[0].type = GOAL_TYPE::LEMURE;
+    level.goals[1].color = 4;
+    level.goals[1].count = 30;
+    level.goals[1].SetReached(12, 0);
+    level.lemure_path = {0, 1, 2, 3, 4, 5};
+    level.lemureIndex = 2;
+    level.ActivateStartBoosters({StartBoosterType{3}, StartBoosterType{1}, StartBoosterType{3}});
+
+    StatisticEventLevel event;
+    AddLevelData(event, level);
+    EXPECT_THAT(event.GetPostData(),
+                HasSubstr("&target_name_1=_target_LEMURE&target_name_2=_target_COLOR_4&plan_target_1=5&plan_target_2=30"
+                          "&fact_target_1=2&fact_target_2=12&level_timer=0"
+                          "&start_booster_1_used=1&start_booster_2_used=0&start_booster_3_used=2&"));
 }
 
 using Analytics = support::ServicesTest;

@@ -13,11 +13,6 @@
 namespace game {
 namespace {
 
-const LevelData* CurrentLevel()
-{
-    return IsInMatch3Scene() ? User().LevelData.get() : nullptr;
-}
-
 void CopyAmounts(const auto& boosters, std::array<int, 3>& amounts)
 {
     for (size_t index = 0; index < std::min(boosters.size(), amounts.size()); ++index)
@@ -45,6 +40,11 @@ bool IsInMatch3Scene()
     return views && views->CurrentScene() == Scene::Match3;
 }
 
+const LevelData* CurrentLevel()
+{
+    return IsInMatch3Scene() ? User().LevelData.get() : nullptr;
+}
+
 std::string CurrentLevelKey()
 {
     const LevelData* level = CurrentLevel();
@@ -70,21 +70,16 @@ void AddProgress(ExtendedStatisticEvent& event)
     CopyAmounts(user.start_boosters, event.start_boosters);
 }
 
-void AddLevelData(ExtendedStatisticEventWithLevelData& event)
+void AddLevelData(ExtendedStatisticEventWithLevelData& event, const LevelData& level)
 {
-    event.attempts = User().levelAttempts;
-    const LevelData* level = CurrentLevel();
-    if (!level)
-        return;
-
-    event.level_key = level->levelKey;
-    event.planned_moves = level->originMovesCount;
-    event.spend_moves = level->MovesCount();
-    event.reshuffle_count = level->ReshuffleCount();
-    for (size_t index = 0; index < std::min(level->goals.size(), event.targets.size()); ++index)
-        event.targets[index] = TargetOf(level->goals[index], *level);
+    event.level_key = level.levelKey;
+    event.planned_moves = level.originMovesCount;
+    event.spend_moves = level.MovesCount();
+    event.reshuffle_count = level.ReshuffleCount();
+    for (size_t index = 0; index < std::min(level.goals.size(), event.targets.size()); ++index)
+        event.targets[index] = TargetOf(level.goals[index], level);
     for (int type = 1; int& used : event.start_boosters_used)
-        used = static_cast<int>(std::ranges::count(level->activatedBoosters, StartBoosterType{type++}));
+        used = static_cast<int>(std::ranges::count(level.activatedBoosters, StartBoosterType{type++}));
 }
 
 bool AddBuilding(StatisticEventDecor& event, std::string_view buildingId)

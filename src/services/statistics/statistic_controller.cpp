@@ -360,7 +360,9 @@ bool StatisticController::IsMuted(const std::string& condition)
 
 void StatisticController::SendEventWithLevelData(ExtendedStatisticEventWithLevelData& event)
 {
-    AddLevelData(event);
+    event.attempts = User().levelAttempts;
+    if (const LevelData* level = CurrentLevel())
+        AddLevelData(event, *level);
     if (IsInMatch3Scene())
         event.level_timer = ServerController::GetServerTimeInSeconds().ServerLocalTime - _levelStartTime;
     SendExtendedEvent(event);
