@@ -10,6 +10,7 @@ namespace game {
 
 class CellViewController;
 class ChipViewController;
+class PieceView;
 class RuneViewController;
 
 /// The view side of one field: a view for every cell, chip and rune, kept under the same indexes as in the model, and
@@ -64,18 +65,19 @@ public:
     bool deprecateHints = false;
 
 private:
-    ChipViewController& CreateChip(const GameFieldChipData& data, Vec3 position, float delay, bool startup);
+    ChipViewController& CreateChip(const GameFieldChipData& data, Vec3 position);
     void AddChipToPool();
-    void ReturnToPool(ChipViewController& chip);
+    void Release(ChipViewController& chip, float delay, bool needAnimation);
+    Routine RefreshCellAfter(int index, float delay);
     void addRune(int index, RUNE_TYPE type);
     Routine RemoveRuneAfter(int index, float delay);
     Vec3 PositionOf(int index) const { return _field->geometry.indexToPosition(index); }
-    float WaveDelayOf(int index) const;
+    void PlayWave(void (PieceView::*animation)(float delay));
 
     Routine showRandomHint();
     void PickHint();
     void ShowHint(const PossibleMoveData& hint);
-    void CancelHintAt(int index);
+    std::vector<ChipViewController*> ChipsOf(const PossibleMoveData& hint) const;
 
     const GameField* _field = nullptr;
     std::vector<Ref<ChipViewController>> _chips;
