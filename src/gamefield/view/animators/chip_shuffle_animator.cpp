@@ -39,7 +39,7 @@ void ChipShuffleAnimator::Update(float deltaTime)
     _elapsed += deltaTime;
     isComplete = _elapsed >= _duration;
 
-    const float t = engine::Evaluate(engine::Ease::InOutQuart, engine::Clamp01(_elapsed / _duration));
+    const float t = engine::ApplyEase(engine::Ease::InOutQuart, engine::Clamp01(_elapsed / _duration));
     const float angle = engine::Lerp(_startAngle, _finishAngle, t);
     const float radius = engine::Lerp(_startRadius, _finishRadius, t) * (2 - _dive + _dive * std::cos(2 * Pi * t)) / 2;
     transform->SetLocalScale(1 + (1 - _dive) * std::sin(Pi * t) / 2);

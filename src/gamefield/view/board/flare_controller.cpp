@@ -26,7 +26,7 @@ void FlareController::OnEnabled()
 void FlareController::Update()
 {
     const float sinceDelay = float(std::fmod(engine::Now(), _moveDelay + _moveTime)) - _moveDelay;
-    _renderer->GetMaterial()->SetFloat("_FlarePosition", _moveCurve.Evaluate(engine::Clamp01(sinceDelay / _moveTime)));
+    _renderer->GetMaterial()->SetFloat("_FlarePosition", _moveCurve.At(engine::Clamp01(sinceDelay / _moveTime)));
 }
 
 } // namespace game

@@ -1,0 +1,138 @@
+// The level screen's part in the end of a level: what is paid and saved, and which window follows.
+#include "core/core_application.h"
+#include "core/dispatch/coroutine_helper.h"
+#include "core/game_controller.h"
+#include "core/sound/sound_manager.h"
+#include "gamefield/rules/game_field_logic_controller.h"
+#include "gamefield/view/flow/game_field_consts.h"
+#include "gamefield/view/screen/game_field_component_controller.h"
+#include "gui/loader/loader_controller.h"
+#include "gui/view_manager.h"
+#include "model/config/reward_items.h"
+#include "model/saving/user_controller.h"
+#include "model/state/user_data.h"
+#include "services/statistics/statistic_controller.h"
+
+namespace game {
+namespace {
+
+std::shared_ptr<RewardModel> RewardOf(std::vector<std::shared_ptr<IReward>> items)
+{
+    auto reward = std::make_shared<RewardModel>();
+    reward->rewards = std::move(items);
+    return reward;
+}
+
+MoneyData& MoneyOf(const RewardModel& reward)
+{
+    return reward.GetReward<MoneyRewardItem>()->reward;
+}
+
+/// The raised level, its money and its star reach the disk together, or not at all.
+void BookWin(UserData& user)
+{
+    LevelData& level = *user.LevelData;
+    const int money = level.isHard ? GameFieldConsts::HardLevelGoldReward : GameFieldConsts::SimpleLevelGoldReward;
+    level.winReward = RewardOf({std::make_shared<MoneyRewardItem>(money), std::make_shared<StarsRewardItem>(1)});
+    level.additionalWinReward = RewardOf({std::make_shared<MoneyRewardItem>(0)});
+
+    const auto oneSave = Game().UserController().HoldSaves();
+    user.SetMaxCompletedMatch3Level(user.MaxCompletedMatch3Level() + 1);
+    level.winReward->Apply(user, RewardType::LEVEL_REWARD);
+    user.openedLevelTime = 0;
+    user.levelAttempts = 0;
+}
+
+Routine ReturnToWorld()
+{
+    Hub().LoaderController().StartLoading(Scene::World);
+    co_await Wait(GameFieldConsts::CurtainsSeconds);
+    Views().Show(Scene::World);
+}
+
+} // namespace
+
+void GameFieldComponentController::EndGame(LevelData::END_RESON reason, MagicTimeModeType magicTimeMode)
+{
+    if (magicTimeMode != MagicTimeModeType::NO_MAGICTIME && magicTimeMode == _lastMagicTimeMode)
+        return;
+    _lastMagicTimeMode = magicTimeMode;
+
+    // A level that is over can no longer be given up.
+    if (Views().IsShowing(Window::QuitLevel))
+        Views().Hide(Window::QuitLevel);
+
+    if (reason == LevelData::END_RESON::LOSE)
+        Lose();
+    else if (reason == LevelData::END_RESON::WIN && magicTimeMode == MagicTimeModeType::MAGIC_TIME_1)
+        Win();
+    else if (reason == LevelData::END_RESON::WIN && magicTimeMode == MagicTimeModeType::MAGIC_TIME_3)
+        CompeteMagicTime();
+}
+
+void GameFieldComponentController::Lose()
+{
+    Views().Show(Window::LevelPreFailed, std::function<void()>(&MovesPurchaseDecline));
+    SoundManager::FadeOutAndStopSoundByType(AudioMixerType::Music);
+}
+
+void GameFieldComponentController::MovesPurchaseDecline()
+{
+    {
+        const auto oneSave = Game().UserController().HoldSaves();
+        User().life.Add(-1);
+        User().openedLevelTime = 0;
+    }
+    Statistics().SendLevelEvent("lose", false);
+}
+
+void GameFieldComponentController::Win()
+{
+    BookWin(User());
+    if (CoreApplication::IsPlayTestBuild()) {
+        ContinueMagicTime();
+        CoroutineHelper::Instance().StartRoutine(ReturnToWorld());
+    } else {
+        Views().Show(Window::CompleteLevelPopUp);
+    }
+    SoundManager::FadeOutAndStopSoundByType(AudioMixerType::Music);
+    Statistics().SendLevelEvent("win", false);
+}
+
+void GameFieldComponentController::ContinueMagicTime()
+{
+    User().LevelData->additionalWinReward->Apply(User(), RewardType::ADDITIONAL_LEVEL_REWARD);
+    Logic().ContinueMagicTime();
+}
+
+void GameFieldComponentController::AddRewardMoney(int addValue, float delay)
+{
+    StartRoutine(AddRewardMoneyAfter(addValue, delay));
+}
+
+/// The win reward was paid already and only shows the total; the additional one is paid by the last window.
+Routine GameFieldComponentController::AddRewardMoneyAfter(int addValue, float delay)
+{
+    co_await Wait(delay);
+    for (const auto& reward : {User().LevelData->winReward, User().LevelData->additionalWinReward})
+        MoneyOf(*reward).SetValue(MoneyOf(*reward).Value() + addValue);
+}
+
+Task<> GameFieldComponentController::CompeteMagicTime()
+{
+    unLockGUI();
+    if (Views().IsShowing(Window::CompleteLevelPopUp))
+        co_await Views().AsyncHide(Window::CompleteLevelPopUp, false);
+    ShowNextWindow();
+}
+
+void GameFieldComponentController::ShowNextWindow()
+{
+    // A skip and the end of the bonus turn may both lead here.
+    if (Logic().Disposed())
+        return;
+    Views().Show(Window::CompletedLevelMagicTime);
+    Destroy();
+}
+
+} // namespace game
