@@ -47,6 +47,7 @@ std::shared_ptr<LevelData> LevelData::Parse(std::string_view text, std::string_v
 void LevelData::Describe(engine::Fields<LevelData>& fields)
 {
     fields.Add("isHard", &LevelData::isHard);
+    fields.Add("background", &LevelData::background);
     fields.Required("fieldWidth", &LevelData::fieldWidth);
     fields.Required("fieldHeight", &LevelData::fieldHeight);
     fields.Required("MovesCount", &LevelData::originMovesCount);

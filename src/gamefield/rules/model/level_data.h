@@ -66,6 +66,7 @@ public:
 
     // From the file. Lists by cell run row by row from the top left.
     bool isHard = false;
+    std::string background; ///< The sprite behind the board; empty for the usual one.
     int fieldWidth = 0;
     int fieldHeight = 0;
     int originMovesCount = 0;

@@ -2,6 +2,9 @@
 
 #include "engine/scene/template.h"
 #include "gamefield/rules/outputs/level_screen.h"
+#include "gamefield/view/screen/board_framing.h"
+#include "gamefield/view/screen/board_pointer.h"
+#include "gamefield/view/screen/field_sound_player.h"
 #include "gui/base_viewer_controller.h"
 
 #include <memory>
@@ -11,7 +14,6 @@ namespace game {
 
 class BackgroundComponentController;
 class BoardMotion;
-class BoardPointer;
 class DistortionPass;
 class GameFieldBackgroundController;
 class GameFieldLogicController;
@@ -20,7 +22,6 @@ class GameFieldTileFenceController;
 class GameFieldTileRoadController;
 class GameFieldTutorialController;
 class GameFieldViewController;
-class IFieldSounds;
 class VFXController;
 
 /// The level screen: the controller of `Scene::Match3`. It owns the rules, the board, the effects and the tutorial of
@@ -51,6 +52,8 @@ public:
     void ContinueGame();
     /// Starts the bonus turn.
     void ContinueMagicTime();
+    /// Ends the bonus turn where it is, and opens the window that pays for it.
+    void ShowNextWindow();
     /// Books a lost level: a life and the statistics. The window of a loss gets this as its argument, in a
     /// `std::function<void()>`.
     static void MovesPurchaseDecline();
@@ -108,7 +111,6 @@ private:
     void Win();
     Routine AddRewardMoneyAfter(int addValue, float delay);
     Task<> CompeteMagicTime();
-    void ShowNextWindow();
 
     Template _gameComponentBackground;
     Template _vfx;
@@ -119,16 +121,16 @@ private:
     std::vector<Ref<GameFieldTileBackgroundController>> _tiledBackgrounds;
     std::vector<Ref<GameFieldTileRoadController>> _roadBackgrounds;
     std::vector<Ref<GameFieldTileFenceController>> _fenceBackgrounds;
+    BoardFraming _framing;
 
     Ref<BackgroundComponentController> _background;
     Ref<VFXController> _vfxController;
-    std::unique_ptr<IFieldSounds> _sounds;
+    FieldSoundPlayer _sounds;
     std::unique_ptr<GameFieldViewController> _gameFieldViewController;
     std::unique_ptr<GameFieldLogicController> _gameFieldLogicController;
     std::unique_ptr<GameFieldTutorialController> _gameFieldTutorialController;
-    std::unique_ptr<BoardPointer> _pointer;
-    /// Half the height of the view that this level needs on this screen, in world units.
-    float _cameraSize = 0;
+    BoardPointer _pointer;
+    engine::Connection _fieldReady;
     MagicTimeModeType _lastMagicTimeMode = MagicTimeModeType::NO_MAGICTIME;
 };
 

@@ -1,0 +1,100 @@
+#include "support/game/level_driver.h"
+
+#include "core/dispatch/coroutine_helper.h"
+#include "core/game_controller.h"
+#include "gamefield/view/flow/start_level_controller.h"
+#include "model/state/user_data.h"
+#include "support/autoplay/gesture.h"
+#include "support/autoplay/level_files.h"
+
+namespace support {
+namespace {
+
+using game::Views;
+using game::Window;
+using END_RESON = game::LevelData::END_RESON;
+
+constexpr double RestLimitSeconds = 120;
+constexpr int UnreachableCount = 999;
+
+} // namespace
+
+void LevelDriver::StartLevel(const std::filesystem::path& file, std::vector<game::StartBoosterType> boosters,
+                             Where where)
+{
+    const auto path = file.has_extension() ? file : MechanicsLevelsFolder() / (file.string() + ".json");
+    StartLevel(LoadLevel(path), std::move(boosters), where);
+}
+
+void LevelDriver::StartLevel(std::shared_ptr<game::LevelData> level, std::vector<game::StartBoosterType> boosters,
+                             Where where)
+{
+    StartToHome(where);
+    game::User().LevelData = level;
+    game::CoroutineHelper::Instance().StartRoutine(
+        game::Game().StartLevelController().StartMatch3(std::move(level), std::move(boosters)));
+    WaitForPlay(where);
+}
+
+void LevelDriver::WaitForPlay(Where where)
+{
+    WaitUntil([] { return Views().IsShowing(Window::LevelGoal); }, RestLimitSeconds, where);
+    WaitUntil([&] { return !Views().IsShowing(Window::LevelGoal) && Logic().isResting() && !Logic().isInputIgnored(); },
+              RestLimitSeconds, where);
+    WaitForScene(game::Scene::Match3, where);
+}
+
+game::LevelData& LevelDriver::Level()
+{
+    return *game::User().LevelData;
+}
+
+END_RESON LevelDriver::Outcome()
+{
+    if (Logic().MagicTimeMode() != game::MagicTimeModeType::NO_MAGICTIME)
+        return END_RESON::WIN;
+    return Views().IsShowing(Window::LevelPreFailed) ? END_RESON::LOSE : END_RESON::NONE;
+}
+
+bool LevelDriver::WaitForRest(Where where)
+{
+    WaitUntil([&] { return Outcome() != END_RESON::NONE || (Logic().isResting() && !Logic().isInputIgnored()); },
+              RestLimitSeconds, where);
+    return Outcome() == END_RESON::NONE;
+}
+
+void LevelDriver::MakeMove(Where where)
+{
+    const std::optional<Gesture> gesture = ChooseGesture(Field(), Level(), _player);
+    if (!gesture)
+        throw DriverFailure("the field offers no move", where);
+    if (gesture->IsTap())
+        TapCell(gesture->from);
+    else
+        Swipe(gesture->from, gesture->to);
+}
+
+END_RESON LevelDriver::PlayToEnd(Where where)
+{
+    // A gesture may cost no move, as the first of two taps does; but not many in a row.
+    for (int gesturesLeft = 3 * Level().MovesCount() + 3; WaitForRest(where); --gesturesLeft) {
+        if (gesturesLeft == 0)
+            throw DriverFailure("the board does not take the moves", where);
+        MakeMove(where);
+    }
+    return Outcome();
+}
+
+void LevelDriver::ArrangeEnd(bool win)
+{
+    for (game::GoalData& goal : Level().goals) {
+        if (win)
+            goal.SetReached(goal.count - goal.Reached(), 0);
+        else
+            goal.count = UnreachableCount;
+    }
+    if (!win)
+        Level().SetMovesCount(1);
+}
+
+} // namespace support
