@@ -36,7 +36,7 @@
 namespace game {
 namespace {
 
-constexpr Vec3 CameraPosition{0, 0, -20000};
+constexpr Vec3 CameraPlace{0, 0, -20000};
 constexpr float CameraFar = 50000;
 constexpr double DestroyWaveSeconds = 1.5;
 constexpr float DimmedBrightness = 0.4f;
@@ -216,7 +216,7 @@ void GameFieldComponentController::FitCamera()
     CameraManager& cameras = Hub().CameraManager();
     const float size = _framing.GetCameraSize(FieldSize().x, engine::Screen::Current().Aspect());
     // The margin keeps a size that is whole but for rounding from dropping to the number below.
-    cameras.GameFieldCameraSettings = {CameraPosition, std::floor(size + 0.01f), CameraFar};
+    cameras.GameFieldCameraSettings = {CameraPlace, std::floor(size + 0.01f), CameraFar};
     cameras.SwitchCamera(cameras.GameFieldCameraSettings);
 }
 
