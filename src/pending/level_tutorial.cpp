@@ -6,7 +6,10 @@ namespace game {
 
 [[gnu::weak]] void GameFieldTutorialController::init(std::shared_ptr<LevelData>) {}
 [[gnu::weak]] void GameFieldTutorialController::EndTutorial() {}
-[[gnu::weak]] const GameFieldTutorialStepData* GameFieldTutorialController::currentStep() const { return nullptr; }
+[[gnu::weak]] const GameFieldTutorialStepData* GameFieldTutorialController::currentStep() const
+{
+    return nullptr;
+}
 [[gnu::weak]] void TutorialController::ShowBoosterHint(GamefieldBoosterType, Node&) {}
 [[gnu::weak]] void TutorialController::HideBoosterHint() {}
 

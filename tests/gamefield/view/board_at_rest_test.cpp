@@ -17,7 +17,8 @@ TEST_P(BoardAtRest, ShowsWhatTheModelHolds)
 {
     const std::string name = "board_" + GetParam().stem().string();
     support::LevelDriver game;
-    game.StartLevel(GetParam(), {StartBoosterType::BOOSTER_1, StartBoosterType::BOOSTER_2, StartBoosterType::BOOSTER_3});
+    game.StartLevel(GetParam(),
+                    {StartBoosterType::BOOSTER_1, StartBoosterType::BOOSTER_2, StartBoosterType::BOOSTER_3});
 
     for (int move = 0; move < MovesPlayed && game.WaitForRest(); ++move) {
         // Every other move follows at once, into whatever is still moving.

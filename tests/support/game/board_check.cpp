@@ -46,7 +46,8 @@ std::string CheckChip(const GameFieldComponentController& screen, int index)
     Node& node = view->GetNode();
     if (!StandsAt(node, screen.CellPosition(index)) || !StandsAt(*node.Find("Main"), screen.CellPosition(index)))
         return fmt::format("the chip stands at {}, {}", node.LocalPosition().x, node.LocalPosition().y);
-    if (!view->IsLive() || view->Alpha() < 1 || node.LocalScale() != Vec3(1) || node.Find("Scale")->LocalScale() != Vec3(1))
+    if (!view->IsLive() || view->Alpha() < 1 || node.LocalScale() != Vec3(1) ||
+        node.Find("Scale")->LocalScale() != Vec3(1))
         return "the chip is not shown in full";
 
     const ChipSprites drawn{Drawn(node, "Main"), Drawn(node, "Block"), Drawn(node, "WeakBlock"),

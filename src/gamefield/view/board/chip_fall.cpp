@@ -43,9 +43,10 @@ void ChipFall::nextPoint(float delay)
         _step = {};
         return Land();
     }
-    _step = tween::LocalMove(_view, _movePath.front(), StepSeconds).Eased(engine::Ease::Linear).After(delay).OnComplete([this] {
-        nextPoint(0);
-    });
+    _step = tween::LocalMove(_view, _movePath.front(), StepSeconds)
+                .Eased(engine::Ease::Linear)
+                .After(delay)
+                .OnComplete([this] { nextPoint(0); });
     _movePath.pop_front();
     SoundManager::Play(AudioClipType::falling, {.maxSameClip = 10, .needUseDelayAfterPrevious = true});
 }

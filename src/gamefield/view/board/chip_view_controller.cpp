@@ -347,7 +347,8 @@ void ChipViewController::Update()
     if (_shuffleAnimator)
         StepShuffle();
     // Rounded, so that frames of about one step take exactly one each.
-    for (_unsteppedSeconds += engine::DeltaTime(); _unsteppedSeconds > StepSeconds / 2; _unsteppedSeconds -= StepSeconds)
+    for (_unsteppedSeconds += engine::DeltaTime(); _unsteppedSeconds > StepSeconds / 2;
+         _unsteppedSeconds -= StepSeconds)
         StepSpringAndSpin();
     if (_currentAnimationSequence)
         ShowFrame();

@@ -5,12 +5,6 @@
 #include "engine/scene/node.h"
 
 namespace game {
-namespace {
-
-/// Pieces abut, so none may blend with what lies beside it in the atlas. In the sprite's own units.
-constexpr float EdgeInset = 2;
-
-} // namespace
 
 void BoardMesh::Add(std::string_view name, Vec2 center, float degrees)
 {
@@ -27,9 +21,7 @@ void BoardMesh::Add(const engine::Sprite& sprite, const Rect& uv, const Rect& ar
 {
     UseTextureOf(sprite);
     const Rect whole = sprite.Uv();
-    const Vec2 inset = EdgeInset / sprite.Size();
-    _mesh.AddQuad(area.min, area.max, whole.min + (uv.min + inset) * whole.Size(),
-                  whole.min + (uv.max - inset) * whole.Size());
+    _mesh.AddQuad(area.min, area.max, whole.min + uv.min * whole.Size(), whole.min + uv.max * whole.Size());
 }
 
 void BoardMesh::UseTextureOf(const engine::Sprite& sprite)

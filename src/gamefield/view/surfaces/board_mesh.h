@@ -11,7 +11,7 @@ namespace game {
 /// The quarters of a cell, clockwise from the top left, as the way from its centre.
 constexpr Vec2 Quarters[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
 
-/// Puts pieces of the board's atlas together into one mesh, which is one draw.
+/// Puts pieces of one atlas page together into one mesh, which is one draw.
 class BoardMesh {
 public:
     /// A whole sprite around `center`, turned anticlockwise.

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int GridPieces = 6;
 constexpr int GridUnits = 512;
+/// The pieces abut in their picture, and must not blend with their neighbours there.
+constexpr float PieceInset = 1.f / GridUnits;
 
 /// For each of the `Quarters` of a covered cell, by which neighbours at that corner are covered: 4 for the one above
 /// or below, 2 for the diagonal one, 1 for the one at the side.
@@ -94,7 +96,8 @@ void GameFieldTileBackgroundController::AddQuarter(BoardMesh& mesh, int index, i
     const bool side = IsDrawnAt(place + glm::ivec2(way.x, 0));
     if (!_covered[index] && !(vertical && side))
         return;
-    const int piece = _covered[index] ? CoveredPieces[quarter][vertical * 4 + diagonal * 2 + side] : FillerPieces[quarter];
+    const int piece =
+        _covered[index] ? CoveredPieces[quarter][vertical * 4 + diagonal * 2 + side] : FillerPieces[quarter];
 
     // The outer columns and rows take what the inner ones leave. Rows count from the top.
     const auto gridLine = [this](int line) {
@@ -105,7 +108,8 @@ void GameFieldTileBackgroundController::AddQuarter(BoardMesh& mesh, int index, i
     const Rect uv{{gridLine(column), gridLine(row)}, {gridLine(column + 1), gridLine(row + 1)}};
 
     const Vec2 size = uv.Size() * _pieces->Size();
-    mesh.Add(*_pieces, uv, Rect::Around(Vec2(_field->geometry.indexToPosition(index)) + way * size / 2.f, size));
+    mesh.Add(*_pieces, {uv.min + PieceInset, uv.max - PieceInset},
+             Rect::Around(Vec2(_field->geometry.indexToPosition(index)) + way * size / 2.f, size));
 }
 
 } // namespace game

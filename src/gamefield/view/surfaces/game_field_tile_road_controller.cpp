@@ -18,9 +18,15 @@ constexpr int Left = 8;
 
 /// The number of the sprite at each of the `Quarters`.
 const std::map<int, std::array<int, 4>> Pieces = {
-    {Top, {3, 4, 8, 7}},           {Right, {13, 14, 20, 19}},     {Down, {1, 2, 10, 9}},
-    {Left, {17, 18, 24, 23}},      {Top | Right, {3, 16, 20, 11}}, {Top | Down, {3, 4, 10, 9}},
-    {Top | Left, {15, 4, 12, 23}}, {Right | Down, {5, 14, 22, 9}}, {Right | Left, {17, 14, 20, 23}},
+    {Top, {3, 4, 8, 7}},
+    {Right, {13, 14, 20, 19}},
+    {Down, {1, 2, 10, 9}},
+    {Left, {17, 18, 24, 23}},
+    {Top | Right, {3, 16, 20, 11}},
+    {Top | Down, {3, 4, 10, 9}},
+    {Top | Left, {15, 4, 12, 23}},
+    {Right | Down, {5, 14, 22, 9}},
+    {Right | Left, {17, 14, 20, 23}},
     {Down | Left, {17, 6, 10, 21}},
 };
 
