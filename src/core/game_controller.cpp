@@ -2,7 +2,9 @@
 
 #include "core/core_application.h"
 #include "gamefield/view/flow/start_level_controller.h"
+#include "meta/economy/events/events_controller.h"
 #include "meta/economy/rewards/reward_controller.h"
+#include "meta/economy/sales/sales_controller.h"
 #include "meta/story/quest_controller.h"
 #include "meta/story/scenario_controller.h"
 #include "meta/story/tutorial/tutorial_controller.h"
@@ -21,6 +23,8 @@ void GameController::CreateControllers()
     Create<game::ScenarioController>();
     Create<game::TutorialController>();
     Create<game::RewardController>();
+    Create<game::EventsController>();
+    Create<game::SalesController>();
     Create<RateUsController>();
     Create<game::PreWatchController>();
 

@@ -34,6 +34,7 @@ void ViewManager::UpdateViewState()
     if (!_canSwitchPanel)
         return;
 
+    std::erase_if(_windowsQueue, [this](const auto& waiting) { return !MayOpen(waiting.first); });
     if (_openWindows.empty() && !_windowsQueue.empty())
         Open(std::move(_windowsQueue.extract(_windowsQueue.begin()).mapped()));
     else if (_openWindows.size() != _openWindowsAmountInPreviousFrame)
@@ -60,9 +61,22 @@ void ViewManager::ShowInternetWindow(Window window, WindowReceiver receiver)
         Show(window, std::move(receiver));
 }
 
+void ViewManager::OpenOnlyWhile(Window window, std::function<bool()> condition)
+{
+    _openConditions[window] = std::move(condition);
+}
+
+bool ViewManager::MayOpen(Window window) const
+{
+    const auto condition = _openConditions.find(window);
+    return condition == _openConditions.end() || condition->second();
+}
+
 void ViewManager::Request(WindowArguments request)
 {
     const Window window = request.type;
+    if (!MayOpen(window))
+        return;
     if (IsShowing(window))
         Log::Warning("{} is already showing.", EnumName(window));
     else if (!_openWindows.empty() && request.receiver.Is(_openWindows.back().controller.Get()))

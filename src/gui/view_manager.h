@@ -34,6 +34,9 @@ public:
     /// Asks for a window that needs the network; without one, the no-internet window comes instead.
     void ShowInternetWindow(Window window, WindowReceiver receiver = nullptr);
 
+    /// From now on a request for `window` is dropped if `condition` is false when its turn comes.
+    void OpenOnlyWhile(Window window, std::function<bool()> condition);
+
     /// Closes `window` if it is the top one; with no window open, takes back its request.
     void Hide(Window window) { AsyncHide(window); }
 
@@ -111,6 +114,7 @@ private:
     };
 
     void Request(WindowArguments request);
+    bool MayOpen(Window window) const;
     Task<> Open(WindowArguments request);
     Task<> CloseTopWindow();
     BaseUIController* Find(Window window) const;
@@ -130,6 +134,7 @@ private:
     Ref<BaseViewerController> _sceneController;
     std::vector<OpenWindow> _openWindows;
     std::map<Window, WindowArguments> _windowsQueue;
+    std::map<Window, std::function<bool()>> _openConditions;
     std::map<UiPanel, Ref<BaseUIController>> _openAndHidingUiPanels;
     std::size_t _openWindowsAmountInPreviousFrame = 0;
     unsigned _activeFlag = 0;
