@@ -1,7 +1,8 @@
 // The main function of every benchmark program. It prints one `name value unit` line for each figure.
 //
 // A benchmark named `..._ms` or `..._us` reports the time of one iteration: its thread's CPU time when the name has
-// `_cpu_` in it, and otherwise the time that passed. Each counter is a figure too. The last word of a name is its unit.
+// `_cpu_` in it, and otherwise the time that passed. Each counter is a figure too. The last word of a name is its unit,
+// with the `per` before it if there is one.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -11,7 +12,8 @@ constexpr std::pair<std::string_view, double> UnitsPerSecond[] = {{"_ms", 1e3}, 
 
 void Print(const std::string& name, double value)
 {
-    fmt::print("{} {:.6g} {}\n", name, value, name.substr(name.rfind('_') + 1));
+    const std::size_t rate = name.rfind("_per_");
+    fmt::print("{} {:.6g} {}\n", name, value, name.substr((rate != std::string::npos ? rate : name.rfind('_')) + 1));
 }
 
 class LineReporter final : public benchmark::BenchmarkReporter {

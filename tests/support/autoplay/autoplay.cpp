@@ -1,5 +1,6 @@
 #include "support/autoplay/autoplay.h"
 
+#include "engine/base/enum_names.h"
 #include "engine/time/scheduler.h"
 #include "support/autoplay/headless_outputs.h"
 #include "support/autoplay/rest_check.h"
@@ -73,7 +74,7 @@ private:
         if (CountFailedReshuffles() >= DeadReshuffles)
             return Outcome::Dead;
         if (_scheduler.Now() - _lastProgress > StuckSeconds) {
-            _report.fault = "no rest or end within two minutes";
+            _report.fault = "no rest or end within two minutes, in " + engine::EnumName(_logic.MagicTimeMode());
             return Outcome::Stuck;
         }
         return std::nullopt;

@@ -147,11 +147,14 @@ void LevelFlow::HandleBranchEnd()
         return;
 
     _attempt.board.cancelHints();
-    switch (_gameEndResult) {
-    case END_RESON::NONE: return HandleRest();
-    case END_RESON::WIN: return _attempt.bonusTurn.HandleRest();
-    case END_RESON::LOSE: return endGame(LossDelaySeconds);
-    }
+    if (_gameEndResult == END_RESON::WIN)
+        _attempt.bonusTurn.HandleRest();
+    else if (_attempt.lemur.WantsToStep()) // Also with no moves left: the last one may have earned the winning step.
+        ResumeCascade();
+    else if (_gameEndResult == END_RESON::LOSE)
+        endGame(LossDelaySeconds);
+    else
+        HandleRest();
 }
 
 /// A loss stands only once the field rests: until then the last move's cascade may still reach the goals.
@@ -170,8 +173,6 @@ void LevelFlow::CheckEndOfLevel()
 
 void LevelFlow::HandleRest()
 {
-    if (_attempt.lemur.WantsToStep())
-        return ResumeCascade();
     if (_attempt.needScroll != NoScroll)
         return releaseScroll(ScrollSeconds, ScrollDelaySeconds, &LevelFlow::ResumeCascade);
 

@@ -19,6 +19,8 @@ struct GameField {
     const GameFieldChipData* chipAt(int index) const { return At(chips, index); }
     GameFieldChipData* chipAt(int index) { return At(chips, index); }
 
+    /// The colour with which the chip at a cell of the field can match, or 0.
+    int MatchColorAt(int index) const { return chips[index] && chips[index]->CanMatch() ? chips[index]->color : 0; }
     /// Whether the cell, or a chip that cannot fall, stands in the way of falling chips.
     bool IsBlocker(int index) const;
     bool IsIndexHasExitForType(int index, SPEC_TYPE type) const;

@@ -60,6 +60,12 @@ void FieldOperations::EscapeSpec(int index, float delay, bool suppressAnimation)
     destroy(index, delay, suppressAnimation);
 }
 
+void FieldOperations::Discard(int index)
+{
+    Remove(index);
+    _attempt.board.destroy(index, 0, false);
+}
+
 void FieldOperations::moveChipThrowPath(int fromIndex, int to)
 {
     if (fromIndex != to)
@@ -85,10 +91,8 @@ void FieldOperations::updateCell(int index, const GameFieldCellData& data)
 {
     const bool wasHole = !_field.cells[index];
     _field.cells[index] = data;
-    if (data.IsBlocker() && _field.chips[index]) {
-        Remove(index);
-        _attempt.board.destroy(index, 0, false);
-    }
+    if (data.IsBlocker() && _field.chips[index])
+        Discard(index);
     if (wasHole)
         _attempt.board.addCell(index, data, _field.geometry.indexToPosition(index));
     else

@@ -25,6 +25,8 @@ public:
     void destroy(int index, float delay, bool suppressAnimation);
     /// Removes a goal piece that leaves the field whole.
     void EscapeSpec(int index, float delay, bool suppressAnimation);
+    /// Removes the chip at once, unseen and uncounted by the goals.
+    void Discard(int index);
     void moveChipThrowPath(int fromIndex, int to);
     void swapChips(int index1, int index2, float delay, float duration, bool mirrored = false);
     /// Gives the chip there, if any, a new view in the place of one that was hidden.

@@ -1,6 +1,7 @@
 #include "gamefield/rules/searchers/match_searcher.h"
 
 #include "gamefield/rules/play/attempt.h"
+#include "gamefield/rules/searchers/color_window.h"
 
 #include <algorithm>
 
@@ -9,11 +10,17 @@ namespace {
 
 constexpr int MinLineLength = 3;
 
-/// The colour with which the chip at a cell can match, or 0.
-int MatchColor(const GameField& field, int index)
+/// Whether a line or a square runs right and down from a cell. Written without branches, as the answer is nearly always
+/// no, for a reason that cannot be predicted.
+bool StartsMatch(ColorWindow::Cursor colors)
 {
-    const auto& chip = field.chips[index];
-    return chip && chip->CanMatch() ? chip->color : 0;
+    const int color = colors[{0, 0}];
+    const int right = colors[{1, 0}] == color;
+    const int below = colors[{0, 1}] == color;
+    const int row = right & (colors[{2, 0}] == color);
+    const int column = below & (colors[{0, 2}] == color);
+    const int square = right & below & (colors[{1, 1}] == color);
+    return (row | column | square) & (color != 0);
 }
 
 /// Collects matched cells, each once. `mayTakePart` tells whether a cell may be part of a match.
@@ -37,14 +44,14 @@ public:
     /// Every match in view. Each cell need only look right and down.
     void Everywhere()
     {
-        for (const int index : _field.geometry.viewportIndexes()) {
+        ColorWindow(_field).ForEach([&](int index, ColorWindow::Cursor colors) {
+            if (!StartsMatch(colors) || !_mayTakePart(index))
+                return;
             const Origin origin = OriginAt(index);
-            if (origin.color == 0 || !_mayTakePart(index))
-                continue;
             findSquare(origin, {1, 1});
             findLine(origin, {0, 1}, false);
             findLine(origin, {1, 0}, false);
-        }
+        });
     }
 
     std::vector<int> result;
@@ -58,14 +65,14 @@ private:
 
     Origin OriginAt(int index) const
     {
-        return {index, _field.geometry.indexToIndexedXY(index), MatchColor(_field, index)};
+        return {index, _field.geometry.indexToIndexedXY(index), _field.MatchColorAt(index)};
     }
 
     bool check(const Origin& origin, int dx, int dy) const
     {
         const int index = origin.index + _field.geometry.indexedXYtoIndex(dx, dy);
         return _field.geometry.isCellInField(origin.place.x + dx, origin.place.y + dy) &&
-               MatchColor(_field, index) == origin.color && _mayTakePart(index);
+               _field.MatchColorAt(index) == origin.color && _mayTakePart(index);
     }
 
     void Add(const Origin& origin, int dx, int dy)
@@ -167,9 +174,9 @@ std::vector<int> findAround(const GameField& field, int index)
 
 bool searchAnyMatch(const GameField& field)
 {
-    Search search(field, [&](int index) { return field.geometry.isIndexInViewport(index); });
-    search.Everywhere();
-    return !search.result.empty();
+    bool found = false;
+    ColorWindow(field).ForEach([&](int, ColorWindow::Cursor colors) { found |= StartsMatch(colors); });
+    return found;
 }
 
 } // namespace game::MatchSearcher

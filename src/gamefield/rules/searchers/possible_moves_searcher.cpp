@@ -1,5 +1,7 @@
 #include "gamefield/rules/searchers/possible_moves_searcher.h"
 
+#include "gamefield/rules/searchers/color_window.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -23,7 +25,6 @@ struct Pattern {
                 target = place;
             if (code == 'T' || code == 'm')
                 matched[matchedCount++] = place;
-            farCorner = place;
             ++place.x;
         }
         std::sort(matched.begin(), matched.begin() + matchedCount,
@@ -34,7 +35,6 @@ struct Pattern {
 
     glm::ivec2 mover{};
     glm::ivec2 target{};
-    glm::ivec2 farCorner{};
     std::array<glm::ivec2, 4> matched{}; ///< The target and the partners, column by column.
     std::size_t matchedCount = 0;
 };
@@ -52,27 +52,23 @@ constexpr Pattern Patterns[] = {
 };
 // clang-format on
 
-bool checkPattern(const GameField& field, const Pattern& pattern, int corner)
+bool checkPattern(const Pattern& pattern, ColorWindow::Cursor colors)
 {
-    const auto indexOf = [&](glm::ivec2 offset) { return corner + field.geometry.indexedXYtoIndex(offset); };
-    const int from = indexOf(pattern.mover);
-    const int to = indexOf(pattern.target);
-    const auto& mover = field.chips[from];
-    if (!mover)
-        return false;
-    for (const glm::ivec2 offset : pattern.Matched()) {
-        const auto& partner = field.chips[indexOf(offset)];
-        if (offset != pattern.target && !(partner && partner->color == mover->color && partner->CanMatch()))
-            return false;
-    }
-    return mover->CanMatch() && field.CanExchange(from, to);
+    const int color = colors[pattern.mover];
+    int alike = 0;
+    for (const glm::ivec2 offset : pattern.Matched())
+        alike += offset == pattern.target || colors[offset] == color;
+    return alike == std::ssize(pattern.Matched()) && color != 0;
 }
 
-void AddPatternMove(const GameFieldGeometricUtil& geometry, const Pattern& pattern, int corner,
-                    std::vector<PossibleMoveData>& moves)
+void AddPatternMove(const GameField& field, const Pattern& pattern, int corner, std::vector<PossibleMoveData>& moves)
 {
+    const GameFieldGeometricUtil& geometry = field.geometry;
     const int from = corner + geometry.indexedXYtoIndex(pattern.mover);
     const int to = corner + geometry.indexedXYtoIndex(pattern.target);
+    if (!field.CanExchange(from, to))
+        return;
+
     auto move = std::ranges::find_if(moves, [&](const auto& known) { return known.From == from && known.To == to; });
     if (move == moves.end())
         move = moves.insert(move, {from, to});
@@ -116,14 +112,12 @@ std::vector<PossibleMoveData> search(const GameField& field)
 std::vector<PossibleMoveData> searchPatternMoves(const GameField& field)
 {
     std::vector<PossibleMoveData> moves;
-    const GameFieldGeometricUtil& geometry = field.geometry;
-    for (const int corner : geometry.viewportIndexes()) {
-        const glm::ivec2 place = geometry.indexToIndexedXY(corner);
+    ColorWindow(field).ForEach([&](int corner, ColorWindow::Cursor colors) {
         for (const Pattern& pattern : Patterns) {
-            if (geometry.visibleIndexAt(place + pattern.farCorner) != NoIndex && checkPattern(field, pattern, corner))
-                AddPatternMove(geometry, pattern, corner, moves);
+            if (checkPattern(pattern, colors))
+                AddPatternMove(field, pattern, corner, moves);
         }
-    }
+    });
     return moves;
 }
 

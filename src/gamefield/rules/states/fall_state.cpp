@@ -82,12 +82,26 @@ void FallState::processGenerators(Branch& results)
     const GameField& field = _attempt.field;
     for (int index = field.geometry.area() - 1; index >= 0; --index) {
         if (field.chips[index] || !field.IsVacant(index) || !field.cells[index]->is_generator ||
-            _attempt.checkAffectedIndex(index, true))
+            _attempt.checkAffectedIndex(index, true) || IsChipCrossingHoleAbove(index))
             continue;
         _attempt.operations.generateChip(index);
         fallChip(results, index, index, index);
         checkVertical(results, index);
     }
+}
+
+/// A blast may hold up such a chip for longer than its landing cell stays reserved.
+bool FallState::IsChipCrossingHoleAbove(int index) const
+{
+    const GameField& field = _attempt.field;
+    const int width = field.geometry.width();
+    for (int above = index - width; above >= 0 && !field.cells[above]; above -= width) {
+        if (field.fences.isCellHasBottomFence(above))
+            return false;
+        if (field.chips[above])
+            return field.chips[above]->CanFall();
+    }
+    return false;
 }
 
 void FallState::processDiagonal(Branch& results)
@@ -101,11 +115,12 @@ void FallState::processDiagonal(Branch& results)
 bool FallState::processDiagonalVariant(Branch& results, int row)
 {
     const int width = _attempt.geometry.width();
+    const auto& chips = _attempt.field.chips;
     std::vector<DiagonalVariant> candidates;
     for (int x = 0; x < width; ++x) {
         const int index = x + row * width;
-        const int left = x > 0 ? FindDiagonalTarget(index, LeftSide) : NoIndex;
-        const int right = x < width - 1 ? FindDiagonalTarget(index, RightSide) : NoIndex;
+        const int left = x > 0 && !chips[index + width - 1] ? FindDiagonalTarget(index, LeftSide) : NoIndex;
+        const int right = x < width - 1 && !chips[index + width + 1] ? FindDiagonalTarget(index, RightSide) : NoIndex;
         if (left != NoIndex || right != NoIndex)
             candidates.push_back({index, left, right});
     }
@@ -150,9 +165,8 @@ int FallState::FindDiagonalTarget(int index, int side) const
     const GameField& field = _attempt.field;
     const int width = field.geometry.width();
     const int target = index + width + side;
-    if (field.chips[target] || !IsReadyToFall(index) || !field.IsVacant(target) ||
-        _attempt.checkAffectedIndex(target, true) || _attempt.checkAffectedIndex(index + width, true) ||
-        fenceBlocksDiagonal(index, side))
+    if (!IsReadyToFall(index) || !field.IsVacant(target) || _attempt.checkAffectedIndex(target, true) ||
+        _attempt.checkAffectedIndex(index + width, true) || fenceBlocksDiagonal(index, side))
         return NoIndex;
 
     const int beside = index + side;

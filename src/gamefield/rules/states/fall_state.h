@@ -39,6 +39,7 @@ private:
     int FindDiagonalTarget(int index, int side) const;
     bool fenceBlocksDiagonal(int index, int side) const;
     bool IsFedFromAbove(int index) const;
+    bool IsChipCrossingHoleAbove(int index) const;
     bool TakeTurn(int index);
 
     /// Makes slides alternate: for a chip that could go either way, and for a cell that two chips aim at.

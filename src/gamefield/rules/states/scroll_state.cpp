@@ -49,7 +49,23 @@ void ScrollState::ApplyComplexity(const GameFieldTriggerComplexityData& complexi
         if (const auto* cell = _attempt.field.cellAt(index); cell && cell->CanHold(chip))
             _attempt.operations.updateChip(index, chip, 0);
     }
+    DiscardStrandedChips();
     _attempt.screen.buildBackgrounds();
+}
+
+/// A chip may be crossing a hole at the very moment that a trigger fills the cell where it was to land.
+void ScrollState::DiscardStrandedChips()
+{
+    const GameField& field = _attempt.field;
+    for (const int index : field.geometry.indexes()) {
+        if (!field.chips[index] || field.cells[index] || Contains(_attempt.level.lemure_path, index))
+            continue;
+        int landing = index;
+        while (field.geometry.isIndexInField(landing) && !field.cells[landing])
+            landing += field.geometry.width();
+        if (!field.IsVacant(landing))
+            _attempt.operations.Discard(index);
+    }
 }
 
 void ScrollState::FollowGoals(const LevelGameFieldViewportTriggerData& trigger)

@@ -16,6 +16,7 @@ public:
 private:
     void ActivateTrigger(const LevelGameFieldViewportTriggerData& trigger);
     void ApplyComplexity(const GameFieldTriggerComplexityData& complexity);
+    void DiscardStrandedChips();
     void FollowGoals(const LevelGameFieldViewportTriggerData& trigger);
 
     std::size_t _triggersIndex = 0;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "gamefield/rules/model/game_field.h"
+
+#include <array>
+#include <cstdint>
+
+namespace game {
+
+/// The colours with which the chips in view can match, 0 for none, in a small grid with a blank margin to the right and
+/// below. The searches that run after every step of a fall compare these without minding edges, holes or covers.
+class ColorWindow {
+public:
+    /// How far from a cell in view the grid may be read.
+    static constexpr int Margin = 3;
+
+    /// One cell in view, from which those to its right and below it are read.
+    class Cursor {
+    public:
+        explicit Cursor(const std::uint8_t* color) : _color(color) {}
+        int operator[](glm::ivec2 offset) const { return _color[offset.x + offset.y * Stride]; }
+
+    private:
+        const std::uint8_t* _color;
+    };
+
+    explicit ColorWindow(const GameField& field);
+
+    /// Calls `visit` with the index and the cursor of each cell in view, in rising order.
+    void ForEach(auto visit) const
+    {
+        for (int y = 0; y < _size.y; ++y) {
+            for (int x = 0; x < _size.x; ++x)
+                visit(_firstIndex + x + y * _fieldWidth, Cursor(&_colors[x + y * Stride]));
+        }
+    }
+
+private:
+    static constexpr int Stride = ViewportColumns + Margin;
+
+    int _fieldWidth;
+    int _firstIndex;
+    glm::ivec2 _size;
+    std::array<std::uint8_t, Stride*(ViewportRows + Margin)> _colors{};
+};
+
+} // namespace game

@@ -1,0 +1,105 @@
+#include "gamefield/rules/text_board.h"
+#include "support/autoplay/autoplay.h"
+#include "support/autoplay/level_files.h"
+#include "support/autoplay/rest_check.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace game {
+namespace {
+
+using support::GameReport;
+using support::PlayGame;
+
+constexpr std::uint64_t SeedsPerLevel = 2;
+
+class WholeGames : public testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(WholeGames, CalmAndHastyGamesComeToASoundEnd)
+{
+    const support::ErrorWatch errors;
+    const auto level = support::LoadLevel(GetParam());
+    for (const bool hasty : {false, true}) {
+        for (std::uint64_t seed = 1; seed <= SeedsPerLevel; ++seed) {
+            const GameReport report = PlayGame(level, seed, {.hasty = hasty});
+            EXPECT_THAT(report.outcome, testing::AnyOf(GameReport::Outcome::Won, GameReport::Outcome::Lost))
+                << (hasty ? "hasty" : "calm") << ", seed " << seed << ": " << report.fault;
+        }
+    }
+}
+
+std::string FileName(const testing::TestParamInfo<std::filesystem::path>& info)
+{
+    std::string name = info.param.stem();
+    std::ranges::replace_if(name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
+    return name;
+}
+
+std::filesystem::path ShippedLevelsFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content/levels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Mechanics, WholeGames,
+                         testing::ValuesIn(support::LevelFilesIn(support::MechanicsLevelsFolder())), FileName);
+INSTANTIATE_TEST_SUITE_P(Shipped, WholeGames, testing::ValuesIn(support::LevelFilesIn(ShippedLevelsFolder())),
+                         FileName);
+
+/// What a hasty game has come to.
+std::vector<int> Replay(const std::shared_ptr<LevelData>& level, std::uint64_t seed)
+{
+    const int moves = PlayGame(level, seed, {.hasty = true}).moves;
+    return {moves, level->BANANAS_COUNTER, level->ROCKETS_COUNTER, level->goals.front().Reached()};
+}
+
+TEST(Determinism, ASeedGivesTheSameGameWhateverWasPlayedBeforeOrBesideIt)
+{
+    const auto file = support::MechanicsLevelsFolder() / "specials.json";
+    auto beside = std::async(std::launch::async, [&] { return Replay(support::LoadLevel(file), 7); });
+    const auto level = support::LoadLevel(file);
+    const std::vector<int> other = Replay(level, 8);
+    const std::vector<int> played = Replay(level, 7);
+    EXPECT_EQ(played, beside.get());
+    EXPECT_NE(played, other);
+}
+
+TEST(AutomaticPlayer, TellsADeadLevelFromAStuckOne)
+{
+    const auto outcomeOf = [](const char* picture, const char* keys) {
+        return PlayGame(support::ParseLevel(support::LevelText(picture, keys), "a text board"), 1).outcome;
+    };
+    EXPECT_EQ(outcomeOf("1 2 3", R"("tutorial": null)"), GameReport::Outcome::Dead);
+    EXPECT_EQ(outcomeOf("B^ .^ .^", R"("colorsWeights": [1])"), GameReport::Outcome::Stuck);
+}
+
+TEST(AutomaticPlayer, NoticesAFieldThatRestsWrongly)
+{
+    const auto violationAfter = [](const char* picture, auto tamper) {
+        support::TextBoard board(picture);
+        support::RestCheck check(board.logic, board.level, board.views, board.screen);
+        check.NoteGesture(true);
+        board.level->SetMovesCount(9);
+        tamper(board);
+        return check.FindViolation();
+    };
+    const auto nothing = [](support::TextBoard&) {};
+    EXPECT_EQ(violationAfter("1 / 2", nothing), "");
+    EXPECT_EQ(violationAfter("1 / .", nothing), "chips are left hanging");
+    EXPECT_EQ(violationAfter("1 1 1", nothing), "a match is left in view");
+    EXPECT_THAT(violationAfter("1 2", [](auto& board) { board.level->SetMovesCount(8); }), testing::HasSubstr("spent"));
+    EXPECT_THAT(violationAfter("1 2", [](auto& board) { board.views.HideChip(0); }), testing::HasSubstr("view"));
+}
+
+TEST(AutomaticPlayer, HasAnEyeForTheGoals)
+{
+    for (const int color : {1, 2}) {
+        support::TextBoard board("1 1 3 1 _ 2 2 3 2", fmt::format(R"("goals": [{{"color": {}, "count": 9}}])", color));
+        engine::Random random;
+        EXPECT_EQ(support::ChooseGesture(board.logic.field(), *board.level, random).value().from, color == 1 ? 3 : 8);
+    }
+}
+
+} // namespace
+} // namespace game
