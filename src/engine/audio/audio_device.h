@@ -20,7 +20,7 @@ public:
 
 private:
     VoiceMixer _mixer;
-    bool _systemStarted;
+    bool _systemStarted = false;
     std::uint32_t _id = 0;
 };
 

@@ -42,6 +42,8 @@ HttpClient::~HttpClient()
 Task<HttpResponse> HttpClient::Send(HttpRequest request)
 {
     const RequestId id = ++_lastId;
+    if (!request.expendable)
+        _essential.insert(id);
     auto transfer = std::make_unique<HttpTransfer>(std::move(request), _timeouts);
     {
         const std::scoped_lock lock(_mutex);
@@ -56,8 +58,10 @@ void HttpClient::Dispatch()
     std::unique_lock lock(_mutex);
     auto responses = std::exchange(_responses, {});
     lock.unlock();
-    for (auto& [id, response] : responses)
+    for (auto& [id, response] : responses) {
+        _essential.erase(id);
         _waiters.extract(id).mapped().Complete(std::move(response));
+    }
 }
 
 bool HttpClient::WaitForResponses(double limitSeconds)
@@ -65,6 +69,15 @@ bool HttpClient::WaitForResponses(double limitSeconds)
     std::unique_lock lock(_mutex);
     return _responded.wait_for(lock, std::chrono::duration<double>(limitSeconds),
                                [this] { return _responses.size() == _waiters.size(); });
+}
+
+void HttpClient::WaitBeforeQuitting(double limitSeconds)
+{
+    std::unique_lock lock(_mutex);
+    _responded.wait_for(lock, std::chrono::duration<double>(limitSeconds), [this] {
+        const auto isEssential = [this](const auto& response) { return _essential.contains(response.first); };
+        return std::ranges::count_if(_responses, isEssential) == std::ssize(_essential);
+    });
 }
 
 void HttpClient::Serve()

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     /// Blocks until every request has ended, or for `limitSeconds`, and answers which. `Dispatch` then delivers them.
     bool WaitForResponses(double limitSeconds);
 
+    /// The same, but for the expendable requests.
+    void WaitBeforeQuitting(double limitSeconds);
+
 private:
     using RequestId = std::uint64_t;
     using Transfers = std::map<RequestId, std::unique_ptr<HttpTransfer>>;
@@ -56,6 +60,7 @@ private:
     HttpTimeouts _timeouts;
     RequestId _lastId = 0;
     std::map<RequestId, TaskSource<HttpResponse>> _waiters;
+    std::set<RequestId> _essential;
 
     // Shared.
     std::mutex _mutex;

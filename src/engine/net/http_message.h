@@ -21,6 +21,8 @@ struct HttpRequest {
     /// When set, the body goes to this file in place of the response. A failed download leaves no file.
     std::filesystem::path downloadTo;
     std::shared_ptr<HttpProgress> progress;
+    /// Not worth waiting for when the game quits.
+    bool expendable = false;
 };
 
 struct HttpResponse {

@@ -169,7 +169,7 @@ void Engine::Quit()
         return;
     Guarded("quitting", [this] { Quitting.Raise(); });
     _services->workers.Drain();
-    _services->http.WaitForResponses(QuitGraceSeconds);
+    _services->http.WaitBeforeQuitting(QuitGraceSeconds);
     _services->http.Dispatch();
     _services->workers.Drain();
 }

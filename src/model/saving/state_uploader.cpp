@@ -14,7 +14,8 @@ void StateUploader::Upload(std::string text)
 Task<> StateUploader::PostWhileWaiting()
 {
     while (_waiting)
-        co_await engine::HttpClient::Current().Post(_url, *std::exchange(_waiting, std::nullopt));
+        co_await engine::HttpClient::Current().Send(
+            {.url = _url, .formBody = std::exchange(_waiting, std::nullopt), .expendable = true});
 }
 
 } // namespace game
