@@ -5,6 +5,8 @@
 #include "meta/economy/events/events_controller.h"
 #include "meta/economy/rewards/reward_controller.h"
 #include "meta/economy/sales/sales_controller.h"
+#include "meta/economy/daily_bonus/daily_bonus_controller.h"
+#include "meta/economy/rewards/unlock_boosters_controller.h"
 #include "meta/story/quest_controller.h"
 #include "meta/story/scenario_controller.h"
 #include "meta/story/tutorial/tutorial_controller.h"
@@ -25,8 +27,10 @@ void GameController::CreateControllers()
     Create<game::RewardController>();
     Create<game::EventsController>();
     Create<game::SalesController>();
+    Create<DailyBonusController>();
     Create<RateUsController>();
     Create<game::PreWatchController>();
+    Create<UnlockBoostersController>();
 
     if (CoreApplication::IsTestBuild())
         Provide<BaseAdvertisingController>(std::make_shared<MockAdvertisingController>());

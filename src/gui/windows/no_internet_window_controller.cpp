@@ -58,7 +58,7 @@ Task<> NoInternetWindowController::Retry()
     const bool isConnected = Hub().InternetController().CheckInternet();
     Views().Hide(Window::NoInternet);
     if (isConnected)
-        Views().Show(_wanted->Window, _wanted->CallbackReceiver);
+        Views().Show(_wanted->Window, _wanted->Argument, _wanted->CallbackReceiver);
     else
         Views().Show(Window::NoInternet, *_wanted);
 }
@@ -66,10 +66,12 @@ Task<> NoInternetWindowController::Retry()
 void NoInternetWindowController::Close()
 {
     Report("close");
-    if (_wanted)
-        Views().Hide(Window::NoInternet);
-    else
+    if (!_wanted) {
         Dismiss();
+        return;
+    }
+    Views().Hide(Window::NoInternet);
+    _wanted->CallbackReceiver.OnWindowClosed(Window::NoInternet, false);
 }
 
 Task<> NoInternetWindowController::Dismiss()

@@ -9,7 +9,10 @@ namespace game {
 /// The window that was wanted, and its opener.
 struct NoInternetWindowParameter {
     game::Window Window = game::Window::Empty;
+    /// Told when the player gives up.
     WindowReceiver CallbackReceiver;
+    /// For the wanted window.
+    std::any Argument{};
 };
 
 /// The window `NoInternet`, which stands in for one that needs the network and opens that after a successful retry.
