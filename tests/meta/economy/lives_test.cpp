@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-class Lives : public support::EconomyTest {
+class LivesOnScreen : public support::EconomyTest {
 protected:
     void StartWith(int lives, int coins)
     {
@@ -26,7 +26,7 @@ protected:
     static int Price() { return Config().Balance.RestoreLivesPrice.price.Value(); }
 };
 
-TEST_F(Lives, GrowBackOnThePanelUntilTheyAreFull)
+TEST_F(LivesOnScreen, GrowBackOnThePanelUntilTheyAreFull)
 {
     StartWith(3, 12'500);
     const double rechargeSeconds = double(Config().Balance.LivesRechargeTime) / MillisecondsPerSecond;
@@ -45,7 +45,7 @@ TEST_F(Lives, GrowBackOnThePanelUntilTheyAreFull)
     driver->Screenshots("hud_lives_full");
 }
 
-TEST_F(Lives, ARefillThatIsTooDearLeadsThroughTheBankAndBack)
+TEST_F(LivesOnScreen, ARefillThatIsTooDearLeadsThroughTheBankAndBack)
 {
     StartWith(1, 300);
     OpenFromHud();
@@ -63,7 +63,7 @@ TEST_F(Lives, ARefillThatIsTooDearLeadsThroughTheBankAndBack)
     EXPECT_EQ(driver->SavedState()->life.LastSpentLifeTimer, 0);
 }
 
-TEST_F(Lives, ThePriceNeverReachesTheDiskWithoutThem)
+TEST_F(LivesOnScreen, ThePriceNeverReachesTheDiskWithoutThem)
 {
     StartWith(1, 1000);
     OpenFromHud();
@@ -77,7 +77,7 @@ TEST_F(Lives, ThePriceNeverReachesTheDiskWithoutThem)
     driver->EndWithoutQuitting();
 }
 
-TEST_F(Lives, OnlyAVideoWatchedToItsEndGivesOne)
+TEST_F(LivesOnScreen, OnlyAVideoWatchedToItsEndGivesOne)
 {
     StartWith(3, 0);
     OpenFromHud();
@@ -96,7 +96,7 @@ TEST_F(Lives, OnlyAVideoWatchedToItsEndGivesOne)
     }
 }
 
-TEST_F(Lives, TheWindowSuitsWhatThePlayerHas)
+TEST_F(LivesOnScreen, TheWindowSuitsWhatThePlayerHas)
 {
     StartWith(2, 1500);
     const auto expectParts = [&](std::string_view name, const std::vector<std::string>& shown) {
@@ -117,7 +117,7 @@ TEST_F(Lives, TheWindowSuitsWhatThePlayerHas)
     expectParts("lives_endless", {"Go", "Infinite"});
 }
 
-TEST_F(Lives, TheWindowsAboutStarsLeadOn)
+TEST_F(LivesOnScreen, TheWindowsAboutStarsLeadOn)
 {
     StartWith(0, 0);
     driver->TapWhenReady("ResortLevelPanel/Plate");

@@ -1,4 +1,5 @@
 #include "engine/clips/clip_player.h"
+#include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "meta/economy/economy_fixture.h"
 #include "meta/economy/rewards/present_presenter.h"
@@ -134,15 +135,21 @@ TEST_F(Rewards, EveryKindOfPresentationCanBeClosed)
 
 TEST_F(Rewards, AnUnlockedBoosterIsAnnouncedOnceAndItsPackIsOnlyShown)
 {
-    options.prepare = [] { Config().Boosters.GamefieldBoosters[1].match3LevelToUnlock = 1; };
-    Start();
+    const auto startAtItsLevel = [&] {
+        Launch();
+        driver->WaitUntil([] { return FindService<UserData>() && !Config().Boosters.GamefieldBoosters.empty(); });
+        Config().Boosters.GamefieldBoosters[1].match3LevelToUnlock = 1;
+        driver->StartToHome();
+    };
+
+    startAtItsLevel();
     const GamefieldBoosterType type = Config().Boosters.GamefieldBoosters[1].type;
     const int owned = User().FindBooster(type)->Value();
     driver->TapWhenReady("UnlockBoosters/Accept");
     CollectReward();
     EXPECT_EQ(driver->SavedState()->FindBooster(type)->Value(), owned);
 
-    Start();
+    startAtItsLevel();
     driver->Advance(2);
     EXPECT_TRUE(User().FindBooster(type)->alreadyUnlock);
     EXPECT_FALSE(Views().IsShowingAnyWindow());

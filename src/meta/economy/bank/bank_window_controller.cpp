@@ -145,6 +145,7 @@ Task<> BankWindowController::OpenFullShop()
     Report("show_more");
     if (AttributionController* attribution = FindAttribution())
         attribution->SendBankMoreEvent();
+    _fullView->SetActive(true);
 }
 
 // Buying
