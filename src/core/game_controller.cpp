@@ -2,11 +2,11 @@
 
 #include "core/core_application.h"
 #include "gamefield/view/flow/start_level_controller.h"
+#include "meta/economy/daily_bonus/daily_bonus_controller.h"
 #include "meta/economy/events/events_controller.h"
 #include "meta/economy/rewards/reward_controller.h"
-#include "meta/economy/sales/sales_controller.h"
-#include "meta/economy/daily_bonus/daily_bonus_controller.h"
 #include "meta/economy/rewards/unlock_boosters_controller.h"
+#include "meta/economy/sales/sales_controller.h"
 #include "meta/story/quest_controller.h"
 #include "meta/story/scenario_controller.h"
 #include "meta/story/tutorial/tutorial_controller.h"

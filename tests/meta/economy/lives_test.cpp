@@ -103,7 +103,8 @@ TEST_F(LivesOnScreen, TheWindowSuitsWhatThePlayerHas)
         PhotographAfresh(name, [&] {
             driver->Open(Window::LivesRestore);
             for (const char* part : {"Buy", "Video", "Description", "Go", "Maximum", "Infinite"})
-                EXPECT_EQ(bool(driver->Find(fmt::format("LivesRestore/{}", part))), std::ranges::count(shown, part) == 1)
+                EXPECT_EQ(bool(driver->Find(fmt::format("LivesRestore/{}", part))),
+                          std::ranges::count(shown, part) == 1)
                     << name << ": " << part;
         });
     };

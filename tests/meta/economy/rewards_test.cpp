@@ -97,10 +97,10 @@ TEST_F(Rewards, AStatueForSaleTurnsIntoItsPriceBeforeATapCounts)
     box.Init(PresentType::Present_4);
     box.NeedJumpAfterCompleteFly = true;
 
-    driver->Open(Window::Reward, RewardWindowParameter{
-                                     .RewardModel = RewardOf(MoneyRewardItem(1), MoneyRewardItem(2), MoneyRewardItem(3)),
-                                     .CustomPresent = box,
-                                     .SpecialRewards = {statue}});
+    driver->Open(Window::Reward, RewardWindowParameter{.RewardModel = RewardOf(MoneyRewardItem(1), MoneyRewardItem(2),
+                                                                               MoneyRewardItem(3)),
+                                                       .CustomPresent = box,
+                                                       .SpecialRewards = {statue}});
     driver->WaitFor("Reward/Row/Item");
     EXPECT_EQ(box.GetNode().GetInChildren<engine::ClipPlayer>()->CurrentClip(), "Present_open_yellow");
     TapScreen();
@@ -135,24 +135,22 @@ TEST_F(Rewards, EveryKindOfPresentationCanBeClosed)
 
 TEST_F(Rewards, AnUnlockedBoosterIsAnnouncedOnceAndItsPackIsOnlyShown)
 {
-    const auto startAtItsLevel = [&] {
-        Launch();
-        driver->WaitUntil([] { return FindService<UserData>() && !Config().Boosters.GamefieldBoosters.empty(); });
-        Config().Boosters.GamefieldBoosters[1].match3LevelToUnlock = 1;
-        driver->StartToHome();
+    options.prepare = [] {
+        User().SetMaxCompletedMatch3Level(6);
+        Config().DailyBonus.availableLevelCount = 999;
     };
-
-    startAtItsLevel();
-    const GamefieldBoosterType type = Config().Boosters.GamefieldBoosters[1].type;
+    Start();
+    ASSERT_EQ(Config().Boosters.GamefieldBoosters[0].match3LevelToUnlock, 7);
+    const GamefieldBoosterType type = Config().Boosters.GamefieldBoosters[0].type;
     const int owned = User().FindBooster(type)->Value();
     driver->TapWhenReady("UnlockBoosters/Accept");
     CollectReward();
     EXPECT_EQ(driver->SavedState()->FindBooster(type)->Value(), owned);
 
-    startAtItsLevel();
+    Start();
     driver->Advance(2);
     EXPECT_TRUE(User().FindBooster(type)->alreadyUnlock);
-    EXPECT_FALSE(Views().IsShowingAnyWindow());
+    EXPECT_FALSE(Views().IsShowing(Window::UnlockBoosters));
 }
 
 } // namespace

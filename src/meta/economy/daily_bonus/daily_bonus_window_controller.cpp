@@ -31,7 +31,8 @@ Task<> PresentBonus(std::shared_ptr<RewardModel> reward, std::vector<Ref<RewardI
     const Ref<BaseUIController> hint = Views().Show(UiPanel::DailyBonusHintPanel);
     for (const auto& item : items)
         item->EnableTrailEffect(true);
-    Game().RewardController().ApplyReward({.RewardModel = reward, .WithoutBox = true, .Presenters = items}, true, false);
+    Game().RewardController().ApplyReward({.RewardModel = reward, .WithoutBox = true, .Presenters = items}, true,
+                                          false);
     Views().Show(UiPanel::BlockingBackground);
 
     // By then the reward window has opened over it.

@@ -71,9 +71,9 @@ void UnlockBoostersController::ShowRewardWindow() const
     auto pack = std::make_shared<RewardModel>();
     pack->rewards = {
         std::make_shared<GamefieldBoosterRewardItem>(_currentBooster->type, _currentBooster->amountInPack)};
-    Views().Show(Window::Reward, RewardWindowParameter{.RewardModel = pack,
-                                                       .WithoutBox = true,
-                                                       .RewardType = RewardType::UNLOCK_BOOSTERS});
+    Views().Show(
+        Window::Reward,
+        RewardWindowParameter{.RewardModel = pack, .WithoutBox = true, .RewardType = RewardType::UNLOCK_BOOSTERS});
 }
 
 } // namespace game
