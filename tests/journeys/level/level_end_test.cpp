@@ -1,0 +1,234 @@
+#include "gui/loader/loader_controller.h"
+#include "level_player.h"
+#include "model/config/reward_items.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using END_RESON = LevelData::END_RESON;
+
+void WinWithNextMove(LevelPlayer& player)
+{
+    player.ArrangeEnd(true);
+    player.MakeMove();
+    player.WaitForWindow(Window::CompleteLevelPopUp);
+}
+
+int CoinsWon()
+{
+    return User().LevelData->winReward->GetReward<MoneyRewardItem>()->reward.Value();
+}
+
+TEST(LevelEnd, AWinIsPaidWithItsBonusTurnAndLeadsHomeOnce)
+{
+    LevelPlayer player;
+    player.EnterLevel();
+    player.Level().SetMovesCount(4);
+    WinWithNextMove(player);
+    player.Screenshots("CompleteLevelPopUp");
+    EXPECT_EQ(player.SavedState()->money.GetValue(), LevelPlayer::Coins + 50);
+
+    player.WaitUntil([] { return CoinsWon() > 50; });
+    player.Advance(1);
+    player.Screenshots("BonusTurn");
+    player.WaitUntil([] { return Views().IsShowing(Window::CompletedLevelMagicTime); }, 120);
+    player.Advance(1);
+    player.Screenshots("CompletedLevelMagicTime");
+    const int coins = CoinsWon();
+    EXPECT_EQ(player.TextOf("CompletedLevelMagicTime/Amount"), std::to_string(coins));
+    EXPECT_EQ(User().money.GetViewValue(), LevelPlayer::Coins);
+    EXPECT_EQ(User().stars.GetViewValue(), 0);
+
+    int returns = 0;
+    Hub().LoaderController().Showing.Connect([&] { ++returns; });
+    player.Tap("CompletedLevelMagicTime");
+    player.Advance(1.2);
+    EXPECT_EQ(returns, 0) << "the curtains wait for the flights";
+    player.WaitForScene(Scene::World);
+
+    EXPECT_EQ(User().money.GetViewValue(), LevelPlayer::Coins + coins);
+    EXPECT_EQ(User().stars.GetViewValue(), 1);
+    const auto saved = player.SavedState();
+    EXPECT_EQ(saved->MaxCompletedMatch3Level(), LevelPlayer::Completed + 1);
+    EXPECT_EQ(saved->money.GetValue(), LevelPlayer::Coins + coins);
+    EXPECT_EQ(saved->stars.GetValue(), 1);
+    EXPECT_EQ(saved->life.Value, 5);
+    EXPECT_EQ(saved->openedLevelTime, 0);
+    EXPECT_EQ(player.LevelEvents(), (Texts{"start", "win"}));
+    EXPECT_EQ(player.ActionsOf("pre_start"), (Texts{"show", "play", "hide"}));
+    EXPECT_EQ(returns, 1);
+}
+
+TEST(LevelEnd, HastyTapsForfeitTheBonusTurnButNotTheReward)
+{
+    LevelPlayer player({}, true);
+    player.EnterLevel();
+    WinWithNextMove(player);
+    for (int i = 0; i < 20; ++i) {
+        player.TapAt({640, 300});
+        player.Advance(0.05);
+    }
+    player.WaitForScene(Scene::World);
+
+    EXPECT_EQ(User().money.GetViewValue(), LevelPlayer::Coins + 100);
+    EXPECT_EQ(player.SavedState()->money.GetValue(), LevelPlayer::Coins + 100);
+    EXPECT_EQ(User().stars.GetViewValue(), 1);
+    EXPECT_FALSE(Views().IsShowingAnyWindow());
+}
+
+TEST(LevelEnd, MovesAreBoughtAtRisingPricesAndGivingUpCostsALife)
+{
+    LevelPlayer player;
+    player.EnterLevel();
+    player.RunOutOfMoves();
+    EXPECT_TRUE(player.TextOf("BuyMoves/Label").ends_with(" 450"));
+    player.Tap("BuyMoves");
+    player.WaitForNoWindow();
+    EXPECT_EQ(player.TextOf("Match3GoalsPanel/FewMoves"), "5");
+    EXPECT_EQ(player.SavedState()->money.GetValue(), LevelPlayer::Coins - 450);
+
+    EXPECT_EQ(player.PlayToEnd(), END_RESON::LOSE);
+    player.WaitForWindow(Window::LevelPreFailed);
+    player.Screenshots("LevelPreFailed");
+    EXPECT_TRUE(player.TextOf("BuyMoves/Label").ends_with(" 700"));
+    player.TapInto("GiveUp", Window::LevelFailed);
+    player.Screenshots("LevelFailed");
+    EXPECT_EQ(player.TextOf("LevelFailed/Goals/Count"), "80");
+
+    player.Play();
+    EXPECT_EQ(player.TextOf("Match3GoalsPanel/Moves"), "20");
+    const auto saved = player.SavedState();
+    EXPECT_EQ(saved->life.Value, 4);
+    EXPECT_EQ(saved->levelAttempts, 2);
+    EXPECT_EQ(saved->MaxCompletedMatch3Level(), LevelPlayer::Completed);
+    EXPECT_EQ(player.LevelEvents(), (Texts{"start", "lose", "start"}));
+    EXPECT_EQ(player.ActionsOf("pre_lose"), (Texts{"show", "buy_moves", "hide", "show", "hide"}));
+}
+
+TEST(LevelEnd, AReplayWithoutLivesSpendsNoBooster)
+{
+    LevelPlayer player([] { User().life.Value = 1; });
+    player.EnterLevel();
+    player.RunOutOfMoves();
+    player.TapInto("LevelPreFailed/Close", Window::LevelFailed);
+    player.Tap("LevelFailed/Booster2");
+    player.TapInto("LevelFailed/Play", Window::LivesRestore);
+
+    const auto saved = player.SavedState();
+    EXPECT_EQ(saved->life.Value, 0);
+    EXPECT_EQ(saved->FindBooster(StartBoosterType::BOOSTER_2)->Value(), 3);
+    EXPECT_EQ(player.LevelEvents(), (Texts{"start", "lose"}));
+}
+
+/// A player who cannot afford more moves.
+void EmptyPurse()
+{
+    User().money.hard.SetValue(0);
+}
+
+TEST(LevelEnd, EitherOfferComesBackFromTheBankAndStillCostsALife)
+{
+    LevelPlayer player(EmptyPurse);
+    player.EnterLevel();
+    player.RunOutOfMoves();
+    player.TapInto("BuyMoves", Window::Bank);
+    player.TapInto("Bank/Close", Window::LevelPreFailed);
+    player.TapInto("GiveUp", Window::LevelFailed);
+    player.Play();
+
+    player.OpenQuitWindow();
+    player.Screenshots("QuitLevel");
+    player.TapInto("BuyMoves", Window::Bank);
+    player.TapInto("Bank/Close", Window::QuitLevel);
+    player.TapInto("GiveUp", Window::LevelFailed);
+    player.Tap("LevelFailed/Close");
+    player.WaitForScene(Scene::World);
+
+    EXPECT_EQ(User().life.Value, 3);
+    EXPECT_EQ(player.LevelEvents(), (Texts{"start", "lose", "start", "quit"}));
+}
+
+/// Sets off the level's last move, and has the quit window open while its chips still fall.
+void QuitDuringLastMove(LevelPlayer& player, bool win)
+{
+    player.EnterLevel();
+    if (!win)
+        player.Level().SetMovesCount(1);
+    player.MakeMove();
+    Views().Show(Window::QuitLevel);
+    player.WaitUntil(
+        [&] { return player.CanTap("GiveUp") && player.Require("QuitLevel/Frame").LocalScale().x > 0.9f; });
+    ASSERT_FALSE(player.Logic().isResting());
+    if (win)
+        player.ArrangeEnd(true);
+}
+
+TEST(QuitInACascade, GivingUpEndsTheLevelOnce)
+{
+    LevelPlayer player;
+    QuitDuringLastMove(player, false);
+    player.TapInto("GiveUp", Window::LevelFailed);
+    player.Tap("LevelFailed/Close");
+    player.WaitForScene(Scene::World);
+
+    EXPECT_EQ(player.LevelEvents(), (Texts{"start", "quit"}));
+    EXPECT_FALSE(Views().IsShowingAnyWindow());
+    player.GetEngine().Quit();
+    const auto saved = player.SavedState();
+    EXPECT_EQ(saved->life.Value, 4);
+    EXPECT_EQ(saved->openedLevelTime, 0);
+}
+
+TEST(QuitInACascade, ALossBehindTheBankDoesNotOutliveTheGiveUp)
+{
+    LevelPlayer player(EmptyPurse);
+    QuitDuringLastMove(player, false);
+    player.TapInto("BuyMoves", Window::Bank);
+    player.Advance(10);
+    player.TapInto("Bank/Close", Window::QuitLevel);
+    player.TapInto("GiveUp", Window::LevelFailed);
+    player.Play();
+
+    EXPECT_FALSE(Views().IsShowingAnyWindow());
+    EXPECT_EQ(player.SavedState()->life.Value, 4);
+}
+
+TEST(QuitInACascade, ALossReplacesTheQuitWindow)
+{
+    LevelPlayer player;
+    QuitDuringLastMove(player, false);
+    player.WaitForWindow(Window::LevelPreFailed);
+    player.TapInto("GiveUp", Window::LevelFailed);
+
+    EXPECT_EQ(User().life.Value, 4);
+    EXPECT_EQ(player.LevelEvents(), (Texts{"start", "lose"}));
+}
+
+TEST(QuitInACascade, AWinCostsNoLife)
+{
+    LevelPlayer player;
+    QuitDuringLastMove(player, true);
+    player.TapInto("GiveUp", Window::CompleteLevelPopUp);
+
+    const auto saved = player.SavedState();
+    EXPECT_EQ(saved->life.Value, 5);
+    EXPECT_EQ(saved->MaxCompletedMatch3Level(), LevelPlayer::Completed + 1);
+}
+
+TEST(LevelEnd, ThePlainWinWindowShowsTheMoneyAndLeadsHome)
+{
+    LevelPlayer player;
+    player.EnterLevel();
+    player.Level().winReward = std::make_shared<RewardModel>();
+    player.Level().winReward->rewards = {std::make_shared<MoneyRewardItem>(50)};
+    player.Open(Window::LevelComplete);
+    player.Screenshots("LevelComplete");
+    EXPECT_EQ(player.TextOf("LevelComplete/Reward"), "50<size=70%><sprite=0>");
+    player.Tap("LevelComplete/Continue");
+    player.WaitForScene(Scene::World);
+}
+
+} // namespace
+} // namespace game
