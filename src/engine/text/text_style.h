@@ -13,6 +13,9 @@ enum class TextVerticalAlign { Top, Middle, Bottom };
 /// How a text is set and decorated. Sizes are in local units and the rest in em, so a style looks the same at any size.
 /// The colour of the letters is not part of it, since that is often animated.
 struct TextStyle {
+    /// Its keys are part of those of a label, and are copied when that is cloned.
+    using ClonedByFields = void;
+
     static void Describe(Fields<TextStyle>& fields);
     bool operator==(const TextStyle&) const = default;
 
