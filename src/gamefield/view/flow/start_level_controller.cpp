@@ -2,16 +2,21 @@
 
 #include "core/core_application.h"
 #include "core/dispatch/coroutine_helper.h"
+#include "core/game_controller.h"
 #include "core/resources/resource_manager.h"
 #include "engine/storage/file_system.h"
 #include "gamefield/view/flow/game_field_consts.h"
 #include "gamefield/view/screen/game_field_component_controller.h"
 #include "gui/loader/loader_controller.h"
 #include "gui/view_manager.h"
+#include "meta/economy/events/events_controller.h"
+#include "meta/economy/events/start_boosters/start_boosters_event_controller.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
 #include "services/ab_test_controller.h"
 #include "services/statistics/statistic_controller.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -83,6 +88,9 @@ void StartLevelController::StartMatch3()
 
 Routine StartLevelController::StartMatch3(std::shared_ptr<LevelData> levelData, std::vector<StartBoosterType> boosters)
 {
+    if (const auto* streak = Game().EventsController().GetEventController<StartBoostersEventController>())
+        std::ranges::copy(streak->GetBoosters(), std::back_inserter(boosters));
+
     const Scene scene = Views().CurrentScene();
     Statistics().SendActionsEvent("pre_start", "play", scene == Scene::Match3 ? "after_lose" : "pre_start");
 

@@ -8,6 +8,9 @@
 #include "gamefield/view/screen/game_field_component_controller.h"
 #include "gui/loader/loader_controller.h"
 #include "gui/view_manager.h"
+#include "meta/economy/events/events_controller.h"
+#include "meta/economy/events/moneybox/moneybox_event_controller.h"
+#include "meta/economy/events/moneybox/moneybox_magic_time_window_controller.h"
 #include "model/config/reward_items.h"
 #include "model/saving/user_controller.h"
 #include "model/state/user_data.h"
@@ -41,6 +44,12 @@ void BookWin(UserData& user)
     level.winReward->Apply(user, RewardType::LEVEL_REWARD);
     user.openedLevelTime = 0;
     user.levelAttempts = 0;
+}
+
+Task<> LeaveMoneybox()
+{
+    co_await Views().AsyncHide(Window::MoneyboxMagicTime, false);
+    Views().Show(Window::CompletedLevelMagicTime);
 }
 
 Routine ReturnToWorld()
@@ -131,7 +140,13 @@ void GameFieldComponentController::ShowNextWindow()
     // A skip and the end of the bonus turn may both lead here.
     if (Logic().Disposed())
         return;
-    Views().Show(Window::CompletedLevelMagicTime);
+
+    const auto* moneybox = Game().EventsController().GetEventController<MoneyboxEventController>();
+    if (moneybox && !moneybox->IsMax())
+        Views().Show(Window::MoneyboxMagicTime,
+                     MoneyboxMagicTimeParams{MoneyOf(*User().LevelData->winReward).Value(), LeaveMoneybox});
+    else
+        Views().Show(Window::CompletedLevelMagicTime);
     Destroy();
 }
 

@@ -1,0 +1,214 @@
+#include "engine/ui/controls/button.h"
+#include "engine/storage/file_system.h"
+#include "gamefield/view/board/chip_view_controller.h"
+#include "gamefield/view/board/game_field_view_controller.h"
+#include "model/state/user_data.h"
+#include "support/autoplay/level_files.h"
+#include "support/game/board_check.h"
+#include "support/game/level_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+
+namespace game {
+namespace {
+
+using support::FindBoardDifference;
+using support::LevelDriver;
+using END_RESON = LevelData::END_RESON;
+
+/// Random chips on a plain field, with a goal that is out of reach.
+std::shared_ptr<LevelData> PlainLevel(int width, int height, std::string_view more = R"("chips": [])")
+{
+    return support::ParseLevel(
+        fmt::format(R"({{"fieldWidth": {}, "fieldHeight": {}, "MovesCount": 20, "colorsWeights": [1, 1, 1, 1, 1],
+            "goals": [{{"type": "COLOR", "color": 1, "count": 300}}], "cells": [{}],
+            "runes": [], "exits": [], "generatorsData": [], {}}})",
+                    width, height, fmt::join(std::vector(width, 33), ","), more),
+        "plain");
+}
+
+TEST(BoardFraming, TheCameraClearsTheHudAndTheNineRows)
+{
+    const BoardFraming framing;
+    EXPECT_NEAR(framing.GetCameraSize(12, 2340.f / 1080), 1200, 0.1);
+    EXPECT_NEAR(framing.GetCameraSize(12, 4.f / 3), 1970.1, 0.1);
+    EXPECT_EQ(framing.GetCameraSize(14, 4.f / 3), framing.GetCameraSize(12, 4.f / 3));
+    EXPECT_EQ(framing.GetCameraSize(7, 4.f / 3), framing.GetCameraSize(11, 4.f / 3));
+    EXPECT_GT(framing.GetCameraSize(12, 0.5f), framing.GetCameraSize(12, 1)) << "a window too narrow for the HUD";
+}
+
+TEST(LevelScreen, FollowsAResizedWindowAndStaysPlayable)
+{
+    LevelDriver game;
+    game.StartLevel("scroll_follow");
+
+    for (const glm::ivec2 size : {glm::ivec2(1024, 768), {1680, 720}}) {
+        game.Resize(size);
+        const std::span visible = game.Field().geometry.viewportIndexes();
+        const float halfCell = (game.PixelOf(1).x - game.PixelOf(0).x) / 2;
+        EXPECT_GT(game.PixelOf(visible.front()).x - halfCell, 315.f * float(size.y) / 1080);
+        EXPECT_LT(game.PixelOf(visible.back()).x + halfCell, float(size.x) - 195.f * float(size.y) / 1080);
+        EXPECT_GT(game.PixelOf(visible.back()).y - halfCell, 0);
+        game.Screenshot(fmt::format("board_{}x{}", size.x, size.y));
+
+        const int moves = game.Level().MovesCount();
+        game.MakeMove();
+        game.WaitForRest();
+        EXPECT_EQ(game.Level().MovesCount(), moves - 1);
+    }
+}
+
+TEST(LevelScreen, AnEarthquakeInTheMiddleOfAScrollLeavesTheBoardWhereItWasSent)
+{
+    LevelDriver game;
+    game.StartLevel(PlainLevel(8, 8));
+    const Vec2 before = game.Screen().CellPosition(0);
+
+    game.Screen().scroll({-2, 1}, 0.3f, 0);
+    game.Screen().ShowEarthQuake(0.1f);
+    game.Advance(1);
+    EXPECT_EQ(Vec2(game.Screen().CellPosition(0)), before + Vec2(-480, 240));
+}
+
+TEST(LevelScreen, AnIdlePlayerGetsAHintWhichAMoveEnds)
+{
+    LevelDriver game;
+    game.StartLevel(PlainLevel(8, 8));
+    const auto hinted = [&] {
+        return std::ranges::count_if(game.Require("gamefield/chips").Children(),
+                                     [](const auto& chip) { return chip->Find("Rotation")->LocalScale().x > 1; });
+    };
+
+    game.Screen().Board().showHints(game.Logic().possibleMoves());
+    game.Advance(3.4);
+    EXPECT_EQ(hinted(), 0);
+    game.Advance(0.5);
+    EXPECT_GE(hinted(), 3);
+    game.Screenshot("board_hint");
+    game.MakeMove();
+    EXPECT_EQ(hinted(), 0);
+}
+
+TEST(LevelScreen, AReshuffleBringsEveryChipToItsNewCell)
+{
+    // Six colours in diagonal stripes, in which no swap matches.
+    std::vector<int> chips;
+    for (int index = 0; index < 36; ++index)
+        chips.push_back((index % 6 + index / 6 * 2) % 6 + 1);
+    LevelDriver game;
+    game.StartLevel(PlainLevel(6, 6, fmt::format(R"("chips": [{}], "background": "background_night")", fmt::join(chips, ","))));
+
+    EXPECT_EQ(game.Level().ReshuffleCount(), 1);
+    game.Advance(0.5);
+    EXPECT_EQ(FindBoardDifference(game.Screen()), "");
+    game.Screenshot("board_night");
+}
+
+TEST(LevelScreen, ARestartInTheMiddleOfACascadeLeavesNothingBehind)
+{
+    LevelDriver game;
+    game.StartLevel("specials");
+    const auto views = [&] { return game.Root().GetAllInChildren<ChipViewController>().size(); };
+    const std::size_t viewsAtFirst = views();
+
+    game.MakeMove();
+    game.Advance(1.7);
+    game.Screen().Restart();
+    game.WaitForPlay();
+    game.Advance(1);
+
+    EXPECT_EQ(views(), viewsAtFirst);
+    EXPECT_EQ(FindBoardDifference(game.Screen()), "");
+    EXPECT_EQ(game.Level().MovesCount(), game.Level().originMovesCount);
+    EXPECT_EQ(game.SavedState()->levelAttempts, 2);
+}
+
+TEST(LevelScreen, AReusedViewShowsItsNewChipAndAnOvertakenUpdateIsDropped)
+{
+    LevelDriver game;
+    game.StartLevel(PlainLevel(8, 8));
+    GameFieldViewController& board = game.Screen().Board();
+    const GameFieldChipData real = *game.Field().chipAt(0);
+
+    board.updateChip(0, {.type = SPEC_TYPE::CRAB}, 0);
+    board.updateChip(0, {.type = SPEC_TYPE::LEMURE}, 0);
+    board.showChipActivateAnimation(0, 0);
+    board.moveChipThowPath(0, 0, 0);
+    board.destroy(0, 0, false);
+    board.addChip(0, {.color = 2, .inBag = true}, 0, game.Field().geometry.indexToPosition(0));
+    EXPECT_TRUE(game.Find("gamefield/chips")->Children().back()->Find("Block")->Components().front()->IsLive());
+
+    board.updateChip(0, {.type = SPEC_TYPE::BOMB}, 0.5f);
+    board.updateChip(0, real, 0.1f);
+    game.Advance(1);
+    EXPECT_EQ(FindBoardDifference(game.Screen()), "");
+}
+
+TEST(LevelScreen, AWinIsPaidOnceAndNoSaveHoldsOnlyAPartOfIt)
+{
+    LevelDriver game;
+    game.StartLevel(PlainLevel(8, 8, R"("chips": [], "isHard": true)"));
+    const auto before = game.SavedState();
+    ASSERT_NE(before->openedLevelTime, 0);
+
+    // Only the first save gets through.
+    std::atomic<int> saves = 0;
+    game.Errors().Allow("state");
+    engine::FileSystem::Current().SetFaultRule([&](engine::FileOperation operation, const std::filesystem::path& file) {
+        return operation == engine::FileOperation::Write && file.filename().string().starts_with("state") && ++saves > 1;
+    });
+    game.Screen().EndGame(END_RESON::WIN, MagicTimeModeType::MAGIC_TIME_1);
+    game.Screen().EndGame(END_RESON::WIN, MagicTimeModeType::MAGIC_TIME_1);
+    const auto after = game.SavedState();
+    engine::FileSystem::Current().SetFaultRule({});
+
+    EXPECT_EQ(after->MaxCompletedMatch3Level(), before->MaxCompletedMatch3Level() + 1);
+    EXPECT_EQ(after->money.GetValue(), before->money.GetValue() + 100);
+    EXPECT_EQ(after->stars.GetValue(), before->stars.GetValue() + 1);
+    EXPECT_EQ(after->openedLevelTime, 0);
+    EXPECT_EQ(after->levelAttempts, 0);
+    EXPECT_EQ(User().MaxCompletedMatch3Level(), after->MaxCompletedMatch3Level());
+}
+
+TEST(TestLevel, PlaysAnyFileWithTheBoostersThatAreAskedFor)
+{
+    const auto file = support::MechanicsLevelsFolder() / "runes.json";
+    LevelDriver game({.driver = {.arguments = {"-testlevel", file.string(), "-boosters23"}}});
+    game.WaitForPlay();
+
+    const auto count = [&](SPEC_TYPE type) {
+        return std::ranges::count_if(game.Field().chips, [&](const auto& chip) { return chip && chip->type == type; });
+    };
+    EXPECT_EQ(count(SPEC_TYPE::LINEAR_BOMB), 0);
+    EXPECT_EQ(count(SPEC_TYPE::BOMB), 2);
+    EXPECT_EQ(count(SPEC_TYPE::MULTI), 1);
+
+    game.Tap(game.Require("Match3BoostersPanel").GetInChildren<Button>()->GetNode());
+    game.Advance(0.7);
+    game.Screenshot("board_booster_armed");
+    EXPECT_TRUE(game.Find("BlackScreen"));
+    game.TapCell(20);
+    game.Advance(0.7);
+    EXPECT_FALSE(game.Find("BlackScreen"));
+    EXPECT_NE(game.PlayToEnd(), END_RESON::NONE);
+}
+
+TEST(TestLevel, AMissingOrRefusedFileEndsTheRunWithItsMessage)
+{
+    const support::TemporaryFolder folder;
+    std::ofstream(folder.Path() / "refused.json") << R"({"fieldWidth": 0})";
+
+    for (const std::string name : {"missing.json", "refused.json"}) {
+        LevelDriver game({.driver = {.arguments = {"-testlevel", (folder.Path() / name).string()}}});
+        game.Errors().Expect(name);
+        game.WaitUntil([&] { return game.GetEngine().IsQuitRequested(); }, 60);
+        EXPECT_EQ(game.Application().ExitCode(), 1);
+    }
+}
+
+} // namespace
+} // namespace game
