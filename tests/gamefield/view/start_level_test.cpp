@@ -3,6 +3,7 @@
 #include "gamefield/view/flow/start_level_controller.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
+#include "sandbox/local_server.h"
 #include "services/updates/soft_update_controller.h"
 #include "support/autoplay/level_files.h"
 #include "support/game/level_driver.h"
