@@ -45,6 +45,12 @@ void GameFieldLogicController::ContinueMagicTime()
         attempt->bonusTurn.ContinueMagicTime();
 }
 
+void GameFieldLogicController::SetMagicTimeMode(MagicTimeModeType mode)
+{
+    if (_attempt)
+        _attempt->bonusTurn.SetMagicTimeMode(mode);
+}
+
 std::shared_ptr<Attempt> GameFieldLogicController::AttemptForInput() const
 {
     return isInputIgnored() ? nullptr : _attempt;

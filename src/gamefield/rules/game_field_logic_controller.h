@@ -68,6 +68,8 @@ public:
     /// Whether nothing moves and the field waits for a gesture.
     bool isResting() const;
     MagicTimeModeType MagicTimeMode() const;
+    /// For a level that is ended from outside.
+    void SetMagicTimeMode(MagicTimeModeType mode);
     /// The inner state of the running attempt, for tools that inspect it; null once disposed of.
     const Attempt* attempt() const { return _attempt.get(); }
 

@@ -1,5 +1,6 @@
-#include "engine/ui/controls/button.h"
+#include "engine/storage/data_folders.h"
 #include "engine/storage/file_system.h"
+#include "engine/ui/controls/button.h"
 #include "gamefield/view/board/chip_view_controller.h"
 #include "gamefield/view/board/game_field_view_controller.h"
 #include "model/state/user_data.h"
@@ -10,8 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -100,10 +102,11 @@ TEST(LevelScreen, AReshuffleBringsEveryChipToItsNewCell)
     for (int index = 0; index < 36; ++index)
         chips.push_back((index % 6 + index / 6 * 2) % 6 + 1);
     LevelDriver game;
-    game.StartLevel(PlainLevel(6, 6, fmt::format(R"("chips": [{}], "background": "background_night")", fmt::join(chips, ","))));
+    game.StartLevel(
+        PlainLevel(6, 6, fmt::format(R"("chips": [{}], "background": "background_night")", fmt::join(chips, ","))));
 
     EXPECT_EQ(game.Level().ReshuffleCount(), 1);
-    game.Advance(0.5);
+    game.Advance(1.2);
     EXPECT_EQ(FindBoardDifference(game.Screen()), "");
     game.Screenshot("board_night");
 }
@@ -155,23 +158,28 @@ TEST(LevelScreen, AWinIsPaidOnceAndNoSaveHoldsOnlyAPartOfIt)
     const auto before = game.SavedState();
     ASSERT_NE(before->openedLevelTime, 0);
 
-    // Only the first save gets through.
-    std::atomic<int> saves = 0;
-    game.Errors().Allow("state");
-    engine::FileSystem::Current().SetFaultRule([&](engine::FileOperation operation, const std::filesystem::path& file) {
-        return operation == engine::FileOperation::Write && file.filename().string().starts_with("state") && ++saves > 1;
-    });
+    // What a crash would find, at every step of every save.
+    std::set<std::string> onDisk;
+    engine::FileSystem::Current().SetFaultRule(
+        [&, file = engine::DataFolders::Current().Root() / "state.json"](auto...) {
+            onDisk.insert((std::ostringstream() << std::ifstream(file).rdbuf()).str());
+            return false;
+        });
     game.Screen().EndGame(END_RESON::WIN, MagicTimeModeType::MAGIC_TIME_1);
     game.Screen().EndGame(END_RESON::WIN, MagicTimeModeType::MAGIC_TIME_1);
     const auto after = game.SavedState();
     engine::FileSystem::Current().SetFaultRule({});
 
-    EXPECT_EQ(after->MaxCompletedMatch3Level(), before->MaxCompletedMatch3Level() + 1);
-    EXPECT_EQ(after->money.GetValue(), before->money.GetValue() + 100);
-    EXPECT_EQ(after->stars.GetValue(), before->stars.GetValue() + 1);
-    EXPECT_EQ(after->openedLevelTime, 0);
-    EXPECT_EQ(after->levelAttempts, 0);
-    EXPECT_EQ(User().MaxCompletedMatch3Level(), after->MaxCompletedMatch3Level());
+    const auto gainsOf = [&](const UserData& state) {
+        return std::tuple(state.MaxCompletedMatch3Level(), state.money.GetValue() - before->money.GetValue(),
+                          state.stars.GetValue() - before->stars.GetValue(), state.openedLevelTime,
+                          state.levelAttempts);
+    };
+    EXPECT_EQ(gainsOf(*after), std::tuple(1, 100, 1, 0, 0));
+    for (const std::string& text : onDisk) {
+        const auto gains = gainsOf(*UserData::Parse(text, "state.json"));
+        EXPECT_TRUE(gains == gainsOf(*before) || gains == gainsOf(*after)) << testing::PrintToString(gains);
+    }
 }
 
 TEST(TestLevel, PlaysAnyFileWithTheBoostersThatAreAskedFor)

@@ -25,6 +25,7 @@ protected:
         files.Write(update / "easy_901.json", files.Read(support::MechanicsLevelsFolder() / "obstacles.json"));
         files.Write(update / "902.json", "{");
         game.Sandbox().Server().SetFaultRule([](auto&) { return sandbox::ServerFault::Unavailable; });
+        game.Errors().Allow("HTTP status 503");
         game.StartToHome();
         Config().Match3Levels.Quantity = 903;
     }

@@ -38,7 +38,8 @@ void LevelDriver::StartLevel(std::shared_ptr<game::LevelData> level, std::vector
 
 void LevelDriver::WaitForPlay(Where where)
 {
-    WaitUntil([] { return Views().IsShowing(Window::LevelGoal); }, RestLimitSeconds, where);
+    WaitUntil([] { return game::FindService<game::ViewManager>() && Views().IsShowing(Window::LevelGoal); },
+              RestLimitSeconds, where);
     WaitUntil([&] { return !Views().IsShowing(Window::LevelGoal) && Logic().isResting() && !Logic().isInputIgnored(); },
               RestLimitSeconds, where);
     WaitForScene(game::Scene::Match3, where);

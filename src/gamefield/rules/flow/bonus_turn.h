@@ -14,6 +14,7 @@ public:
     explicit BonusTurn(Attempt& attempt);
 
     MagicTimeModeType MagicTimeMode() const { return _magicTimeMode; }
+    void SetMagicTimeMode(MagicTimeModeType mode) { _magicTimeMode = mode; }
 
     /// The goals are reached: tells the level screen, which answers with `ContinueMagicTime`.
     void Announce();

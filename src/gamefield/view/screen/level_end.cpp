@@ -66,6 +66,7 @@ void GameFieldComponentController::EndGame(LevelData::END_RESON reason, MagicTim
     if (magicTimeMode != MagicTimeModeType::NO_MAGICTIME && magicTimeMode == _lastMagicTimeMode)
         return;
     _lastMagicTimeMode = magicTimeMode;
+    Logic().SetMagicTimeMode(magicTimeMode);
 
     // A level that is over can no longer be given up.
     if (Views().IsShowing(Window::QuitLevel))
