@@ -48,7 +48,7 @@ void OfferIconPresenter::Update()
         ShowTimesUp();
 }
 
-void OfferIconPresenter::SetSpriteIfFound(Image& image, std::string_view sprite)
+void SetSpriteIfFound(Image& image, std::string_view sprite)
 {
     if (auto found = engine::Assets::Current().FindSprite(sprite))
         image.SetSprite(std::move(found));

@@ -10,6 +10,9 @@ class ClipPlayer;
 
 namespace game {
 
+/// Keeps the template's picture, and logs, when there is no such sprite.
+void SetSpriteIfFound(Image& image, std::string_view sprite);
+
 /// An icon of the column: a picture, the time that is left, and an entrance if it has a clip for one.
 class OfferIconPresenter : public BaseUIController {
 public:
@@ -22,9 +25,6 @@ protected:
     virtual void ShowTimesUp() = 0;
 
     void Appear();
-
-    /// Keeps the template's picture, and logs, when there is no such sprite.
-    static void SetSpriteIfFound(Image& image, std::string_view sprite);
 
     Ref<Image> _icon;
     /// An icon without one has no time limit.

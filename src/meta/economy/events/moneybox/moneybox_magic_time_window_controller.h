@@ -15,7 +15,7 @@ struct MoneyboxMagicTimeParams {
     /// The money that the level has paid.
     int Value = 0;
     /// Called at the end, and closes the window.
-    std::function<void()> OnComplete{};
+    std::function<void()> OnComplete = [] {};
 };
 
 /// After a won level: drops its money, multiplied, into the moneybox. A tap skips to the end.
