@@ -11,6 +11,7 @@
 #include "gui/view_manager.h"
 #include "meta/economy/events/events_controller.h"
 #include "meta/economy/events/start_boosters/start_boosters_event_controller.h"
+#include "meta/economy/events/start_boosters/start_boosters_event_windows.h"
 #include "model/state/user_data.h"
 
 namespace game {
@@ -19,13 +20,6 @@ namespace {
 // The winning streak is announced while the highest completed level is in this range.
 constexpr int FirstTeaserLevel = 6;
 constexpr int LastTeaserLevel = 8;
-constexpr int DefaultStreakLevel = 10;
-
-int FirstLevelOfStreak()
-{
-    const auto* event = Game().EventsController().GetEventProtoByType(EventType::StartBoosters);
-    return event && event->Triggers ? event->Triggers->CompletedLevel + 1 : DefaultStreakLevel;
-}
 
 } // namespace
 

@@ -80,7 +80,7 @@ Task<> StartBoostersEventWindowController::Play()
 {
     Report("play");
     co_await Views().AsyncHide(Window::StartBoostersEvent, false);
-    Views().Show(User().life.Value() > 0 ? Window::StartMatch3Level : Window::LivesRestore);
+    Views().Show(User().life.Value > 0 ? Window::StartMatch3Level : Window::LivesRestore);
 }
 
 void StartBoostersEventWindowController::Report(std::string_view action) const
