@@ -165,7 +165,8 @@ Task<> MoneyboxWindowController::InfoButtonClickHandler()
     _moneybox->SendStatistic("help_click");
     const Window help = _moneybox->GetHelpWindow();
     co_await Views().AsyncHide(Window::MoneyBox, false);
-    Views().Show(help, HelpEventWindowParameters{help, Window::MoneyBox, Game().TutorialController().IsTutorialActive()});
+    Views().Show(help,
+                 HelpEventWindowParameters{help, Window::MoneyBox, Game().TutorialController().IsTutorialActive()});
 }
 
 } // namespace game
