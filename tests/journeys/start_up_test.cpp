@@ -39,8 +39,8 @@ TEST(StartUp, AFirstRunGoesThroughPolicyAndIntroAndASecondKeepsWhatItChanged)
         game.WaitFor("AcceptPolicys");
         game.Advance(1);
         game.Screenshots("AcceptPolicys");
-        TapLink(game, game.Require("AcceptPolicys/Text"), "/privacy");
-        EXPECT_THAT(game.GetDesktop().OpenedUrls(), ElementsAre(EndsWith("/privacy")));
+        TapLink(game, game.Require("AcceptPolicys/Text"), "/privacy-policy.html");
+        EXPECT_THAT(game.GetDesktop().OpenedUrls(), ElementsAre(EndsWith("/privacy-policy.html")));
         game.Tap("AcceptPolicys/Accept");
 
         game.WaitFor("Cartoon/Player");
