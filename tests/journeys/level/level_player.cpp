@@ -22,7 +22,7 @@ void PrepareSeasonedPlayer()
 {
     Config().DailyBonus.availableLevelCount = 999;
     Config().EventsModel.Events.clear();
-    Config().SalesModel.Sales.clear();
+    support::FinishAllSales();
     Config().ADConfig.AdAvailable = false;
     Config().Balance.Match3LevelWithoutStartWindow = 0;
 

@@ -4,6 +4,7 @@
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/settings_store.h"
+#include "model/config/system_model.h"
 #include "model/state/user_data.h"
 
 namespace support {
@@ -19,6 +20,12 @@ engine::Task<> RunWhenStateIsLoaded(std::function<void()> prepare)
 }
 
 } // namespace
+
+void FinishAllSales()
+{
+    for (const auto& sale : game::Config().SalesModel.Sales)
+        game::User().sales.Completed.push_back(sale->Id);
+}
 
 GameDriver::GameDriver(GameOptions options)
     : EngineDriver(options.driver), _sandbox(options.sandbox), _application(_sandbox.Platform())

@@ -21,6 +21,9 @@ struct GameOptions {
     std::function<void()> prepare;
 };
 
+/// For `prepare`. The sales are read again after it, so they cannot be taken out of the configuration there.
+void FinishAllSales();
+
 /// Runs the real game, from its logo on, against the local server. Its end is a quit; a second driver on the same data
 /// folder is the game started again.
 class GameDriver : public EngineDriver {

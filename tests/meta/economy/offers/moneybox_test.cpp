@@ -12,7 +12,7 @@ using testing::SizeIs;
 
 class Moneybox : public support::OffersTest {
 protected:
-    Moneybox() { Offer({"moneybox"}, 19); }
+    Moneybox() { Offer("moneybox", 19); }
 
     static MoneyboxEventController& Box()
     {

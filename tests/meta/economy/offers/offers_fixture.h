@@ -7,23 +7,19 @@
 
 namespace support {
 
-/// The real game with a few of the shipped events and sales, and nothing else that pops up.
+/// The real game with its sales, at most one of its events, and nothing else that pops up.
 class OffersTest : public EconomyTest {
 protected:
-    /// From the next start on, only these are configured, and the player has won at least `level` levels.
-    void Offer(std::vector<std::string> ids, int level, std::function<void()> prepare = {})
+    /// From the next start on, only that event is configured, and the player has won at least `level` levels.
+    void Offer(std::string eventId, int level)
     {
         options.prepare = [=] {
             using namespace game;
-            const auto isOther = [&](const auto& offer) { return !std::ranges::count(ids, offer->Id); };
-            std::erase_if(Config().EventsModel.Events, isOther);
-            std::erase_if(Config().SalesModel.Sales, isOther);
+            std::erase_if(Config().EventsModel.Events, [&](const auto& event) { return event->Id != eventId; });
             Config().DailyBonus.availableLevelCount = 999;
             for (auto& booster : User().boosters)
                 booster.alreadyUnlock = true;
             User().SetMaxCompletedMatch3Level(std::max(level, User().MaxCompletedMatch3Level()));
-            if (prepare)
-                prepare();
         };
     }
 

@@ -11,7 +11,7 @@ using testing::SizeIs;
 
 class Sale : public support::OffersTest {
 protected:
-    Sale() { Offer({"welcome_hamper", "picnic_hamper", "lagoon_hamper"}, 23); }
+    Sale() { Offer("", 23); }
 
     static bool IsOn() { return Game().SalesController().GetSaleController<OneProductSaleController>() != nullptr; }
     int SavedHammers() { return driver->SavedState()->boosters.front().Value(); }
@@ -78,8 +78,7 @@ TEST_F(Sale, TheFirstTimesOutForGoodAndTheOthersTakeTurnsOnWeekends)
 
 TEST_F(Sale, AKillAtAnyMomentLeavesItGrantedOnceOrUnpaidEvenIfItHasEndedSince)
 {
-    Offer({"welcome_hamper"}, 23);
-    for (const auto [framesAfterPaying, hoursAway] : {std::pair(-1, 0), {0, 0}, {0, 49}, {1, 0}, {2, 0}, {150, 0}}) {
+    for (const auto [framesAfterPaying, hoursAway] : {std::pair(-1, 0), {0, 0}, {1, 0}, {2, 0}, {150, 0}, {0, 49}}) {
         SCOPED_TRACE(fmt::format("{} frames, {} hours", framesAfterPaying, hoursAway));
         options.driver.dataFolder = folder / fmt::format("data{}_{}", framesAfterPaying, hoursAway);
         Start();

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(EventScheduling, AnyTriggerAndAllConditionsStartAnEvent)
 {
-    Offer({}, 5);
+    Offer("", 5);
     Start();
     User().events.Completed = {"past"};
     User().events.RulerStatues["ruler"] = {"never placed"};
@@ -83,7 +83,7 @@ TEST_F(EventScheduling, AnyTriggerAndAllConditionsStartAnEvent)
 
 TEST_F(EventScheduling, ARecordBlocksOthersEvenWhileItCoolsDownAndOneOfTheDeviceClockEndsForGood)
 {
-    Offer({}, 5);
+    Offer("", 5);
     Start();
     Configure("earlier");
     Event& blocker = Configure("blocker");

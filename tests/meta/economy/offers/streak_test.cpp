@@ -13,7 +13,7 @@ using testing::IsEmpty;
 
 class WinningStreak : public support::OffersTest {
 protected:
-    WinningStreak() { Offer({"winning_streak"}, 9); }
+    WinningStreak() { Offer("winning_streak", 9); }
 
     static StartBoostersEventController* Streak()
     {
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(WinningStreak, GrowsWithWinsSurvivesARestartAndEndsWithALostLife)
 {
-    Offer({"winning_streak"}, 8);
+    Offer("winning_streak", 8);
     Start();
     EXPECT_FALSE(Streak());
     driver->Open(Window::StartBoostersEventHelp);
