@@ -50,7 +50,6 @@ TEST(EventsInLevels, AWinFeedsTheStreakAndTheMoneyboxAndAKillInALevelEndsTheStre
     const int prize = User().LevelData->winReward->GetReward<MoneyRewardItem>()->reward.Value();
     EXPECT_GT(prize, 0);
     game->WaitForWindow(Window::CompletedLevelMagicTime);
-    game->TapWhenReady("CompletedLevelMagicTime/Continue");
     game->StartToHome();
 
     killAndRestart();
