@@ -151,6 +151,19 @@ TEST(LevelScreen, AReusedViewShowsItsNewChipAndAnOvertakenUpdateIsDropped)
     EXPECT_EQ(FindBoardDifference(game.Screen()), "");
 }
 
+TEST(LevelScreen, AChipThatWasAimedAtButNeverHitCalmsDownWithTheField)
+{
+    LevelDriver game;
+    game.StartLevel(PlainLevel(8, 8));
+    game.Screen().Board().showChipActivateAnimation(0, 0);
+    game.Advance(0.5);
+    ASSERT_NE(FindBoardDifference(game.Screen()), "");
+
+    game.Screen().Board().showHints({});
+    game.Advance(0.5);
+    EXPECT_EQ(FindBoardDifference(game.Screen()), "");
+}
+
 TEST(LevelScreen, AWinIsPaidOnceAndNoSaveHoldsOnlyAPartOfIt)
 {
     LevelDriver game;

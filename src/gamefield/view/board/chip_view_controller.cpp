@@ -297,6 +297,12 @@ void ChipViewController::showActivateAnimation(float delay)
     });
 }
 
+void ChipViewController::CancelActivateAnimation()
+{
+    if (_activateTween.IsPlaying())
+        killTweens();
+}
+
 void ChipViewController::playAnimation(std::vector<std::string> animations, float delay)
 {
     After(delay, [this, animations = std::move(animations)] {

@@ -48,6 +48,7 @@ public:
 
     void showTapAnimation();
     void showActivateAnimation(float delay);
+    void CancelActivateAnimation();
     /// The clips of a lemur or a crab, one after another.
     void playAnimation(std::vector<std::string> animations, float delay);
     void ShowHint();

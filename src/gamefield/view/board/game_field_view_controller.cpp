@@ -334,6 +334,11 @@ std::vector<PossibleMoveData> GameFieldViewController::RemoveNestedHints(std::sp
 
 void GameFieldViewController::showHints(std::span<const PossibleMoveData> hints)
 {
+    // The field is at rest: a chip that still jitters was aimed at but never hit, as one over a hole can be.
+    for (const auto& chip : _chips)
+        if (chip)
+            chip->CancelActivateAnimation();
+
     cancelHints();
     _hints = RemoveNestedHints(hints);
     if (!_hints.empty())
