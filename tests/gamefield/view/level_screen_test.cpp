@@ -128,6 +128,12 @@ TEST(LevelScreen, ARestartInTheMiddleOfACascadeLeavesNothingBehind)
     EXPECT_EQ(FindBoardDifference(game.Screen()), "");
     EXPECT_EQ(game.Level().MovesCount(), game.Level().originMovesCount);
     EXPECT_EQ(game.SavedState()->levelAttempts, 2);
+
+    game.Screen().DestroyWithAnimation();
+    game.Advance(0.6);
+    game.Screenshot("board_destroy_wave");
+    game.Advance(1);
+    EXPECT_EQ(views(), 0);
 }
 
 TEST(LevelScreen, AReusedViewShowsItsNewChipAndAnOvertakenUpdateIsDropped)
