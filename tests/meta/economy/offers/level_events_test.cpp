@@ -50,6 +50,8 @@ TEST(EventsInLevels, AWinFeedsTheStreakAndTheMoneyboxAndAKillInALevelEndsTheStre
     const int prize = User().LevelData->winReward->GetReward<MoneyRewardItem>()->reward.Value();
     EXPECT_GT(prize, 0);
     game->WaitForWindow(Window::CompletedLevelMagicTime);
+    game->Advance(1);
+    game->Tap("CompletedLevelMagicTime");
     game->StartToHome();
 
     killAndRestart();

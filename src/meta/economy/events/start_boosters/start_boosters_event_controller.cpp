@@ -1,6 +1,8 @@
 #include "meta/economy/events/start_boosters/start_boosters_event_controller.h"
 
+#include "core/game_controller.h"
 #include "model/config/reward_items.h"
+#include "model/saving/user_controller.h"
 #include "services/statistics/statistic_controller.h"
 
 namespace game {
@@ -53,7 +55,10 @@ void StartBoostersEventController::OnLivesChanged(int, int, int delta)
 
 void StartBoostersEventController::SceneShown(Scene scene)
 {
-    GetData().levelIsOpened = scene == Scene::Match3;
+    // Saved at once: a stale mark would cost the streak of a player whose game is killed at home.
+    const bool isLevel = scene == Scene::Match3;
+    if (std::exchange(GetData().levelIsOpened, isLevel) != isLevel)
+        Game().UserController().SaveUserData();
 }
 
 void StartBoostersEventController::MoveToStep(int step)
