@@ -19,6 +19,9 @@ void CopyFonts(Build& build);
 /// terms/*.json to one table for each language of languages.json.
 void BuildTerms(Build& build);
 
+/// levels/N.txt to levels/N.json, for the tools, and to the data file N of the group "levels", for the game.
+void BuildLevels(Build& build);
+
 /// The group.json of every group.
 void WriteManifests(Build& build);
 

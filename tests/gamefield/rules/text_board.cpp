@@ -1,6 +1,7 @@
 #include "gamefield/rules/text_board.h"
 
 #include "gamefield/rules/play/attempt.h"
+#include "pipeline/levels/notation.h"
 #include "support/autoplay/autoplay.h"
 #include "support/autoplay/level_files.h"
 
@@ -16,10 +17,6 @@ using namespace game;
 
 constexpr double FrameSeconds = 0.01;
 
-// In the order of the enumerations. A column bomb is a row bomb that has been turned.
-constexpr std::string_view ChipLetters = " BHMQfxLcbFimE";
-constexpr std::string_view CellLetters = "  WUSTD";
-
 std::vector<std::vector<std::string>> Words(std::string_view picture)
 {
     std::string text(picture);
@@ -32,72 +29,6 @@ std::vector<std::vector<std::string>> Words(std::string_view picture)
             rows.push_back(std::move(row));
     }
     return rows;
-}
-
-int Count(std::string_view word, char letter)
-{
-    return static_cast<int>(std::ranges::count(word, letter));
-}
-
-/// The position in `letters` of the first of them that the word holds, or `otherwise`.
-int FindLetter(std::string_view word, std::string_view letters, int otherwise)
-{
-    const std::size_t found = word.find_first_of(letters);
-    return found == word.npos ? otherwise : static_cast<int>(letters.find(word[found]));
-}
-
-CellWord CellOf(std::string_view word)
-{
-    GameFieldCellData cell{.type = static_cast<CELL_TYPE>(FindLetter(word, CellLetters, 1)),
-                           .is_generator = Count(word, '^') > 0,
-                           .glassCounter = Count(word, '~')};
-    cell.blockCounter = cell.IsBlocker() ? Count(word, '+') : 0;
-    return word == "_" ? 0 : cell.ToWord();
-}
-
-ChipWord ChipOf(std::string word)
-{
-    if (Count(word, '.') > 0)
-        return GameFieldChipData::BlankColor;
-
-    GameFieldChipData chip{.color = FindLetter(word, " 123456", 0),
-                           .orientation = Count(word, 'V'),
-                           .blockerCounter = Count(word, '='),
-                           .weakBlockCounter = Count(word, 'o'),
-                           .boxBlockCounter = Count(word, '#'),
-                           .isGoal = Count(word, '*') > 0,
-                           .inBag = Count(word, '@') > 0,
-                           .additionalData = Count(word, 'x') + Count(word, 'm')};
-    std::ranges::replace(word, 'V', 'H');
-    std::ranges::replace(word, 'X', 'x');
-    chip.type = static_cast<SPEC_TYPE>(FindLetter(word, ChipLetters, 0));
-    if (chip.type != SPEC_TYPE::CRAB)
-        (chip.type == SPEC_TYPE::BOX ? chip.blockerCounter : chip.counter) += Count(word, '+');
-    return chip.ToWord();
-}
-
-std::string Draw(const GameFieldChipData& chip)
-{
-    std::string word = chip.color != 0 ? std::to_string(chip.color) : "";
-    if (chip.type == SPEC_TYPE::LINEAR_BOMB && chip.orientation == GameFieldChipData::ColumnOrientation)
-        word += 'V';
-    else if (chip.type == SPEC_TYPE::BOX && !chip.IsCountedVariant())
-        word += 'X';
-    else if (chip.type != SPEC_TYPE::NONE)
-        word += ChipLetters[static_cast<int>(chip.type)];
-    word.append(chip.counter, '+').append(chip.blockerCounter, chip.type == SPEC_TYPE::BOX ? '+' : '=');
-    word.append(chip.boxBlockCounter, '#').append(chip.weakBlockCounter, 'o');
-    return word.append(chip.inBag, '@').append(chip.isGoal, '*');
-}
-
-std::string Draw(const GameFieldCellData* cell, const GameFieldChipData* chip)
-{
-    const std::string piece = chip ? Draw(*chip) : "";
-    if (!cell)
-        return "_" + piece;
-    if (cell->IsBlocker())
-        return CellLetters[static_cast<int>(cell->type)] + std::string(cell->blockCounter, '+') + piece;
-    return (chip ? piece : ".") + std::string(cell->glassCounter, '~');
 }
 
 std::string Join(const std::vector<std::vector<std::string>>& rows)
@@ -122,10 +53,11 @@ std::string LevelText(std::string_view picture, std::string_view keys)
     std::vector<ChipWord> chips;
     std::vector<std::string> exits;
     for (const std::string& word : rows | std::views::join) {
-        if (Count(word, '>') > 0)
+        const auto place = pipeline::Place::Parse(word);
+        if (place.isExit)
             exits.push_back(fmt::format(R"({{"index": {}, "types": ["FLOWER", "LEMURE"]}})", cells.size()));
-        cells.push_back(CellOf(word));
-        chips.push_back(ChipOf(word));
+        cells.push_back(place.cell);
+        chips.push_back(place.chip);
     }
 
     const std::pair<std::string_view, std::string> defaults[] = {
@@ -146,7 +78,7 @@ std::string LevelText(std::string_view picture, std::string_view keys)
         const std::string quoted = fmt::format("\"{}\"", key);
         bool given = false;
         for (std::size_t at = keys.find(quoted); at != keys.npos; at = keys.find(quoted, at + 1))
-            given |= Count(keys.substr(0, at), '{') == Count(keys.substr(0, at), '}');
+            given |= std::ranges::count(keys.substr(0, at), '{') == std::ranges::count(keys.substr(0, at), '}');
         if (!given)
             text += fmt::format("{}{}: {}", text.empty() ? "" : ", ", quoted, value);
     }
@@ -259,7 +191,8 @@ std::string TextBoard::Picture() const
     const GameField& field = logic.field();
     std::vector<std::vector<std::string>> rows(field.geometry.height());
     for (const int index : field.geometry.indexes())
-        rows[field.geometry.indexToIndexedY(index)].push_back(Draw(field.cellAt(index), field.chipAt(index)));
+        rows[field.geometry.indexToIndexedY(index)].push_back(
+            pipeline::DrawPlace(field.cellAt(index), field.chipAt(index)));
     return Join(rows);
 }
 

@@ -12,15 +12,9 @@
 
 namespace support {
 
-/// A level drawn as text, one word for each place and rows parted by slashes or line breaks. A word is made of:
-///
-///     1 to 6  a chip of that colour      ?  a chip of a random colour    .  no chip    _  a hole
-///     B bomb   H row bomb   V column bomb   M colour bomb   Q square bomb   F flying chip   E nothing but its cover
-///     f flower   x box   X box that no goal counts   b bottle   m cracked piece   i item   c crab   L lemur
-///     W wall   S stone   T statue   D flower bed   U the lemur's basket   ^ generator   > exit for flowers and lemur
-///
-/// and, once for each layer: + of the obstacle, box, bottle or cracked piece   = chain   # amber   o bubble   ~ glass.
-/// @ is a bag and * a goal item. `keys` are further keys of the level file, and replace the defaults.
+/// A level drawn as text, in the words of the levels' maps (docs/levels.md), with rows parted by slashes or line
+/// breaks. Nothing is implied here: only ^ makes a generator, and > is an exit for the lemur too. `keys` are further
+/// keys of the level file, and replace the defaults; fences are given there.
 std::string LevelText(std::string_view picture, std::string_view keys = "");
 
 /// The words of a picture with single spaces and slashes, as `TextBoard::Picture` gives them.
