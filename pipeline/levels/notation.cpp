@@ -53,7 +53,8 @@ ChipWord ChipOf(std::string word)
     std::ranges::replace(word, 'X', 'x');
     std::ranges::replace(word, 'n', 'm');
     chip.type = static_cast<SPEC_TYPE>(FindLetter(word, ChipLetters, 0));
-    if (chip.type != SPEC_TYPE::CRAB)
+    // On an obstacle the layers are the obstacle's.
+    if (FindLetter(word, CellLetters, 0) == 0)
         (chip.type == SPEC_TYPE::BOX ? chip.blockerCounter : chip.counter) += Count(word, '+');
     return chip.ToWord();
 }
