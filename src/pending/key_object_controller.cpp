@@ -7,4 +7,9 @@ Building* KeyObjectController::GetBuilding(std::string_view) const
     return nullptr;
 }
 
+std::vector<Building*> KeyObjectController::Buildings() const
+{
+    return {};
+}
+
 } // namespace game

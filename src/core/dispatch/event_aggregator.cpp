@@ -8,4 +8,10 @@ void EventAggregator::ReleaseListener(const Object* listener)
         container->Disconnect(listener);
 }
 
+void EventAggregator::ForceClean()
+{
+    Containers().clear();
+    Cleaned().Raise();
+}
+
 } // namespace game

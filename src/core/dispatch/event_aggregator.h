@@ -47,7 +47,9 @@ public:
 
     /// Removes `listener` from every type.
     static void ReleaseListener(const Object* listener);
-    static void ForceClean() { Containers().clear(); }
+    static void ForceClean();
+    /// Raised when the bus has been emptied: the moment to join again.
+    static Signal<>& Cleaned() { return Hub().Get<EventAggregator>()._cleaned; }
 
     /// Offers an object to those who `Inject` its class, for as long as it lives.
     template <std::derived_from<Object> T>
@@ -103,6 +105,7 @@ private:
     }
 
     Registry _globalListeners;
+    Signal<> _cleaned;
 };
 
 } // namespace game

@@ -1,6 +1,8 @@
 #include "core/resources/resource_manager.h"
 
 #include "engine/assets/assets.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/template.h"
 #include "model/config/expansions.h"
 #include "services/updates/soft_update_controller.h"
 
@@ -75,6 +77,12 @@ std::shared_ptr<const engine::AudioClip> ResourceManager::GetSoundByName(std::st
 std::shared_ptr<const engine::Sprite> ResourceManager::GetSpriteByName(std::string_view name) const
 {
     return Assets::Current().FindSprite(name);
+}
+
+Template IResourceManager::GetDialogParticipantImage(std::string_view id) const
+{
+    const std::string name = fmt::format("Participant_{}", id);
+    return engine::Stage::Current().Templates().Contains(name) ? Template(name) : Template();
 }
 
 } // namespace game

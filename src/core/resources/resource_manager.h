@@ -64,6 +64,9 @@ public:
     /// Null when there is none. For names that come from data; a name in code can use `Assets::GetSprite`.
     virtual std::shared_ptr<const engine::Sprite> GetSpriteByName(std::string_view name) const = 0;
 
+    /// The picture of somebody who speaks, with the face at its origin; empty when there is none.
+    Template GetDialogParticipantImage(std::string_view id) const;
+
     Signal<float> progress;
     Signal<> ResourcesLoaded;
 };

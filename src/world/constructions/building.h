@@ -10,6 +10,8 @@ class Building final : public engine::Component {
 public:
     const std::string& Name() const { return _name; }
     const UpgradeObject& CurrentUpgradeObject() const { return _currentUpgrade; }
+    /// Whether it takes taps.
+    void SetActivePartColliders(bool active);
 
 private:
     std::string _name;

@@ -3,6 +3,7 @@
 #include "core/base_controller.h"
 
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -13,6 +14,7 @@ class KeyObjectController final : public BaseController {
 public:
     /// Null when there is none of that id.
     Building* GetBuilding(std::string_view buildingId) const;
+    std::vector<Building*> Buildings() const;
 };
 
 } // namespace game

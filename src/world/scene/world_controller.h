@@ -1,7 +1,11 @@
 #pragma once
 
 #include "gui/base_viewer_controller.h"
+#include "world/characters/characters_controller.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/scene/map_controller.h"
+#include "world/scene/world_camera_controller.h"
+#include "world/scene/world_input_controller.h"
 
 namespace game {
 
@@ -27,11 +31,19 @@ public:
     static void MarkNextBuildAsFirst();
 
     const game::KeyObjectController& KeyObjectController() const { return _keyObjectController; }
+    game::MapController& MapController() { return _mapController; }
+    game::WorldCameraController& WorldCameraController() { return _worldCameraController; }
+    game::WorldInputController& WorldInputController() { return _worldInputController; }
+    game::CharactersController& CharactersController() { return _charactersController; }
 
 private:
     void OnDestroyed() override;
 
     game::KeyObjectController _keyObjectController;
+    game::MapController _mapController;
+    game::WorldCameraController _worldCameraController;
+    game::WorldInputController _worldInputController;
+    game::CharactersController _charactersController;
 };
 
 } // namespace game

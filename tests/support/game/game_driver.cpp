@@ -1,11 +1,15 @@
 #include "support/game/game_driver.h"
 
+#include "core/resources/resource_manager.h"
+#include "engine/json/fields.h"
 #include "engine/assets/localization.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/settings_store.h"
 #include "model/config/system_model.h"
+#include "model/lookup.h"
 #include "model/state/user_data.h"
+#include "model/story/tutorial_model.h"
 
 namespace support {
 namespace {
@@ -17,6 +21,18 @@ engine::Task<> RunWhenStateIsLoaded(std::function<void()> prepare)
 {
     co_await engine::WaitUntil([] { return game::FindService<game::UserData>() != nullptr; });
     prepare();
+}
+
+void FinishTutorials()
+{
+    // The game itself reads its tutorials only just before it starts them.
+    game::SystemModel config;
+    engine::PopulateJson(config, game::Resources().RequireDataFile("tutorials.json"), "tutorials.json");
+
+    std::vector<std::string>& completed = game::User().completedTutorials;
+    for (const auto& tutorial : config.Tutorials)
+        if (!game::Contains(completed, tutorial->id))
+            completed.push_back(tutorial->id);
 }
 
 } // namespace
@@ -32,6 +48,8 @@ GameDriver::GameDriver(GameOptions options)
 {
     if (!options.firstRun)
         engine::SettingsStore::Current().SetString("AcceptPolicy", "Accept");
+    if (!options.firstRun && !options.tutorials)
+        RunWhenStateIsLoaded(FinishTutorials);
     if (options.prepare)
         RunWhenStateIsLoaded(std::move(options.prepare));
 }

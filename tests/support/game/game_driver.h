@@ -16,6 +16,10 @@ struct GameOptions {
     /// Otherwise the policy has been accepted and the intro seen.
     bool firstRun = false;
 
+    /// Otherwise, unless it is the first run, the player has finished the tutorials that would cover the interface.
+    /// Those of levels are not affected.
+    bool tutorials = false;
+
     /// Runs once the common configuration and the player's state are read, before any controller has looked at them:
     /// the place to change `Config()` and `User()`.
     std::function<void()> prepare;

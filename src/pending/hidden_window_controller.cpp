@@ -1,0 +1,7 @@
+#include "minigames/hidden/hidden_window_controller.h"
+
+namespace game {
+
+void HiddenWindowController::DoCustomAction(const std::string&) {}
+
+} // namespace game
