@@ -1,8 +1,8 @@
 #include "support/game/game_driver.h"
 
 #include "core/resources/resource_manager.h"
-#include "engine/json/fields.h"
 #include "engine/assets/localization.h"
+#include "engine/json/fields.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/settings_store.h"

@@ -16,7 +16,8 @@ constexpr float SoundDelaySeconds = 0.3f;
 
 void Report(std::string_view action)
 {
-    Statistics().SendActionsEvent("tutorial", action, fmt::format("level_tutor_{}", User().MaxCompletedMatch3Level() + 1));
+    Statistics().SendActionsEvent("tutorial", action,
+                                  fmt::format("level_tutor_{}", User().MaxCompletedMatch3Level() + 1));
 }
 
 } // namespace
@@ -66,10 +67,12 @@ void GameFieldTutorialController::build()
 
     const GameFieldTutorialStepData& step = *currentStep();
     if (step.helper)
-        return Game().TutorialController().ShowGamefieldStep(step, [self = Ref(this)] { self->handler_softTutorialClick(); });
+        return Game().TutorialController().ShowGamefieldStep(step,
+                                                             [self = Ref(this)] { self->handler_softTutorialClick(); });
 
     if (step.boosterId != GamefieldBoosterType::NONE) {
-        Listen(GameFieldComponentController::Current().ActivateGameFieldBooster, &Self::handler_activateGameFieldBooster);
+        Listen(GameFieldComponentController::Current().ActivateGameFieldBooster,
+               &Self::handler_activateGameFieldBooster);
     } else if (step.boosterIndexes) {
         for (GameFieldUserBoosterData& booster : User().boosters)
             Listen(booster.ValueChanged, &Self::handler_moveMade);

@@ -71,7 +71,7 @@ private:
     void handler_softDelegateClick();
 
     // The steps of a level, in tutorial_controller_gamefield.cpp.
-    void ShowHelperStep(const GameFieldTutorialStepData& stepData, std::function<void()> callback);
+    Task<> ShowHelperStep(GameFieldTutorialStepData stepData, std::function<void()> callback);
     Task<> showGamefieldBoosterTutorial(GameFieldTutorialStepData stepData);
     void ShowCellStep(const GameFieldTutorialStepData& stepData);
 

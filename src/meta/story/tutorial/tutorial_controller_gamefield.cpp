@@ -55,8 +55,12 @@ void TutorialController::ShowGamefieldStep(const GameFieldTutorialStepData& step
         ShowCellStep(stepData);
 }
 
-void TutorialController::ShowHelperStep(const GameFieldTutorialStepData& stepData, std::function<void()> callback)
+Task<> TutorialController::ShowHelperStep(GameFieldTutorialStepData stepData, std::function<void()> callback)
 {
+    // The first step comes as the window of the goals closes, before the HUD is back.
+    while (!Views().IsShowing(UiPanel::Match3GoalsPanel))
+        co_await _stepWaits.Guard(NextFrame());
+
     const Ref<Node> target = TutorialGUIHelper::GetGuiTarget(Views().Get(UiPanel::Match3GoalsPanel), stepData.target);
     GuiHighlight highlight;
     highlight.shape = HighlightShape::rect;
@@ -94,13 +98,15 @@ Task<> TutorialController::showGamefieldBoosterTutorial(GameFieldTutorialStepDat
 
 void TutorialController::ShowCellStep(const GameFieldTutorialStepData& stepData)
 {
-    const std::vector<int> gesture = stepData.boosterIndexes.value_or(std::vector{stepData.swipeFrom, stepData.swipeTo});
+    const std::vector<int> gesture =
+        stepData.boosterIndexes.value_or(std::vector{stepData.swipeFrom, stepData.swipeTo});
     const GameFieldComponentController& screen = GameFieldComponentController::Current();
 
     // A booster that may be used anywhere has no cell to point at.
     const Vec3 from = gesture.empty() ? Vec3(0) : screen.CellPosition(gesture[0]);
     if (gesture.size() > 1 && gesture[0] != gesture[1])
-        _overlay->Pointers().ShowHand({.position = from}, {.position = screen.CellPosition(gesture[1])}, BoardHandScale);
+        _overlay->Pointers().ShowHand({.position = from}, {.position = screen.CellPosition(gesture[1])},
+                                      BoardHandScale);
     else if (!gesture.empty())
         _overlay->Pointers().ShowHand({.position = from}, BoardHandScale);
 

@@ -49,7 +49,9 @@ void TutorialStepCondition::Subscribe()
     using enum CompleteCondition::ConditionType;
     switch (_condition.type) {
     case soft: break;
-    case objectSelected: User().userWorld.VisualSelect.Connect(this, &TutorialStepCondition::handler_objectChanged); break;
+    case objectSelected:
+        User().userWorld.VisualSelect.Connect(this, &TutorialStepCondition::handler_objectChanged);
+        break;
     case objectAdded: User().userWorld.Upgrade.Connect(this, &TutorialStepCondition::handler_objectChanged); break;
     case openWindow: Views().WindowShown.Connect(this, &TutorialStepCondition::handler_showWindow); break;
     case closeWindow: Views().WindowHidden.Connect(this, &TutorialStepCondition::handler_hideWindow); break;

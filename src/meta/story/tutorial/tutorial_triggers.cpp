@@ -128,9 +128,8 @@ void TutorialTriggers::OfferForPanel(UiPanel panel, bool onClose) const
 
 void TutorialTriggers::WatchStory()
 {
-    WorldController::WorldLoaded().Connect(this, [this] {
-        Offer(FirstWanting<StartCondition::WorldStartCondition>([](const auto&) { return true; }));
-    });
+    WorldController::WorldLoaded().Connect(
+        this, [this] { Offer(FirstWanting<StartCondition::WorldStartCondition>([](const auto&) { return true; })); });
     User().quests.QuestCompleted.Connect(this, [this](const std::string& questId) {
         Offer(FirstWanting<StartCondition::QuestStartCondition>(
             [&](const auto& condition) { return condition.id == questId; }));

@@ -53,10 +53,16 @@ Vec2 Bearing(float degrees)
 struct CellPieces {
     Mesh fill = Quad(Vec2(CellSize));
     Mesh border = Quad({HalfCell, Margin});
-    Mesh outerCorner = Fan({{-0.5f, -0.5f}, {-0.5f, 0.5f}, {-0.15f, 0.45f}, {0.25f, 0.25f}, {0.45f, -0.15f}, {0.5f, -0.5f}},
-                           Vec2(Margin));
-    Mesh innerCorner = Fan({{-0.5f, -0.5f}, {-0.5f, 0.5f}, {-0.28f, 0.5f}, {-0.28f, -0.15f}, {-0.25f, -0.25f},
-                            {-0.15f, -0.28f}, {0.5f, -0.28f}, {0.5f, -0.5f}},
+    Mesh outerCorner = Fan(
+        {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {-0.15f, 0.45f}, {0.25f, 0.25f}, {0.45f, -0.15f}, {0.5f, -0.5f}}, Vec2(Margin));
+    Mesh innerCorner = Fan({{-0.5f, -0.5f},
+                            {-0.5f, 0.5f},
+                            {-0.28f, 0.5f},
+                            {-0.28f, -0.15f},
+                            {-0.25f, -0.25f},
+                            {-0.15f, -0.28f},
+                            {0.5f, -0.28f},
+                            {0.5f, -0.5f}},
                            Vec2(HalfCell));
 };
 

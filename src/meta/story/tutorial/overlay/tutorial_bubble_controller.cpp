@@ -81,7 +81,8 @@ void TutorialBubbleController::Place()
     if (_icon->IsActiveSelf())
         extent = extent.Joined(Rect::Around(_icon->LocalPosition(), _icon->Size()));
     const Rect screen = canvas.LocalRect();
-    const Vec2 place = glm::clamp(wanted, screen.min - extent.min + ScreenMargin, screen.max - extent.max - ScreenMargin);
+    const Vec2 place =
+        glm::clamp(wanted, screen.min - extent.min + ScreenMargin, screen.max - extent.max - ScreenMargin);
     node.SetLocalPosition({place, 0});
 }
 

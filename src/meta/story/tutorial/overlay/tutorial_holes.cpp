@@ -121,8 +121,9 @@ void TutorialBaseHole::Appear(PoseSource pose, float seconds)
     _appearing.Kill();
     _zoom = seconds > 0 ? StartZoom : 1;
     if (seconds > 0) {
-        _appearing = engine::tween::Float(this, StartZoom, 1, seconds, [this](float zoom) { _zoom = zoom; })
-                         .Eased(engine::Ease::OutCubic);
+        _appearing = engine::tween::Float(this, StartZoom, 1, seconds, [this](float zoom) {
+                         _zoom = zoom;
+                     }).Eased(engine::Ease::OutCubic);
     }
     Place();
 }
@@ -243,7 +244,8 @@ void TutorialWorldHole::buildWorldObjectHighlight(Node& target, const WorldHighl
     }
     picture.SetLocalPosition({fromCenter, 0});
     picture.SetLocalScale(scale);
-    Appear([pose = Pose{center + Vec2(highlight.offset)}] { return pose; }, SecondsFor(highlight, WorldPictureAppearSeconds));
+    Appear([pose = Pose{center + Vec2(highlight.offset)}] { return pose; },
+           SecondsFor(highlight, WorldPictureAppearSeconds));
 }
 
 } // namespace game

@@ -105,7 +105,8 @@ void TutorialPointers::ShowQueuedHand()
     if (_handConfig.size() == 1)
         return ShowHand(PoseOf(first), PointerScale());
 
-    const float zoom = first.scaleFromDefaultCameraSize ? Hub().CameraManager().MainCamera().Size() / DefaultCameraSize : 1;
+    const float zoom =
+        first.scaleFromDefaultCameraSize ? Hub().CameraManager().MainCamera().Size() / DefaultCameraSize : 1;
     ShowHand(PoseOf(first, zoom), PoseOf(_handConfig[1], zoom), PointerScale());
 }
 
@@ -149,7 +150,9 @@ void TutorialPointers::ShowHand(HandPose pose, float scale)
 {
     PlaceHand({pose.position, pose.rotation, -pose.offset}, scale, 1);
     const auto press = [&] {
-        return tween::Scale(_hand->GetNode(), scale - PressShrink, PressSeconds).Eased(Ease::InCubic).Loops(2, LoopKind::Yoyo);
+        return tween::Scale(_hand->GetNode(), scale - PressShrink, PressSeconds)
+            .Eased(Ease::InCubic)
+            .Loops(2, LoopKind::Yoyo);
     };
     _handAnimation.AppendInterval(TapPauseSeconds)
         .Append(press())
