@@ -96,10 +96,14 @@ Node& TutorialBaseHole::AddPicture(const Node& original)
     // The copy sleeps until the end of the frame has removed its behaviour, so that none of that ever runs.
     _pictures->SetActive(false);
     Node& copy = original.Clone(*_pictures);
-    for (Component* component : copy.GetAllInChildren<Component>())
-        if (!IsMereLook(*component))
+    Ref<Component> lastRemoved;
+    for (Component* component : copy.GetAllInChildren<Component>()) {
+        if (!IsMereLook(*component)) {
             component->Remove();
-    RevealPictures();
+            lastRemoved = component;
+        }
+    }
+    RevealPictures(lastRemoved);
 
     copy.SetLayer(GetNode().Layer());
     copy.SetAnchors(Vec2(0.5f), Vec2(0.5f));
@@ -108,9 +112,10 @@ Node& TutorialBaseHole::AddPicture(const Node& original)
     return copy;
 }
 
-Task<> TutorialBaseHole::RevealPictures()
+Task<> TutorialBaseHole::RevealPictures(Ref<Component> lastRemoved)
 {
-    co_await NextFrame();
+    while (lastRemoved)
+        co_await NextFrame();
     if (_pictures)
         _pictures->SetActive(true);
 }

@@ -43,7 +43,7 @@ protected:
 private:
     void LateUpdate() override { Place(); }
     void Place();
-    Task<> RevealPictures();
+    Task<> RevealPictures(Ref<Component> lastRemoved);
 
     Ref<Node> _pictures;
     PoseSource _pose;
