@@ -1,5 +1,6 @@
 // Plays levels without views, to find faults in the rules and to tell how hard a level is.
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/json/fields.h"
 #include "support/autoplay/autoplay.h"
@@ -72,6 +73,22 @@ Arguments ParseArguments(std::span<char*> words)
     return !arguments.files.empty() ? arguments : throw std::invalid_argument(Usage);
 }
 
+/// The rules log an exception and play on, which must not pass for a sound game.
+support::GameReport PlayWatchedGame(const std::shared_ptr<game::LevelData>& level, std::uint64_t seed, bool hasty)
+{
+    std::string thrown;
+    const engine::ErrorHook hook([&](const std::string& message, const std::string& origin) {
+        if (thrown.empty() && !origin.empty())
+            thrown = fmt::format("{}: {}", origin, message);
+    });
+    support::GameReport report = support::PlayGame(level, seed, {.hasty = hasty});
+    if (!thrown.empty()) {
+        report.outcome = Outcome::Violation;
+        report.fault = thrown;
+    }
+    return report;
+}
+
 LevelReport PlayLevel(const std::string& file, const Arguments& arguments)
 {
     const auto level = support::LoadLevel(file);
@@ -79,7 +96,7 @@ LevelReport PlayLevel(const std::string& file, const Arguments& arguments)
     LevelReport report{.level = file};
     for (std::uint64_t game = 0; game < arguments.games; ++game) {
         const std::uint64_t seed = arguments.seed + game;
-        const support::GameReport played = support::PlayGame(level, seed, {.hasty = arguments.hasty});
+        const support::GameReport played = PlayWatchedGame(level, seed, arguments.hasty);
         ++report.games;
         report.wins += played.outcome == Outcome::Won;
         report.stuck += played.outcome == Outcome::Stuck;

@@ -98,13 +98,16 @@ TEST(LevelData, ALevelThatCannotBePlayedIsRefusedByKey)
 
 TEST(LevelData, WhatTheRulesNeverReadIsNotChecked)
 {
-    for (const char* keys : {
-             R"("colorsWeights": [])",
-             R"("cells": [1, 0, 31], "chips": [1, 31, 31], "runes": [0, 0, 99])",
-             R"("generatorsData": [{"index": 0, "chips": [31]}])",
-             R"("viewPortTriggersData": [{"index": 99, "triggers": [{"goal_id": 5}]}])",
-             R"("exits": [{"index": 99}], "zones": [[-1, 99]], "fences": [1, 2, -1, 0, 7])",
-         })
+    for (
+        const char* keys : {
+            R"("colorsWeights": [])",
+            R"("cells": [1, 0, 31], "chips": [1, 31, 31], "runes": [0, 0, 99])",
+            R"("generatorsData": [{"index": 0, "chips": [31]}])",
+            R"("cells": [34, 1], "generatorsData": [{"index": 0}])",
+            R"("cells": [33], "generatorsData": [{"colorsWeights": [1], "generatorEntities": [{"chip": 999, "step": 1}]}])",
+            R"("viewPortTriggersData": [{"index": 99, "triggers": [{"goal_id": 5}]}])",
+            R"("exits": [{"index": 99}], "zones": [[-1, 99]], "fences": [1, 2, -1, 0, 7])",
+        })
         EXPECT_NO_THROW(support::TextBoard("1 2", keys)) << keys;
 }
 

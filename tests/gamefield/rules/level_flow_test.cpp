@@ -82,7 +82,7 @@ TEST(Reshuffle, HoldsUpInputWhileItFindsAMoveAmongTheLooseChips)
 
 TEST(Reshuffle, RecolorsWhenShufflingIsNotEnoughAndKeepsTryingWhenNothingIs)
 {
-    TextBoard board("2 1 3 1", NoTutorial);
+    TextBoard board("2 1 3 1", R"("tutorial": {"steps": []})");
     board.RunUntil([&] { return board.logic.isResting(); });
     EXPECT_THAT(board.Settle(), testing::AnyOf("1 3 1 1", "1 1 3 1"));
 
@@ -195,6 +195,13 @@ TEST(Scrolling, ATriggerChangesTheFieldByTheMovesSpentAndMovesTheWindow)
     EXPECT_TRUE(board.logic.isInputIgnored());
     board.RunUntil([&] { return board.logic.isResting(); });
     EXPECT_EQ(board.logic.field().geometry.scroll(), glm::ivec2(0, 2));
+}
+
+TEST(Scrolling, ATriggerWithTheWordForAHoleLeavesHolesAndClosesGround)
+{
+    TextBoard board(Tall("W+ _ _ B=", "2 _ _ 3", 9), R"("viewPortTriggersData": [{"complexities": [
+        {"cells": [{"index": 40, "value": 0}, {"index": 41, "value": 0}]}]}])");
+    EXPECT_THAT(board.Hammer({0, 0}), testing::EndsWith("W _ _ 3"));
 }
 
 TEST(Scrolling, ATriggerLeavesNoChipStrandedInAHole)

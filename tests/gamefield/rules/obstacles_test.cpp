@@ -152,11 +152,16 @@ TEST(Lemur, TakesOneStepForEachLeafAndLeavesThroughItsBasket)
     EXPECT_THAT(board.Reached(), ElementsAre(1));
 }
 
-TEST(Lemur, TakesTheStepThatTheLastMoveHasEarned)
+TEST(Lemur, KeepsAStepThatFallsDueAfterTheLastMoveUntilPlayGoesOn)
 {
     TextBoard board("L U> _ 1* 1 2 1", LemurKeys("0, 1") + R"(, "MovesCount": 1)");
     board.Swap({6, 0}, {5, 0});
     board.Advance(2);
+    EXPECT_EQ(board.screen.ending, support::HeadlessScreen::Ending::Lost);
+
+    board.level->SetMovesCount(5);
+    board.logic.ContinueGame();
+    board.Advance(5);
     EXPECT_EQ(board.screen.ending, support::HeadlessScreen::Ending::Won);
 }
 

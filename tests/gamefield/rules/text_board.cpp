@@ -70,7 +70,7 @@ std::string LevelText(std::string_view picture, std::string_view keys)
         {"runes", "[]"},
         {"exits", fmt::format("[{}]", fmt::join(exits, ", "))},
         {"generatorsData", "[]"},
-        {"tutorial", R"({"steps": []})"},
+        {"tutorial", R"({"steps": [{}]})"},
     };
     std::string text(keys);
     for (const auto& [key, value] : defaults) {

@@ -41,7 +41,7 @@ public:
     int goalIcons = 0;
 };
 
-/// A game on a level drawn as text. By default the level has an empty tutorial, so that a board without
+/// A game on a level drawn as text. By default the level has a tutorial, so that a board without
 /// a move starts as it is drawn.
 class TextBoard {
 public:

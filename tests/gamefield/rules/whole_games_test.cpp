@@ -72,6 +72,9 @@ TEST(AutomaticPlayer, TellsADeadLevelFromAStuckOne)
     };
     EXPECT_EQ(outcomeOf("1 2 3", R"("tutorial": null)"), GameReport::Outcome::Dead);
     EXPECT_EQ(outcomeOf("B^ .^ .^", R"("colorsWeights": [1])"), GameReport::Outcome::Stuck);
+    // A long bonus turn is neither.
+    EXPECT_EQ(outcomeOf("B^ ?^ ?^", R"("MovesCount": 300, "goals": [{"type": "SPEC_CHIPS", "count": 1}])"),
+              GameReport::Outcome::Won);
 }
 
 TEST(AutomaticPlayer, NoticesAFieldThatRestsWrongly)

@@ -6,6 +6,7 @@
 #include "support/autoplay/rest_check.h"
 
 #include <optional>
+#include <utility>
 
 namespace support {
 namespace {
@@ -62,6 +63,9 @@ private:
     {
         if (_logic.MagicTimeMode() <= MagicTimeModeType::MAGIC_TIME_1)
             _report.moves = _level.originMovesCount - _level.MovesCount();
+        // A bonus turn with many moves to spend takes long, but rests before each round of them.
+        if (std::exchange(_movesLeft, _level.MovesCount()) != _level.MovesCount())
+            _lastProgress = _scheduler.Now();
 
         const bool ended = _screen.ending == Ending::Lost || _screen.ending == Ending::BonusTurnOver;
         if (_options.checked && (ended || _logic.isResting())) {
@@ -154,6 +158,7 @@ private:
     std::optional<RestCheck> _check;
     GameReport _report;
     double _lastProgress = _scheduler.Now();
+    int _movesLeft = 0;
     int _failedReshufflesBefore = 0;
 };
 

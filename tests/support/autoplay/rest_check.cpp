@@ -129,7 +129,10 @@ std::string RestCheck::CheckGeneratorCounts() const
 
 std::string RestCheck::CheckGoals() const
 {
-    if (!std::ranges::equal(_level->goals, _reached, std::greater_equal(), &GoalData::Reached))
+    const auto hasKept = [](const GoalData& goal, int before) {
+        return goal.Reached() >= std::min(before, goal.count);
+    };
+    if (!std::ranges::equal(_level->goals, _reached, hasKept))
         return "a goal's progress has fallen";
 
     const bool won = _logic.MagicTimeMode() != MagicTimeModeType::NO_MAGICTIME;

@@ -149,8 +149,6 @@ void LevelFlow::HandleBranchEnd()
     _attempt.board.cancelHints();
     if (_gameEndResult == END_RESON::WIN)
         _attempt.bonusTurn.HandleRest();
-    else if (_attempt.lemur.WantsToStep()) // Also with no moves left: the last one may have earned the winning step.
-        ResumeCascade();
     else if (_gameEndResult == END_RESON::LOSE)
         endGame(LossDelaySeconds);
     else
@@ -173,6 +171,8 @@ void LevelFlow::CheckEndOfLevel()
 
 void LevelFlow::HandleRest()
 {
+    if (_attempt.lemur.WantsToStep())
+        return ResumeCascade();
     if (_attempt.needScroll != NoScroll)
         return releaseScroll(ScrollSeconds, ScrollDelaySeconds, &LevelFlow::ResumeCascade);
 

@@ -45,7 +45,7 @@ void CheckPlace(const LevelData& level, int index, std::string_view key)
 void CheckCellWord(CellWord word, std::string_view key)
 {
     const CELL_TYPE type = GameFieldCellData::FromWord(word).type;
-    Require(type >= CELL_TYPE::REGULAR && type <= CELL_TYPE::FLOWER_BED, key, "{} is no cell type",
+    Require(word == 0 || (type >= CELL_TYPE::REGULAR && type <= CELL_TYPE::FLOWER_BED), key, "{} is no cell type",
             static_cast<int>(type));
 }
 
@@ -125,10 +125,12 @@ bool CheckGenerator(const GameFieldGeneratorData& generator, const std::string& 
     bool drawsColors = std::ranges::none_of(generator.generatorEntities, IsAlwaysOnOffer);
     for (int i = 0; i < std::ssize(generator.generatorEntities); ++i) {
         const GameFieldGeneratorItemData& entity = generator.generatorEntities[i];
+        if (entity.max <= 0 && entity.weight <= 0)
+            continue;
         CheckChipWord(entity.chip, Entry(key + ".generatorEntities", i, "chip"));
-        if (entity.max <= 0 && entity.weight > 0)
+        if (entity.max <= 0)
             RequireBetween(entity.weight, 0, MaxWeight, Entry(key + ".generatorEntities", i, "weight"));
-        drawsColors |= GameFieldChipData::FromWord(entity.chip).isGoal && (entity.max > 0 || entity.weight > 0);
+        drawsColors |= GameFieldChipData::FromWord(entity.chip).isGoal;
     }
     const bool hasColors = CheckWeights(generator.colorsWeights, key + ".colorsWeights");
     Require(hasColors || !drawsColors, key + ".colorsWeights", "there is no colour to draw");

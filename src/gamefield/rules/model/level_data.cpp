@@ -71,6 +71,9 @@ void LevelData::OnAfterDeserialize()
 {
     CheckLevel(*this);
     _movesCount = originMovesCount;
+    // A tutorial holds back hints and the opening reshuffle, which one that teaches nothing must not do.
+    if (tutorial && tutorial->steps.empty())
+        tutorial.reset();
 }
 
 void LevelData::SetMovesCount(int moves)
@@ -142,7 +145,7 @@ std::vector<int> LevelData::GetGeneratorIndexes() const
 {
     std::vector<int> indexes;
     const auto consider = [&](int index, CellWord word) {
-        if (GameFieldCellData::FromWord(word).is_generator)
+        if (const auto cell = GameFieldCellData::FromWord(word); cell.is_generator && !cell.IsSolidWall())
             indexes.push_back(index);
     };
     for (int index = 0; index < fieldWidth * fieldHeight; ++index)

@@ -58,7 +58,7 @@ public:
     const ExitData* GetExitForIndex(int index) const;
     /// The last generator rules given for a cell, or null.
     const GameFieldGeneratorData* GetGeneratorForIndex(int index) const;
-    /// The cells that are generators from the start, or that a viewport trigger can make one.
+    /// The generator cells that can ever emit a chip, among them those that a viewport trigger puts on the field.
     std::vector<int> GetGeneratorIndexes() const;
     /// The viewport triggers that can apply: none if the field fits its window, and none after one that follows the
     /// goals, since that one is never used up.

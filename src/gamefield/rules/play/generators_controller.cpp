@@ -3,9 +3,6 @@
 #include "engine/base/random.h"
 #include "gamefield/rules/model/level_data.h"
 
-#include <algorithm>
-#include <ranges>
-
 namespace game {
 
 GeneratorsController::GeneratorsController(const LevelData& level, engine::Random& random)
@@ -55,7 +52,7 @@ ChipWord GeneratorsController::GetChip(const Generator& generator)
 ChipWord GeneratorsController::DrawByWeight(const Generator& generator)
 {
     const auto weightOf = [this](const GameFieldGeneratorItemData& entity) {
-        return entity.max <= 0 && IsOnOffer(entity) ? std::max(entity.weight, 0) : 0;
+        return entity.max <= 0 && entity.weight > 0 && IsOnOffer(entity) ? entity.weight : 0;
     };
     int total = generator.basket.Size();
     for (const auto& entity : generator.data.generatorEntities)

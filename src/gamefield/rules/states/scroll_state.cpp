@@ -42,8 +42,13 @@ void ScrollState::ActivateTrigger(const LevelGameFieldViewportTriggerData& trigg
 
 void ScrollState::ApplyComplexity(const GameFieldTriggerComplexityData& complexity)
 {
-    for (const auto& [index, word] : complexity.cells)
-        _attempt.operations.updateCell(index, GameFieldCellData::FromWord(word));
+    for (const auto& [index, word] : complexity.cells) {
+        // The word for a hole leaves a hole as it is. Ground is closed with a solid wall, which looks the same.
+        if (word != 0)
+            _attempt.operations.updateCell(index, GameFieldCellData::FromWord(word));
+        else if (_attempt.field.cells[index])
+            _attempt.operations.updateCell(index, {.type = CELL_TYPE::BLOCK});
+    }
     for (const auto& [index, word] : complexity.chips) {
         const auto chip = GameFieldChipData::FromWord(word);
         if (const auto* cell = _attempt.field.cellAt(index); cell && cell->CanHold(chip))
