@@ -1,0 +1,420 @@
+#include "monkey/monkey.h"
+
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/time/wall_clock.h"
+#include "gamefield/rules/model/tutorial_data.h"
+#include "model/config/system_model.h"
+#include "model/state/user_data.h"
+#include "monkey/touch_targets.h"
+#include "sandbox/sandbox_adverts.h"
+#include "sandbox/sandbox_store.h"
+#include "support/autoplay/gesture.h"
+
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+namespace monkey {
+namespace {
+
+using namespace game;
+using engine::Key;
+using sandbox::ServerFault;
+
+constexpr double FrameLengthsSeconds[] = {1.0 / 60, 1.0 / 30, 1.0 / 20, 1.0 / 15, 1.0 / 10};
+constexpr double HiccupSeconds = 1.0 / 3;
+constexpr double SecondsPerHour = 3600;
+constexpr double UsualPatienceSeconds = 20;
+constexpr std::size_t DiaryLength = 40;
+
+constexpr glm::ivec2 ScreenSizes[] = {{1280, 720}, {1024, 768}, {1680, 720}, {640, 360}, {600, 800}, {1920, 1080}};
+constexpr Key Keys[] = {Key::Escape, Key::Enter, Key::Backspace, Key::Delete, Key::Left, Key::Home, Key::Tab};
+constexpr const char* Texts[] = {"a", "Fine game", "me@example.org", "Привет", "<size=900%>{0}%s&=\"\\", "🍍"};
+constexpr double AbsencesHours[] = {0.01, 0.2, 0.6, 3, 11, 25, 25, 80, 200};
+constexpr int Purses[] = {0, 100, 900, 5000, 50000};
+
+/// The error lines of requests that failed.
+constexpr const char* NetworkErrors[] = {"network error"};
+
+/// How much more, or less, than others a target with this in its path attracts the monkey.
+constexpr std::pair<std::string_view, float> Tastes[] = {
+    {"/Play", 3},
+    {"Settings", 0.4f},
+    {"DeletePlayerData", 0.5f},
+};
+
+/// What has seldom been tapped is tempting.
+float Appeal(const TouchTarget& target, int tapCount)
+{
+    float appeal = (target.isWithinReach ? 1 : 0.01f) * (1 + 4.f / float(1 + tapCount));
+    for (const auto& [word, factor] : Tastes)
+        if (target.path.find(word) != std::string::npos)
+            appeal *= factor;
+    return appeal;
+}
+
+template <class Items>
+const auto& PickByWeight(const Items& items, engine::Random& random, auto weightOf)
+{
+    float total = 0;
+    for (const auto& item : items)
+        total += weightOf(item);
+    float left = random.Value() * total;
+    for (const auto& item : items)
+        if ((left -= weightOf(item)) < 0)
+            return item;
+    return items.back();
+}
+
+int FailureCount()
+{
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+} // namespace
+
+Monkey::Monkey(std::uint64_t seed, Experience& experience)
+    : _seed(seed), _random(seed), _experience(experience), _frameSeconds(_random.Pick(FrameLengthsSeconds))
+{
+}
+
+void Monkey::Play(double seconds)
+{
+    const int earlierFailures = FailureCount();
+    try {
+        StartGame(true);
+        while (_seconds < seconds && FailureCount() == earlierFailures)
+            Act();
+        if (FailureCount() != earlierFailures)
+            Report("the error above");
+    } catch (const std::exception& fault) {
+        Report(fault.what());
+    }
+    _experience.seconds += _seconds;
+}
+
+void Monkey::Report(const std::string& fault)
+{
+    ADD_FAILURE() << fmt::format("Monkey {} found: {}\n{}", _seed, fault, fmt::join(_diary, "\n"));
+    if (_game)
+        _game->Screenshot(fmt::format("monkey_{}", _seed));
+}
+
+void Monkey::StartGame(bool isFirstStart)
+{
+    const bool isNewPlayer = _seed % 4 == 1;
+    support::GameOptions options{
+        .driver = {.seed = _random.Next(), .dataFolder = _folder / "data", .utcMilliseconds = _utcMilliseconds},
+        .firstRun = isNewPlayer,
+        .tutorials = true,
+    };
+    if (isFirstStart && !isNewPlayer)
+        options.prepare = [this] { MakeAdvancedPlayer(); };
+
+    _game = std::make_unique<support::LevelDriver>(std::move(options));
+    for (const char* error : NetworkErrors)
+        _game->Errors().Allow(error);
+    _watchdog = {};
+    _isListening = false;
+    ++_experience.starts;
+
+    _game->Sandbox().Store().SetOpen(!OneIn(10));
+    SetServerFault(OneIn(5) ? ServerFault::Unavailable : ServerFault::None);
+}
+
+void Monkey::MakeAdvancedPlayer()
+{
+    UserData& user = User();
+    user.SetMaxCompletedMatch3Level(_random.Range(3, Config().Match3Levels.Quantity));
+    user.money.hard.SetValue(_random.Pick(Purses));
+    for (auto& booster : user.boosters)
+        booster.SetValue(_random.Range(0, 4));
+    for (auto& booster : user.start_boosters)
+        booster.SetValue(_random.Range(0, 4));
+    Note(fmt::format("begins with {} levels and {} coins", user.MaxCompletedMatch3Level(), user.money.GetValue()));
+}
+
+void Monkey::Listen()
+{
+    _isListening = true;
+    Views().WindowShowing.Connect([this](Window window) {
+        ++_experience.windows[window];
+        Note(fmt::format("    {} opens", EnumName(window)));
+    });
+    Views().WindowHidden.Connect([this](Window window) { Note(fmt::format("    {} closes", EnumName(window))); });
+    Views().SceneShowing.Connect([this](Scene scene) { Note(fmt::format("    scene {}", EnumName(scene))); });
+    User().MaxCompletedMatch3LevelChanged.Connect([this](int before, int now) { _experience.wins += now > before; });
+}
+
+void Monkey::Act()
+{
+    static constexpr Habit Anywhere[] = {
+        {600, &Monkey::TapTarget},    {120, &Monkey::TapBlindly}, {40, &Monkey::DragBlindly},
+        {30, &Monkey::UseKeyboard},   {15, &Monkey::Linger},      {10, &Monkey::LookAway},
+        {12, &Monkey::ChangeNetwork}, {8, &Monkey::ResizeWindow}, {6, &Monkey::SleepForHours},
+        {3, &Monkey::Restart},
+    };
+    static constexpr Habit OnBoard[] = {
+        {80, &Monkey::MakeGoodMove},
+        {15, &Monkey::MakeAnyMove},
+        {6, &Monkey::HastenEnd},
+    };
+
+    if (_game->GetEngine().IsQuitRequested())
+        Restart();
+    else if (IsAtBoard() && !OneIn(4))
+        Indulge(OnBoard);
+    else
+        Indulge(Anywhere);
+
+    // Often the next thing comes at once, in the middle of whatever this one has set off.
+    if (!OneIn(3))
+        Wait(_random.Range(0.f, 1.f));
+}
+
+void Monkey::Indulge(std::span<const Habit> habits)
+{
+    (this->*PickByWeight(habits, _random, [](const Habit& habit) { return float(habit.weight); }).act)();
+}
+
+// Anywhere.
+
+void Monkey::TapTarget()
+{
+    const std::vector<TouchTarget> targets = FindTouchTargets(_game->Root());
+    if (targets.empty())
+        return TapBlindly();
+
+    const TouchTarget& target =
+        PickByWeight(targets, _random, [this](const TouchTarget& each) { return Appeal(each, _tapCounts[each.path]); });
+    _tapCounts[target.path] += target.isWithinReach;
+    if (OneIn(20)) {
+        Note("drags " + target.path);
+        return Drag(target.pixel, AnyPixel());
+    }
+    do {
+        Note(fmt::format("taps {}{}", target.path, target.isWithinReach ? "" : " (out of reach)"));
+        Tap(target.pixel);
+    } while (OneIn(4));
+}
+
+void Monkey::TapBlindly()
+{
+    const Vec2 pixel = AnyPixel();
+    Note(fmt::format("taps at {:.0f}, {:.0f}", pixel.x, pixel.y));
+    Tap(pixel);
+}
+
+void Monkey::DragBlindly()
+{
+    Note("drags");
+    const Vec2 from = AnyPixel();
+    Drag(from, AnyPixel());
+    Send(engine::WheelTurned{_random.Range(-3.f, 3.f)});
+}
+
+void Monkey::UseKeyboard()
+{
+    const Key key = _random.Pick(Keys);
+    Note("types");
+    Send(engine::TextTyped{_random.Pick(Texts)});
+    Send(engine::KeyChanged{key, true});
+    Send(engine::KeyChanged{key, false});
+}
+
+void Monkey::Linger()
+{
+    Note("lingers");
+    Wait(_random.Range(3.f, 12.f));
+}
+
+void Monkey::LookAway()
+{
+    Note("looks away");
+    if (OneIn(2))
+        Send(engine::MouseButtonChanged{.position = AnyPixel(), .down = true});
+    Send(engine::FocusChanged{false});
+    if (OneIn(4))
+        SleepForHours();
+    Wait(_random.Range(0.f, 2.f));
+    Send(engine::FocusChanged{true});
+}
+
+void Monkey::ResizeWindow()
+{
+    const glm::ivec2 size = _random.Pick(ScreenSizes);
+    Note(fmt::format("resizes to {}x{}", size.x, size.y));
+    engine::Screen::Current().SetSize(size);
+    Step();
+}
+
+void Monkey::SleepForHours()
+{
+    const double hours = _random.Pick(AbsencesHours);
+    Note(fmt::format("sleeps for {} h", hours));
+    engine::WallClock::Current().Advance(hours * SecondsPerHour);
+    Step();
+}
+
+void Monkey::ChangeNetwork()
+{
+    static constexpr ServerFault Faults[] = {ServerFault::Unavailable, ServerFault::Stall, ServerFault::CutOff};
+    SetServerFault(OneIn(3) ? _random.Pick(Faults) : ServerFault::None);
+    _game->Sandbox().Adverts().SetLoaded(!OneIn(5));
+}
+
+void Monkey::SetServerFault(ServerFault fault)
+{
+    Note(fmt::format("the server's fault is {}", engine::EnumName(fault)));
+    _game->Sandbox().Server().SetFaultRule([fault](const sandbox::ServerRequest&) { return fault; });
+
+    // Requests give up in real time, of which a game minute takes little; so a stall has to end by itself.
+    const bool stalls = fault == ServerFault::Stall;
+    _game->SetNetworkPatience(stalls ? 0 : UsualPatienceSeconds);
+    _stallEndSeconds = stalls ? std::optional(_seconds + _random.Range(2.f, 20.f)) : std::nullopt;
+}
+
+void Monkey::Restart()
+{
+    const bool isKilled = !_game->GetEngine().IsQuitRequested() && OneIn(2);
+    Note(isKilled ? "kills the game" : "quits");
+    if (isKilled)
+        _game->EndWithoutQuitting();
+    if (_stallEndSeconds)
+        SetServerFault(ServerFault::Unavailable);
+
+    _utcMilliseconds = engine::WallClock::Current().UtcMilliseconds() +
+                       std::int64_t(_random.Pick(AbsencesHours) * SecondsPerHour * 1000);
+    _game.reset();
+    StartGame(false);
+}
+
+// On the board.
+
+bool Monkey::IsAtBoard()
+{
+    return GameFieldComponentController::Find() && !Views().IsShowingAnyWindow() && !_game->Logic().Disposed();
+}
+
+void Monkey::MakeGoodMove()
+{
+    const double patienceEndSeconds = _seconds + (OneIn(4) ? 0 : 3);
+    while (IsAtBoard() && !_game->Logic().isResting() && _seconds < patienceEndSeconds)
+        Step();
+    if (!IsAtBoard())
+        return;
+
+    if (const GameFieldTutorialStepData* step = _game->Screen().TutorialStep())
+        FollowTutorial(*step);
+    else if (const auto gesture = support::ChooseGesture(_game->Field(), _game->Level(), _random))
+        Swipe(gesture->from, gesture->to);
+}
+
+void Monkey::MakeAnyMove()
+{
+    const GameFieldGeometricUtil& geometry = _game->Field().geometry;
+    const std::span cells = geometry.viewportIndexes();
+    const int from = _random.Pick(cells);
+    const Neighbours neighbours = geometry.findNeighboards(from);
+    const std::span around(neighbours.begin(), neighbours.end());
+    Swipe(from, OneIn(2) ? from : _random.Pick(around));
+}
+
+void Monkey::FollowTutorial(const GameFieldTutorialStepData& step)
+{
+    if (step.swipeFrom >= 0)
+        return Swipe(step.swipeFrom, step.swipeTo >= 0 ? step.swipeTo : step.swipeFrom);
+
+    const std::vector<int>& cells = step.boosterIndexes ? *step.boosterIndexes : step.highlightedIndexes;
+    if (cells.empty() || OneIn(3))
+        return TapTarget();
+    const int from = _random.Pick(cells);
+    Swipe(from, _random.Pick(cells));
+}
+
+/// The one thing that no player can do. Most of what can go wrong lies between the levels, so not all are played out.
+void Monkey::HastenEnd()
+{
+    if (!_game->Logic().isResting() || _game->Screen().TutorialStep())
+        return;
+    const bool wins = OneIn(2);
+    Note(wins ? "is given the goals" : "is left one move");
+    if (wins)
+        _game->ArrangeEnd(true);
+    else
+        _game->Level().SetMovesCount(1);
+}
+
+void Monkey::Swipe(int from, int to)
+{
+    Note(from == to ? fmt::format("taps cell {}", from) : fmt::format("swipes from cell {} to {}", from, to));
+    if (from == to)
+        Tap(_game->PixelOf(from));
+    else
+        Drag(_game->PixelOf(from), _game->PixelOf(to));
+}
+
+// The hand and the clock.
+
+void Monkey::Tap(Vec2 pixel)
+{
+    Send(engine::MouseButtonChanged{.position = pixel, .down = true});
+    if (OneIn(30))
+        Wait(_random.Range(0.f, 2.f));
+    Send(engine::MouseButtonChanged{.position = pixel, .down = false});
+}
+
+void Monkey::Drag(Vec2 from, Vec2 to)
+{
+    Send(engine::MouseButtonChanged{.position = from, .down = true});
+    Send(engine::MouseMoved{(from + to) / 2.f});
+    Send(engine::MouseMoved{to});
+    Send(engine::MouseButtonChanged{.position = to, .down = false});
+}
+
+void Monkey::Send(engine::WindowEvent event)
+{
+    _game->GetEngine().Handle(event);
+    Step();
+}
+
+void Monkey::Wait(double seconds)
+{
+    for (const double end = _seconds + seconds; _seconds < end && !_game->GetEngine().IsQuitRequested();)
+        Step();
+}
+
+void Monkey::Step()
+{
+    // The real loop ends with the frame that asks for it.
+    if (_game->GetEngine().IsQuitRequested())
+        return;
+    if (_stallEndSeconds && _seconds > *_stallEndSeconds)
+        SetServerFault(ServerFault::None);
+
+    const double seconds = OneIn(300) ? HiccupSeconds : _frameSeconds;
+    _game->Advance(seconds, seconds);
+    _seconds += seconds;
+    // Drawing takes longer than all the rest of a frame, and its faults last for more than one.
+    if (OneIn(10))
+        engine::RenderSystem::Current().PrepareFrame();
+
+    if (!_isListening && HasStarted())
+        Listen();
+    if (const std::string fault = _watchdog.Inspect(seconds); !fault.empty())
+        throw std::runtime_error(fault);
+}
+
+engine::Vec2 Monkey::AnyPixel()
+{
+    return Vec2{_random.Value(), _random.Value()} * Vec2(engine::Screen::Current().Size());
+}
+
+void Monkey::Note(std::string deed)
+{
+    _diary.push_back(fmt::format("{:8.2f} {}", _seconds, deed));
+    if (_diary.size() > DiaryLength)
+        _diary.pop_front();
+}
+
+} // namespace monkey
