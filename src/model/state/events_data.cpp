@@ -1,7 +1,7 @@
 #include "model/state/events_data.h"
 
 #include "engine/json/fields.h"
-#include "meta/economy/ruler_statues.h"
+#include "meta/economy/events/ruler/ruler_statues.h"
 #include "model/config/system_model.h"
 #include "model/lookup.h"
 #include "model/state/user_data.h"

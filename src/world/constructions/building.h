@@ -5,6 +5,8 @@
 
 namespace game {
 
+struct KeyObjectModel;
+
 /// A construction on the map, with its upgrades.
 class Building final : public engine::Component {
 public:
@@ -12,8 +14,10 @@ public:
     const UpgradeObject& CurrentUpgradeObject() const { return _currentUpgrade; }
     /// Whether it takes taps.
     void SetActivePartColliders(bool active);
+    const game::KeyObjectModel& KeyObjectModel() const { return *_model; }
 
 private:
+    std::shared_ptr<const game::KeyObjectModel> _model;
     std::string _name;
     UpgradeObject _currentUpgrade;
 };

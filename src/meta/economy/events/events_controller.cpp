@@ -3,7 +3,9 @@
 #include "core/time_utility.h"
 #include "gui/view_manager.h"
 #include "meta/economy/events/moneybox/moneybox_event_controller.h"
+#include "meta/economy/events/ruler/ruler_event_controller.h"
 #include "meta/economy/events/start_boosters/start_boosters_event_controller.h"
+#include "meta/economy/events/treasure_hunt/treasure_hunt_event_controller.h"
 #include "model/config/system_model.h"
 #include "model/lookup.h"
 #include "services/clock/server_controller.h"
@@ -33,17 +35,29 @@ EventsController::EventsController() : OfferScheduler("event")
 {
     TieWindowToEvent<StartBoostersEventController>(Window::StartBoostersEvent);
     TieWindowToEvent<MoneyboxEventController>(Window::MoneyBox);
+    TieWindowToEvent<TreasureHuntEventController>(Window::TreasureHuntWindow);
+    TieWindowToEvent<RulerEventController>(Window::Ruler);
+    Views().OpenOnlyWhile(Window::RulerCollection, [this] {
+        return RulerCollection.finishedEvent || GetEventController<RulerEventController>();
+    });
 }
 
 template <class Controller>
 std::shared_ptr<OfferController> EventsController::Create(const std::shared_ptr<OfferModel>& offer)
 {
-    return std::make_shared<Controller>(std::static_pointer_cast<typename Controller::Model>(offer), *this);
+    const auto model = std::static_pointer_cast<typename Controller::Model>(offer);
+    if constexpr (requires { Controller::IsPlayable(*model); }) {
+        if (!Controller::IsPlayable(*model))
+            return nullptr;
+    }
+    return std::make_shared<Controller>(model, *this);
 }
 
 std::shared_ptr<OfferController> EventsController::CreateController(const std::shared_ptr<OfferModel>& offer)
 {
     switch (static_cast<const EventModelBase&>(*offer).Type) {
+    case EventType::Ruler: return Create<RulerEventController>(offer);
+    case EventType::TreasureHunt: return Create<TreasureHuntEventController>(offer);
     case EventType::StartBoosters: return Create<StartBoostersEventController>(offer);
     case EventType::Moneybox: return Create<MoneyboxEventController>(offer);
     default: throw std::out_of_range("The event " + offer->Id + " is of no known type");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/economy/events/ruler/ruler_collection_state.h"
 #include "meta/economy/offers/offer_scheduler.h"
 #include "model/config/events_model.h"
 
@@ -34,6 +35,8 @@ public:
     }
 
     void TryToStartEventById(const std::string& id) { TryToStartById(id); }
+
+    RulerCollectionState RulerCollection;
 
 private:
     Models Configured() const override;

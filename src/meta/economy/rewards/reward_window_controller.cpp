@@ -1,6 +1,5 @@
 #include "meta/economy/rewards/reward_window_controller.h"
 
-#include "core/game_controller.h"
 #include "core/sound/sound_manager.h"
 #include "engine/clips/clip_player.h"
 #include "engine/scene/registry.h"
@@ -9,12 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout/layout_group.h"
-#include "gui/hud/play_button_controller.h"
 #include "gui/view_manager.h"
-#include "meta/economy/hud/hard_currency_panel_controller.h"
-#include "meta/economy/hud/lives_panel_controller.h"
 #include "meta/economy/rewards/present_presenter.h"
-#include "meta/economy/rewards/reward_controller.h"
+#include "meta/economy/rewards/reward_flight.h"
 #include "meta/economy/rewards/reward_item_presenter.h"
 #include "meta/economy/rewards/special_reward_item_presenter.h"
 #include "model/config/reward_items.h"
@@ -36,57 +32,11 @@ constexpr float OpeningEffectSeconds = 0.5f;
 constexpr float RowWithoutBoxSeconds = 0.4f;
 constexpr float StatueOnShowSeconds = 2;
 constexpr float PanelsArriveSeconds = 0.4f;
-constexpr float FlightSeconds = 0.9f;
 constexpr float LingerSeconds = 1;
-constexpr float PunchSeconds = 0.1f;
-constexpr float PunchScale = 1.2f;
 
 void Report(std::string_view action)
 {
     Statistics().SendActionsEvent("reward", action);
-}
-
-template <class... Kinds>
-bool IsOneOf(const IReward* reward)
-{
-    return (dynamic_cast<const Kinds*>(reward) || ...);
-}
-
-UiPanel PanelOf(const RewardItemPresenter& item)
-{
-    const IReward* reward = item.GetRewardType().get();
-    if (IsOneOf<MoneyRewardItem>(reward))
-        return UiPanel::CurrencyPanel;
-    if (IsOneOf<GamefieldBoosterRewardItem, StartBoosterRewardItem, EndlessStartBoosterRewardItem>(reward))
-        return UiPanel::PlayButton;
-    return UiPanel::LivesPanel;
-}
-
-void ShowPanel(UiPanel panel)
-{
-    // One that is still on its way out takes no argument, and only has to turn back.
-    if (panel == UiPanel::CurrencyPanel && !Views().IsShowing(panel))
-        Views().Show(panel, false);
-    else
-        Views().Show(panel);
-}
-
-Node& IconOf(UiPanel panel)
-{
-    if (!Views().IsShowing(panel))
-        ShowPanel(panel);
-    if (panel == UiPanel::CurrencyPanel)
-        return Views().Get<HardCurrencyPanelController>(panel)->IconImage().GetNode();
-    if (panel == UiPanel::PlayButton)
-        return Views().Get<PlayButtonController>(panel)->ButtonNode();
-    return Views().Get<LivesPanelController>(panel)->Heart();
-}
-
-void Punch(Node& icon)
-{
-    engine::Sequence(icon)
-        .Append(tween::Scale(icon, {PunchScale, PunchScale, 1}, PunchSeconds).Loops(2))
-        .Append(tween::Scale(icon, 1, PunchSeconds));
 }
 
 } // namespace
@@ -325,7 +275,7 @@ Routine RewardWindowController::RewardItemAnimation()
     _rewardTextAnimation->SetActive(false);
     for (const auto& item : _itemPresenters) {
         item->PlayAnimation();
-        ShowPanel(PanelOf(*item));
+        RewardFlight::ShowPanel(RewardFlight::PanelOf(*item));
     }
     co_await Wait(PanelsArriveSeconds);
 
@@ -334,25 +284,14 @@ Routine RewardWindowController::RewardItemAnimation()
     for (const auto& item : _itemPresenters)
         Fly(*item);
     if (!_itemPresenters.empty())
-        co_await Wait(FlightSeconds + LingerSeconds);
+        co_await Wait(RewardFlight::FlightSeconds + LingerSeconds);
     Views().Hide(Window::Reward);
 }
 
 void RewardWindowController::Fly(RewardItemPresenter& item)
 {
-    const UiPanel panel = PanelOf(item);
-    const Ref<Node> icon = IconOf(panel);
-    const Vec3 support = _supportPoints.at(panel == UiPanel::PlayButton ? 1 : 0)->Position();
-    Node& node = item.GetNode();
-
-    tween::MoveAlong(node, {node.Position(), support, icon->Position()}, engine::PathType::CubicBezier, FlightSeconds)
-        .Eased(engine::Ease::InCirc)
-        .OnComplete([&node, icon, type = _parameter.RewardType] {
-            if (icon)
-                Punch(*icon);
-            Game().RewardController().ReleaseReward(type);
-            node.SetActive(false);
-        });
+    const bool isBooster = RewardFlight::PanelOf(item) == UiPanel::PlayButton;
+    RewardFlight::Fly(item, _supportPoints.at(isBooster ? 1 : 0)->Position(), _parameter.RewardType);
 }
 
 } // namespace game

@@ -16,6 +16,7 @@
 #include "meta/economy/bank/bank_open_parameters.h"
 #include "meta/economy/events/events_controller.h"
 #include "meta/economy/events/start_boosters/start_boosters_event_controller.h"
+#include "meta/economy/events/treasure_hunt/treasure_hunt_event_controller.h"
 #include "model/config/system_model.h"
 #include "model/saving/user_controller.h"
 #include "model/state/user_data.h"
@@ -38,6 +39,11 @@ struct AfterBank {
 bool IsWon(const LevelData& level)
 {
     return std::ranges::all_of(level.goals, &GoalData::IsGoalReached);
+}
+
+TreasureHuntEventController* TreasureHunt()
+{
+    return Game().EventsController().GetEventController<TreasureHuntEventController>();
 }
 
 void BookQuit()
@@ -174,6 +180,11 @@ bool LevelPrefailedWindowController::WarnOfProgress()
 
     int items = 0;
     TreasureHuntEventGoalType goalType{};
+    if (const auto* hunt = TreasureHunt()) {
+        goalType = hunt->GetProto().goalType;
+        items = hunt->GoalsOf(*_level);
+        hunt->SendStatistic("treasure_hunt_warning", "show", items, Place());
+    }
 
     if (completedSteps == 0 && items == 0)
         return false;
@@ -184,7 +195,19 @@ bool LevelPrefailedWindowController::WarnOfProgress()
 /// Answers whether the items of this level would have filled a step of the treasure hunt.
 bool LevelPrefailedWindowController::WarnOfReward()
 {
-    return false;
+    const auto* hunt = TreasureHunt();
+    const TreasureHuntEventStepModel* step = hunt ? hunt->CurrentStep() : nullptr;
+    if (!step)
+        return false;
+
+    const int items = hunt->GoalsOf(*_level);
+    const int collected = hunt->GetData().collectedGoals + items;
+    if (collected < step->goalsCount)
+        return false;
+
+    hunt->SendStatistic("treasure_hunt_warning_lose_reward", "show", items, Place());
+    _eventPanel->ShowStage3(collected, step->goalsCount, hunt->GetProto().goalType, step->rewardModel->rewards.front());
+    return true;
 }
 
 void LevelPrefailedWindowController::ShowStage(Stage stage)

@@ -20,6 +20,11 @@
 #include "gui/view_manager.h"
 #include "meta/economy/events/events_controller.h"
 #include "meta/economy/events/icons/events_icons_panel_controller.h"
+#include "meta/economy/events/ruler/ruler_event_controller.h"
+#include "meta/economy/events/ruler/ruler_mt_controller.h"
+#include "meta/economy/events/treasure_hunt/treasure_hunt_event_controller.h"
+#include "meta/economy/events/treasure_hunt/treasure_hunt_mt_controller.h"
+#include "meta/economy/events/treasure_hunt/treasure_hunt_mt_panel_presenter.h"
 #include "meta/economy/hud/hard_currency_panel_controller.h"
 #include "meta/economy/hud/resort_level_panel_controller.h"
 #include "model/config/reward_items.h"
@@ -102,6 +107,15 @@ Task<> LoadWorld(float settleSeconds)
     } else {
         Views().Show(Scene::World);
     }
+}
+
+/// What the level did to the event of that class; nothing when that does not run, is paused, or did not count the
+/// level.
+template <class Controller>
+auto TakeProgressOf()
+{
+    auto* event = Game().EventsController().GetEventController<Controller>();
+    return event && !event->OnPause() ? event->TakeMTParams() : std::nullopt;
 }
 
 } // namespace
@@ -210,13 +224,34 @@ void CompleteMagicTimeWindowController::ShowMT()
     auto& events = dynamic_cast<EventsIconsPanelController&>(Views().Show(UiPanel::MTEventsIconPanel));
     events.UpdateEvents();
 
-    ShowRuler();
+    Ref<TreasureHuntMTPanelPresenter> huntPanel;
+    if (auto progress = TakeProgressOf<TreasureHuntEventController>()) {
+        huntPanel =
+            engine::Instantiate<TreasureHuntMTPanelPresenter>("TreasureHuntMTPanel", Views().MainCanvas().GetNode());
+        _treasureHuntMT = std::make_shared<TreasureHuntMTController>(std::move(*progress), events);
+        _treasureHuntMT->ShowStartMTValues(*huntPanel);
+    }
+    if (auto progress = TakeProgressOf<RulerEventController>()) {
+        progress->CloseCallback = [] { LoadWorld(0); };
+        _rulerMT = std::make_shared<RulerMTController>(std::move(*progress), events);
+        _rulerMT->ShowStartMTValues();
+    }
+    _isEventsExists = _treasureHuntMT || _rulerMT;
+
+    if (!_treasureHuntMT)
+        return ShowRuler();
+    _treasureHuntMT->Show([this, huntPanel] {
+        huntPanel->DestroyNode();
+        ShowRuler();
+    });
 }
 
 void CompleteMagicTimeWindowController::ShowRuler()
 {
     tween::AnchoredMove(_talwyn, TalwynOffScreen, TalwynSeconds).Eased(Ease::Linear);
-    if (_isEventsExists)
+    if (_rulerMT)
+        _rulerMT->Show();
+    else if (_isEventsExists)
         LoadWorld(0);
 }
 

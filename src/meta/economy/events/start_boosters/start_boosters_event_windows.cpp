@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gui/view_manager.h"
+#include "meta/economy/events/event_windows.h"
 #include "meta/economy/events/start_boosters/start_boosters_event_controller.h"
 
 namespace game {
@@ -72,15 +73,13 @@ void StartBoostersEventWindowController::InitChests()
 void StartBoostersEventWindowController::Close()
 {
     Report("close");
-    Views().Hide(Window::StartBoostersEvent);
-    Views().Show(Window::StartMatch3Level);
+    CloseToStart(Window::StartBoostersEvent);
 }
 
-Task<> StartBoostersEventWindowController::Play()
+void StartBoostersEventWindowController::Play()
 {
     Report("play");
-    co_await Views().AsyncHide(Window::StartBoostersEvent, false);
-    Views().Show(User().life.Value > 0 ? Window::StartMatch3Level : Window::LivesRestore);
+    PlayFrom(Window::StartBoostersEvent);
 }
 
 void StartBoostersEventWindowController::Report(std::string_view action) const

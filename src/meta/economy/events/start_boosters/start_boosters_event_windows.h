@@ -31,7 +31,7 @@ public:
 private:
     void InitChests();
     void Close();
-    Task<> Play();
+    void Play();
     void Report(std::string_view action) const;
 
     Ref<Button> _closeButton;

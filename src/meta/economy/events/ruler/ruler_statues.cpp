@@ -1,4 +1,4 @@
-#include "meta/economy/ruler_statues.h"
+#include "meta/economy/events/ruler/ruler_statues.h"
 
 #include "engine/base/enum_names.h"
 #include "engine/base/random.h"

@@ -1,0 +1,57 @@
+#include "meta/economy/events/ruler/ruler_reward_presenter.h"
+
+#include "core/time_utility.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "meta/economy/rewards/booster_config.h"
+#include "model/config/reward_items.h"
+
+namespace game {
+
+REGISTER_COMPONENT(RulerRewardPresenter);
+
+void RulerRewardPresenter::Describe(Fields<RulerRewardPresenter>& fields)
+{
+    fields.Required("item", &RulerRewardPresenter::_item);
+    fields.Required("divider", &RulerRewardPresenter::_divider);
+    fields.Required("statue", &RulerRewardPresenter::_statue);
+}
+
+void RulerRewardPresenter::Show(const RewardModel* reward, bool withStatue)
+{
+    for (std::size_t i = 0; reward && i < reward->rewards.size(); ++i) {
+        if (i > 0)
+            _divider.Instantiate(GetNode());
+        AddItem(reward->rewards[i].get());
+    }
+    if (withStatue) {
+        _divider.Instantiate(GetNode());
+        _statue.Instantiate(GetNode());
+    }
+}
+
+void RulerRewardPresenter::AddItem(const IReward* item)
+{
+    const auto times = [](int count) { return fmt::format("x{0}", count); };
+
+    if (const auto* money = dynamic_cast<const MoneyRewardItem*>(item))
+        AddIcon("reward_coins", times(money->reward.Value()));
+    else if (const auto* booster = dynamic_cast<const GamefieldBoosterRewardItem*>(item))
+        AddIcon(BoosterConfig::SpriteOf(booster->boosterType), times(booster->value));
+    else if (const auto* start = dynamic_cast<const StartBoosterRewardItem*>(item))
+        AddIcon(BoosterConfig::SpriteOf(start->boosterType), times(start->value));
+    else if (const auto* lives = dynamic_cast<const EndlessLiveRewardItem*>(item))
+        AddIcon("icon_heart_endless", TimeUtility::FormatMinutesToHoursOrMinutes(lives->value));
+}
+
+void RulerRewardPresenter::AddIcon(std::string_view sprite, std::string_view amount)
+{
+    if (sprite.empty())
+        return;
+    const Node& icon = _item.Instantiate(GetNode());
+    icon.GetInChildren<Image>()->SetSprite(sprite);
+    icon.GetInChildren<Label>()->SetText(amount);
+}
+
+} // namespace game
