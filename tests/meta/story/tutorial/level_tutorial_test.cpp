@@ -1,0 +1,152 @@
+#include "support/autoplay/level_files.h"
+#include "tutorial_player.h"
+
+namespace game {
+namespace {
+
+constexpr int HammerLevel = 7;
+constexpr int SwipeFrom = 22;
+constexpr int SwipeTo = 31;
+constexpr int HammerCell = 49;
+
+constexpr std::string_view Swipe = R"({"swipeFrom": 22, "swipeTo": 31, "highlightedIndexes": [22, 29, 30, 31],
+    "bubbleLocaleId": "Booster_3_Hint", "personage": "talwyn", "bubblePosition": {"x": 0, "y": -900}})";
+
+constexpr std::string_view Tour = R"(
+    {"helper": true, "target": "movesCounter", "bubbleLocaleId": "Match3GoalsPanel_Moves", "personage": "parrot",
+     "bubblePosition": {"x": 1400, "y": 0}},
+    {"helper": true, "target": "goalsPanel", "bubbleLocaleId": "Tutorial_StartWindow", "personage": "lemur",
+     "bubblePosition": {"x": 1400, "y": -250}})";
+
+constexpr std::string_view Hammer = R"(
+    {"boosterId": "BOOSTER_1", "bubbleLocaleId": "Booster_1_Desc", "personage": "crab", "bubblePosition": {"x": -1500, "y": -600}},
+    {"boosterIndexes": [49], "bubbleLocaleId": "Booster_1_Hint", "bubblePosition": {"x": 0, "y": 500}})";
+
+/// A board on which the swipe above makes a row.
+std::shared_ptr<LevelData> LevelWith(std::string_view steps)
+{
+    std::vector<int> chips(SwipeTo + 1);
+    chips[SwipeFrom] = chips[29] = chips[30] = 2;
+    chips[SwipeTo] = 1;
+    const std::string tutorial = steps.empty() ? "" : fmt::format(R"("tutorial": {{"steps": [{}]}},)", steps);
+    return support::ParseLevel(fmt::format(R"({{{} "fieldWidth": 9, "fieldHeight": 8, "MovesCount": 20, "chips": [{}],
+        "goals": [{{"type": "COLOR", "color": 2, "count": 60}}], "colorsWeights": [1, 1, 1, 1, 1], "runes": [], "exits": [],
+        "cells": [33, 33, 33, 33, 33, 33, 33, 33, 33], "generatorsData": []}})",
+                                           tutorial, fmt::join(chips, ",")),
+                               "tutorial level");
+}
+
+/// Unlocks the hammer without the window that gives it.
+void ReachHammerLevel()
+{
+    User().SetMaxCompletedMatch3Level(HammerLevel);
+}
+
+TEST(LevelTutorial, LeadsThroughEveryKindOfStepAndAllowsNothingElse)
+{
+    TutorialPlayer player(1);
+    player.StartLevel(LevelWith(fmt::format("{},{}", Tour, Swipe)));
+    player.Advance(player.StepSeconds);
+    EXPECT_EQ(player.Saying(), "Match3GoalsPanel_Moves");
+    EXPECT_FALSE(player.Screen().mayQuit());
+    player.Photograph("moves");
+
+    player.TapAside();
+    player.Advance(player.StepSeconds);
+    EXPECT_EQ(player.Saying(), "Tutorial_StartWindow");
+    player.Photograph("goals");
+
+    player.TapAside();
+    player.Advance(0.7);
+    player.Photograph("swipe");
+    player.Swipe(SwipeTo, SwipeFrom);
+    player.Advance(1);
+    EXPECT_EQ(player.Level().MovesCount(), 20);
+
+    player.Swipe(SwipeFrom, SwipeTo);
+    player.WaitForRest();
+    player.Step(2);
+    EXPECT_EQ(player.Level().MovesCount(), 19);
+    EXPECT_FALSE(player.Find("Tutorial"));
+    EXPECT_TRUE(player.Screen().mayQuit());
+    EXPECT_TRUE(Views().IsInputEnabled());
+    EXPECT_EQ(player.Reports(),
+              (Texts{"show level_tutor_2", "show level_tutor_2", "show level_tutor_2", "hide level_tutor_2"}));
+}
+
+TEST(LevelTutorial, TeachesABoosterForFree)
+{
+    TutorialPlayer player(1);
+    ReachHammerLevel();
+    const int stock = User().FindBooster(GamefieldBoosterType::BOOSTER_1)->Value();
+    player.StartLevel(LevelWith(Hammer));
+    player.Advance(player.StepSeconds);
+    EXPECT_TRUE(player.Find("Tutorial/Arrow") && player.Find("Tutorial/BoosterCard"));
+    player.Photograph("arm");
+
+    player.TapAside();
+    EXPECT_EQ(player.Saying(), "Booster_1_Desc");
+    player.TapThrough("Match3BoostersPanel/Booster1");
+    player.Advance(1);
+    EXPECT_EQ(player.Saying(), "Booster_1_Hint");
+    player.Photograph("use");
+
+    // Neither disarming nor another cell leads out of the step.
+    player.TapThrough("Match3BoostersPanel/Booster1");
+    player.TapCell(0);
+    player.Advance(1);
+    EXPECT_EQ(player.Saying(), "Booster_1_Hint");
+
+    player.TapCell(HammerCell);
+    player.WaitUntil([&] { return !player.Screen().TutorialStep(); });
+    EXPECT_EQ(player.Level().UsedBoosters, std::vector{GamefieldBoosterType::BOOSTER_1});
+    EXPECT_EQ(User().FindBooster(GamefieldBoosterType::BOOSTER_1)->Value(), stock);
+    EXPECT_TRUE(Views().IsInputEnabled());
+}
+
+TEST(LevelTutorial, StartsAfreshAtARestart)
+{
+    TutorialPlayer player(1);
+    player.StartLevel(LevelWith(fmt::format("{},{}", Swipe, Tour)));
+    player.Advance(1);
+    player.Screen().Restart();
+    EXPECT_FALSE(player.Find("Tutorial"));
+
+    player.WaitForPlay();
+    player.WaitUntil([&] { return player.Saying() == "Booster_3_Hint"; });
+    player.Swipe(SwipeFrom, SwipeTo);
+    player.WaitForRest();
+    player.Advance(1);
+    EXPECT_EQ(player.Saying(), "Match3GoalsPanel_Moves");
+}
+
+TEST(BoosterHint, DimsAllButTheButtonAndTheCellsUntilItIsDisarmed)
+{
+    TutorialPlayer player(1);
+    ReachHammerLevel();
+    User().FindBooster(GamefieldBoosterType::BOOSTER_1)->SetValue(3);
+    player.StartLevel(LevelWith(""));
+    player.Advance(1);
+    const Vec2 button = player.ToScreen(player.Require("Match3BoostersPanel/Booster1").Position());
+    const Vec2 otherButton = player.ToScreen(player.Require("Match3BoostersPanel/Booster2").Position());
+    const auto brightness = [&] {
+        return glm::ivec3(player.BrightnessAt(button), player.BrightnessAt(player.PixelOf(SwipeTo)),
+                          player.BrightnessAt(otherButton));
+    };
+    const glm::ivec3 before = brightness();
+
+    player.Tap("Match3BoostersPanel/Booster1");
+    player.Advance(1);
+    const glm::ivec3 armed = brightness();
+    EXPECT_NEAR(armed.x, before.x, 20);
+    EXPECT_NEAR(armed.y, before.y, 20);
+    EXPECT_NEAR(armed.z, before.z * 0.35, 10);
+    player.Photograph("hint");
+
+    player.Tap("Match3BoostersPanel/Booster1");
+    EXPECT_FALSE(player.Find("Tutorial"));
+    EXPECT_TRUE(Views().IsInputEnabled());
+}
+
+} // namespace
+} // namespace game
