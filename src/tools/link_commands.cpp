@@ -1,6 +1,7 @@
 #include "tools/link_commands.h"
 
 #include "core/game_controller.h"
+#include "engine/assets/localization.h"
 #include "engine/json/fields.h"
 #include "gui/view_manager.h"
 #include "meta/story/characters_dialog_parameters.h"
@@ -32,6 +33,9 @@ void PreviewDialogue(std::string_view text)
         SystemModel trial;
         engine::PopulateJson(trial, configuration, Source);
     }
+
+    // The tool may have changed the texts of the dialogue's terms as well.
+    engine::Localization::Current().Reload();
     Config().DialogsModel->Dialogs.clear();
     engine::PopulateJson(Config(), configuration, Source);
     Views().Show(Window::CharactersDialog, CharacterDialogParameters{std::string(text.substr(0, comma))});

@@ -7,8 +7,11 @@
 #include "sandbox/local_server.h"
 #include "services/updates/soft_update_controller.h"
 #include "support/game/game_driver.h"
+#include "tools/pipe_read_controller.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace game {
 namespace {
@@ -64,6 +67,31 @@ TEST(StartUp, AFirstRunGoesThroughPolicyAndIntroAndASecondKeepsWhatItChanged)
     game.Screenshots("Home");
 }
 
+TEST(StartUp, QuittingFinishesTheSaveUnderWayAndTheOneAskedForMeanwhile)
+{
+    const support::TemporaryFolder folder;
+    int money = 0;
+    {
+        GameDriver game({.driver = {.dataFolder = folder.Path()}});
+        game.StartToHome();
+
+        // A slow disk, so that the quit comes while the save of the coins is still being written.
+        engine::FileSystem::Current().SetFaultRule([](engine::FileOperation operation, const std::filesystem::path&) {
+            if (operation == engine::FileOperation::Create)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return false;
+        });
+        User().money.Add({MoneyData::Types::Hard, 25});
+        money = User().money.GetValue();
+        User().isActiveSFX = false;
+    }
+
+    GameDriver game({.driver = {.dataFolder = folder.Path()}});
+    game.StartToHome();
+    EXPECT_EQ(User().money.GetValue(), money);
+    EXPECT_FALSE(User().isActiveSFX);
+}
+
 TEST(StartUp, TwoTapsCloseTogetherSkipTheIntro)
 {
     GameDriver game({.firstRun = true});
@@ -98,6 +126,18 @@ TEST(StartUp, TestLevelWithoutAPathIsReportedAndTheGameStartsAsUsual)
 {
     GameDriver game({.driver = {.arguments = {"-testlevel"}}});
     game.Errors().Expect("-testlevel needs the path");
+    game.StartToHome();
+}
+
+TEST(StartUp, CommandsOfTheDesignToolBeforeTheGameRulesExistAreIgnored)
+{
+    GameDriver game;
+    game.WaitFor("Loader");
+    ASSERT_FALSE(FindService<GameController>());
+    auto& link = game.Require("Start").Require<PipeReadController>();
+    link.CommandReceived.Raise(100, R"({"id": "early"})");
+    link.CommandReceived.Raise(200, R"({"id": "early", "steps": []})");
+    link.CommandReceived.Raise(250, R"(early,{"DialogsModel": {"Dialogs": []}})");
     game.StartToHome();
 }
 

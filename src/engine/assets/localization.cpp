@@ -11,6 +11,12 @@ namespace {
 
 constexpr const char* FirstLanguage = "English";
 
+std::unordered_map<std::string, std::string> ReadTexts(const std::filesystem::path& folder, const std::string& language)
+{
+    const std::string file = language + ".json";
+    return ReadJson<std::unordered_map<std::string, std::string>>(ReadContentFile(folder / file), file);
+}
+
 } // namespace
 
 Localization::Localization(const std::filesystem::path& contentFolder) : _folder(contentFolder / "terms")
@@ -26,12 +32,17 @@ bool Localization::SetLanguage(const std::string& language)
     if (!std::ranges::binary_search(_languages, language))
         return false;
     if (language != _language) {
-        const std::string file = language + ".json";
-        _texts = ReadJson<decltype(_texts)>(ReadContentFile(_folder / file), file);
+        _texts = ReadTexts(_folder, language);
         _language = language;
         LanguageChanged.Raise();
     }
     return true;
+}
+
+void Localization::Reload()
+{
+    _texts = ReadTexts(_folder, _language);
+    LanguageChanged.Raise();
 }
 
 bool Localization::Has(std::string_view term) const

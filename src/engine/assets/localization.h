@@ -26,6 +26,9 @@ public:
     /// A language that there are no texts for is ignored, and the answer is false.
     bool SetLanguage(const std::string& language);
 
+    /// Reads the texts of the current language again, for terms that were changed while the game runs.
+    void Reload();
+
     bool Has(std::string_view term) const;
 
     /// A missing term is logged as an error, and stands for itself.
