@@ -1,6 +1,10 @@
+#include "core/sound/sound_component.h"
 #include "core/sound/sound_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/scene/stage.h"
 #include "model/state/user_data.h"
+#include "model/world/world_objects.h"
 #include "support/game/game_driver.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +51,37 @@ TEST_F(Sounds, NightfallCrossFadesMusicAndAmbienceAndTheSwitchSilencesOnlyTheMus
     SoundManager::SetMusicState(false);
     EXPECT_EQ(Audible(AudioClipType::night_meta), 0);
     EXPECT_EQ(Audible(AudioClipType::night_meta_ambient), 1);
+}
+
+TEST_F(Sounds, AWorldSoundTakesItsPlaceAndItsClipByNameOrNumberAndStaysSilentWithAnUnknownOne)
+{
+    const struct {
+        std::string clip;
+        bool playOnAwake;
+        AudioClipType expected;
+    } cases[] = {
+        {"pinwheel_loop", true, AudioClipType::pinwheel_loop},
+        {std::to_string(int(AudioClipType::parrot_tap)), true, AudioClipType::parrot_tap},
+        {"surf", true, AudioClipType::None},
+        {"bomb", false, AudioClipType::bomb},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.clip);
+        engine::Node& node = engine::Stage::Current().Root().AddChild("Surf");
+        auto& source = node.Add<engine::AudioSource>();
+        SoundModel model;
+        model.Position = {40, -12};
+        model.MinMaxDistance = {5, 300};
+        model.AudioClip = row.clip;
+        model.PlayOnAwake = row.playOnAwake;
+        node.Add<SoundComponent>().Init(model);
+
+        EXPECT_EQ(node.LocalPosition(), Vec3(40, -12, 0));
+        EXPECT_EQ(source.Clip(), SoundManager::GetClip(row.expected));
+        EXPECT_EQ(source.IsPlaying(), row.playOnAwake && row.expected != AudioClipType::None);
+        EXPECT_FLOAT_EQ(source.Volume(), 0.1f);
+        node.Destroy();
+    }
 }
 
 } // namespace
