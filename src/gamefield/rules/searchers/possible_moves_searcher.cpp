@@ -25,6 +25,8 @@ struct Pattern {
                 target = place;
             if (code == 'T' || code == 'm')
                 matched[matchedCount++] = place;
+            if (code == 'm')
+                partners[partnerCount++] = place;
             ++place.x;
         }
         std::sort(matched.begin(), matched.begin() + matchedCount,
@@ -32,11 +34,14 @@ struct Pattern {
     }
 
     std::span<const glm::ivec2> Matched() const { return std::span(matched).first(matchedCount); }
+    std::span<const glm::ivec2> Partners() const { return std::span(partners).first(partnerCount); }
 
     glm::ivec2 mover{};
     glm::ivec2 target{};
     std::array<glm::ivec2, 4> matched{}; ///< The target and the partners, column by column.
     std::size_t matchedCount = 0;
+    std::array<glm::ivec2, 3> partners{}; ///< The chips of the mover's colour that wait for it.
+    std::size_t partnerCount = 0;
 };
 
 // clang-format off
@@ -54,11 +59,15 @@ constexpr Pattern Patterns[] = {
 
 bool checkPattern(const Pattern& pattern, ColorWindow::Cursor colors)
 {
+    // Runs for every pattern at every cell in view, so it gives up at the first chip of another colour.
     const int color = colors[pattern.mover];
-    int alike = 0;
-    for (const glm::ivec2 offset : pattern.Matched())
-        alike += offset == pattern.target || colors[offset] == color;
-    return alike == std::ssize(pattern.Matched()) && color != 0;
+    if (color == 0)
+        return false;
+    for (const glm::ivec2 offset : pattern.Partners()) {
+        if (colors[offset] != color)
+            return false;
+    }
+    return true;
 }
 
 void AddPatternMove(const GameField& field, const Pattern& pattern, int corner, std::vector<PossibleMoveData>& moves)
