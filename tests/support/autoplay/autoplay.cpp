@@ -118,7 +118,9 @@ private:
             return MakeGesture(_logic, RandomGesture());
         }
 
-        if (const auto gesture = ChooseGesture(_logic.field(), _level, _random)) {
+        // At rest, the hints are what the field has just found.
+        const auto* searched = resting && _board.hintsShown ? &_board.hints : nullptr;
+        if (const auto gesture = ChooseGesture(_logic.field(), _level, _random, searched)) {
             _check->NoteGesture(resting && !_options.hasty);
             MakeGesture(_logic, *gesture);
         } else if (resting) {

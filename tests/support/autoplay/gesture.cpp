@@ -148,9 +148,10 @@ void AddCombinations(const GameField& field, std::vector<PossibleMoveData>& move
 
 } // namespace
 
-std::optional<Gesture> ChooseGesture(const GameField& field, const LevelData& level, engine::Random& random)
+std::optional<Gesture> ChooseGesture(const GameField& field, const LevelData& level, engine::Random& random,
+                                     const std::vector<PossibleMoveData>* searched)
 {
-    std::vector<PossibleMoveData> moves = PossiblesMovesSearcher::search(field);
+    std::vector<PossibleMoveData> moves = searched ? *searched : PossiblesMovesSearcher::search(field);
     AddCombinations(field, moves);
 
     const Appraisal appraisal(field, level);

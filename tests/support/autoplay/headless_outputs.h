@@ -42,9 +42,15 @@ public:
     void showCellTapAnimation(int) override {}
     void showLeafVFX(int, float) override {}
     void removeLeaf(int) override {}
-    void showHints(std::span<const game::PossibleMoveData>) override { hintsShown = true; }
+    void showHints(std::span<const game::PossibleMoveData> moves) override
+    {
+        hints.assign(moves.begin(), moves.end());
+        hintsShown = true;
+    }
     void cancelHints() override { hintsShown = false; }
 
+    /// The possible moves of the field as last searched, which stand while the hints are shown.
+    std::vector<game::PossibleMoveData> hints;
     bool hintsShown = false;
     int reshufflesShown = 0;
 

@@ -2,6 +2,8 @@
 
 #include "gamefield/rules/play/attempt.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -116,6 +118,11 @@ bool FallState::processDiagonalVariant(Branch& results, int row)
 {
     const int width = _attempt.geometry.width();
     const auto& chips = _attempt.field.chips;
+    // Most often every cell of the row below holds a chip, and nothing can slide.
+    const auto rowBelow = std::span(chips).subspan((row + 1) * width, width);
+    if (std::ranges::all_of(rowBelow, [](const auto& chip) { return chip.has_value(); }))
+        return false;
+
     std::vector<DiagonalVariant> candidates;
     for (int x = 0; x < width; ++x) {
         const int index = x + row * width;
