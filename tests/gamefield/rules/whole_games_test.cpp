@@ -42,6 +42,13 @@ std::filesystem::path ShippedLevelsFolder()
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content/levels";
 }
 
+// A folder that is missing or empty would leave the games below out without a word.
+TEST(LevelFolders, HoldTheLevelsThatWholeGamesArePlayedOn)
+{
+    EXPECT_THAT(support::LevelFilesIn(support::MechanicsLevelsFolder()), testing::SizeIs(testing::Ge(8)));
+    EXPECT_THAT(support::LevelFilesIn(ShippedLevelsFolder()), testing::Not(testing::IsEmpty()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Mechanics, WholeGames,
                          testing::ValuesIn(support::LevelFilesIn(support::MechanicsLevelsFolder())), FileName);
 INSTANTIATE_TEST_SUITE_P(Shipped, WholeGames, testing::ValuesIn(support::LevelFilesIn(ShippedLevelsFolder())),
