@@ -331,9 +331,9 @@ TEST(ServiceWindows, Screenshots)
             Views().Hide(window);
             game.WaitForNoWindow();
         };
-        for (const Window window :
-             {Window::Settings, Window::PlayerData, Window::DeletePlayerData, Window::NoInternet, Window::HardUpdate,
-              Window::RateUs, Window::SendError, Window::SendFeedback, Window::Success, Window::VideoReward})
+        for (const Window window : {Window::Settings, Window::PlayerData, Window::DeletePlayerData, Window::NoInternet,
+                                    Window::HardUpdate, Window::RateUs, Window::SendError, Window::SendFeedback,
+                                    Window::Success, Window::VideoReward, Window::PreWatch})
             picture(window);
         picture(Window::HardUpdateReward, HardUpdateRewardWindowParams{gift});
         picture(Window::CommonPurchase, Offer(190, 3));
