@@ -1,5 +1,7 @@
 #include "core/dispatch/event_aggregator.h"
+#include "engine/assets/assets.h"
 #include "engine/render/material.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -9,6 +11,7 @@
 #include "gui/widgets/pointer_presenter.h"
 #include "gui/widgets/progress_presenter.h"
 #include "gui/widgets/speech_bubble_presenter.h"
+#include "gui/widgets/split_screen_item.h"
 #include "gui/widgets/ui_day_night_switcher.h"
 #include "gui/widgets/ui_element_animator.h"
 #include "model/config/system_model.h"
@@ -178,6 +181,45 @@ TEST(WorldWidgets, SwitcherFollowsTheWorldAndPointerGoesWithTheHold)
     game.Screenshot("Pointer");
     hold.SetCurrentValue(false);
     game.WaitUntil([] { return !Views().IsShowing(UiPanel::Pointer); }, 1);
+}
+
+TEST(WorldWidgets, SplitScreenPictureIsPlacedForTheScreenAndFadesInFromItsStart)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    const Vec2 margin{20, 10};
+    const auto star = engine::Assets::Current().GetSprite("icon_star");
+    const Vec2 picture = star->Size() - margin;
+
+    struct Case {
+        glm::ivec2 screen;
+        float slide;
+    };
+    for (const auto& [screen, slide] : {Case{{1280, 720}, 100}, Case{{1440, 720}, 112.5f}}) {
+        game.Resize(screen);
+        Node& strip = game.Build(R"({"size": [400, 200], "SplitScreenItem": {"image": "Picture"},
+            "children": [{"name": "Picture", "position": [30, 5], "Image": {}}]})");
+        const Node& image = game.Require("Picture");
+        strip.Require<SplitScreenItem>().Init(
+            {.active = true, .imgName = "icon_star", .posOffset = 100, .startOffset = -500, .showDelay = 0.5f}, margin);
+        EXPECT_EQ(image.AnchoredPosition(), Vec2(-500 + 30 + slide, 5));
+        EXPECT_FLOAT_EQ(image.Size().x, picture.x / picture.y * 360);
+        EXPECT_FLOAT_EQ(image.Size().y, 10 + 360);
+        game.Advance(0.5);
+        EXPECT_FLOAT_EQ(image.Require<Image>().GetColor().a, 0) << "it waits for its delay";
+        game.Advance(1.1);
+        EXPECT_EQ(image.AnchoredPosition(), Vec2(30 + slide, 5));
+        EXPECT_FLOAT_EQ(image.Require<Image>().GetColor().a, 1);
+        strip.Destroy();
+        game.Step();
+    }
+
+    Node& strip = game.Build(R"({"size": [400, 200], "SplitScreenItem": {"image": "Picture"},
+        "children": [{"name": "Picture", "Image": {}}]})");
+    const Node& hidden = game.Require("Picture");
+    strip.Require<SplitScreenItem>().Init({.active = false, .imgName = "icon_star"}, margin);
+    EXPECT_FALSE(hidden.IsActiveInHierarchy());
+    EXPECT_FALSE(engine::tween::IsPlaying(Ref<const Object>(&strip.Require<SplitScreenItem>())));
 }
 
 } // namespace
