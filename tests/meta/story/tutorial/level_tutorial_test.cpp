@@ -42,6 +42,58 @@ void ReachHammerLevel()
     User().SetMaxCompletedMatch3Level(HammerLevel);
 }
 
+/// The first level's cells, seven columns wide.
+constexpr int FirstSwapFrom = 4, FirstSwapTo = 11, SecondSwapFrom = 29, SecondSwapTo = 30;
+
+TEST(LevelTutorial, TheFirstLevelIsTaughtOnTheWayFromHomeToItsWin)
+{
+    TutorialPlayer player(0);
+    player.Advance(player.StepSeconds);
+    player.TapThrough("PlayButton/Play");
+    player.WaitForPlay();
+
+    for (const auto& [from, to, saying] : {std::tuple(FirstSwapFrom, FirstSwapTo, "LevelTutorial_Swap"),
+                                           std::tuple(SecondSwapFrom, SecondSwapTo, "LevelTutorial_SwapAgain")}) {
+        player.WaitUntil([&] { return player.Saying() == saying; });
+        player.Advance(0.7);
+        player.Swipe(from, to);
+        player.WaitForRest();
+    }
+    for (const char* saying : {"LevelTutorial_Goals", "LevelTutorial_Moves"}) {
+        player.WaitUntil([&] { return player.Saying() == saying; });
+        player.Advance(0.7);
+        player.TapAside();
+    }
+    player.WaitUntil([&] { return !player.Screen().TutorialStep(); });
+    EXPECT_EQ(player.Level().MovesCount(), player.Level().originMovesCount - 2);
+    EXPECT_TRUE(player.Screen().mayQuit());
+    EXPECT_TRUE(Views().IsInputEnabled());
+    const auto playing = player.SavedState();
+    EXPECT_EQ(playing->completedTutorials, Texts{"welcome"});
+    EXPECT_EQ(playing->levelAttempts, 1);
+    EXPECT_NE(playing->openedLevelTime, 0);
+
+    ASSERT_EQ(player.PlayToEnd(), LevelData::END_RESON::WIN);
+    player.WaitForWindow(Window::CompleteLevelPopUp);
+    for (int tap = 0; tap < 20 && !Views().IsShowing(Window::CompletedLevelMagicTime); ++tap) {
+        player.TapAt({640, 300});
+        player.Advance(0.5);
+    }
+    player.WaitForWindow(Window::CompletedLevelMagicTime);
+    player.Advance(1);
+    player.TapAt({640, 300});
+    player.WaitForScene(Scene::World);
+
+    const auto won = player.SavedState();
+    EXPECT_EQ(won->MaxCompletedMatch3Level(), 1);
+    EXPECT_EQ(won->stars.GetValue(), playing->stars.GetValue() + 1);
+    EXPECT_EQ(won->openedLevelTime, 0);
+    EXPECT_EQ(support::Reported(player, "level", "&action_type=(\\w+)"), (Texts{"start", "win"}));
+    EXPECT_EQ(player.Reports(),
+              (Texts{"show welcome", "hide welcome", "show level_tutor_1", "show level_tutor_1", "show level_tutor_1",
+                     "show level_tutor_1", "hide level_tutor_1", "hide level_tutor_2"}));
+}
+
 TEST(LevelTutorial, LeadsThroughEveryKindOfStepAndAllowsNothingElse)
 {
     TutorialPlayer player(1);
