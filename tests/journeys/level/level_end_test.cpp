@@ -150,19 +150,30 @@ TEST(LevelEnd, EitherOfferComesBackFromTheBankAndStillCostsALife)
     EXPECT_EQ(player.LevelEvents(), (Texts{"start", "lose", "start", "quit"}));
 }
 
-/// Sets off the level's last move, and has the quit window open while its chips still fall.
+/// Sets off the level's last move, and opens the quit window while its chips still fall. A win comes long after its
+/// move, for the move sets off the pinwheel of the start booster.
 void QuitDuringLastMove(LevelPlayer& player, bool win)
 {
-    player.EnterLevel();
-    if (!win)
+    if (win) {
+        player.OpenStartWindow();
+        player.Tap("Boosters/Booster3");
+        player.Play();
+        const auto pinwheel = std::ranges::find_if(
+            player.Field().chips, [](const auto& chip) { return chip && chip->type == SPEC_TYPE::MULTI; });
+        ASSERT_NE(pinwheel, player.Field().chips.end());
+        const int index = int(pinwheel - player.Field().chips.begin());
+        player.ArrangeEnd(true);
+        player.Swipe(index, index % 12 == 0 ? index + 1 : index - 1);
+    } else {
+        player.EnterLevel();
         player.Level().SetMovesCount(1);
-    player.MakeMove();
-    Views().Show(Window::QuitLevel);
+        player.MakeMove();
+    }
+    player.TapWhenReady("Match3SettingsPanel/Gear");
+    player.TapInto("Match3SettingsPanel/Quit", Window::QuitLevel);
     player.WaitUntil(
         [&] { return player.CanTap("GiveUp") && player.Require("QuitLevel/Frame").LocalScale().x > 0.9f; });
     ASSERT_FALSE(player.Logic().isResting());
-    if (win)
-        player.ArrangeEnd(true);
 }
 
 TEST(QuitInACascade, GivingUpEndsTheLevelOnce)
