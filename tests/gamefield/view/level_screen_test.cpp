@@ -157,6 +157,38 @@ TEST(LevelScreen, AReusedViewShowsItsNewChipAndAnOvertakenUpdateIsDropped)
     EXPECT_EQ(FindBoardDifference(game.Screen()), "");
 }
 
+TEST(LevelScreen, ChipsSpinAndSpringAlikeAtEveryFrameRate)
+{
+    struct Pose {
+        float angle;
+        float offset;
+    };
+    const auto poseAfter = [](double frameSeconds, double seconds) {
+        LevelDriver game;
+        game.StartLevel(PlainLevel(8, 8));
+        GameFieldViewController& board = game.Screen().Board();
+        board.updateChip(0, {.type = SPEC_TYPE::MULTI}, 0);
+        game.Step();
+        board.addImpulse(1, Vec3(0, 40, 0), 0);
+        game.Advance(seconds, frameSeconds);
+        return Pose{board.ChipAt(0)->GetNode().Find("Main")->LocalAngle(),
+                    board.ChipAt(1)->GetNode().Find("Main")->LocalPosition().y};
+    };
+
+    // Long enough for a few steps, and short enough that the spring still swings.
+    constexpr double Seconds = 0.1;
+    const Pose steady = poseAfter(1.0 / 60, Seconds);
+    ASSERT_GT(steady.angle, 0);
+    ASSERT_NE(steady.offset, 0);
+    for (const double frameSeconds : {1.0 / 30, 1.0 / 120}) {
+        SCOPED_TRACE(frameSeconds);
+        const Pose pose = poseAfter(frameSeconds, Seconds);
+        // Within one step.
+        EXPECT_NEAR(pose.angle, steady.angle, 3.5f);
+        EXPECT_NEAR(pose.offset, steady.offset, std::abs(steady.offset) * 0.3f);
+    }
+}
+
 TEST(LevelScreen, AChipThatWasAimedAtButNeverHitCalmsDownWithTheField)
 {
     LevelDriver game;
