@@ -88,10 +88,10 @@ TEST_F(SculptureGarden, FillsAcrossARestartAndPlacesItsStatueThenComesBackWithTh
     driver->Advance(1);
     EXPECT_EQ(TextOf("RulerIcon/Progress/Label"), "1/2");
     driver->Screenshots("ruler_icon_halfway");
+    PhotographAfresh("ruler_window_halfway", [&] { TapInto("RulerIcon", Window::Ruler); });
     TapInto("RulerIcon", Window::Ruler);
     EXPECT_THAT(Ladder(), ElementsAre("6", "-", "4", "-", "2+", "-"));
     EXPECT_EQ(TextOf("Ruler/Steps/RulerRewardStep/Card/Bubble/Level"), fmt::format("{}", 14 + 3 + 3));
-    driver->Screenshots("ruler_window_halfway");
     TapInto("Ruler/Collection", Window::RulerCollection);
     driver->Screenshots("ruler_collection_empty");
     driver->Tap("RulerCollection/Close");
@@ -165,15 +165,11 @@ TEST_F(SculptureGarden, TheLastStatueEndsItForGoodAndThePresentOfTheCollectionIs
     Own({"statue_turtle", "statue_dolphin", "statue_seahorse", "statue_toucan", "statue_octopus"});
     Start();
     ASSERT_EQ(Ruler()->GetData().Statue, "statue_whale");
-    TapInto("RulerIcon", Window::Ruler);
-    TapInto("Ruler/Collection", Window::RulerCollection);
-    driver->Tap("RulerCollection/Present");
-    driver->Advance(0.5);
-    driver->Screenshots("ruler_collection_five");
-    driver->Tap("RulerCollection/Close");
-    driver->WaitForWindow(Window::Ruler);
-    Views().Hide(Window::Ruler);
-    driver->WaitForNoWindow();
+    PhotographAfresh("ruler_collection_five", [&] {
+        driver->Open(Window::RulerCollection);
+        driver->Tap("RulerCollection/Present");
+        driver->Advance(0.5);
+    });
 
     const int coins = User().money.GetValue();
     FillRuler();
