@@ -1,5 +1,10 @@
+#include "engine/base/random.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "meta/economy/events/ruler/ruler_event_controller.h"
+#include "meta/economy/events/ruler/ruler_statues.h"
 #include "meta/economy/offers/offers_fixture.h"
+#include "model/state/events_data.h"
 
 namespace game {
 namespace {
@@ -7,6 +12,37 @@ namespace {
 using testing::ElementsAre;
 
 constexpr auto Garden = "sculpture_garden";
+
+TEST(RulerStatues, FollowTheOrderOrThePatternOfNewOnesAndRepeatsAndThenTheLast)
+{
+    const engine::SharedRandom random{7};
+    RulerEventModel garden;
+    garden.Id = Garden;
+    for (const char* statue : {"a", "b", "c", "last"})
+        garden.CollectionModel.CollectionItems.push_back({.Id = statue});
+    Events progress;
+    const auto choose = [&](int run, std::vector<std::string> owned) {
+        progress.RulerEventCounts[Garden] = run;
+        progress.RulerStatues[Garden] = std::move(owned);
+        return ChooseRulerStatue(garden, progress);
+    };
+
+    garden.StatueStrategy = "Order";
+    EXPECT_EQ(choose(0, {}), "a");
+    EXPECT_EQ(choose(2, {}), "c");
+    EXPECT_EQ(choose(9, {}), "last");
+
+    garden.StatueStrategy = "Queue";
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_NE(choose(0, {}), "last") << "the last comes only when it is the only new one";
+        EXPECT_EQ(choose(2, {"a", "b"}), "c");
+        EXPECT_EQ(choose(1, {"b"}), "b") << "a repeat";
+        EXPECT_EQ(choose(3, {"c", "a"}), "c") << "never the one gained last";
+        EXPECT_EQ(choose(5, {"a", "b", "c"}), "last");
+    }
+    for (const int run : {23, 24, 100})
+        EXPECT_EQ(choose(run, {"a"}), "last") << run;
+}
 
 class SculptureGarden : public support::OffersTest {
 protected:
@@ -142,6 +178,19 @@ TEST_F(SculptureGarden, ItsTimeRunsOutWhileItIsFilledAndItStartsAgainInItsNextPe
     EXPECT_EQ(Ruler()->GetCurrentStep(), 0);
     EXPECT_GT(Ruler()->GetRemainingServerTime(), 46 * MillisecondsPerHour);
     EXPECT_THAT(User().events.RulerStatues[Garden], testing::IsEmpty());
+}
+
+TEST_F(SculptureGarden, AnIconWhosePictureIsMissingKeepsThatOfItsTemplate)
+{
+    options.prepare = [prepare = options.prepare] {
+        prepare();
+        static_cast<RulerEventModel&>(*Config().EventsModel.Events.front()).StepsProto.at(2).preview = "no_such";
+    };
+    Launch();
+    driver->Errors().Expect("An icon has no picture \"no_such\"");
+    driver->StartToHome();
+    driver->Advance(1);
+    EXPECT_EQ(driver->Require("RulerIcon/Statue").Require<Image>().GetSprite()->name, "statue_stage_veiled_preview");
 }
 
 TEST_F(SculptureGarden, AStatueThatIsOwnedAlreadyPaysItsPriceInstead)
