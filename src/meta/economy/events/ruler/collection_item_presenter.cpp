@@ -11,6 +11,8 @@ namespace {
 
 constexpr float ActiveAlfa = 1;
 constexpr float NotActiveAlfa = 0.5f;
+/// A statue still to be carved stands in the shadow of its niche, so that it reads as not yet owned.
+constexpr Color NotOwnedShade = Color::FromHex(0x4a5a8a);
 
 } // namespace
 
@@ -28,6 +30,7 @@ void CollectionItemPresenter::Init(const CollectionItemModel& collectionItemMode
     _title->SetTerm(collectionItemModel.Id);
     _image->SetSprite(collectionItemModel.SpriteId);
     _image->SetNativeSize();
+    _image->SetColor(isOpen ? Color() : NotOwnedShade);
     _group->SetAlpha(isOpen ? ActiveAlfa : NotActiveAlfa);
     if (isOpen)
         GetNode().SetAsFirstSibling();
