@@ -1,6 +1,7 @@
 #include "engine/net/http_client.h"
 #include "services/clock/server_controller.h"
 #include "services/services_fixture.h"
+#include "support/game/level_driver.h"
 
 namespace game {
 namespace {
@@ -74,11 +75,40 @@ TEST_F(ServerClock, ServersThatAcceptAndKeepSilentHoldStartUpForLessThanTwentySe
     const double began = engine::Now();
     driver->StartToHome();
 
-    constexpr int RequestsAwaited = 3;
+    // The soft update's, then those of the clock and the hard update side by side.
+    constexpr int RequestsAwaited = 2;
     EXPECT_LT(engine::Now() - began + RequestsAwaited * engine::HttpTimeouts().stallSeconds, 20);
 
     User().stars.Add(2, 0.f);
     EXPECT_EQ(driver->SavedState()->stars.GetValue(), 2);
+}
+
+TEST(ServersAway, AGameWhoseServersRefuseItStartsAtOnceAndPlaysAndSaves)
+{
+    // Nothing listens on this port; the refusal comes at once, as from a machine without the servers.
+    constexpr auto Nobody = "http://127.0.0.1:9";
+    const support::TemporaryFolder folder;
+    support::LevelDriver game({.driver = {.dataFolder = folder / "data"},
+                               .sandbox = {.staticUrl = Nobody, .statsUrl = Nobody, .stateUrl = Nobody}});
+    game.Errors().Expect("hard update: network error");
+    game.Sandbox().Server().StartRecording();
+    const double began = engine::Now();
+    game.StartToHome();
+    EXPECT_LT(engine::Now() - began, 20);
+    EXPECT_FALSE(ServerController::GetServerTimeInMilliseconds().IsSync);
+    EXPECT_TRUE(game.Sandbox().Server().Requests().empty());
+
+    const int lives = User().life.Value;
+    game.StartLevel("covers");
+    game.ArrangeEnd(false);
+    game.MakeMove();
+    game.WaitUntil([] { return Views().IsShowing(Window::LevelPreFailed); }, 120);
+    game.WaitForWindow(Window::LevelPreFailed);
+    game.Tap("GiveUp");
+    game.WaitForWindow(Window::LevelFailed);
+    const auto saved = game.SavedState();
+    EXPECT_EQ(saved->life.Value, lives - 1);
+    EXPECT_EQ(saved->levelAttempts, 1);
 }
 
 } // namespace
