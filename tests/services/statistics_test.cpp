@@ -77,8 +77,10 @@ TEST(StatisticBodies, ALevelReportsItsFirstTwoGoalsAndTheLemursWayInSteps)
 }
 
 using Analytics = support::ServicesTest;
+/// The whole game's way into the outbox, which crosses threads; these also run under the thread checker.
+using OutboxInTheGame = support::ServicesTest;
 
-TEST_F(Analytics, EventsOfARunWithoutTheServerArriveInTheNextRunInTheirOrder)
+TEST_F(OutboxInTheGame, EventsOfARunWithoutTheServerArriveInTheNextRunInTheirOrder)
 {
     Launch();
     Break("/android/", ServerFault::Unavailable);
@@ -116,7 +118,7 @@ TEST_F(Analytics, AMinuteWithoutFocusBeginsANewSession)
         EXPECT_EQ(Statistics().GetLifeTimeInDay(Statistics().GetLocalTime() - seconds), day);
 }
 
-TEST_F(Analytics, AnErrorOnAnyThreadBecomesOneEventInFiveSecondsWithTheState)
+TEST_F(OutboxInTheGame, AnErrorOnAnyThreadBecomesOneEventInFiveSecondsWithTheState)
 {
     Start();
     driver->Errors().Expect("boom");
