@@ -83,6 +83,26 @@ TEST_F(ServerClock, ServersThatAcceptAndKeepSilentHoldStartUpForLessThanTwentySe
     EXPECT_EQ(driver->SavedState()->stars.GetValue(), 2);
 }
 
+TEST_F(ServerClock, NoFrameWaitsForAServerThatKeepsSilent)
+{
+    Start();
+    engine::HttpClient::Current().SetTimeouts({.stallSeconds = 60});
+    Break("/", ServerFault::Stall);
+    driver->SetNetworkPatience(0);
+    // Time checks, "online" events and their outbox, and a save with its upload, all met by silence. The server lets
+    // go after 10 s, so a frame that waited for it would take that long.
+    User().stars.Add(1, 0.f);
+    std::chrono::steady_clock::duration longestFrame{};
+    for (int frame = 0; frame < 160; ++frame) {
+        const auto began = std::chrono::steady_clock::now();
+        driver->Advance(0.1, 0.1);
+        longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - began);
+    }
+    EXPECT_TRUE(engine::HttpClient::Current().IsBusy());
+    EXPECT_LT(longestFrame, std::chrono::seconds(3));
+    Mend();
+}
+
 TEST(ServersAway, AGameWhoseServersRefuseItStartsAtOnceAndPlaysAndSaves)
 {
     // Nothing listens on this port; the refusal comes at once, as from a machine without the servers.
