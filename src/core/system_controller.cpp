@@ -194,10 +194,8 @@ Task<> SystemController::ContinueAfterResourcesLoaded()
     Create<game::ABTestController>();
     Create<game::ServerController>();
     Create<game::InternetController>();
-    // Both are awaited, and neither needs the other: a silent server then holds start-up for one time-out, not two.
-    const Task<> hardUpdate = Get<HardUpdateController>().Check();
     co_await ServerController().TrySync();
-    co_await hardUpdate;
+    co_await Get<HardUpdateController>().Check();
 
     StartStatistics();
     Create<game::ExpansionController>();

@@ -75,8 +75,8 @@ TEST_F(ServerClock, ServersThatAcceptAndKeepSilentHoldStartUpForLessThanTwentySe
     const double began = engine::Now();
     driver->StartToHome();
 
-    // The soft update's, then those of the clock and the hard update side by side.
-    constexpr int RequestsAwaited = 2;
+    // The soft update's, the clock's and the hard update's, one after another.
+    constexpr int RequestsAwaited = 3;
     EXPECT_LT(engine::Now() - began + RequestsAwaited * engine::HttpTimeouts().stallSeconds, 20);
 
     User().stars.Add(2, 0.f);
