@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace game {
 namespace {
 
@@ -46,6 +48,35 @@ TEST(Obstacles, EachHitTakesOneLayerAndTheLastCountsForTheGoal)
         for (const char* stage : std::span(each.stages).subspan(1))
             EXPECT_EQ(board.Hammer({0, 0}), fmt::format("{} _ B", stage)) << each.stages.front();
         EXPECT_THAT(board.Reached(), ElementsAre(each.counted)) << each.stages.front();
+    }
+}
+
+TEST(Obstacles, LayersBeyondTheUsualBreakSilentlyButIceAndRopeAlwaysSound)
+{
+    using enum FieldSound;
+    const std::set<FieldSound> layerSounds{statue_break_1, statue_break_2, coconut_1,   coconut_2, bottle_break_1,
+                                           bottle_break_2, box_break_1,    box_break_2, ice,       rope};
+    const struct {
+        const char* word;
+        std::vector<std::vector<FieldSound>> hits;
+    } cases[] = {
+        {"T++++", {{}, {statue_break_1}, {statue_break_1}, {statue_break_2}}},
+        {"b+++", {{}, {coconut_2}, {coconut_1}}},
+        {"m++++", {{}, {bottle_break_1}, {bottle_break_1}, {bottle_break_2}}},
+        {"x+++++", {{}, {box_break_1}, {box_break_1}, {box_break_1}, {box_break_2}}},
+        {"~~~", {{ice}, {ice}, {ice}}},
+        {"1===", {{rope}, {rope}, {rope}}},
+    };
+    for (const auto& each : cases) {
+        TextBoard board(fmt::format("{} _ B", each.word), Goal("COLOR", 1));
+        for (const auto& expected : each.hits) {
+            const std::size_t before = board.effects.sounds.size();
+            board.Hammer({0, 0});
+            std::vector<FieldSound> heard;
+            std::ranges::copy_if(std::span(board.effects.sounds).subspan(before), std::back_inserter(heard),
+                                 [&](FieldSound sound) { return layerSounds.contains(sound); });
+            EXPECT_EQ(heard, expected) << each.word;
+        }
     }
 }
 

@@ -20,16 +20,18 @@ struct LayerLook {
     int topLayer = 3;
     std::optional<FieldSound> sound;
     std::optional<FieldSound> lastSound = sound; ///< For layer 1.
+    /// Whether the layers over `topLayer` sound too. Pieces and statues made thicker than usual break silently there.
+    bool soundsOverTop = false;
 };
 
 using enum FieldSound;
 constexpr LayerLook WallLook{.effect = VFX_TYPE::WALL_1};
 constexpr LayerLook StoneLook{.effect = VFX_TYPE::StoneCrack_1};
 constexpr LayerLook StatueLook{VFX_TYPE::StatueCrack_2, 2, 3, statue_break_1, statue_break_2};
-constexpr LayerLook GlassLook{VFX_TYPE::GLASS_1, 1, 2, ice};
+constexpr LayerLook GlassLook{VFX_TYPE::GLASS_1, 1, 2, ice, ice, true};
 constexpr LayerLook BoxLook{VFX_TYPE::BOX_1, 1, 4, box_break_1, box_break_2};
-constexpr LayerLook ChainLook{VFX_TYPE::CHIP_BLOCK_1, 1, 2, rope};
-constexpr LayerLook AmberLook{VFX_TYPE::CHIP_BOX_1, 1, 3, amber_break_1, amber_break_2};
+constexpr LayerLook ChainLook{VFX_TYPE::CHIP_BLOCK_1, 1, 2, rope, rope, true};
+constexpr LayerLook AmberLook{VFX_TYPE::CHIP_BOX_1, 1, 3, amber_break_1, amber_break_2, true};
 constexpr LayerLook MibLook{VFX_TYPE::MIBCrack_1, 1, 3, bottle_break_1, bottle_break_2};
 constexpr LayerLook BottleLook{VFX_TYPE::BOTTLE_BROKE_1, 1, 2, coconut_2, coconut_1};
 
@@ -127,6 +129,8 @@ void Hit::ShowLayer(const LayerLook& look, int layer)
 {
     if (layer >= look.firstLayer && layer <= look.topLayer)
         attempt.effects.showVFX(index, Variant(look.effect, layer - look.firstLayer + 1), delay);
+    if (layer > look.topLayer && !look.soundsOverTop)
+        return;
     if (const auto sound = layer == 1 ? look.lastSound : look.sound)
         attempt.effects.playSound(*sound, delay);
 }
