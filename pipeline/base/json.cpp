@@ -1,5 +1,9 @@
 #include "pipeline/base/json.h"
 
+#include "engine/json/json.h"
+
+#include <fmt/format.h>
+
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -9,10 +13,14 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// Refuses what the game would refuse to read, as well as repeated keys.
 Json Parse(std::string_view text)
 {
     std::vector<std::set<std::string>> openObjects;
-    const auto refuseRepeats = [&](int, Json::parse_event_t event, const Json& value) {
+    const auto check = [&](int depth, Json::parse_event_t event, const Json& value) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && std::size_t(depth) >= engine::MaxJsonDepth)
+            throw std::runtime_error(fmt::format("nested more than {} deep", engine::MaxJsonDepth));
         if (event == Json::parse_event_t::object_start)
             openObjects.emplace_back();
         else if (event == Json::parse_event_t::object_end)
@@ -21,7 +29,14 @@ Json Parse(std::string_view text)
             throw std::runtime_error("the key " + value.dump() + " is there twice");
         return true;
     };
-    return Json::parse(text, refuseRepeats, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    try {
+        return Json::parse(text, check, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    } catch (const Json::exception& error) {
+        // The library's own prefix goes, and so does its quotation of the text, which may hold bytes that are no text.
+        std::string_view message = error.what();
+        message.remove_prefix(message.find("] ") + 2);
+        throw std::runtime_error(std::string(message.substr(0, message.find("; last read"))));
+    }
 }
 
 } // namespace

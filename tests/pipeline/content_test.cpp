@@ -161,6 +161,7 @@ TEST_F(Content, ABrokenSourceIsNamedWithItsReasonUntilItIsMended)
         {"art/gui/b/good.svg", Square(9, "red"), "taken by"},
         {"templates/X.json", R"({"a": 1, "a": 2})", "twice"},
         {"config/x.json", "{\n\"a\": }", "line 2"},
+        {"templates/X.json", std::string(100'000, '[') + std::string(100'000, ']'), "nested more than 128"},
         {"terms/x.json", R"({"Day": {"en": "Day"}})", "\"Day\" has no \"ru\""},
         {"terms/x.json", R"({"Day": {"en": "Day {0}", "ru": "День"}})", "marks"},
         {"sound/x.abc", "X:1\nK:C\nC & [ ^^^", "Error"},

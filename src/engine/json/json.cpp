@@ -10,9 +10,6 @@
 namespace engine {
 namespace {
 
-// Reading and freeing a value recurse, so depth must be bounded. Templates, the deepest documents, need about 30.
-constexpr std::size_t MaxDepth = 128;
-
 /// Builds a `Json` from the parser's events.
 class Builder final : public nlohmann::json::json_sax_t {
 public:
@@ -67,10 +64,10 @@ private:
 
     bool Open(Json container)
     {
-        if (_open.size() == MaxDepth) {
+        if (_open.size() == MaxJsonDepth) {
             const auto* members = _open.front().If<Json::Members>();
             throw JsonError(fmt::format("{}: {}: nested more than {} deep", _file,
-                                        members ? members->back().key : "the outermost array", MaxDepth));
+                                        members ? members->back().key : "the outermost array", MaxJsonDepth));
         }
         _open.push_back(std::move(container));
         return true;

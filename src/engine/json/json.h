@@ -15,6 +15,10 @@ public:
     using runtime_error::runtime_error;
 };
 
+/// How deeply arrays and objects may nest. Reading and freeing a value recurse, so depth must be bounded; templates,
+/// the deepest documents, need about 30.
+inline constexpr std::size_t MaxJsonDepth = 128;
+
 /// A parsed JSON value. Objects keep the order of their keys. Most code never sees one: it describes its classes with
 /// field tables and calls `ReadJson` and `WriteJson` (fields.h).
 class Json {
