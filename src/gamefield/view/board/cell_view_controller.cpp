@@ -22,6 +22,8 @@ constexpr float ExitDistance = 100;
 constexpr float ExitBob = 60;
 constexpr float HighlightAlpha = 0.5f;
 constexpr float HighlightFadeSeconds = 0.15f;
+constexpr float WaveSeconds = 0.4f;
+constexpr float RestartSwell = 1.2f;
 
 int SortingOrderOf(CELL_TYPE obstacle)
 {
@@ -117,6 +119,28 @@ void CellViewController::hideFrameAnimation(float delay)
 {
     _wasFrameHidden = true;
     engine::After(this, delay, [this] { _leafFrame->SetActive(false); });
+}
+
+void CellViewController::showDestroyAnimation(float delay)
+{
+    killBlockAnimation();
+    FadeObstacles(1, 0, delay);
+    PlayScale(tween::Scale(GetNode(), 0, WaveSeconds).After(delay));
+}
+
+void CellViewController::showRestartAnimation(float delay)
+{
+    killBlockAnimation();
+    FadeObstacles(0, 1, delay);
+    PlayScale(tween::Scale(GetNode(), RestartSwell, WaveSeconds).Loops(2, engine::LoopKind::Yoyo).After(delay));
+}
+
+void CellViewController::FadeObstacles(float from, float to, float delay)
+{
+    for (const Ref<SpriteRenderer>& obstacle : {_underCanvas, _aboveCanvas}) {
+        obstacle->SetColor(Color().WithAlpha(from));
+        tween::Fade(obstacle, to, WaveSeconds).After(delay);
+    }
 }
 
 } // namespace game

@@ -19,11 +19,16 @@ public:
     void showFrameAnimation(float delay);
     void hideFrameAnimation(float delay);
 
+    // Only the obstacles fade in the waves; the ice and the ground stay as they are.
+    void showDestroyAnimation(float delay) override;
+    void showRestartAnimation(float delay) override;
+
 private:
     void Update() override;
 
     void killBlockAnimation();
     Routine Highlight(float delay, float duration);
+    void FadeObstacles(float from, float to, float delay);
 
     Ref<SpriteRenderer> _under;
     Ref<SpriteRenderer> _underCanvas;

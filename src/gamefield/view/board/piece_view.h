@@ -15,8 +15,8 @@ public:
     void Contribute(engine::NodeDrawing& drawing) override { drawing.opacity *= _alpha; }
 
     void showShakeAnimation(float force, float duration, float delay);
-    void showDestroyAnimation(float delay);
-    void showRestartAnimation(float delay);
+    virtual void showDestroyAnimation(float delay);
+    virtual void showRestartAnimation(float delay);
 
 protected:
     /// Each of these replaces the one before it.
