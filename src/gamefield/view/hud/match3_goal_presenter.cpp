@@ -56,6 +56,9 @@ void Match3GoalPresenter::StopFollowing()
 
 void Match3GoalPresenter::OnGoalProgressChanged(int value, float delayInSeconds)
 {
+    // Once the goals have made way for the money of a win, the bonus turn's hits neither flash nor chime.
+    if (!GetNode().IsActiveInHierarchy())
+        return;
     if (delayInSeconds > 0)
         StartRoutine(DelayedCounterUpdate(value, delayInSeconds));
     else
