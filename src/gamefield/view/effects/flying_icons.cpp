@@ -206,7 +206,9 @@ Routine FlyingIcons::BonusSpecial(Vec3 target, SPEC_TYPE type, int orientation, 
     icon.SetSortingOrder(Up3);
     Node& node = icon.GetNode();
     node.SetPosition(start);
-    node.SetLocalAngle(SpecialIconDegrees(orientation));
+    // On its way an upright chip's icon spins a whole turn and a lying one half a turn, so the spin starts from the
+    // angle within one turn.
+    node.SetLocalAngle(std::fmod(SpecialIconDegrees(orientation), 360.f));
     tween::LocalJump(node, target, 300, duration);
     tween::Spin(node, orientation == 0 ? 360 : 270, duration).Eased(Ease::InQuad);
     tween::Scale(node, 1.6f, duration / 2).Loops(2, LoopKind::Yoyo);

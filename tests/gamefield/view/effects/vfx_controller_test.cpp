@@ -95,6 +95,21 @@ TEST_F(VFXControllerTest, AGoalBendsByItsVisibleColumnAndReachesItsOwnPresenter)
     }
 }
 
+TEST_F(VFXControllerTest, ABonusTurnIconSpinsOnItsWayByItsChipsOrientation)
+{
+    for (const auto& [orientation, turn] : {std::pair(0, 360.f), {1, 180.f}}) {
+        vfx.showMagicTimeLinearVFX({Cell(4, 3), 0}, MULTI_LINE_1, SPEC_TYPE::LINEAR_BOMB, orientation, 0, 0.5f);
+        Node& icon = *Shown().at(0);
+        const float start = icon.LocalAngle();
+        EXPECT_NEAR(std::fmod(start, 360.f), 90.f * float(orientation), 0.01f);
+        float last = start;
+        for (; icon.IsActiveSelf(); driver.Advance(0.002, 0.002))
+            last = icon.LocalAngle();
+        EXPECT_NEAR(last - start, turn, 10) << orientation;
+        SecondsUntilClear();
+    }
+}
+
 TEST_F(VFXControllerTest, ARocketEndsBesideItsTargetAndLeavesItsSmokeBehind)
 {
     const Vec2 from = Cell(1, 7), to = Cell(9, 2);
