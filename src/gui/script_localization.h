@@ -5,11 +5,14 @@
 namespace game {
 
 /// The terms that code puts together into texts; all others are bound in templates. Each is looked up afresh, in the
-/// current language: `ScriptLocalization::OrganizerWindow_Day(3)`.
+/// current language: `ScriptLocalization::OrganizerWindow_Day(3)`. A text that stays on screen is bound to its term, or
+/// composed, so that it follows a change of language.
 struct ScriptLocalization {
     struct Term {
         /// The text, with the arguments in the place of its marks.
         std::string operator()(const auto&... arguments) const { return engine::Translate(key, arguments...); }
+        /// Binds a `Label` to the term, with the arguments in the place of its marks.
+        void Bind(auto& label, const auto&... arguments) const { label.SetTerm(std::string(key), arguments...); }
 
         std::string_view key;
     };

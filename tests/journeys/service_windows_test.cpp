@@ -312,6 +312,31 @@ TEST(ServiceWindows, VideoPaysOnlyWhenWatchedAndMoreForTheLastOfTheDay)
     }
 }
 
+TEST(ServiceWindows, TextsPutTogetherInCodeFollowALiveChangeOfLanguage)
+{
+    struct Case {
+        Window window;
+        const char* path;
+        const char* english;
+        const char* russian;
+    };
+    Player game;
+    User().life.Value = 2;
+    engine::Localization& terms = engine::Localization::Current();
+    for (const Case& test :
+         {Case{Window::PlayerData, "PlayerData/GameVersion", "Game version: ", "Версия игры: "},
+          {Window::VideoReward, "VideoReward/Text", "Watch a video and get 25", "За просмотр видео: 25"},
+          {Window::LivesRestore, "LivesRestore/Buy/Label", "Refill all <", "Восполнить <"}}) {
+        game.Open(test.window);
+        EXPECT_TRUE(game.TextOf(test.path).starts_with(test.english)) << game.TextOf(test.path);
+        terms.SetLanguage("Russian");
+        EXPECT_TRUE(game.TextOf(test.path).starts_with(test.russian)) << game.TextOf(test.path);
+        terms.SetLanguage("English");
+        Views().Hide(test.window);
+        game.WaitForNoWindow();
+    }
+}
+
 TEST(ServiceWindows, Screenshots)
 {
     Player game;

@@ -34,11 +34,11 @@ void Label::OnCreated()
 
 const std::string& Label::Text() const
 {
-    if (_term.empty())
+    if (_term.empty() && !_compose)
         return _text;
     // A label that has never been active does not hear of a new language, so it cannot keep its translation.
     if (!_translation || !_followsLanguage)
-        _translation = FillMarks(Localization::Current().Text(_term), _arguments);
+        _translation = _compose ? _compose() : FillMarks(Localization::Current().Text(_term), _arguments);
     return *_translation;
 }
 
@@ -46,12 +46,23 @@ void Label::SetText(std::string_view text)
 {
     _text = text;
     _term.clear();
+    _compose = nullptr;
+}
+
+void Label::SetComposedText(std::function<std::string()> compose)
+{
+    // A copy of the node keeps the text of the moment.
+    _text = compose();
+    _term.clear();
+    _compose = std::move(compose);
+    _translation.reset();
 }
 
 void Label::Bind(std::string term, std::vector<std::string> arguments)
 {
     _term = std::move(term);
     _arguments = std::move(arguments);
+    _compose = nullptr;
     _translation.reset();
 }
 

@@ -5,6 +5,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout/layout_element.h"
 
+#include <functional>
+
 namespace engine {
 
 /// A rich text in its node's rectangle. Bound to a term, it follows the language. Unless its style says otherwise, it
@@ -18,6 +20,9 @@ public:
     const std::string& Text() const;
     /// Ends the binding to a term.
     void SetText(std::string_view text);
+    /// For a text that code puts together from terms: `compose` is asked again whenever the language changes. It may
+    /// outlive whatever handed it over, so it captures by value.
+    void SetComposedText(std::function<std::string()> compose);
 
     /// Empty when the label is not bound.
     const std::string& Term() const { return _term; }
@@ -65,6 +70,7 @@ private:
     std::string _text;
     std::string _term;
     std::vector<std::string> _arguments;
+    std::function<std::string()> _compose;
     TextStyle _style;
     bool _followsLanguage = false;
 

@@ -18,11 +18,6 @@ engine::TweenAnimation& HintPresenter::Animation() const
     return GetNode().Require<engine::TweenAnimation>();
 }
 
-void HintPresenter::SetText(std::string_view text)
-{
-    _text->SetText(text);
-}
-
 void HintPresenter::Show(bool force)
 {
     _shown = true;

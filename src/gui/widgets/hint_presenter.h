@@ -14,7 +14,7 @@ class HintPresenter final : public Component {
 public:
     static void Describe(Fields<HintPresenter>& fields);
 
-    void SetText(std::string_view text);
+    Label& Text() const { return *_text; }
     /// With `force` there is no animation.
     void Show(bool force = false);
     void Hide(bool force = false);

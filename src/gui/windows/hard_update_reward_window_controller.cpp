@@ -91,7 +91,7 @@ void HardUpdateRewardWindowController::OnStarted()
     Report("show");
     _acceptButton->Clicked.Connect(this, &HardUpdateRewardWindowController::Accept);
     if (engine::Localization::Current().Has(BodyTerm)) {
-        _bodyText->SetText(AsList(engine::Translate(BodyTerm), _textDot));
+        _bodyText->SetComposedText([dot = _textDot] { return AsList(engine::Translate(BodyTerm), dot); });
         engine::After(this, BodyDelaySeconds, [this] { _bodyText->SetActive(true); });
     }
 }

@@ -56,9 +56,10 @@ void PlayerDataPanelController::OnCreated()
         OpenLink(Config().GlobalConfig.PrivacyURL);
     });
 
-    _userId->SetText(ScriptLocalization::PersonalDataWindow_Id(User().statisticData.userId));
-    _gameVersion->SetText(ScriptLocalization::PersonalDataWindow_GameVersion(CoreApplication::Version));
-    _contentVersion->SetText(ContentVersionText());
+    ScriptLocalization::PersonalDataWindow_Id.Bind(*_userId, User().statisticData.userId);
+    ScriptLocalization::PersonalDataWindow_GameVersion.Bind(*_gameVersion, CoreApplication::Version);
+    ScriptLocalization::PersonalDataWindow_ContentVersion.Bind(*_contentVersion,
+                                                               SoftUpdateController::GetSoftUpdateVersion());
 }
 
 Task<> PlayerDataPanelController::Show()

@@ -82,9 +82,9 @@ void RewardVideoWindowController::OnCreated()
 
     UpdateSliderProgress();
     const auto money = Config().ADConfig.RewardToWatchVideo->GetReward<MoneyRewardItem>();
-    _descriptionText->SetText(fmt::format("{} {}<size=65><sprite=0></size>",
-                                          ScriptLocalization::AdRewardWindow_RewardCount(),
-                                          money ? money->reward.Value() : 0));
+    _descriptionText->SetComposedText([coins = money ? money->reward.Value() : 0] {
+        return fmt::format("{} {}<size=65><sprite=0></size>", ScriptLocalization::AdRewardWindow_RewardCount(), coins);
+    });
 }
 
 void RewardVideoWindowController::HandleArguments(std::string from)

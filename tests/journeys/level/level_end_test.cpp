@@ -1,3 +1,4 @@
+#include "engine/assets/localization.h"
 #include "gui/loader/loader_controller.h"
 #include "level_player.h"
 #include "model/config/reward_items.h"
@@ -93,6 +94,9 @@ TEST(LevelEnd, MovesAreBoughtAtRisingPricesAndGivingUpCostsALife)
     player.WaitForWindow(Window::LevelPreFailed);
     player.Screenshots("LevelPreFailed");
     EXPECT_TRUE(player.TextOf("BuyMoves/Label").ends_with(" 700"));
+    engine::Localization::Current().SetLanguage("Russian");
+    EXPECT_TRUE(player.TextOf("BuyMoves/Label").starts_with("Добавить <")) << "the offer follows the language";
+    engine::Localization::Current().SetLanguage("English");
     player.TapInto("GiveUp", Window::LevelFailed);
     player.Screenshots("LevelFailed");
     EXPECT_EQ(player.TextOf("LevelFailed/Goals/Count"), "80");

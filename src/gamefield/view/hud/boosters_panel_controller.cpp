@@ -4,6 +4,7 @@
 #include "core/hub.h"
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/label.h"
 #include "gamefield/rules/model/level_data.h"
 #include "gamefield/view/hud/booster_hint_presenter.h"
 #include "gamefield/view/hud/booster_presenter.h"
@@ -141,8 +142,8 @@ void BoostersPanelController::OnLockedTap(GamefieldBoosterType type)
 
     Node& bubble = _notAvailableBubble->GetNode();
     bubble.SetPosition({bubble.Position().x, GetBoosterButtonCoords(type).y, bubble.Position().z});
-    _notAvailableBubble->SetText(
-        ScriptLocalization::StartMatch3LevelWindow_OpenSince(ModelOf(type).match3LevelToUnlock));
+    ScriptLocalization::StartMatch3LevelWindow_OpenSince.Bind(_notAvailableBubble->Text(),
+                                                              ModelOf(type).match3LevelToUnlock);
     _notAvailableBubble->Show();
 }
 

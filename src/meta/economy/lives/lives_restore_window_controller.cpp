@@ -154,9 +154,10 @@ void LivesRestoreWindowController::EnablePanel(WindowType type)
 void LivesRestoreWindowController::ShowOffers()
 {
     _lifesCounter->SetText(std::to_string(User().life.Value));
-    _priceText->SetText(ScriptLocalization::LivesRestoreWindow_button_restore() +
-                        fmt::format("<voffset=-0.1em><size=120%><sprite=0></size></voffset>{0}",
-                                    Config().Balance.RestoreLivesPrice.price.Value()));
+    _priceText->SetComposedText([price = Config().Balance.RestoreLivesPrice.price.Value()] {
+        return ScriptLocalization::LivesRestoreWindow_button_restore() +
+               fmt::format("<voffset=-0.1em><size=120%><sprite=0></size></voffset>{0}", price);
+    });
 
     const bool hasVideo = Game().AdvertisingController().AdPlacementAvailable(AdPlacementType::LivesRestore);
     _adButton->SetActive(hasVideo);

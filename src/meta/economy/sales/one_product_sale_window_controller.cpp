@@ -57,7 +57,7 @@ void OneProductRewardPresenter::ShowCounted(std::string_view sprite, int count)
 void OneProductRewardPresenter::ShowEndless(std::string_view sprite, int minutes)
 {
     SetSpriteIfFound(*_rewardIcon, sprite);
-    _endlessText->SetText(TimeUtility::FormatMinutesToHoursOrMinutes(minutes));
+    _endlessText->SetComposedText([minutes] { return TimeUtility::FormatMinutesToHoursOrMinutes(minutes); });
     _rewardCountText->SetActive(false);
 }
 

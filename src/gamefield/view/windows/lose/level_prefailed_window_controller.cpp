@@ -122,9 +122,10 @@ void LevelPrefailedWindowController::ShowOffer()
     _level = User().LevelData;
     const BalanceModel& balance = Config().Balance;
     _movesCountTextField->SetText(fmt::format("+{}", balance.AdditionalMovesCount));
-    _price->SetText(fmt::format("{} <voffset=-0.1em><size=150%><sprite=0></size></voffset> {}",
-                                ScriptLocalization::Match3LevelPrefailedWindow_Continue(),
-                                balance.GetMovesPrice(_level->movesPurchaseCount).price.Value()));
+    _price->SetComposedText([price = balance.GetMovesPrice(_level->movesPurchaseCount).price.Value()] {
+        return fmt::format("{} <voffset=-0.1em><size=150%><sprite=0></size></voffset> {}",
+                           ScriptLocalization::Match3LevelPrefailedWindow_Continue(), price);
+    });
 
     for (GoalData& goal : _level->goals)
         _goalPrefab->Clone(goal, *_goalsPanel);

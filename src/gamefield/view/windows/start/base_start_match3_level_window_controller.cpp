@@ -222,8 +222,8 @@ void BaseStartMatch3LevelWindowController::OnLockedBoosterTap(StartBoosterType t
         _notAvailableBubble->Hide();
     } else {
         MoveAbove(bubble, button);
-        _notAvailableBubble->SetText(
-            ScriptLocalization::StartMatch3LevelWindow_OpenSince(ModelOf(type).match3LevelToUnlock));
+        ScriptLocalization::StartMatch3LevelWindow_OpenSince.Bind(_notAvailableBubble->Text(),
+                                                                  ModelOf(type).match3LevelToUnlock);
         _notAvailableBubble->Show();
     }
     ReportBoosterTap(type);

@@ -42,16 +42,20 @@ void RulerRewardPresenter::AddItem(const IReward* item)
     else if (const auto* start = dynamic_cast<const StartBoosterRewardItem*>(item))
         AddIcon(BoosterConfig::SpriteOf(start->boosterType), times(start->value));
     else if (const auto* lives = dynamic_cast<const EndlessLiveRewardItem*>(item))
-        AddIcon("icon_heart_endless", TimeUtility::FormatMinutesToHoursOrMinutes(lives->value));
+        AddIcon("icon_heart_endless")->SetComposedText([minutes = lives->value] {
+            return TimeUtility::FormatMinutesToHoursOrMinutes(minutes);
+        });
 }
 
-void RulerRewardPresenter::AddIcon(std::string_view sprite, std::string_view amount)
+Label* RulerRewardPresenter::AddIcon(std::string_view sprite, std::string_view amount)
 {
     if (sprite.empty())
-        return;
+        return nullptr;
     const Node& icon = _item.Instantiate(GetNode());
     icon.GetInChildren<Image>()->SetSprite(sprite);
-    icon.GetInChildren<Label>()->SetText(amount);
+    Label* label = icon.GetInChildren<Label>();
+    label->SetText(amount);
+    return label;
 }
 
 } // namespace game

@@ -19,7 +19,8 @@ public:
 
 private:
     void AddItem(const IReward* item);
-    void AddIcon(std::string_view sprite, std::string_view amount);
+    /// The label of the amount; null without a sprite.
+    Label* AddIcon(std::string_view sprite, std::string_view amount = {});
 
     /// Has an image and a label.
     Template _item;
