@@ -353,6 +353,8 @@ TEST(ServiceWindows, Screenshots)
                 game.Type("The parrot ate my last move. Попугай съел мой последний ход!");
             game.Advance(1);
             game.Screenshot(fmt::format("{}.{}", EnumName(window), code));
+            if (window == Window::Settings && language == std::string("English"))
+                game.ScreenshotsInOtherShapes("Settings");
             Views().Hide(window);
             game.WaitForNoWindow();
         };

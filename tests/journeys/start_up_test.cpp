@@ -64,7 +64,7 @@ TEST(StartUp, AFirstRunGoesThroughPolicyAndIntroAndASecondKeepsWhatItChanged)
     game.Screenshots("Loader");
     game.StartToHome();
     EXPECT_FALSE(User().isActiveMusic);
-    game.Screenshots("Home");
+    game.ScreenshotsInEveryShape("Home");
 }
 
 TEST(StartUp, QuittingFinishesTheSaveUnderWayAndTheOneAskedForMeanwhile)

@@ -170,7 +170,7 @@ TEST(Boosters, LockedOnesTellTheirLevelAndHideTheirFirstPack)
     EXPECT_EQ(player.TextOf("Booster3/Count"), "2");
     player.Tap("Booster2");
     player.Advance(0.5);
-    player.Screenshots("StartMatch3Level");
+    player.ScreenshotsInEveryShape("StartMatch3Level");
     EXPECT_EQ(player.TextOf("LockedBubble/Label"), "Opens at level 15");
     EXPECT_FALSE(IsChosen(player, "Booster2"));
     player.Tap("Booster2");

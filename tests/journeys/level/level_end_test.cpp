@@ -36,7 +36,7 @@ TEST(LevelEnd, AWinIsPaidWithItsBonusTurnAndLeadsHomeOnce)
     player.Screenshots("BonusTurn");
     player.WaitUntil([] { return Views().IsShowing(Window::CompletedLevelMagicTime); }, 120);
     player.Advance(1);
-    player.Screenshots("CompletedLevelMagicTime");
+    player.ScreenshotsInEveryShape("CompletedLevelMagicTime");
     const int coins = CoinsWon();
     EXPECT_EQ(player.TextOf("CompletedLevelMagicTime/Amount"), std::to_string(coins));
     EXPECT_EQ(User().money.GetViewValue(), LevelPlayer::Coins);

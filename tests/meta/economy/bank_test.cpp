@@ -81,7 +81,7 @@ TEST_F(Bank, ACancelledPurchaseChangesNothingAndAPaidOneArrivesOnce)
 
     driver->Tap("Bank/More");
     driver->Advance(0.6);
-    driver->Screenshots("bank_full");
+    driver->ScreenshotsInEveryShape("bank_full");
     driver->DragBy("Bank/AllPacks/bf_pack_3/Icon", {0, 400});
     driver->Advance(1.5);
     driver->Screenshots("bank_full_end");

@@ -41,7 +41,7 @@ TEST_F(DailyBonus, ComesOnceADayAndStartsAgainAfterAMissedOne)
     const int coins = User().money.GetValue();
     const int hammers = User().boosters.front().Value();
     ASSERT_EQ(CellOfToday(), 1);
-    driver->Screenshots("daily_bonus_first");
+    driver->ScreenshotsInEveryShape("daily_bonus_first");
     Unwrap();
     CollectReward();
     ExpectCountersShownAndSaved(coins + 100, 5);

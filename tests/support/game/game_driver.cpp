@@ -94,6 +94,19 @@ void GameDriver::Screenshots(std::string_view name)
     terms.SetLanguage(original);
 }
 
+void GameDriver::ScreenshotsInEveryShape(std::string_view name)
+{
+    Screenshots(name);
+    ScreenshotsInOtherShapes(name);
+}
+
+void GameDriver::ScreenshotsInOtherShapes(std::string_view name)
+{
+    for (const auto& [size, shape] :
+         {std::pair(glm::ivec2(1024, 768), "4x3"), std::pair(glm::ivec2(1680, 720), "21x9")})
+        Screenshot(fmt::format("{}.{}", name, shape), size);
+}
+
 std::unique_ptr<game::UserData> GameDriver::SavedState()
 {
     // Each frame waits for the workers; a save and its follow-up take one each.

@@ -55,8 +55,13 @@ public:
         WaitForWindow(window);
     }
 
-    /// Saves build/screens/NAME.en.png and NAME.ru.png. Only labels that are bound to a term follow the language.
+    /// Saves build/screens/NAME.en.png and NAME.ru.png. Only labels that are bound to a term, or composed, follow the
+    /// language.
     void Screenshots(std::string_view name);
+    /// In the current language on a 4:3 and a 21:9 screen: NAME.4x3.png, NAME.21x9.png.
+    void ScreenshotsInOtherShapes(std::string_view name);
+    /// `Screenshots` and `ScreenshotsInOtherShapes`.
+    void ScreenshotsInEveryShape(std::string_view name);
 
     /// The player's state as it is on disk, once the saves that are under way have ended.
     std::unique_ptr<game::UserData> SavedState();

@@ -13,9 +13,9 @@ constexpr std::string_view Swipe = R"({"swipeFrom": 22, "swipeTo": 31, "highligh
     "bubbleLocaleId": "Booster_3_Hint", "personage": "talwyn", "bubblePosition": {"x": 0, "y": -900}})";
 
 constexpr std::string_view Tour = R"(
-    {"helper": true, "target": "movesCounter", "bubbleLocaleId": "Match3GoalsPanel_Moves", "personage": "parrot",
+    {"helper": true, "target": "movesCounter", "bubbleLocaleId": "LevelTutorial_Moves", "personage": "parrot",
      "bubblePosition": {"x": 1400, "y": 0}},
-    {"helper": true, "target": "goalsPanel", "bubbleLocaleId": "Tutorial_StartWindow", "personage": "lemur",
+    {"helper": true, "target": "goalsPanel", "bubbleLocaleId": "LevelTutorial_Goals", "personage": "lemur",
      "bubblePosition": {"x": 1400, "y": -250}})";
 
 constexpr std::string_view Hammer = R"(
@@ -99,13 +99,13 @@ TEST(LevelTutorial, LeadsThroughEveryKindOfStepAndAllowsNothingElse)
     TutorialPlayer player(1);
     player.StartLevel(LevelWith(fmt::format("{},{}", Tour, Swipe)));
     player.Advance(player.StepSeconds);
-    EXPECT_EQ(player.Saying(), "Match3GoalsPanel_Moves");
+    EXPECT_EQ(player.Saying(), "LevelTutorial_Moves");
     EXPECT_FALSE(player.Screen().mayQuit());
     player.Photograph("moves");
 
     player.TapAside();
     player.Advance(player.StepSeconds);
-    EXPECT_EQ(player.Saying(), "Tutorial_StartWindow");
+    EXPECT_EQ(player.Saying(), "LevelTutorial_Goals");
     player.Photograph("goals");
 
     player.TapAside();
@@ -169,7 +169,7 @@ TEST(LevelTutorial, StartsAfreshAtARestart)
     player.Swipe(SwipeFrom, SwipeTo);
     player.WaitForRest();
     player.Advance(1);
-    EXPECT_EQ(player.Saying(), "Match3GoalsPanel_Moves");
+    EXPECT_EQ(player.Saying(), "LevelTutorial_Moves");
 }
 
 TEST(BoosterHint, DimsAllButTheButtonAndTheCellsUntilItIsDisarmed)

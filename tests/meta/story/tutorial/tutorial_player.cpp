@@ -46,9 +46,7 @@ int TutorialPlayer::BrightnessAt(Vec2 pixel)
 
 void TutorialPlayer::Photograph(const std::string& name)
 {
-    Screenshots("Tutorial." + name);
-    Screenshot("Tutorial." + name + ".4x3", {1024, 768});
-    Screenshot("Tutorial." + name + ".21x9", {1680, 720});
+    ScreenshotsInEveryShape("Tutorial." + name);
 }
 
 Texts TutorialPlayer::Reports()
