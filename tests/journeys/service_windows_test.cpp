@@ -9,6 +9,7 @@
 #include "gui/windows/common_element_purchase_window_controller.h"
 #include "gui/windows/hard_update_reward_window_controller.h"
 #include "gui/windows/no_internet_window_controller.h"
+#include "meta/economy/rewards/reward_item_presenter.h"
 #include "model/config/reward_items.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
@@ -261,7 +262,7 @@ TEST(ServiceWindows, UpdatingFromTheStorePaysOnce)
 TEST(ServiceWindows, TimeOfUnlimitedLivesCountsWholeDaysAsHours)
 {
     for (const auto& [minutes, text] : {std::pair(30, "30M"), {120, "2H"}, {90, "1H:30M"}, {1440, "24H"}})
-        EXPECT_EQ(HardUpdateRewardWindowController::TimeFormat(std::chrono::minutes(minutes)), text);
+        EXPECT_EQ(RewardItemPresenter::TimeFormat(std::chrono::minutes(minutes)), text);
 }
 
 TEST(ServiceWindows, PurchaseTellsItsOpenerAndComesBackFromTheBank)

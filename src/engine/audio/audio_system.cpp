@@ -59,12 +59,6 @@ AudioMixerGroup& AudioSystem::AddGroup(std::string name, const AudioMixerGroup& 
     return _groups.emplace_back(std::move(name), &parent);
 }
 
-AudioMixerGroup* AudioSystem::FindGroup(std::string_view name)
-{
-    const auto found = std::ranges::find(_groups, name, &AudioMixerGroup::Name);
-    return found != _groups.end() ? &*found : nullptr;
-}
-
 std::shared_ptr<Playback> AudioSystem::Play(std::shared_ptr<const AudioClip> clip, SoundSettings settings,
                                             float delaySeconds)
 {

@@ -92,7 +92,6 @@ public:
 
     AudioMixerGroup& Master() { return _groups.front(); }
     AudioMixerGroup& AddGroup(std::string name, const AudioMixerGroup& parent);
-    AudioMixerGroup* FindGroup(std::string_view name);
 
     /// Where placed sounds are heard from.
     void SetListenerPosition(glm::vec2 position) { _listener = position; }

@@ -25,11 +25,6 @@ bool SignalBase::IsConnected(const Object* owner) const
     return _slots && std::ranges::any_of(*_slots, [&](auto& slot) { return slot->owner == owner && IsLive(slot); });
 }
 
-bool SignalBase::HasListeners() const
-{
-    return _slots && std::ranges::any_of(*_slots, IsLive);
-}
-
 void SignalBase::Add(std::shared_ptr<Slot> slot, const Object* owner)
 {
     slot->owner = owner;

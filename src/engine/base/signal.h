@@ -61,7 +61,6 @@ public:
     }
 
     bool IsConnected(const Object* owner) const;
-    bool HasListeners() const;
     void Clear() { _slots.reset(); }
 
 protected:

@@ -39,14 +39,6 @@ Task<> WhenAll(std::vector<Task<>> tasks)
         co_await task;
 }
 
-Task<> WhenAny(std::vector<Task<>> tasks)
-{
-    const TaskSource<> first;
-    for (const Task<>& task : tasks)
-        Forward(task, first);
-    return first.GetTask();
-}
-
 void AbandonAllTasks()
 {
     detail::PromiseBase::DestroyAllSuspended();

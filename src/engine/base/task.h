@@ -157,9 +157,6 @@ private:
 /// Ends when all the tasks have, or with the first error in their order.
 Task<> WhenAll(std::vector<Task<>> tasks);
 
-/// Ends with the first of the tasks to end.
-Task<> WhenAny(std::vector<Task<>> tasks);
-
 /// Ends at the next raise of `signal`.
 template <class... Args>
 Task<> NextRaise(Signal<Args...>& signal)

@@ -117,7 +117,6 @@ void Node::SetSiblingIndex(int index)
         std::rotate(to, from, from + 1);
     else
         std::rotate(from, from + 1, to + 1);
-    Stage::Current().NoteHierarchyChange();
 }
 
 Node* Node::Find(std::string_view path)
@@ -148,7 +147,6 @@ Component& Node::Attach(std::shared_ptr<Component> component)
 {
     Component& attached = *_components.emplace_back(std::move(component));
     attached._node = this;
-    Stage::Current().NoteHierarchyChange();
     attached.Refresh();
     return attached;
 }
@@ -191,7 +189,6 @@ void Node::Adopt(std::shared_ptr<Node> child)
     child->_parent = this;
     child->Link(this);
     _children.push_back(std::move(child));
-    Stage::Current().NoteHierarchyChange();
 }
 
 std::shared_ptr<Node> Node::LeaveParent()
@@ -210,7 +207,6 @@ void Node::RefreshActivity()
     if (affected.empty())
         return;
 
-    Stage::Current().NoteHierarchyChange();
     for (Component* component : affected)
         component->Refresh();
 }

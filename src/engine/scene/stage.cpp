@@ -31,7 +31,6 @@ void Stage::EndFrame()
                 node->LeaveParent()->Detach();
             }
         }
-        NoteHierarchyChange();
     }
 }
 

@@ -31,9 +31,6 @@ public:
     /// Destroys every node now.
     void Clear();
 
-    /// Changes whenever a node or a component comes or goes, is switched, or moves in the tree.
-    std::uint64_t HierarchyRevision() const { return _hierarchyRevision; }
-
 private:
     friend class Component;
     friend class Node;
@@ -46,7 +43,6 @@ private:
         std::vector<Ref<Component>> members;
     };
 
-    void NoteHierarchyChange() { ++_hierarchyRevision; }
     void StartNewComponents();
     void Run(Pass& pass);
 
@@ -59,7 +55,6 @@ private:
     std::vector<Ref<Node>> _doomedNodes;
     std::vector<Ref<Component>> _doomedComponents;
     double _unsteppedSeconds = 0;
-    std::uint64_t _hierarchyRevision = 0;
 };
 
 } // namespace engine

@@ -43,11 +43,6 @@ float Font::Descent() const
     return _typeface->Descent();
 }
 
-bool Font::HasCharacter(char32_t character) const
-{
-    return _typeface->HasCharacter(character);
-}
-
 std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) const
 {
     return _typeface->Shape(text);

@@ -46,7 +46,6 @@ public:
     float Ascent() const;
     /// Below the baseline, in em, as a positive number.
     float Descent() const;
-    bool HasCharacter(char32_t character) const;
 
     /// The glyphs of `text` with their kerning, left to right.
     std::vector<ShapedGlyph> Shape(std::u32string_view text) const;

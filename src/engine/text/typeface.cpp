@@ -82,11 +82,6 @@ float Typeface::Descent() const
     return -_face->descender * EmPerUnit();
 }
 
-bool Typeface::HasCharacter(char32_t character) const
-{
-    return FT_Get_Char_Index(_face, character) != 0;
-}
-
 std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view text) const
 {
     const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);

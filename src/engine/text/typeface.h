@@ -16,7 +16,6 @@ public:
 
     float Ascent() const;
     float Descent() const;
-    bool HasCharacter(char32_t character) const;
     std::vector<ShapedGlyph> Shape(std::u32string_view text) const;
     /// The glyph's contours as straight edges, in pixels.
     std::vector<Edge> Outline(std::uint32_t glyph, float pixelsPerEm) const;

@@ -42,11 +42,6 @@ void Scheduler::Step(double seconds)
     RunDue();
 }
 
-std::optional<double> Scheduler::NextDue() const
-{
-    return _timers.empty() ? std::nullopt : std::optional(_timers.front().due);
-}
-
 Task<> Scheduler::Delay(double seconds)
 {
     return seconds > 0 ? Wait(seconds) : Task<>();

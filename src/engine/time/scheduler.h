@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -34,9 +33,6 @@ public:
 
     /// A whole frame, for those who have nothing to do between the two halves.
     void Step(double seconds);
-
-    /// When the next timer falls due, if any is set.
-    std::optional<double> NextDue() const;
 
     /// Ends after `seconds`; with no delay it is already complete. This is the wait of tasks.
     Task<> Delay(double seconds);

@@ -8,7 +8,6 @@ namespace game {
 
 REGISTER_COMPONENT(AutoClickButton);
 REGISTER_COMPONENT(AutoClickButtonWithoutCheck);
-REGISTER_COMPONENT(SoundButton);
 
 void AutoClickButton::Describe(Fields<AutoClickButton>& fields)
 {
@@ -36,11 +35,6 @@ void AutoClickButtonWithoutCheck::OnPointerClick(const engine::PointerEvent&)
 {
     if (_parentCanvas->IsInteractable())
         _button->Clicked.Raise();
-}
-
-void SoundButton::OnStarted()
-{
-    GetNode().Require<Button>().Clicked.Connect(this, [] { Log::Debug("!!!"); });
 }
 
 } // namespace game

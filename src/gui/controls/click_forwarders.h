@@ -32,10 +32,4 @@ private:
     Ref<CanvasGroup> _parentCanvas;
 };
 
-/// Notes each click of the button beside it in the debug log.
-class SoundButton final : public Component {
-private:
-    void OnStarted() override;
-};
-
 } // namespace game

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gui/view_manager.h"
+#include "meta/economy/rewards/reward_item_presenter.h"
 #include "meta/economy/rewards/reward_window_parameter.h"
 #include "model/config/reward_items.h"
 #include "model/saving/user_controller.h"
@@ -59,15 +60,6 @@ void HardUpdateRewardWindowController::Describe(Fields<HardUpdateRewardWindowCon
     fields.Required("textDot", &HardUpdateRewardWindowController::_textDot);
 }
 
-std::string HardUpdateRewardWindowController::TimeFormat(std::chrono::minutes duration)
-{
-    const auto hours = duration.count() / 60;
-    const auto minutes = duration.count() % 60;
-    if (hours <= 0)
-        return fmt::format("{}M", minutes);
-    return minutes <= 0 ? fmt::format("{}H", hours) : fmt::format("{}H:{}M", hours, minutes);
-}
-
 void HardUpdateRewardWindowController::HandleArguments(HardUpdateRewardWindowParams argument)
 {
     _currentReward = std::move(argument.Reward);
@@ -76,7 +68,7 @@ void HardUpdateRewardWindowController::HandleArguments(HardUpdateRewardWindowPar
 
     const IReward* item = HasReward() ? _currentReward->rewards.front().get() : nullptr;
     if (const auto* lives = dynamic_cast<const EndlessLiveRewardItem*>(item))
-        ShowFormatted(*_lifeRewardText, TimeFormat(std::chrono::minutes(lives->value)));
+        ShowFormatted(*_lifeRewardText, RewardItemPresenter::TimeFormat(std::chrono::minutes(lives->value)));
     else if (const auto* money = dynamic_cast<const MoneyRewardItem*>(item))
         ShowFormatted(*_hardRewardText, money->reward.Value());
 }

@@ -2,7 +2,6 @@
 
 #include "gui/base_ui_controller.h"
 
-#include <chrono>
 #include <memory>
 
 namespace game {
@@ -17,9 +16,6 @@ struct HardUpdateRewardWindowParams {
 class HardUpdateRewardWindowController final : public BaseUIControllerWith<HardUpdateRewardWindowParams> {
 public:
     static void Describe(Fields<HardUpdateRewardWindowController>& fields);
-
-    /// "30M", "2H" or "1H:30M".
-    static std::string TimeFormat(std::chrono::minutes duration);
 
     Task<> Hide() override;
 

@@ -89,7 +89,7 @@ void StatisticController::Init()
     _device = engine::Engine::Current().Device();
     _softUpdateVersion = SoftUpdateController::GetSoftUpdateVersion();
     _stopwatch.Restart();
-    _sessionKey = GetGuid();
+    _sessionKey = NewGuid();
     _sender =
         std::make_unique<StatisticSender>(OutboxFile(User().statisticData.userId), CurrentRoute,
                                           [this](const std::string& error) { SendErrorEventSync(error, "outbox"); });
@@ -117,7 +117,7 @@ void StatisticController::ApplicationFocusChanged(bool hasFocus)
     const auto lostAt = std::exchange(_lossFocusTime, hasFocus ? std::nullopt : std::optional(now));
     if (hasFocus && lostAt && now - *lostAt >= SessionTimeoutMilliseconds) {
         _stopwatch.Restart();
-        _sessionKey = GetGuid();
+        _sessionKey = NewGuid();
         ++User().statisticData.SessionCount;
         SendEnter();
     }
@@ -406,11 +406,6 @@ void StatisticController::AddIdentity(BaseStatisticEvent& event) const
 }
 
 // Times
-
-std::string StatisticController::GetGuid()
-{
-    return NewGuid();
-}
 
 std::int64_t StatisticController::GetLocalTime() const
 {

@@ -75,8 +75,6 @@ public:
     /// Answers whether the server took the request to delete the player's data.
     Task<bool> SendDeleteUserEventAsync();
 
-    static std::string GetGuid();
-
     /// The device's time in seconds, in the form that the server expects of "local_time" and `installTime`.
     std::int64_t GetLocalTime() const;
     static std::int64_t GetPstTime();
