@@ -1,6 +1,7 @@
 #include "pipeline/base/text.h"
 
-#include <charconv>
+#include "engine/base/strings.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -21,11 +22,10 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 
 double ParseNumber(std::string_view text)
 {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.begin() + text.starts_with('+'), text.end(), number);
-    if (error != std::errc() || end != text.end() || !std::isfinite(number))
+    const std::optional<double> number = engine::ParseNumber<double>(text.substr(text.starts_with('+')));
+    if (!number || !std::isfinite(*number))
         throw std::runtime_error(fmt::format("\"{}\" is not a number", text));
-    return number;
+    return *number;
 }
 
 std::string ReplaceBetween(std::string_view text, std::string_view open, char close,
