@@ -1,6 +1,6 @@
 #include "core/time_utility.h"
 
-#include "engine/assets/localization.h"
+#include "gui/script_localization.h"
 
 #include <fmt/format.h>
 
@@ -22,7 +22,7 @@ std::string TimeUtility::FormatMillisecondsToDaysOrHours(std::int64_t millisecon
 {
     if (milliseconds < MillisecondsPerDay)
         return FormatMillisecondsToDaysHoursMinSec(milliseconds);
-    return engine::Translate("General_Days", RoundedQuotient(milliseconds, MillisecondsPerDay));
+    return ScriptLocalization::General_Days(RoundedQuotient(milliseconds, MillisecondsPerDay));
 }
 
 std::string TimeUtility::FormatMillisecondsToDaysHoursMinSec(std::int64_t milliseconds)
@@ -32,7 +32,7 @@ std::string TimeUtility::FormatMillisecondsToDaysHoursMinSec(std::int64_t millis
 
     std::string text;
     if (milliseconds >= MillisecondsPerDay)
-        text = engine::Translate("General_Days_Short", milliseconds / MillisecondsPerDay);
+        text = ScriptLocalization::General_Days_Short(milliseconds / MillisecondsPerDay);
     if (milliseconds >= MillisecondsPerHour)
         text += fmt::format("{:02}:", milliseconds / MillisecondsPerHour % 24);
     return text + fmt::format("{:02}:{:02}", milliseconds / MillisecondsPerMinute % 60,
@@ -42,8 +42,8 @@ std::string TimeUtility::FormatMillisecondsToDaysHoursMinSec(std::int64_t millis
 std::string TimeUtility::FormatMinutesToHoursOrMinutes(std::int64_t minutes)
 {
     if (minutes < 60)
-        return engine::Translate("General_Minutes_Short_nospace", minutes);
-    return engine::Translate("General_Hours_Short_nospace", RoundedQuotient(minutes, 60));
+        return ScriptLocalization::General_Minutes_Short_nospace(minutes);
+    return ScriptLocalization::General_Hours_Short_nospace(RoundedQuotient(minutes, 60));
 }
 
 } // namespace game
