@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "gui/script_localization.h"
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
@@ -84,7 +85,7 @@ void NotificationsPanel::SetFirstAvailableNotification()
 {
     if (auto* quest = FirstUnannounced(User().quests.activeQuests)) {
         _headerImage->SetSprite(_questHeaderSprite);
-        _header->SetTerm("NotificationsPanel_NewTask");
+        ScriptLocalization::NotificationsPanel_NewTask.Bind(*_header);
         _icon->SetSprite(_questSprite);
         _icon->SetEnabled(true);
         _text->SetTerm(quest->Id);
