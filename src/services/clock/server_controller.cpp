@@ -1,6 +1,7 @@
 #include "services/clock/server_controller.h"
 
 #include "core/hub.h"
+#include "core/time_utility.h"
 #include "engine/base/strings.h"
 #include "engine/net/http_client.h"
 #include "model/config/system_model.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr double ConnectivityCheckSeconds = 5;
 constexpr double LocalTimeTickSeconds = 1;
-constexpr std::int64_t MillisecondsPerSecond = 1000;
 
 /// The end of the year 9999. Sums of times up to here cannot overflow.
 constexpr std::int64_t LatestTimeMilliseconds = 253'402'300'800'000;

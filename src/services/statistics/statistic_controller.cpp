@@ -1,6 +1,7 @@
 #include "services/statistics/statistic_controller.h"
 
 #include "core/core_application.h"
+#include "core/time_utility.h"
 #include "engine/audio/audio_system.h"
 #include "engine/json/json.h"
 #include "engine/platform/engine.h"
@@ -414,7 +415,7 @@ std::int64_t StatisticController::GetLocalTime() const
 
 std::int64_t StatisticController::GetPstTime()
 {
-    return engine::WallClock::Current().UtcMilliseconds() / 1000;
+    return engine::WallClock::Current().UtcMilliseconds() / MillisecondsPerSecond;
 }
 
 /// Day 1 begins 13 hours after installation, and each day after it 24 hours later.
