@@ -13,7 +13,7 @@ class GameFieldShadowController;
 enum class SORTING_LAYER_NAME { VFX_under, Gamefield, VFX_above, Tutorial };
 
 /// Sorting orders within a layer.
-enum SORTING_SUB_LAYER { Under = -5, Up1 = 90, Up2 = 150, Up3 = 190, Up4 = 290 };
+enum SORTING_SUB_LAYER { Up1 = 90, Up2 = 150, Up3 = 190, Up4 = 290 };
 
 /// How a plain icon starts out.
 struct IconLook {

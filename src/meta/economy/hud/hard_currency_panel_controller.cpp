@@ -2,7 +2,6 @@
 
 #include "core/hub.h"
 #include "engine/scene/registry.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -16,10 +15,6 @@ namespace {
 
 constexpr float PlusButtonDelaySeconds = 0.5f;
 constexpr float TapPauseSeconds = 1;
-constexpr float Highlight = 0.3f;
-constexpr float HighlightSeconds = 0.2f;
-constexpr float SwellScale = 1.3f;
-constexpr float SwellSeconds = 0.1f;
 
 } // namespace
 
@@ -70,18 +65,6 @@ Task<> HardCurrencyPanelController::ShowBank()
 void HardCurrencyPanelController::UpdateValue()
 {
     _value->SetText(std::to_string(User().money.GetViewValue()));
-}
-
-void HardCurrencyPanelController::IconAnimation()
-{
-    namespace tween = engine::tween;
-    _iconImage->OwnMaterial();
-    const auto& material = _iconImage->GetMaterial();
-    engine::Sequence(this)
-        .Append(tween::MaterialFloat(this, material, "_Highlight", Highlight, HighlightSeconds))
-        .Append(tween::MaterialFloat(this, material, "_Highlight", 0, HighlightSeconds))
-        .Insert(0, tween::Scale(_iconImage->GetNode(), SwellScale, SwellSeconds))
-        .Insert(SwellSeconds, tween::Scale(_iconImage->GetNode(), 1, SwellSeconds));
 }
 
 } // namespace game

@@ -11,9 +11,6 @@ public:
 
     void Reload() override { HandleArguments(true); }
 
-    /// Lets the coin flash and swell, as others arrive at it.
-    void IconAnimation();
-
     Image& IconImage() const { return *_iconImage; }
 
 private:

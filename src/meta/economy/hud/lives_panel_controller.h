@@ -14,7 +14,6 @@ public:
     /// Lets the heart wobble.
     void Animation();
 
-    Image& HeartImage() const { return *_heartImage; }
     Node& Heart() const;
 
 private:

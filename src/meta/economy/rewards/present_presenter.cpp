@@ -61,14 +61,6 @@ void PresentPresenter::Init(PresentType type)
         _skeleton->Play(clips->idle);
 }
 
-PresentPresenter& PresentPresenter::Clone(Node& parent, PresentType type) const
-{
-    auto& copy = GetNode().Clone(parent).Require<PresentPresenter>();
-    copy.SetActive(true);
-    copy.Init(type);
-    return copy;
-}
-
 void PresentPresenter::MoveToPos(std::function<void()> onSuccess)
 {
     const auto& [first, second, end] = _bezierPoints;

@@ -27,9 +27,6 @@ public:
     /// Shows the closed box in that colour.
     void Init(PresentType type);
 
-    /// An active copy of this box under `parent`.
-    PresentPresenter& Clone(Node& parent, PresentType type) const;
-
     void SetBezierPoints(const BezierPoints& points) { _bezierPoints = points; }
 
     /// Flies along the curve and grows to full size; then jumps, if the template asks for it, and reports.

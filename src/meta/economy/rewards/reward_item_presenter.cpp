@@ -144,9 +144,4 @@ engine::Sequence RewardItemPresenter::ShowTrailEffect()
     return StepThatShows(*this, _trailEffect);
 }
 
-const std::shared_ptr<const engine::Sprite>& RewardItemPresenter::GetSprite() const
-{
-    return _rewardTypeImage->GetSprite();
-}
-
 } // namespace game

@@ -7,10 +7,6 @@
 #include <chrono>
 #include <memory>
 
-namespace engine {
-struct Sprite;
-}
-
 namespace game {
 
 class IReward;
@@ -41,7 +37,6 @@ public:
     engine::Sequence ShowGlowEffect();
     engine::Sequence ShowTrailEffect();
 
-    const std::shared_ptr<const engine::Sprite>& GetSprite() const;
     const std::shared_ptr<IReward>& GetRewardType() const { return _reward; }
     CanvasGroup& Group() const { return *_group; }
 

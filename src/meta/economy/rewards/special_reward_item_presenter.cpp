@@ -22,13 +22,6 @@ void SpecialRewardItemPresenter::Describe(Fields<SpecialRewardItemPresenter>& fi
     fields.Required("group", &SpecialRewardItemPresenter::_group);
 }
 
-SpecialRewardItemPresenter& SpecialRewardItemPresenter::Clone(Node& parent) const
-{
-    auto& copy = GetNode().Clone(parent).Require<SpecialRewardItemPresenter>();
-    copy.SetActive(true);
-    return copy;
-}
-
 void SpecialRewardItemPresenter::Init(std::string_view statueId, bool isForSale,
                                       std::shared_ptr<RewardModel> forSalePrice)
 {

@@ -16,9 +16,6 @@ class SpecialRewardItemPresenter final : public Component {
 public:
     static void Describe(Fields<SpecialRewardItemPresenter>& fields);
 
-    /// An active copy of this view under `parent`.
-    SpecialRewardItemPresenter& Clone(Node& parent) const;
-
     /// `statueId` is the name of the statue's sprite.
     void Init(std::string_view statueId, bool isForSale, std::shared_ptr<RewardModel> forSalePrice);
 
