@@ -3,6 +3,7 @@
 #include "core/game_controller.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "gamefield/view/hud/icon_pulse.h"
 #include "gui/hud/play_button_controller.h"
 #include "gui/view_manager.h"
 #include "meta/economy/hud/hard_currency_panel_controller.h"
@@ -16,8 +17,8 @@ namespace {
 
 namespace tween = engine::tween;
 
-constexpr float PunchSeconds = 0.1f;
-constexpr float PunchScale = 1.2f;
+constexpr int ArrivalBeats = 2;
+constexpr float ArrivalBeatSeconds = 0.1f;
 
 template <class... Kinds>
 bool IsOneOf(const IReward* reward)
@@ -34,13 +35,6 @@ Node& IconOf(UiPanel panel)
     if (panel == UiPanel::PlayButton)
         return Views().Get<PlayButtonController>(panel)->ButtonNode();
     return Views().Get<LivesPanelController>(panel)->Heart();
-}
-
-void Punch(Node& icon)
-{
-    engine::Sequence(icon)
-        .Append(tween::Scale(icon, {PunchScale, PunchScale, 1}, PunchSeconds).Loops(2))
-        .Append(tween::Scale(icon, 1, PunchSeconds));
 }
 
 } // namespace
@@ -72,7 +66,7 @@ void Fly(RewardItemPresenter& item, Vec3 support, RewardType type)
         .Eased(engine::Ease::InCirc)
         .OnComplete([&node, icon, type] {
             if (icon)
-                Punch(*icon);
+                PulseIcon(*icon, ArrivalBeats, ArrivalBeatSeconds);
             Game().RewardController().ReleaseReward(type);
             node.SetActive(false);
         });
