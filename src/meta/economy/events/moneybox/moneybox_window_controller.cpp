@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "gui/view_manager.h"
 #include "gui/windows/no_internet_window_controller.h"
-#include "meta/economy/events/help_event_window_controller.h"
+#include "meta/economy/events/event_windows.h"
 #include "meta/economy/events/moneybox/moneybox_event_controller.h"
 #include "meta/story/tutorial/tutorial_controller.h"
 #include "services/clock/server_controller.h"
@@ -156,17 +156,13 @@ void MoneyboxWindowController::Play()
 {
     if (!IsOnline())
         return GiveWayToNoInternet();
-    Views().Hide(Window::MoneyBox);
-    Views().Show(Window::StartMatch3Level);
+    CloseToStart(Window::MoneyBox);
 }
 
 Task<> MoneyboxWindowController::InfoButtonClickHandler()
 {
     _moneybox->SendStatistic("help_click");
-    const Window help = _moneybox->GetHelpWindow();
-    co_await Views().AsyncHide(Window::MoneyBox, false);
-    Views().Show(help,
-                 HelpEventWindowParameters{help, Window::MoneyBox, Game().TutorialController().IsTutorialActive()});
+    co_await OpenHelpFrom(Window::MoneyBox, _moneybox->GetHelpWindow(), Game().TutorialController().IsTutorialActive());
 }
 
 } // namespace game

@@ -97,10 +97,7 @@ void StartBoostersEventHelpWindowController::Describe(Fields<StartBoostersEventH
 
 Task<> StartBoostersEventHelpWindowController::Show()
 {
-    _closeButton->Clicked.Connect(this, [] {
-        Views().Hide(Window::StartBoostersEventHelp);
-        Views().Show(Window::StartMatch3Level);
-    });
+    _closeButton->Clicked.Connect(this, [] { CloseToStart(Window::StartBoostersEventHelp); });
     _sbComingSoonDescription->SetTerm("Match3GoalsPanel_CurrentLevel", FirstLevelOfStreak());
     return BaseUIController::Show();
 }
