@@ -10,7 +10,6 @@ class CellViewController final : public PieceView {
 public:
     static void Describe(Fields<CellViewController>& fields);
 
-    const GameFieldCellData& Data() const { return _data; }
     void setData(const GameFieldCellData& data);
 
     void showTapAnimation();

@@ -25,7 +25,6 @@ public:
     /// Changes at once, or else when the present animation next ends. A change that may not follow the present state
     /// is ignored.
     void SetState(KakaduState state, bool isInstant);
-    KakaduState State() const { return _currentState; }
 
     void OnPointerClick(const engine::PointerEvent&) override { SetState(KakaduState::TAP, true); }
 

@@ -36,7 +36,6 @@ public:
     /// Jumps until told otherwise. Answers the seconds of one jump.
     float Jump();
 
-    PresentType Value() const { return _value; }
     CanvasGroup& Group() const { return *_group; }
 
     /// The box was pressed, which it can be once, and only if its template gives it a button.
