@@ -78,27 +78,10 @@ private:
         if (const GameFieldTutorialStepData* step = Screen().TutorialStep()) {
             ++tutorialSteps;
             Advance(2);
-            return FollowBoardTutorial(*step);
+            return Follow(*step);
         }
         MakeMove();
         Advance(0.3);
-    }
-
-    void FollowBoardTutorial(const GameFieldTutorialStepData& step)
-    {
-        if (step.swipeFrom >= 0 && step.swipeTo != step.swipeFrom)
-            return Swipe(step.swipeFrom, step.swipeTo);
-        if (step.swipeFrom >= 0)
-            return TapCell(step.swipeFrom);
-        if (step.boosterId != GamefieldBoosterType::NONE) {
-            const auto button = fmt::format("Match3BoostersPanel/Booster{}", static_cast<int>(step.boosterId));
-            return TapAt(ToScreen(Require(button).WorldRect().Center()));
-        }
-        if (step.boosterIndexes && step.boosterIndexes->size() == 2)
-            return Swipe(step.boosterIndexes->front(), step.boosterIndexes->back());
-        if (step.boosterIndexes && !step.boosterIndexes->empty())
-            return TapCell(step.boosterIndexes->front());
-        TapAside();
     }
 
     void FollowHomeTutorial()

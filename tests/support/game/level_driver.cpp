@@ -2,6 +2,7 @@
 
 #include "core/dispatch/coroutine_helper.h"
 #include "core/game_controller.h"
+#include "gamefield/rules/model/tutorial_data.h"
 #include "gamefield/view/flow/start_level_controller.h"
 #include "model/state/user_data.h"
 #include "support/autoplay/gesture.h"
@@ -73,6 +74,36 @@ void LevelDriver::MakeMove(Where where)
         TapCell(gesture->from);
     else
         Swipe(gesture->from, gesture->to);
+}
+
+void LevelDriver::Follow(const game::GameFieldTutorialStepData& step)
+{
+    // It waits for the field to rest, and asks for nothing.
+    if (step.system)
+        return Step();
+    if (step.swipeFrom >= 0 && step.swipeTo != step.swipeFrom)
+        return Swipe(step.swipeFrom, step.swipeTo);
+    if (step.swipeFrom >= 0)
+        return TapCell(step.swipeFrom);
+    // The button is lit through the shade, which a tap on it may pass.
+    if (step.boosterId != game::GamefieldBoosterType::NONE) {
+        const auto button = fmt::format("Match3BoostersPanel/Booster{}", static_cast<int>(step.boosterId));
+        return TapAt(ToScreen(Require(button).WorldRect().Center()));
+    }
+    if (step.boosterIndexes && step.boosterIndexes->size() == 2)
+        return Swipe(step.boosterIndexes->front(), step.boosterIndexes->back());
+    if (step.boosterIndexes && !step.boosterIndexes->empty())
+        return TapCell(step.boosterIndexes->front());
+    // A step that only points at something ends with a tap anywhere.
+    TapAt({640, 700});
+}
+
+void LevelDriver::MakeMoveOrFollow(Where where)
+{
+    if (const game::GameFieldTutorialStepData* step = Screen().TutorialStep())
+        Follow(*step);
+    else
+        MakeMove(where);
 }
 
 END_RESON LevelDriver::PlayToEnd(Where where)

@@ -40,6 +40,10 @@ public:
     void MakeMove(Where where = Where::current());
     /// Plays until the window of a win or a loss is asked for, and tells which.
     game::LevelData::END_RESON PlayToEnd(Where where = Where::current());
+    /// Does what a step of the level's tutorial asks, by pointer, as a player who has read it would.
+    void Follow(const game::GameFieldTutorialStepData& step);
+    /// Follows the tutorial's step if there is one, and otherwise makes the automatic player's move.
+    void MakeMoveOrFollow(Where where = Where::current());
     /// Makes the next move the last: with `win` the goals are met already, and without they cannot be.
     void ArrangeEnd(bool win);
 
