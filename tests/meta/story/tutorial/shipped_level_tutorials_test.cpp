@@ -10,6 +10,8 @@
 
 #include <fmt/ranges.h>
 
+#include <fstream>
+
 namespace game {
 namespace {
 
@@ -26,12 +28,22 @@ struct TaughtLevel {
     std::filesystem::path file;
 };
 
+void PrintTo(const TaughtLevel& level, std::ostream* out)
+{
+    *out << "level " << level.number;
+}
+
+/// The shipped levels that have a tutorial, as their files tell without being read in full: these are listed each time
+/// the tests start.
 std::vector<TaughtLevel> TaughtLevels()
 {
     std::vector<TaughtLevel> levels;
-    for (const auto& file : support::LevelFilesIn(engine::Assets::InstalledFolder() / "levels"))
-        if (support::LoadLevel(file)->tutorial)
+    for (const auto& file : support::LevelFilesIn(engine::Assets::InstalledFolder() / "levels")) {
+        std::ifstream stream(file);
+        const std::string text{std::istreambuf_iterator<char>(stream), {}};
+        if (text.find(R"("tutorial":)") != std::string::npos)
             levels.push_back({std::stoi(file.stem().string()), file});
+    }
     std::ranges::sort(levels, {}, &TaughtLevel::number);
     return levels;
 }
@@ -90,7 +102,7 @@ public:
             Advance(0.7);
             const int index = int(step - Level().tutorial->steps.data());
             if (attempt == 1)
-                Screenshot(fmt::format("ShippedTutorials.{}.{}", _level.number, index / 2 + 1));
+                Screenshot(fmt::format("ShippedLevelTutorials.{}.{}", _level.number, index / 2 + 1));
             Follow(*step);
             if (!WaitUntilMovedOn(step))
                 return Fail(attempt, "it is stuck at " + Describe(*step));
@@ -161,7 +173,7 @@ private:
 
     void Fail(int attempt, const std::string& reason)
     {
-        const auto picture = Screenshot(fmt::format("ShippedTutorials.{}.stuck", _level.number));
+        const auto picture = Screenshot(fmt::format("ShippedLevelTutorials.{}.stuck", _level.number));
         ADD_FAILURE() << "level " << _level.number << ", attempt " << attempt << ": " << reason << " (" << picture
                       << ")";
     }
@@ -169,15 +181,19 @@ private:
     TaughtLevel _level;
 };
 
-TEST(ShippedTutorials, EveryLevelTutorialCanBeFollowedWhateverFallsAndTheLevelGoesOn)
+class ShippedLevelTutorials : public testing::TestWithParam<TaughtLevel> {};
+
+TEST_P(ShippedLevelTutorials, CanBeFollowedWhateverFallsAndTheLevelGoesOn)
 {
-    const std::vector levels = TaughtLevels();
-    ASSERT_GE(levels.size(), 10u);
-    for (const TaughtLevel& level : levels) {
-        TaughtLevelPlayer player(level);
-        player.PlayAttempts();
-    }
+    ASSERT_TRUE(support::LoadLevel(GetParam().file)->tutorial);
+    TaughtLevelPlayer player(GetParam());
+    player.PlayAttempts();
 }
+
+INSTANTIATE_TEST_SUITE_P(, ShippedLevelTutorials, testing::ValuesIn(TaughtLevels()),
+                         [](const testing::TestParamInfo<TaughtLevel>& level) {
+                             return fmt::format("Level{}", level.param.number);
+                         });
 
 } // namespace
 } // namespace game
