@@ -1,8 +1,12 @@
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "gamefield/view/board/chip_view_controller.h"
 #include "gamefield/view/board/game_field_view_controller.h"
+#include "gamefield/view/effects/game_field_shadow_controller.h"
+#include "gamefield/view/hud/match3_goals_panel_controller.h"
+#include "gui/view_manager.h"
 #include "model/state/user_data.h"
 #include "support/autoplay/level_files.h"
 #include "support/game/board_check.h"
@@ -200,6 +204,32 @@ TEST(LevelScreen, AChipThatWasAimedAtButNeverHitCalmsDownWithTheField)
     game.Screen().Board().showHints({});
     game.Advance(0.5);
     EXPECT_EQ(FindBoardDifference(game.Screen()), "");
+}
+
+TEST(LevelScreen, AnIconThatFliesToTheGoalsLandsOverThePanelRatherThanUnderIt)
+{
+    LevelDriver game;
+    game.StartLevel(PlainLevel(8, 8));
+    const auto flying = [&] {
+        std::vector<SpriteRenderer*> icons;
+        for (auto* icon : game.Root().GetAllInChildren<GameFieldShadowController>())
+            if (icon->GetNode().IsActiveInHierarchy())
+                icons.push_back(icon->ShadowIcon.Get());
+        return icons;
+    };
+    game.MakeMove();
+    game.WaitUntil([&] { return !flying().empty(); }, 3);
+
+    const auto* panel =
+        dynamic_cast<Match3GoalsPanelController*>(Views().Get<IGoalsPanelTargets>(UiPanel::Match3GoalsPanel));
+    ASSERT_NE(panel, nullptr);
+    const engine::Canvas& canvas = panel->GetNode().GetInParents<engine::Canvas>()->Root();
+    const auto place = [](const engine::SortedDrawable& drawable) {
+        return std::pair(drawable.SortingLayerRank(), drawable.SortingOrder());
+    };
+    // Even the shadow, which lies just behind the icon.
+    for (const SpriteRenderer* shadow : flying())
+        EXPECT_GT(place(*shadow), place(canvas));
 }
 
 TEST(LevelScreen, AWinIsPaidOnceAndNoSaveHoldsOnlyAPartOfIt)
