@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace game::PossiblesMovesSearcher {
 namespace {
@@ -57,14 +58,17 @@ constexpr Pattern Patterns[] = {
 };
 // clang-format on
 
-bool checkPattern(const Pattern& pattern, ColorWindow::Cursor colors)
+/// Runs for every pattern at every cell in view, so it takes the pattern as a constant, which turns its offsets into
+/// constants too, and gives up at the first chip of another colour.
+template <std::size_t Number>
+bool checkPattern(ColorWindow::Cursor colors)
 {
-    // Runs for every pattern at every cell in view, so it gives up at the first chip of another colour.
+    constexpr const Pattern& pattern = Patterns[Number];
     const int color = colors[pattern.mover];
     if (color == 0)
         return false;
-    for (const glm::ivec2 offset : pattern.Partners()) {
-        if (colors[offset] != color)
+    for (std::size_t partner = 0; partner < pattern.partnerCount; ++partner) {
+        if (colors[pattern.partners[partner]] != color)
             return false;
     }
     return true;
@@ -122,10 +126,9 @@ std::vector<PossibleMoveData> searchPatternMoves(const GameField& field)
 {
     std::vector<PossibleMoveData> moves;
     ColorWindow(field).ForEach([&](int corner, ColorWindow::Cursor colors) {
-        for (const Pattern& pattern : Patterns) {
-            if (checkPattern(pattern, colors))
-                AddPatternMove(field, pattern, corner, moves);
-        }
+        [&]<std::size_t... Number>(std::index_sequence<Number...>) {
+            ((checkPattern<Number>(colors) ? AddPatternMove(field, Patterns[Number], corner, moves) : void()), ...);
+        }(std::make_index_sequence<std::size(Patterns)>());
     });
     return moves;
 }
