@@ -71,8 +71,9 @@ void FallState::checkVertical(Branch& results, int index)
 void FallState::processVertical(Branch& results)
 {
     const int width = _attempt.geometry.width();
+    const auto& chips = _attempt.field.chips;
     for (int index = _attempt.geometry.area() - width - 1; index >= 0; --index) {
-        if (_attempt.field.chips[index + width] || !IsReadyToFall(index))
+        if (chips[index + width] || !IsReadyToFall(index))
             continue;
         if (const int landing = FindLanding(index); landing != index)
             fallChip(results, index, index + width, landing);
