@@ -10,9 +10,16 @@ ColorWindow::ColorWindow(const GameField& field)
       _size(std::min(field.geometry.width() - field.geometry.scroll().x, ViewportColumns),
             std::min(field.geometry.height() - field.geometry.scroll().y, ViewportRows))
 {
-    for (int y = 0; y < _size.y; ++y) {
-        for (int x = 0; x < _size.x; ++x)
-            _colors[x + y * Stride] = static_cast<std::uint8_t>(field.MatchColorAt(_firstIndex + x + y * _fieldWidth));
+    // Read into locals, as the bytes written could otherwise alias them.
+    const int columns = _size.x;
+    const int rows = _size.y;
+    for (int y = 0; y < rows; ++y) {
+        const std::optional<GameFieldChipData>* chips = &field.chips[_firstIndex + y * _fieldWidth];
+        std::uint8_t* colors = &_colors[y * Stride];
+        for (int x = 0; x < columns; ++x) {
+            const auto& chip = chips[x];
+            colors[x] = static_cast<std::uint8_t>(chip && chip->CanMatch() ? chip->color : 0);
+        }
     }
 }
 
