@@ -103,6 +103,8 @@ void Scheduler::FireTimers()
 
 void Scheduler::TestConditions()
 {
+    if (_polls.empty())
+        return;
     for (Poll& poll : std::exchange(_polls, {})) {
         // A condition may look at things that went when its waiter was stopped.
         if (poll.source.IsUnwanted())
