@@ -64,10 +64,7 @@ Task<> Scheduler::WaitUntil(std::function<bool()> condition)
 
 void Scheduler::After(const Object* owner, double seconds, std::function<void()> action)
 {
-    SetTimer(seconds, [life = owner->Lifeline(), action = std::move(action)] {
-        if (*life == Life::Alive)
-            action();
-    });
+    SetTimer(seconds, std::move(action), owner->Lifeline());
 }
 
 bool Scheduler::FiresLater(const Timer& a, const Timer& b)
@@ -75,9 +72,9 @@ bool Scheduler::FiresLater(const Timer& a, const Timer& b)
     return std::tie(a.due, a.order) > std::tie(b.due, b.order);
 }
 
-void Scheduler::SetTimer(double seconds, std::function<void()> action)
+void Scheduler::SetTimer(double seconds, std::function<void()> action, std::shared_ptr<const Life> owner)
 {
-    _timers.push_back({_now + std::max(seconds, 0.0), _timersSet++, _frame, std::move(action)});
+    _timers.push_back({_now + std::max(seconds, 0.0), _timersSet++, _frame, std::move(action), std::move(owner)});
     std::push_heap(_timers.begin(), _timers.end(), FiresLater);
 }
 
@@ -91,7 +88,7 @@ void Scheduler::FireTimers()
 
         if (timer.frame == _frame)
             setThisFrame.push_back(std::move(timer));
-        else
+        else if (!timer.owner || *timer.owner == Life::Alive)
             Guarded("a timer", timer.action);
     }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/base/ambient.h"
+#include "engine/base/object.h"
 #include "engine/base/routine.h"
 #include "engine/base/task.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -52,6 +54,8 @@ private:
         std::uint64_t order;
         std::uint64_t frame;
         std::function<void()> action;
+        /// Of the owner, if there is one; the action is skipped once that has died.
+        std::shared_ptr<const Life> owner;
     };
 
     struct Poll {
@@ -60,7 +64,7 @@ private:
     };
 
     static bool FiresLater(const Timer& a, const Timer& b);
-    void SetTimer(double seconds, std::function<void()> action);
+    void SetTimer(double seconds, std::function<void()> action, std::shared_ptr<const Life> owner = nullptr);
     void FireTimers();
     void TestConditions();
 
