@@ -83,8 +83,9 @@ void FallState::processVertical(Branch& results)
 void FallState::processGenerators(Branch& results)
 {
     const GameField& field = _attempt.field;
+    const auto& chips = field.chips;
     for (int index = field.geometry.area() - 1; index >= 0; --index) {
-        if (field.chips[index] || !field.IsVacant(index) || !field.cells[index]->is_generator ||
+        if (chips[index] || !field.IsVacant(index) || !field.cells[index]->is_generator ||
             _attempt.checkAffectedIndex(index, true) || IsChipCrossingHoleAbove(index))
             continue;
         _attempt.operations.generateChip(index);
@@ -120,8 +121,8 @@ bool FallState::processDiagonalVariant(Branch& results, int row)
     const int width = _attempt.geometry.width();
     const auto& chips = _attempt.field.chips;
     // Most often every cell of the row below holds a chip, and nothing can slide.
-    const auto rowBelow = std::span(chips).subspan((row + 1) * width, width);
-    if (std::ranges::all_of(rowBelow, [](const auto& chip) { return chip.has_value(); }))
+    const auto* rowBelow = &chips[(row + 1) * width];
+    if (std::all_of(rowBelow, rowBelow + width, [](const auto& chip) { return chip.has_value(); }))
         return false;
 
     std::vector<DiagonalVariant> candidates;
