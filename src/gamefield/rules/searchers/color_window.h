@@ -3,6 +3,7 @@
 #include "gamefield/rules/model/game_field.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace game {
@@ -25,6 +26,20 @@ public:
     };
 
     explicit ColorWindow(const GameField& field);
+
+    /// The cells of row `y` in view from which a line of three or a square of the same colour runs right and down, as
+    /// bits by column.
+    unsigned MatchStartsInRow(int y) const;
+
+    /// Calls `visit` with the index of each cell in view from which a line of three or a square runs right and down,
+    /// in rising order.
+    void ForEachMatchStart(auto visit) const
+    {
+        for (int y = 0; y < _size.y; ++y) {
+            for (unsigned starts = MatchStartsInRow(y); starts != 0; starts &= starts - 1)
+                visit(_firstIndex + std::countr_zero(starts) + y * _fieldWidth);
+        }
+    }
 
     /// Calls `visit` with the index and the cursor of each cell in view, in rising order.
     void ForEach(auto visit) const

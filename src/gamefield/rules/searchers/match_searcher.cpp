@@ -10,19 +10,6 @@ namespace {
 
 constexpr int MinLineLength = 3;
 
-/// Whether a line or a square runs right and down from a cell. Written without branches, as the answer is nearly always
-/// no, for a reason that cannot be predicted.
-bool StartsMatch(ColorWindow::Cursor colors)
-{
-    const int color = colors[{0, 0}];
-    const int right = colors[{1, 0}] == color;
-    const int below = colors[{0, 1}] == color;
-    const int row = right & (colors[{2, 0}] == color);
-    const int column = below & (colors[{0, 2}] == color);
-    const int square = right & below & (colors[{1, 1}] == color);
-    return (row | column | square) & (color != 0);
-}
-
 /// Collects matched cells, each once. `mayTakePart` tells whether a cell may be part of a match.
 template <class MayTakePart>
 class Search {
@@ -44,8 +31,8 @@ public:
     /// Every match in view. Each cell need only look right and down.
     void Everywhere()
     {
-        ColorWindow(_field).ForEach([&](int index, ColorWindow::Cursor colors) {
-            if (!StartsMatch(colors) || !_mayTakePart(index))
+        ColorWindow(_field).ForEachMatchStart([&](int index) {
+            if (!_mayTakePart(index))
                 return;
             const Origin origin = OriginAt(index);
             findSquare(origin, {1, 1});
@@ -175,7 +162,7 @@ std::vector<int> findAround(const GameField& field, int index)
 bool searchAnyMatch(const GameField& field)
 {
     bool found = false;
-    ColorWindow(field).ForEach([&](int, ColorWindow::Cursor colors) { found |= StartsMatch(colors); });
+    ColorWindow(field).ForEachMatchStart([&](int) { found = true; });
     return found;
 }
 
