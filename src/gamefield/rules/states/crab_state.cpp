@@ -16,8 +16,9 @@ constexpr const char* WalkAnimations[] = {"move-right", "move-back", "move-left"
 
 void CrabState::run(Branch& results)
 {
+    const auto& chips = _attempt.field.chips;
     for (const int index : _attempt.geometry.viewportIndexes()) {
-        const auto& chip = _attempt.field.chips[index];
+        const auto& chip = chips[index];
         if (!chip || chip->type != SPEC_TYPE::CRAB || _attempt.checkAffectedIndex(index))
             continue;
         if (const auto* cell = _attempt.field.cellAt(index); !cell || cell->blockCounter > 0)

@@ -6,8 +6,9 @@ namespace game {
 
 void SpecialChipsState::run(Branch& results)
 {
+    const auto& chips = _attempt.field.chips;
     for (const int index : _attempt.geometry.viewportIndexes()) {
-        const auto& chip = _attempt.field.chips[index];
+        const auto& chip = chips[index];
         if (!chip || (chip->type != SPEC_TYPE::FLOWER && chip->type != SPEC_TYPE::LEMURE))
             continue;
         if (!chip->HasProtects() && !_attempt.locks.Delayed(index) &&
