@@ -17,7 +17,9 @@ Scheduler::~Scheduler()
 {
     // Dropping a timer destroys the tasks that wait for it, whose locals may still use the clock.
     while (!_timers.empty() || !_polls.empty()) {
-        const auto timers = std::exchange(_timers, {});
+        const auto actions = std::exchange(_actions, {});
+        _timers.clear();
+        _freeSlots.clear();
         const auto polls = std::exchange(_polls, {});
     }
 }
@@ -74,7 +76,16 @@ bool Scheduler::FiresLater(const Timer& a, const Timer& b)
 
 void Scheduler::SetTimer(double seconds, std::function<void()> action, std::shared_ptr<const Life> owner)
 {
-    _timers.push_back({_now + std::max(seconds, 0.0), _timersSet++, _frame, std::move(action), std::move(owner)});
+    std::uint32_t slot = 0;
+    if (_freeSlots.empty()) {
+        slot = static_cast<std::uint32_t>(_actions.size());
+        _actions.push_back({std::move(action), std::move(owner)});
+    } else {
+        slot = _freeSlots.back();
+        _freeSlots.pop_back();
+        _actions[slot] = {std::move(action), std::move(owner)};
+    }
+    _timers.push_back({_now + std::max(seconds, 0.0), _timersSet++, _frame, slot});
     std::push_heap(_timers.begin(), _timers.end(), FiresLater);
 }
 
@@ -83,17 +94,22 @@ void Scheduler::FireTimers()
     std::vector<Timer> setThisFrame;
     while (!_timers.empty() && _timers.front().due <= _now + SlackSeconds) {
         std::pop_heap(_timers.begin(), _timers.end(), FiresLater);
-        Timer timer = std::move(_timers.back());
+        const Timer timer = _timers.back();
         _timers.pop_back();
+        if (timer.frame == _frame) {
+            setThisFrame.push_back(timer);
+            continue;
+        }
 
-        if (timer.frame == _frame)
-            setThisFrame.push_back(std::move(timer));
-        else if (!timer.owner || *timer.owner == Life::Alive)
-            Guarded("a timer", timer.action);
+        // Taken out first, as the action may set timers of its own.
+        Action action = std::exchange(_actions[timer.slot], {});
+        _freeSlots.push_back(timer.slot);
+        if (!action.owner || *action.owner == Life::Alive)
+            Guarded("a timer", action.call);
     }
 
-    for (Timer& timer : setThisFrame) {
-        _timers.push_back(std::move(timer));
+    for (const Timer& timer : setThisFrame) {
+        _timers.push_back(timer);
         std::push_heap(_timers.begin(), _timers.end(), FiresLater);
     }
 }

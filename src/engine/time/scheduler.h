@@ -49,11 +49,16 @@ public:
     void After(const Object* owner, double seconds, std::function<void()> action);
 
 private:
+    /// What the heap orders. It stays small and plain, so that the heap is cheap to keep.
     struct Timer {
         double due;
         std::uint64_t order;
         std::uint64_t frame;
-        std::function<void()> action;
+        std::uint32_t slot; ///< Of its action.
+    };
+
+    struct Action {
+        std::function<void()> call;
         /// Of the owner, if there is one; the action is skipped once that has died.
         std::shared_ptr<const Life> owner;
     };
@@ -74,6 +79,8 @@ private:
     std::uint64_t _frame = 0;
     std::uint64_t _timersSet = 0;
     std::vector<Timer> _timers; // a heap, earliest first
+    std::vector<Action> _actions;
+    std::vector<std::uint32_t> _freeSlots; // of _actions
     std::vector<Poll> _polls;
 };
 
