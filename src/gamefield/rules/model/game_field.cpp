@@ -2,23 +2,10 @@
 
 namespace game {
 
-bool GameField::IsBlocker(int index) const
-{
-    const auto* cell = cellAt(index);
-    const auto* chip = chipAt(index);
-    return (cell && cell->IsBlocker()) || (chip && !chip->CanFall());
-}
-
 bool GameField::IsIndexHasExitForType(int index, SPEC_TYPE type) const
 {
     const auto* cell = cellAt(index);
     return cell && cell->HasExitFor(type);
-}
-
-bool GameField::IsVacant(int index) const
-{
-    const auto* cell = cellAt(index);
-    return cell && !cell->IsBlocker() && !chips[index];
 }
 
 bool GameField::CanExchange(int index1, int index2) const
@@ -28,12 +15,6 @@ bool GameField::CanExchange(int index1, int index2) const
         return cell && !cell->IsBlocker() && (!chips[index] || chips[index]->CanMove());
     };
     return isLoose(index1) && isLoose(index2) && !fences.isFenceBetweenCells(index1, index2);
-}
-
-bool GameField::CanActivate(int index) const
-{
-    const auto* chip = chipAt(index);
-    return chip && chip->CanActivate();
 }
 
 bool GameField::CanActivateOnTap(int index) const

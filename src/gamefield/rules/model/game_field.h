@@ -22,15 +22,28 @@ struct GameField {
     /// The colour with which the chip at a cell of the field can match, or 0.
     int MatchColorAt(int index) const { return chips[index] && chips[index]->CanMatch() ? chips[index]->color : 0; }
     /// Whether the cell, or a chip that cannot fall, stands in the way of falling chips.
-    bool IsBlocker(int index) const;
+    bool IsBlocker(int index) const
+    {
+        const auto* cell = cellAt(index);
+        const auto* chip = chipAt(index);
+        return (cell && cell->IsBlocker()) || (chip && !chip->CanFall());
+    }
     bool IsIndexHasExitForType(int index, SPEC_TYPE type) const;
     /// Whether a plain cell without a chip is there.
-    bool IsVacant(int index) const;
+    bool IsVacant(int index) const
+    {
+        const auto* cell = cellAt(index);
+        return cell && !cell->IsBlocker() && !chips[index];
+    }
     /// Whether two neighbours can be swapped: both are plain cells whose chips, if any, can move, and no fence parts
     /// them.
     bool CanExchange(int index1, int index2) const;
     /// Whether a special chip that nothing covers is there.
-    bool CanActivate(int index) const;
+    bool CanActivate(int index) const
+    {
+        const auto* chip = chipAt(index);
+        return chip && chip->CanActivate();
+    }
     /// The same but for a colour bomb, which needs a swap to tell it its colour.
     bool CanActivateOnTap(int index) const;
     /// The cells that the rune anchored at a cell covers besides that one.
