@@ -63,10 +63,4 @@ std::string GameFieldChipData::ToString() const
                        counter, isGoal, inBag, additionalData);
 }
 
-bool GameFieldChipData::IsActivable() const
-{
-    using enum SPEC_TYPE;
-    return type == BOMB || type == LINEAR_BOMB || type == MULTI || type == SQUARE_BOMB || type == FLY;
-}
-
 } // namespace game

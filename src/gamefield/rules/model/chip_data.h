@@ -83,7 +83,11 @@ struct GameFieldChipData {
     bool CanDestroy() const { return HasProtects() || !(type == SPEC_TYPE::FLOWER || IsAnimal()); }
     bool CanActivate() const { return IsActivable() && !HasProtects(); }
     /// Whether this is a special chip, whatever covers it.
-    bool IsActivable() const;
+    bool IsActivable() const
+    {
+        using enum SPEC_TYPE;
+        return type == BOMB || type == LINEAR_BOMB || type == MULTI || type == SQUARE_BOMB || type == FLY;
+    }
     bool IsAnimal() const { return type == SPEC_TYPE::LEMURE || type == SPEC_TYPE::CRAB; }
     bool IsColorlessPlain() const { return type == SPEC_TYPE::NONE && color == 0; }
     /// Whether a `BOX` or `MIB` is of the variant that its goal counts.
