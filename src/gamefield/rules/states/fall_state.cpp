@@ -21,9 +21,25 @@ constexpr int RightSide = 1;
 void FallState::run(Branch& results)
 {
     results.ClearFalls();
+    CountChiplessCells();
     processVertical(results);
     processGenerators(results);
     processDiagonal(results);
+}
+
+void FallState::CountChiplessCells()
+{
+    const GameFieldGeometricUtil& geometry = _attempt.geometry;
+    const auto& chips = _attempt.field.chips;
+    const int width = geometry.width();
+    _chiplessCells.assign(geometry.height(), 0);
+    for (int row = 0; row < geometry.height(); ++row) {
+        const std::optional<GameFieldChipData>* first = &chips[row * width];
+        int chipless = 0;
+        for (int x = 0; x < width; ++x)
+            chipless += first[x].has_value() ? 0 : 1;
+        _chiplessCells[row] = chipless;
+    }
 }
 
 bool FallState::IsReadyToFall(int index) const
@@ -53,6 +69,10 @@ void FallState::fallChip(Branch& results, int from, int to, int last)
 {
     results.AddFall(from);
     results.addDelay(from, LeftCellSeconds);
+    if (from != to) {
+        ++_chiplessCells[_attempt.geometry.indexToIndexedY(from)];
+        --_chiplessCells[_attempt.geometry.indexToIndexedY(to)];
+    }
     for (int index = to; index <= last; index += _attempt.geometry.width()) {
         results.AddFall(index);
         results.addDelay(index, StepSeconds);
@@ -72,25 +92,37 @@ void FallState::processVertical(Branch& results)
 {
     const int width = _attempt.geometry.width();
     const auto& chips = _attempt.field.chips;
-    for (int index = _attempt.geometry.area() - width - 1; index >= 0; --index) {
-        if (chips[index + width] || !IsReadyToFall(index))
+    for (int row = _attempt.geometry.height() - 2; row >= 0; --row) {
+        // The row below only fills up while this one is looked at.
+        if (_chiplessCells[row + 1] == 0)
             continue;
-        if (const int landing = FindLanding(index); landing != index)
-            fallChip(results, index, index + width, landing);
+        for (int index = (row + 1) * width - 1; index >= row * width; --index) {
+            if (chips[index + width] || !IsReadyToFall(index))
+                continue;
+            if (const int landing = FindLanding(index); landing != index)
+                fallChip(results, index, index + width, landing);
+        }
     }
 }
 
 void FallState::processGenerators(Branch& results)
 {
     const GameField& field = _attempt.field;
+    const int width = field.geometry.width();
     const auto& chips = field.chips;
-    for (int index = field.geometry.area() - 1; index >= 0; --index) {
-        if (chips[index] || !field.IsVacant(index) || !field.cells[index]->is_generator ||
-            _attempt.checkAffectedIndex(index, true) || IsChipCrossingHoleAbove(index))
+    for (int row = field.geometry.height() - 1; row >= 0; --row) {
+        // Generators only fill cells, so a row that starts full stays full.
+        if (_chiplessCells[row] == 0)
             continue;
-        _attempt.operations.generateChip(index);
-        fallChip(results, index, index, index);
-        checkVertical(results, index);
+        for (int index = (row + 1) * width - 1; index >= row * width; --index) {
+            if (chips[index] || !field.IsVacant(index) || !field.cells[index]->is_generator ||
+                _attempt.checkAffectedIndex(index, true) || IsChipCrossingHoleAbove(index))
+                continue;
+            _attempt.operations.generateChip(index);
+            --_chiplessCells[row];
+            fallChip(results, index, index, index);
+            checkVertical(results, index);
+        }
     }
 }
 
@@ -121,8 +153,7 @@ bool FallState::processDiagonalVariant(Branch& results, int row)
     const int width = _attempt.geometry.width();
     const auto& chips = _attempt.field.chips;
     // Most often every cell of the row below holds a chip, and nothing can slide.
-    const auto* rowBelow = &chips[(row + 1) * width];
-    if (std::all_of(rowBelow, rowBelow + width, [](const auto& chip) { return chip.has_value(); }))
+    if (_chiplessCells[row + 1] == 0)
         return false;
 
     std::vector<DiagonalVariant> candidates;

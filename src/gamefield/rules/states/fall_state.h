@@ -4,6 +4,7 @@
 
 #include <map>
 #include <span>
+#include <vector>
 
 namespace game {
 
@@ -32,6 +33,7 @@ private:
     bool processDiagonalVariant(Branch& results, int row);
     void processDiagonalConflicts(std::span<DiagonalVariant> candidates);
 
+    void CountChiplessCells();
     void fallChip(Branch& results, int from, int to, int last);
     void checkVertical(Branch& results, int index);
     bool IsReadyToFall(int index) const;
@@ -44,6 +46,9 @@ private:
 
     /// Makes slides alternate: for a chip that could go either way, and for a cell that two chips aim at.
     std::map<int, bool> _diagonalEven;
+    /// The cells without a chip in each row, counted at the start of a pass and kept up to date as its chips move, so
+    /// that the rows where nothing can happen are passed over whole.
+    std::vector<int> _chiplessCells;
 };
 
 } // namespace game
