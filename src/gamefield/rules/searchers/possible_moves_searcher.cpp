@@ -83,8 +83,11 @@ void AddPatternMove(const GameField& field, const Pattern& pattern, int corner, 
         return;
 
     auto move = std::ranges::find_if(moves, [&](const auto& known) { return known.From == from && known.To == to; });
-    if (move == moves.end())
+    if (move == moves.end()) {
         move = moves.insert(move, {from, to});
+        // Room for two patterns that meet in the same swap, which is as many as most moves find.
+        move->MatchIndexes.reserve(2 * pattern.matchedCount);
+    }
 
     for (const glm::ivec2 offset : pattern.Matched()) {
         const int index = corner + geometry.indexedXYtoIndex(offset);
@@ -118,13 +121,19 @@ std::vector<PossibleMoveData> search(const GameField& field)
         else
             AddMultiMoves(field, index, moves);
     }
-    std::ranges::move(searchPatternMoves(field), std::back_inserter(moves));
+    std::vector<PossibleMoveData> patternMoves = searchPatternMoves(field);
+    if (moves.empty())
+        return patternMoves;
+    moves.reserve(moves.size() + patternMoves.size());
+    std::ranges::move(patternMoves, std::back_inserter(moves));
     return moves;
 }
 
 std::vector<PossibleMoveData> searchPatternMoves(const GameField& field)
 {
     std::vector<PossibleMoveData> moves;
+    // A field in play seldom offers more.
+    moves.reserve(32);
     ColorWindow(field).ForEach([&](int corner, ColorWindow::Cursor colors) {
         [&]<std::size_t... Number>(std::index_sequence<Number...>) {
             ((checkPattern<Number>(colors) ? AddPatternMove(field, Patterns[Number], corner, moves) : void()), ...);
