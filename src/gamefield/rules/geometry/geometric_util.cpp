@@ -29,11 +29,6 @@ void GameFieldGeometricUtil::setScroll(glm::ivec2 scroll)
     }
 }
 
-glm::ivec2 GameFieldGeometricUtil::indexedDistance(int fromIndex, int toIndex) const
-{
-    return indexToIndexedXY(toIndex) - indexToIndexedXY(fromIndex);
-}
-
 glm::vec3 GameFieldGeometricUtil::indexToPosition(int index) const
 {
     if (index >= 0) {

@@ -55,7 +55,10 @@ public:
     glm::ivec2 indexToIndexedXY(int index) const { return {index % _width, index / _width}; }
     int indexedXYtoIndex(int x, int y) const { return x + y * _width; }
     int indexedXYtoIndex(glm::ivec2 place) const { return indexedXYtoIndex(place.x, place.y); }
-    glm::ivec2 indexedDistance(int fromIndex, int toIndex) const;
+    glm::ivec2 indexedDistance(int fromIndex, int toIndex) const
+    {
+        return indexToIndexedXY(toIndex) - indexToIndexedXY(fromIndex);
+    }
 
     /// The centre of a cell. Its z orders drawing: lower rows in front.
     glm::vec3 indexToPosition(int index) const;
