@@ -1,11 +1,14 @@
+#include "engine/particles/particle_system.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "gamefield/view/board/cell_view_controller.h"
 #include "gamefield/view/board/chip_view_controller.h"
 #include "gamefield/view/board/game_field_view_controller.h"
 #include "gamefield/view/effects/game_field_shadow_controller.h"
 #include "gamefield/view/hud/match3_goals_panel_controller.h"
+#include "gamefield/view/surfaces/game_field_tile_background_controller.h"
 #include "gui/view_manager.h"
 #include "model/state/user_data.h"
 #include "support/autoplay/level_files.h"
@@ -230,6 +233,49 @@ TEST(LevelScreen, AnIconThatFliesToTheGoalsLandsOverThePanelRatherThanUnderIt)
     // Even the shadow, which lies just behind the icon.
     for (const SpriteRenderer* shadow : flying())
         EXPECT_GT(place(*shadow), place(canvas));
+}
+
+TEST(LevelScreen, AStoneThatBreaksLeavesItsCellAndTheSheetInTheFrameItsDebrisAppears)
+{
+    LevelDriver game;
+    game.StartLevel("obstacles");
+    const auto sheets = game.Root().GetAllInChildren<GameFieldTileBackgroundController>();
+    const auto stoneShown = [&](int index) {
+        return game.Screen().Board().CellAt(index)->GetNode().Find("Under")->Require<SpriteRenderer>().IsEnabled();
+    };
+    const auto debrisAt = [&](int index) {
+        const Vec2 cell = game.Screen().CellPosition(index);
+        return std::ranges::any_of(game.Root().GetAllInChildren<engine::ParticleSystem>(), [&](const auto* particles) {
+            return particles->ParticleCount() > 0 && glm::distance(Vec2(particles->GetNode().Position()), cell) < 60;
+        });
+    };
+    std::vector<int> stones;
+    for (const int index : game.Field().geometry.indexes())
+        if (const auto* cell = game.Field().cellAt(index); cell && cell->type == CELL_TYPE::STONE)
+            stones.push_back(index);
+    ASSERT_FALSE(stones.empty());
+
+    int broken = 0;
+    for (int move = 0; move < 4 && game.WaitForRest(); ++move) {
+        game.MakeMove();
+        for (int frame = 0; frame < 120; ++frame) {
+            game.Step();
+            for (const int index : std::exchange(stones, {})) {
+                const bool inSheet =
+                    std::ranges::any_of(sheets, [&](const auto* sheet) { return sheet->IsDrawn(index); });
+                if (stoneShown(index)) {
+                    EXPECT_TRUE(inSheet) << index << " lies on nothing";
+                    stones.push_back(index);
+                    continue;
+                }
+                SCOPED_TRACE(testing::Message() << "the stone at " << index << ", in frame " << frame);
+                EXPECT_FALSE(inSheet);
+                EXPECT_TRUE(debrisAt(index));
+                ++broken;
+            }
+        }
+    }
+    EXPECT_GT(broken, 0);
 }
 
 TEST(LevelScreen, AWinIsPaidOnceAndNoSaveHoldsOnlyAPartOfIt)

@@ -223,14 +223,12 @@ void GameFieldViewController::addCell(int index, const GameFieldCellData& data, 
     _cells[index]->GetNode().SetLocalPosition(position);
 }
 
-void GameFieldViewController::updateCell(int index, const GameFieldCellData& data, float delay)
+void GameFieldViewController::updateCell(int index, const GameFieldCellData&, float delay)
 {
     if (!CellAt(index) || delay < 0)
         return;
-    if (delay > 0)
-        _routines.Start(RefreshCellAfter(index, delay));
-    else
-        _cells[index]->setData(data);
+    // Even without a delay the cell changes in the next frame, with the chips and the effect of the hit.
+    _routines.Start(RefreshCellAfter(index, delay));
 }
 
 /// Shows the cell as it is when the wait ends, so hits may come in any order.

@@ -2,6 +2,7 @@
 
 #include "engine/render/art_source.h"
 #include "engine/scene/registry.h"
+#include "engine/time/scheduler.h"
 #include "gamefield/rules/model/game_field.h"
 #include "gamefield/view/surfaces/board_mesh.h"
 
@@ -38,7 +39,8 @@ void GameFieldTileBackgroundController::Describe(Fields<GameFieldTileBackgroundC
 void GameFieldTileBackgroundController::build(const GameField& field)
 {
     _field = &field;
-    _delayedIndexes.clear();
+    ++_builds;
+    _dueIndexes.clear();
     _covered.clear();
     for (const int index : field.geometry.indexes())
         _covered.push_back(IsCoveredInModel(index));
@@ -47,16 +49,19 @@ void GameFieldTileBackgroundController::build(const GameField& field)
 
 void GameFieldTileBackgroundController::updateCell(int index, float delay)
 {
+    // On the clock of the chips and the effects, which change in the next frame at the earliest.
     if (_covered[index])
-        _delayedIndexes[engine::Now() + delay].push_back(index);
+        engine::After(this, delay, [this, index, build = _builds] {
+            if (build == _builds)
+                _dueIndexes.push_back(index);
+        });
 }
 
-void GameFieldTileBackgroundController::Update()
+void GameFieldTileBackgroundController::LateUpdate()
 {
-    if (_delayedIndexes.empty() || _delayedIndexes.begin()->first > engine::Now())
+    if (_dueIndexes.empty())
         return;
-    const auto batch = _delayedIndexes.extract(_delayedIndexes.begin());
-    for (const int index : batch.mapped())
+    for (const int index : std::exchange(_dueIndexes, {}))
         _covered[index] = _covered[index] && IsCoveredInModel(index);
     Rebuild();
 }

@@ -4,7 +4,6 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
-#include <map>
 #include <vector>
 
 namespace game {
@@ -27,7 +26,7 @@ public:
     bool IsDrawn(int index) const { return _covered[index]; }
 
 private:
-    void Update() override;
+    void LateUpdate() override;
 
     bool IsCoveredInModel(int index) const;
     bool IsDrawnAt(glm::ivec2 place) const;
@@ -41,8 +40,10 @@ private:
 
     const GameField* _field = nullptr;
     std::vector<bool> _covered;
-    /// By the time at which they fall due.
-    std::map<double, std::vector<int>> _delayedIndexes;
+    /// Counts the builds, so that a wait from before the last one is dropped.
+    int _builds = 0;
+    /// Those whose wait has ended in this frame.
+    std::vector<int> _dueIndexes;
 };
 
 } // namespace game
