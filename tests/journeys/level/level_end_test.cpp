@@ -35,7 +35,11 @@ TEST(LevelEnd, AWinIsPaidWithItsBonusTurnAndLeadsHomeOnce)
     player.Advance(1);
     player.Screenshots("BonusTurn");
     player.WaitUntil([] { return Views().IsShowing(Window::CompletedLevelMagicTime); }, 120);
-    player.Advance(1);
+    // The field is reset as it is taken down, while the goals panel still moves away.
+    ASSERT_TRUE(Views().IsShowing(UiPanel::Match3GoalsPanel));
+    player.Advance(0.1);
+    EXPECT_EQ(player.TextOf("Match3GoalsPanel/FewMoves"), "0");
+    player.Advance(0.9);
     player.ScreenshotsInEveryShape("CompletedLevelMagicTime");
     const int coins = CoinsWon();
     EXPECT_EQ(player.TextOf("CompletedLevelMagicTime/Amount"), std::to_string(coins));

@@ -24,11 +24,13 @@ public:
     const GoalData& Goal() const { return *_goal; }
     Vec3 IconPosition() const;
 
+    /// Keeps what it shows, whatever happens to the goal from now on.
+    void StopFollowing();
+
 private:
     void OnDisabled() override { StopFollowing(); }
 
     void SetGoal(GoalData& goal);
-    void StopFollowing();
     void OnGoalProgressChanged(int value, float delayInSeconds);
     Routine DelayedCounterUpdate(int value, float delayInSeconds);
     void GoalCounterUpdate(int value);

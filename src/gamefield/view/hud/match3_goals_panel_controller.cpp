@@ -61,6 +61,20 @@ void Match3GoalsPanelController::OnStarted()
     _kakadu->Follow(*_levelData);
 }
 
+void Match3GoalsPanelController::StopFollowing()
+{
+    _levelData->MovesCountChange.Disconnect(this, &Match3GoalsPanelController::UpdateMovesCounterHandler);
+    for (const auto& presenter : _goalPresenters)
+        if (presenter)
+            presenter->StopFollowing();
+}
+
+Task<> Match3GoalsPanelController::Hide()
+{
+    StopFollowing();
+    return BaseUIController::Hide();
+}
+
 void Match3GoalsPanelController::UpdateMovesCounter(int movesLeft)
 {
     const bool few = movesLeft <= LowMovesAmount;

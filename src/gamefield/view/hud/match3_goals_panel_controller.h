@@ -41,6 +41,11 @@ public:
     Node& MovesCounter() const override;
     Node& CoinImage() const override;
 
+    /// Keeps what it shows from now on, whatever happens to the level: it is reset when its field is taken down,
+    /// while the panel still moves away.
+    void StopFollowing();
+    Task<> Hide() override;
+
 private:
     void OnStarted() override;
 

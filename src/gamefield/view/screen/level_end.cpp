@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "gamefield/rules/game_field_logic_controller.h"
 #include "gamefield/view/flow/game_field_consts.h"
+#include "gamefield/view/hud/match3_goals_panel_controller.h"
 #include "gamefield/view/screen/game_field_component_controller.h"
 #include "gui/loader/loader_controller.h"
 #include "gui/view_manager.h"
@@ -148,6 +149,9 @@ void GameFieldComponentController::ShowNextWindow()
                      MoneyboxMagicTimeParams{MoneyOf(*User().LevelData->winReward).Value(), LeaveMoneybox});
     else
         Views().Show(Window::CompletedLevelMagicTime);
+    // The goals panel moves away with the level's end as it was, not as the field's reset leaves it.
+    if (auto* goals = Views().Get<Match3GoalsPanelController>(UiPanel::Match3GoalsPanel))
+        goals->StopFollowing();
     Destroy();
 }
 
