@@ -1,4 +1,5 @@
 #include "engine/particles/particle_system.h"
+#include "engine/particles/trail_renderer.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_system.h"
 #include "engine/ui/canvas.h"
@@ -233,6 +234,27 @@ TEST(LevelScreen, AnIconThatFliesToTheGoalsLandsOverThePanelRatherThanUnderIt)
     // Even the shadow, which lies just behind the icon.
     for (const SpriteRenderer* shadow : flying())
         EXPECT_GT(place(*shadow), place(canvas));
+}
+
+TEST(LevelScreen, ATrailGoesWithItsIconOverThePanels)
+{
+    LevelDriver game;
+    game.StartLevel(PlainLevel(8, 8));
+    const auto* panel =
+        dynamic_cast<Match3GoalsPanelController*>(Views().Get<IGoalsPanelTargets>(UiPanel::Match3GoalsPanel));
+    ASSERT_NE(panel, nullptr);
+    const engine::SortedDrawable& canvas = panel->GetNode().GetInParents<engine::Canvas>()->Root();
+    const auto place = [](const engine::SortedDrawable& drawable) {
+        return std::pair(drawable.SortingLayerRank(), drawable.SortingOrder());
+    };
+    // The trails wait in their pool.
+    const auto trails = game.Root().GetAllInChildren<engine::TrailRenderer>();
+    ASSERT_FALSE(trails.empty());
+    for (const auto* trail : trails) {
+        EXPECT_GT(place(*trail), place(canvas));
+        for (const auto* particles : trail->GetNode().GetAllInChildren<engine::ParticleSystem>())
+            EXPECT_GT(place(*particles), place(canvas));
+    }
 }
 
 TEST(LevelScreen, AStoneThatBreaksLeavesItsCellAndTheSheetInTheFrameItsDebrisAppears)
