@@ -36,6 +36,9 @@ public:
 
     /// From now on a request for `window` is dropped if `condition` is false when its turn comes.
     void OpenOnlyWhile(Window window, std::function<bool()> condition);
+    /// Drops a request for the window that waits in the queue, so that a later one, with its opener's callback, is
+    /// not refused as a duplicate.
+    void ForgetQueued(Window window) { _windowsQueue.erase(window); }
 
     /// Closes `window` if it is the top one; with no window open, takes back its request.
     void Hide(Window window) { AsyncHide(window); }

@@ -158,6 +158,16 @@ TEST(LevelEnd, EitherOfferComesBackFromTheBankAndStillCostsALife)
     EXPECT_EQ(player.LevelEvents(), (Texts{"start", "lose", "start", "quit"}));
 }
 
+TEST(LevelEnd, TheOfferComesBackFromTheBankThoughTheCoinsPanelHadAskedForItFirst)
+{
+    LevelPlayer player(EmptyPurse);
+    player.EnterLevel();
+    player.RunOutOfMoves();
+    player.Tap("CurrencyPanel/Plus");
+    player.TapInto("BuyMoves", Window::Bank);
+    player.TapInto("Bank/Close", Window::LevelPreFailed);
+}
+
 /// Sets off the level's last move, and opens the quit window while its chips still fall. A win comes long after its
 /// move, for the move sets off the pinwheel of the start booster.
 void QuitDuringLastMove(LevelPlayer& player, bool win)

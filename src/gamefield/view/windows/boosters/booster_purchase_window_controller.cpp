@@ -84,6 +84,8 @@ void BoosterPurchaseWindowController::BuyButtonClickHandler()
     const auto offerAgain = [booster = _offer.BoostersVariant] {
         Views().Show(Window::BoosterPurchase, BoosterPurchaseParameter{.BoostersVariant = booster});
     };
+    // A tap on the coins panel may have queued the bank already, without the way back here.
+    Views().ForgetQueued(Window::Bank);
     Views().Show(Window::Bank, BankOpenParameters{.Callback = offerAgain, .AutoClose = true});
     Views().Hide(Window::BoosterPurchase);
 }

@@ -149,6 +149,8 @@ void LevelPrefailedWindowController::OnContinue()
         if (!IsWon(*level))
             Views().Show(window, AfterBank{giveUp});
     };
+    // A tap on the coins panel may have queued the bank already, without the way back here.
+    Views().ForgetQueued(Window::Bank);
     Views().Show(Window::Bank, BankOpenParameters{.Callback = comeBack, .AutoClose = true});
     Views().Hide(_thisWindow);
 }
