@@ -22,6 +22,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 namespace game {
 namespace {
@@ -210,6 +211,21 @@ TEST(LevelScreen, AChipThatWasAimedAtButNeverHitCalmsDownWithTheField)
     EXPECT_EQ(FindBoardDifference(game.Screen()), "");
 }
 
+/// Where a drawable sorts: its layer first, then its order in the layer.
+std::pair<int, int> SortPlace(const engine::SortedDrawable& drawable)
+{
+    return {drawable.SortingLayerRank(), drawable.SortingOrder()};
+}
+
+/// The canvas that the goals panel is drawn with, which the flights to it must sort over.
+const engine::SortedDrawable& GoalsPanelCanvas()
+{
+    const auto* panel = Views().Get<IGoalsPanelTargets>(UiPanel::Match3GoalsPanel);
+    if (!panel)
+        throw std::runtime_error("the goals panel is not showing");
+    return dynamic_cast<const Match3GoalsPanelController&>(*panel).GetNode().GetInParents<engine::Canvas>()->Root();
+}
+
 TEST(LevelScreen, AnIconThatFliesToTheGoalsLandsOverThePanelRatherThanUnderIt)
 {
     LevelDriver game;
@@ -224,36 +240,24 @@ TEST(LevelScreen, AnIconThatFliesToTheGoalsLandsOverThePanelRatherThanUnderIt)
     game.MakeMove();
     game.WaitUntil([&] { return !flying().empty(); }, 3);
 
-    const auto* panel =
-        dynamic_cast<Match3GoalsPanelController*>(Views().Get<IGoalsPanelTargets>(UiPanel::Match3GoalsPanel));
-    ASSERT_NE(panel, nullptr);
-    const engine::Canvas& canvas = panel->GetNode().GetInParents<engine::Canvas>()->Root();
-    const auto place = [](const engine::SortedDrawable& drawable) {
-        return std::pair(drawable.SortingLayerRank(), drawable.SortingOrder());
-    };
+    const engine::SortedDrawable& canvas = GoalsPanelCanvas();
     // Even the shadow, which lies just behind the icon.
     for (const SpriteRenderer* shadow : flying())
-        EXPECT_GT(place(*shadow), place(canvas));
+        EXPECT_GT(SortPlace(*shadow), SortPlace(canvas));
 }
 
 TEST(LevelScreen, ATrailGoesWithItsIconOverThePanels)
 {
     LevelDriver game;
     game.StartLevel(PlainLevel(8, 8));
-    const auto* panel =
-        dynamic_cast<Match3GoalsPanelController*>(Views().Get<IGoalsPanelTargets>(UiPanel::Match3GoalsPanel));
-    ASSERT_NE(panel, nullptr);
-    const engine::SortedDrawable& canvas = panel->GetNode().GetInParents<engine::Canvas>()->Root();
-    const auto place = [](const engine::SortedDrawable& drawable) {
-        return std::pair(drawable.SortingLayerRank(), drawable.SortingOrder());
-    };
+    const engine::SortedDrawable& canvas = GoalsPanelCanvas();
     // The trails wait in their pool.
     const auto trails = game.Root().GetAllInChildren<engine::TrailRenderer>();
     ASSERT_FALSE(trails.empty());
     for (const auto* trail : trails) {
-        EXPECT_GT(place(*trail), place(canvas));
+        EXPECT_GT(SortPlace(*trail), SortPlace(canvas));
         for (const auto* particles : trail->GetNode().GetAllInChildren<engine::ParticleSystem>())
-            EXPECT_GT(place(*particles), place(canvas));
+            EXPECT_GT(SortPlace(*particles), SortPlace(canvas));
     }
 }
 
