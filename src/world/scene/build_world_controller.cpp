@@ -206,8 +206,10 @@ Task<> BuildWorldController::BuildFirst()
         Guarded("tiles.json", i, world.Tiles[i]->Name, [&] { controller.TileController().ApplyTile(world.Tiles[i]); });
 
     const auto& unlocked = User().userWorld.UnlockedZones();
-    for (std::size_t i = 0; i < world.LockZones.size(); ++i) {
-        const auto& zone = world.LockZones[i];
+    const Elements<LockZoneModel> noZones;
+    const Elements<LockZoneModel>& zones = world.LockZones ? *world.LockZones : noZones;
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+        const auto& zone = zones[i];
         if (zone->ID.empty() || std::ranges::find(unlocked, zone->ID) != unlocked.end() || !zone->EnabledAtStart)
             continue;
         Guarded("lockZones.json", i, zone->ID, [&] { controller.LockZoneController().ApplyLockZone(zone); });

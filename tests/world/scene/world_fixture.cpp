@@ -15,11 +15,8 @@ namespace game::testing {
 
 FixtureArt::FixtureArt()
 {
-    const std::vector<std::string> names = engine::Assets::Current().Names(engine::AssetKind::Sprite);
-    grass = names.at(0);
-    road = names.at(1);
-    grassBorder.assign(names.begin() + 2, names.begin() + 19);
-    decoration = names.at(19);
+    for (int i = 0; i < 17; ++i)
+        grassBorder.push_back(fmt::format("border_grass_{:02}", i));
 }
 
 void UseWorld(const FixtureArt& art, std::function<void(WorldModel&)> fill)
@@ -33,8 +30,9 @@ void UseWorld(const FixtureArt& art, std::function<void(WorldModel&)> fill)
     };
     const std::string brushes = fmt::format(
         R"([{{"WorldEditorBrush": {{"variants": {}, "type": "TILE", "border": {{"variants": {}}}}}}},
+            {{"WorldEditorBrush": {{"variants": {}, "type": "TILE"}}}},
             {{"WorldEditorBrush": {{"variants": {}, "type": "ROAD"}}}}])",
-        quoted({art.grass}), quoted(art.grassBorder), quoted({art.road}));
+        quoted({art.grass}), quoted(art.grassBorder), quoted({art.bare}), quoted({art.road}));
     engine::Stage::Current().Templates().Define("World", fmt::format(R"({{
         "WorldController": {{"config": {{"defaultCameraPosition": [0, 0, 0]}}, "brushes": {}}},
         "WorldObjectController": {{"WorldObjects": {{

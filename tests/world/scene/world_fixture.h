@@ -9,16 +9,17 @@
 
 namespace game::testing {
 
-/// Stand-in art for a small world: sprites of the game's own content, chosen by position in the list of all of them,
-/// so that the tests can tell them apart by name.
+/// The art of a small world: a ground with a border, one without, a road and a decoration.
 struct FixtureArt {
     FixtureArt();
 
-    std::string grass;
-    std::string road;
+    std::string grass = "tile_grass_0";
+    /// A ground whose brush has no border.
+    std::string bare = "tile_garden_0";
+    std::string road = "tile_paving_0";
     /// The 17 sprites of the grass's border, by the numbers of the border table.
     std::vector<std::string> grassBorder;
-    std::string decoration;
+    std::string decoration = "deco_palm_0";
 };
 
 /// Puts a world of the test's own in place of the shipped one, with brushes for its art: call from `prepare`.
