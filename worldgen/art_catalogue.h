@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/world/brushes.h"
 #include "model/world/world_objects.h"
+#include "world/scene/tile_brushes.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ struct ArtGround {
     static void Describe(Fields<ArtGround>& fields);
 
     std::string brush;
-    WorldEditorBrush::BRUSH_TYPE type{};
+    BRUSH_TYPE type{};
     std::vector<std::string> variants;
     std::optional<std::vector<std::string>> border; ///< 17 pictures, by the numbers of the tile layer's table.
 };

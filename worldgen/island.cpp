@@ -508,7 +508,8 @@ private:
     {
         std::vector<LatticePoint> open;
         ForEachPoint([&](LatticePoint point) {
-            if (IsOpen(point) && GroundAt(point) != Ground::Sea && LengthOf(point) > 2)
+            // Roads stay clear to walk on; what belongs to a street stands beside it.
+            if (IsOpen(point) && GroundAt(point) != Ground::Sea && !IsRoad(GroundAt(point)) && LengthOf(point) > 2)
                 open.push_back(point);
         });
         for (std::size_t i = open.size(); i > 1; --i)
@@ -525,9 +526,11 @@ private:
             if (used.contains({point.a, point.b}) || !_chance.OneIn(density * Noise(world.x / 300, world.y / 150, 3)))
                 continue;
             const std::string& ground = Grounds[int(GroundAt(point))].brush;
+            const bool streetSide = IsBesidePaving(point) && _chance.OneIn(0.7f);
             std::vector<const ArtDecoration*> fitting;
             for (const ArtDecoration& decoration : _art.decorations)
                 if (std::ranges::find(decoration.grounds, ground) != decoration.grounds.end() &&
+                    (!streetSide || std::ranges::find(decoration.grounds, "paving") != decoration.grounds.end()) &&
                     FitsDecoration(decoration, point, used))
                     fitting.push_back(&decoration);
             if (fitting.empty())
@@ -547,6 +550,13 @@ private:
             _result.world.SortObjects.push_back(object);
         }
         fmt::print("{} decorations on {} open tiles\n", placedCount, open.size());
+    }
+
+    bool IsBesidePaving(LatticePoint point) const
+    {
+        return std::ranges::any_of(Steps, [&](LatticePoint step) {
+            return Inside(point + step) && _ground[Slot(point + step)] == Ground::Paving;
+        });
     }
 
     bool FitsDecoration(const ArtDecoration& decoration, LatticePoint point, const std::set<std::pair<int, int>>& used)
@@ -690,12 +700,11 @@ private:
     void MakeBrushes()
     {
         for (const ArtGround& ground : _art.grounds) {
-            WorldEditorBrushConfig config;
-            config.WorldEditorBrush->variants = ground.variants;
-            config.WorldEditorBrush->type = ground.type;
+            WorldEditorBrushConfig& config = _result.brushes.emplace_back();
+            config.WorldEditorBrush.variants = ground.variants;
+            config.WorldEditorBrush.type = ground.type;
             if (ground.border)
-                config.WorldEditorBrush->border = WorldEditorBorder{*ground.border};
-            _result.brushes.list.push_back(std::move(config));
+                config.WorldEditorBrush.border = WorldEditorBorder{*ground.border};
         }
     }
 

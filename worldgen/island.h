@@ -15,7 +15,7 @@ struct Landing {
 
 struct GeneratedWorld {
     WorldModel world;
-    WorldEditorBrushes brushes;
+    std::vector<WorldEditorBrushConfig> brushes; ///< For the world scene's template.
     Landing landing;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/json/fields.h"
 #include "model/world/world_files.h"
 #include "worldgen/island.h"
 
@@ -31,6 +32,42 @@ void WriteFile(const Path& file, const std::string& text)
         throw std::runtime_error("cannot write " + file.string());
 }
 
+/// The end of the bracketed value that starts at `open`.
+std::size_t EndOfValue(const std::string& text, std::size_t open)
+{
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        depth += text[i] == '[' ? 1 : text[i] == ']' ? -1 : 0;
+        if (depth == 0)
+            return i + 1;
+    }
+    throw std::runtime_error("a bracket of the world's template is never closed");
+}
+
+/// Replaces the value of a key of the world scene's template, which is written by hand around it.
+void ReplaceValue(std::string& text, std::string_view key, const std::string& value)
+{
+    const std::string opening = fmt::format("\"{}\": [", key);
+    const std::size_t start = text.find(opening);
+    if (start == std::string::npos)
+        throw std::runtime_error(fmt::format("the world's template has no \"{}\"", key));
+    const std::size_t open = start + opening.size() - 1;
+    text.replace(open, EndOfValue(text, open) - open, value);
+}
+
+/// The scene's brushes, one a line, and its camera on the main building.
+std::string WithBrushesAndLanding(std::string scene, const game::GeneratedWorld& generated)
+{
+    const engine::WriteOptions options{.omitDefaults = true, .onlyZeroDefaults = true};
+    std::string brushes = "[";
+    for (const game::WorldEditorBrushConfig& brush : generated.brushes)
+        brushes += fmt::format("{}\n            {}", brushes.size() > 1 ? "," : "", engine::WriteJson(brush, options));
+    ReplaceValue(scene, "brushes", brushes + "\n        ]");
+    const game::Vec2 landing = generated.landing.position;
+    ReplaceValue(scene, "defaultCameraPosition", fmt::format("[{}, {}, 0]", landing.x, landing.y));
+    return scene;
+}
+
 void Generate(const Path& content)
 {
     const Path art = content / "worldgen" / "art.json";
@@ -38,11 +75,11 @@ void Generate(const Path& content)
     game::CleanUpForFullSave(generated.world);
 
     const Path folder = content / "config" / "world";
-    using enum game::WorldFile;
-    for (const game::WorldFile file : {Path, Sounds, Lights, LockZones, Tiles, SortObjects, Prefabs, KeyObjects,
-                                       DisappearanceObjectModels, BuilderZoneModels})
-        WriteFile(folder / game::FileNameOf(file), game::WorldFileText(generated.world, file));
-    WriteFile(content / "config" / "brushes.json", game::BrushesFileText(generated.brushes));
+    for (int file = 0; file <= int(game::WorldFile::BuilderZoneModels); ++file)
+        WriteFile(folder / game::FileNameOf(game::WorldFile(file)),
+                  game::WorldFileText(generated.world, game::WorldFile(file)));
+    const Path scene = content / "templates" / "core" / "World.json";
+    WriteFile(scene, WithBrushesAndLanding(ReadFile(scene), generated));
 
     const game::Landing& landing = generated.landing;
     fmt::print("{} tiles, {} buildings; a new player lands on {} at ({}, {})\n", generated.world.Tiles.size(),

@@ -1,7 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/json/fields.h"
 #include "model/world/animation_preset_model.h"
-#include "model/world/brushes.h"
 #include "model/world/world_files.h"
 #include "support/engine/engine_driver.h"
 
@@ -220,9 +219,6 @@ TEST(ShippedWorld, EveryFileReadsAndWritesBackByteForByte)
     ReadAnimationPresetFile(presets, shipped, "animationsPreset.json");
     EXPECT_FALSE(presets.AnimationPresets.empty());
     EXPECT_EQ(AnimationPresetFileText(presets), shipped);
-
-    const std::string brushText = text("brushes.json");
-    EXPECT_EQ(BrushesFileText(ReadBrushesFile(brushText, "brushes.json")), brushText);
 }
 
 /// The whole shipped world, read as the game reads it.
