@@ -16,6 +16,8 @@ constexpr auto ContentType = "application/octet-stream";
 constexpr auto PageType = "text/html; charset=utf-8";
 constexpr size_t ThreadCount = 6;
 constexpr auto LongestStall = std::chrono::seconds(10);
+/// It serves packs, the largest files.
+constexpr std::size_t MaxStaticFileBytes = std::size_t(1) << 30;
 
 void SendHalf(std::string body, httplib::Response& response)
 {
@@ -147,7 +149,7 @@ std::optional<std::string> LocalServer::ReadStaticFile(std::string_view path) co
     if (!std::ranges::all_of(relative, [](const auto& name) { return engine::IsPlainFileName(name.native()); }))
         return std::nullopt;
     try {
-        return engine::FileSystem().Read(_options.staticFolder / relative);
+        return engine::FileSystem().Read(_options.staticFolder / relative, MaxStaticFileBytes);
     } catch (const engine::FileError&) {
         return std::nullopt;
     }

@@ -56,7 +56,7 @@ TEST_F(SavingFiles, WhicheverOperationFailsTheNextStartFindsTheOldStateOrTheNew)
 
             EXPECT_EQ(saved, !(forGood && wasReached));
             EXPECT_THAT(LoadedNumber(), testing::AnyOf(2, saved ? 2 : 1));
-            EXPECT_NO_THROW(UserData::Parse(files.Read(copyFile), "the copy"));
+            EXPECT_NO_THROW(UserData::Parse(files.Read(copyFile, StateFiles::MaxBytes), "the copy"));
         }
         EXPECT_GT(failing, 10);
     }
@@ -141,8 +141,8 @@ TEST_F(SavingFiles, UnreadableFilesAreKeptBeforeTheDefaultStateTakesTheirPlace)
         files.Write(copyFile, "copy " + casualty);
         ASSERT_TRUE(StateFiles().SaveUser(Load()->Serialize()));
     }
-    EXPECT_EQ(files.Read(folder / "state.unreadable-1.json"), "main 1");
-    EXPECT_EQ(files.Read(folder / "state_temp.unreadable-2.json"), "copy 2");
+    EXPECT_EQ(files.Read(folder / "state.unreadable-1.json", StateFiles::MaxBytes), "main 1");
+    EXPECT_EQ(files.Read(folder / "state_temp.unreadable-2.json", StateFiles::MaxBytes), "copy 2");
 
     // When the disk refuses everything, the save may well be sound: starting anew would overwrite it later.
     files.SetFaultRule([](FileOperation, const std::filesystem::path&) { return true; });

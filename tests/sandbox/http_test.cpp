@@ -64,7 +64,7 @@ TEST_F(Http, ADownloadIsWholeOrAbsent)
     client.SetTimeouts({});
     Make(ServerFault::None);
     EXPECT_TRUE(Send(download).Succeeded());
-    EXPECT_TRUE(files.Read(folder / "copy") == bigFile);
+    EXPECT_TRUE(files.Read(folder / "copy", 1 << 20) == bigFile);
     EXPECT_EQ(*download.progress, 1);
 }
 

@@ -72,7 +72,7 @@ std::unique_ptr<UserData> StateLoader::TryRead(const std::filesystem::path& file
     if (!FileSystem::Current().Exists(file))
         return nullptr;
     try {
-        Json document = Json::Parse(FileSystem::Current().Read(file), file.native());
+        Json document = Json::Parse(FileSystem::Current().Read(file, StateFiles::MaxBytes), file.native());
         CompleteFromDefault(document);
         return StateOf(document, file.native());
     } catch (const std::exception& error) {

@@ -42,6 +42,11 @@ constexpr auto VersionKey = "SoftUpdateVersion";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr int NotFoundStatus = 404;
 
+/// The largest data file holds some tens of kilobytes.
+constexpr std::size_t MaxDataFileBytes = 16 << 20;
+/// What all the files of one update may unpack to together.
+constexpr std::size_t MaxUnpackedBytes = 256 << 20;
+
 fs::path VersionFolder()
 {
     return SoftUpdateController::UpdatesFolder() / std::to_string(CoreApplication::GetIntAppVersion());
@@ -57,10 +62,13 @@ Task<engine::HttpResponse> Download(std::string_view fileName)
 void Unzip(FileSystem& files, std::string_view bytes, const fs::path& to)
 {
     const engine::ZipArchive archive(bytes);
-    for (size_t index = 0; index < archive.EntryCount(); ++index) {
+    for (size_t index = 0, left = MaxUnpackedBytes; index < archive.EntryCount(); ++index) {
         const std::string name = archive.EntryName(index);
-        if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos)
-            files.Write(to / name, archive.Read(index));
+        if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos) {
+            const std::string entry = archive.Read(index, std::min(left, MaxDataFileBytes));
+            left -= entry.size();
+            files.Write(to / name, entry);
+        }
     }
 }
 
@@ -96,7 +104,7 @@ Task<> SoftUpdateController::Check()
 
 std::string SoftUpdateController::Get(std::string_view filename) const
 {
-    const std::string text = FileSystem::Current().Read(_updateFiles.at(std::string(filename)));
+    const std::string text = FileSystem::Current().Read(_updateFiles.at(std::string(filename)), MaxDataFileBytes);
     return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
 }
 
