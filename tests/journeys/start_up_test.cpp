@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/net/http_client.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_system.h"
 #include "engine/ui/label.h"
@@ -120,6 +121,22 @@ TEST(StartUp, AMalformedDataFileIsNamedOnScreenAndEndsTheRun)
     game.Screenshots("StartFailure");
     game.WaitUntil([&] { return game.GetEngine().IsQuitRequested(); });
     EXPECT_EQ(game.Application().ExitCode(), 1);
+}
+
+TEST(StartUp, AServerThatDripsEveryAnswerDelaysTheStartAsOneThatIsAwayDoes)
+{
+    const auto startIn = [](sandbox::ServerFault fault) {
+        GameDriver game;
+        engine::HttpClient::Current().SetTimeouts({.answerSeconds = 1});
+        game.Sandbox().Server().SetFaultRule([fault](auto&) { return fault; });
+        game.Errors().Allow("hard update: network error");
+        const auto start = std::chrono::steady_clock::now();
+        game.StartToHome();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double away = startIn(sandbox::ServerFault::Unavailable);
+    // Start-up waits for three answers, one after another, and the test server stops dripping each after 10 s.
+    EXPECT_LT(startIn(sandbox::ServerFault::Drip), away + 10);
 }
 
 TEST(StartUp, TestLevelWithoutAPathIsReportedAndTheGameStartsAsUsual)

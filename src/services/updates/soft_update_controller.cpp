@@ -52,10 +52,10 @@ fs::path VersionFolder()
     return SoftUpdateController::UpdatesFolder() / std::to_string(CoreApplication::GetIntAppVersion());
 }
 
-Task<engine::HttpResponse> Download(std::string_view fileName)
+Task<engine::HttpResponse> Download(std::string_view fileName, engine::HttpPayload payload)
 {
     const std::string path = fmt::format("softupdates/{}/{}", CoreApplication::GetIntAppVersion(), fileName);
-    return engine::HttpClient::Current().Get(StaticServerUrl(path, path));
+    return engine::HttpClient::Current().Send({.url = StaticServerUrl(path, path), .payload = payload});
 }
 
 /// Only the files at the top of the archive are ever served, so only they are unpacked: no other name reaches the disk.
@@ -120,7 +120,7 @@ fs::path SoftUpdateController::UpdatesFolder()
 
 Task<> SoftUpdateController::Update()
 {
-    const engine::HttpResponse response = co_await Download("update.json");
+    const engine::HttpResponse response = co_await Download("update.json", engine::HttpPayload::Answer);
     if (!response.Succeeded()) {
         DropStaleUpdates(response.status == NotFoundStatus);
         Log::Info("soft update: network error or no soft updates: {}", response.error);
@@ -131,7 +131,7 @@ Task<> SoftUpdateController::Update()
     if (FileSystem::Current().Exists(VersionFolder() / descriptor.ArchiveName()))
         co_return;
 
-    engine::HttpResponse archive = co_await Download(descriptor.ArchiveName());
+    engine::HttpResponse archive = co_await Download(descriptor.ArchiveName(), engine::HttpPayload::Archive);
     if (archive.Succeeded())
         co_await Install(descriptor, std::move(archive.body));
     else
