@@ -1,3 +1,4 @@
+#include "model/counters.h"
 #include "model/model_fixture.h"
 #include "model/saving/force_validate.h"
 #include "services/guid.h"
@@ -131,6 +132,43 @@ TEST_F(SavingFiles, TheCopyStandsInForAMainFileThatIsNoState)
     const auto rebuilt = Load();
     EXPECT_EQ(rebuilt->money.GetValue(), 7);
     EXPECT_TRUE(rebuilt->stateValidated);
+}
+
+TEST_F(SavingFiles, ValuesThatCannotStandInBothFilesCostOnlyThemselves)
+{
+    // Of an older version, which a rebuild would replay; a repaired state is kept as it is.
+    const std::string damaged = R"({"version": 1000000, "stars": {"value": 9}, "money": {"hard": {"value": 1e30}},
+        "boosters": "three", "completedTutorials": ["first", 2, "second"], "levelAttempts": 4,
+        "MaxCompletedMatch3Level": 2147483647})";
+    for (const auto& [main, copy, repaired] : {std::tuple(damaged, damaged, "state.json"),
+                                               std::tuple(std::string("{\"stars\""), damaged, "state_temp.json")}) {
+        SCOPED_TRACE(repaired);
+        files.Remove(folder.Path());
+        files.CreateFolders(folder.Path());
+        files.Write(mainFile, main);
+        files.Write(copyFile, copy);
+        for (const char* path :
+             {"money.hard.value: 1e+30 is not between", "boosters: expected an array",
+              "completedTutorials[1]: expected a string", "MaxCompletedMatch3Level: 2147483647 is not between"}) {
+            errors.Expect(fmt::format("The state is repaired: {}: {}", (folder / repaired).native(), path));
+            errors.Allow(path);
+        }
+        errors.Allow("state.json: parse error");
+
+        const auto state = Load();
+        EXPECT_EQ(state->stars.GetValue(), 9);
+        EXPECT_EQ(state->money.GetValue(), MaxCount);
+        EXPECT_TRUE(state->boosters.empty());
+        EXPECT_THAT(state->completedTutorials, testing::ElementsAre("first", "second"));
+        EXPECT_EQ(state->levelAttempts, 4);
+        EXPECT_EQ(state->MaxCompletedMatch3Level(), MaxLevelCount);
+        EXPECT_EQ(state->version, 1'000'000);
+        EXPECT_FALSE(state->stateValidated);
+
+        const auto kept = (folder / repaired).replace_extension("unreadable-1.json");
+        EXPECT_EQ(files.Read(kept, StateFiles::MaxBytes), damaged);
+        EXPECT_EQ(files.ListFiles(folder.Path()).size(), 3u);
+    }
 }
 
 TEST_F(SavingFiles, UnreadableFilesAreKeptBeforeTheDefaultStateTakesTheirPlace)
