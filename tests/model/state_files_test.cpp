@@ -6,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -169,6 +170,21 @@ TEST_F(SavingFiles, ValuesThatCannotStandInBothFilesCostOnlyThemselves)
         EXPECT_EQ(files.Read(kept, StateFiles::MaxBytes), damaged);
         EXPECT_EQ(files.ListFiles(folder.Path()).size(), 3u);
     }
+}
+
+TEST_F(SavingFiles, AStateThatIsNoRegularFileIsUnreadableAndOneLinkedElsewhereLoads)
+{
+    errors.Expect("is not a regular file");
+    ASSERT_EQ(mkfifo(mainFile.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", copyFile);
+    EXPECT_TRUE(Load()->isFresh);
+
+    const support::TemporaryFolder elsewhere;
+    files.Write(elsewhere / "saved.json", StateNumber(3));
+    files.Remove(folder / "state.unreadable-1.json");
+    files.Remove(folder / "state_temp.unreadable-1.json");
+    std::filesystem::create_symlink(elsewhere / "saved.json", mainFile);
+    EXPECT_EQ(LoadedNumber(), 3);
 }
 
 TEST_F(SavingFiles, UnreadableFilesAreKeptBeforeTheDefaultStateTakesTheirPlace)
