@@ -108,16 +108,14 @@ TEST(StartUp, TwoTapsCloseTogetherSkipTheIntro)
     game.WaitUntil([] { return Views().CurrentScene() == Scene::World; }, 1);
 }
 
-TEST(StartUp, AMalformedDataFileIsNamedOnScreenAndEndsTheRun)
+TEST(StartUp, AMalformedTestLevelIsNamedOnScreenAndEndsTheRun)
 {
-    GameDriver game;
-    const auto update = SoftUpdateController::UpdatesFolder() / std::to_string(CoreApplication::GetIntAppVersion());
-    std::filesystem::create_directories(update);
-    engine::FileSystem::Current().Write(update / "bank.json", R"({"BankModel": 7})");
-    game.Sandbox().Server().SetFaultRule([](auto&) { return sandbox::ServerFault::Unavailable; });
-    game.Errors().Expect("bank.json: BankModel: expected an object");
+    const support::TemporaryFolder folder;
+    engine::FileSystem().Write(folder / "broken.json", R"({"moves": "many"})");
+    GameDriver game({.driver = {.arguments = {"-testlevel", (folder / "broken.json").native()}}});
+    game.Errors().Expect("broken.json");
 
-    EXPECT_THAT(game.WaitFor("StartFailure/Reason").Require<Label>().Text(), HasSubstr("bank.json: BankModel"));
+    EXPECT_THAT(game.WaitFor("StartFailure/Reason").Require<Label>().Text(), HasSubstr("broken.json"));
     game.Screenshots("StartFailure");
     game.WaitUntil([&] { return game.GetEngine().IsQuitRequested(); });
     EXPECT_EQ(game.Application().ExitCode(), 1);
