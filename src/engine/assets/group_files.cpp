@@ -16,7 +16,7 @@ namespace {
 constexpr std::uintmax_t MaxContentFileBytes = std::uintmax_t(512) << 20;
 
 /// What all the entries of one pack may unpack to together.
-constexpr std::size_t MaxUnpackedPackBytes = std::size_t(2) << 30;
+constexpr std::size_t MaxUnpackedPackBytes = std::size_t(1) << 30;
 
 } // namespace
 
