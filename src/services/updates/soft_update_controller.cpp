@@ -180,7 +180,7 @@ Task<> SoftUpdateController::Update()
 
     const auto descriptor = engine::ReadJson<SoftUpdateJsonWrapper>(response.body, "update.json");
     if (FileSystem::Current().Exists(VersionFolder() / descriptor.ArchiveName()) ||
-        SettingsStore::Current().GetInt(RefusedKey) == descriptor.version)
+        SettingsStore::Current().GetInt(RefusedKey, -1) == descriptor.version)
         co_return;
 
     engine::HttpResponse archive = co_await Download(descriptor.ArchiveName(), engine::HttpPayload::Archive);
