@@ -1,9 +1,12 @@
 #include "core/game_controller.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "gamefield/view/flow/start_level_controller.h"
 #include "level_player.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace game {
 namespace {
@@ -128,6 +131,18 @@ TEST(PlayButton, ALevelThatCannotBeLoadedShowsComingSoonAndSpendsNothing)
     EXPECT_EQ(std::tuple(after->life.Value, after->levelAttempts, after->openedLevelTime),
               std::tuple(before->life.Value, before->levelAttempts, 0));
     EXPECT_TRUE(player.LevelEvents().empty());
+}
+
+TEST(PlayButton, TheHighestLevelThatAStateCanHoldLeadsToComingSoon)
+{
+    LevelPlayer player([] {
+        User().SetMaxCompletedMatch3Level(std::numeric_limits<int>::max());
+        // Today's bonus was had.
+        User().lastPlayDay = std::numeric_limits<int>::max();
+    });
+    EXPECT_EQ(player.TextOf("PlayButton/Play/Medal/Number"), std::to_string(Config().Match3Levels.Quantity));
+    player.Tap("PlayButton/Play");
+    player.WaitForWindow(Window::ComingSoon);
 }
 
 } // namespace

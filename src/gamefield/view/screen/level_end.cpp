@@ -41,7 +41,7 @@ void BookWin(UserData& user)
     level.additionalWinReward = RewardOf({std::make_shared<MoneyRewardItem>(0)});
 
     const auto oneSave = Game().UserController().HoldSaves();
-    user.SetMaxCompletedMatch3Level(user.MaxCompletedMatch3Level() + 1);
+    user.SetMaxCompletedMatch3Level(user.NextMatch3Level());
     level.winReward->Apply(user, RewardType::LEVEL_REWARD);
     user.openedLevelTime = 0;
     user.levelAttempts = 0;
