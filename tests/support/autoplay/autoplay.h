@@ -18,6 +18,8 @@ struct PlayOptions {
     bool hasty = false;
     /// Looks for violations whenever the field rests.
     bool checked = true;
+    /// When set, every call to the board view is folded into it, with its time (see `TracedBoard`).
+    std::uint64_t* trace = nullptr;
 };
 
 struct GameReport {
