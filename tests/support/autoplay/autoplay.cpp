@@ -124,7 +124,7 @@ private:
     void NextBusyFrame(bool acted)
     {
         _scheduler.Advance(FrameSeconds);
-        if (!acted) {
+        if (!acted && !_options.everyFrame) {
             while (!_scheduler.HasDue() && _scheduler.Now() - _lastProgress <= StuckSeconds)
                 _scheduler.Advance(FrameSeconds);
         }
