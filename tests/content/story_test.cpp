@@ -34,7 +34,8 @@ constexpr int StarsPerWonLevel = 1;
 constexpr int GoalsPerDay = 2;
 /// The birds that scenarios fly are characters of the pool, not personages with cards.
 const std::set<std::string> Birds = {"gull_1", "gull_2"};
-/// The scenario player waits for these, so the timeline's later steps count from their end.
+/// The scenario player waits for these, and for a building whose look the player chooses, so the timeline's later
+/// steps count from their end.
 const std::set<std::string> AwaitedKinds = {"dialog", "tutorial", "reward", "miniGame", "cartoon"};
 
 std::filesystem::path SourceFolder()
@@ -82,6 +83,22 @@ protected:
             if (path->ID == id)
                 return path.get();
         return nullptr;
+    }
+
+    /// Whoever shows in a branch or in the branches that its answers lead to.
+    static std::set<std::string> Participants(const std::string& branchId)
+    {
+        std::set<std::string> found;
+        const auto branch = story->DialogsModel->GetDialogModelById(branchId);
+        if (!branch)
+            return found;
+        for (const PhraseModel& phrase : branch->Phrases)
+            for (const auto* side : {&phrase.ParticipantsOnLeft, &phrase.ParticipantsOnRight})
+                for (const auto& participant : *side)
+                    found.insert(participant.Id.substr(0, participant.Id.find('_')));
+        for (const auto& answer : branch->Fork)
+            found.merge(Participants(answer.ContinuationBranchId));
+        return found;
     }
 
     /// Every term that the story names, with where it names it.
@@ -213,7 +230,8 @@ TEST_F(Story, StepsNameOnlyWhatTheStoryAndTheWorldHave)
             EXPECT_NE(step->type, "cartoon") << where;
             EXPECT_NE(step->type, "downloadExpansionPack") << where;
             EXPECT_GE(step->delay, awaitedDelay) << where << ": a " << step->type << " would start late";
-            if (AwaitedKinds.contains(step->type))
+            const auto* upgrade = step->As<Step::BuildingUpgradeScenarioStep>();
+            if (AwaitedKinds.contains(step->type) || (upgrade && upgrade->upgradeId.empty()))
                 awaitedDelay = step->delay;
             if (const auto* character = dynamic_cast<const Step::CharacterScenarioStep*>(step.get()))
                 EXPECT_TRUE(IsCharacter(character->personageId)) << where << " names " << character->personageId;
@@ -227,7 +245,7 @@ TEST_F(Story, StepsNameOnlyWhatTheStoryAndTheWorldHave)
                 if (path)
                     EXPECT_TRUE(FindPath(*path) && FindPath(*path)->WayPoints.size() >= 2)
                         << where << " names " << *path;
-            if (const auto* upgrade = step->As<Step::BuildingUpgradeScenarioStep>()) {
+            if (upgrade) {
                 const auto building = World().FindKeyObject(upgrade->buildingId);
                 ASSERT_TRUE(building) << where << " names " << upgrade->buildingId;
                 const auto& stages = building->KeyObjectUpgradeModels;
@@ -303,7 +321,8 @@ TEST_F(Story, DialoguesDiaryAndCardsNameOnlyTheStorysCharacters)
 }
 
 /// Quest states take over from the scenarios: a character starts its states where the start scenario left it, and
-/// whoever the scenarios have put on the map is kept there by the quest that is active.
+/// whoever the scenarios have put on the map is kept there by the quest that is active. A dialogue animates its
+/// characters in the world only when all of them stand there.
 TEST_F(Story, QuestStatesBeginWhereTheScenariosLeaveTheirCharacters)
 {
     std::map<std::string, Vec3> onMap;
@@ -317,6 +336,10 @@ TEST_F(Story, QuestStatesBeginWhereTheScenariosLeaveTheirCharacters)
                 onMap[walk->personageId] = Vec3(FindPath(walk->pathId)->WayPoints.back(), 0);
             else if (const auto* hide = step->As<Step::HidePersonageScenarioStep>())
                 onMap.erase(hide->personageId);
+            else if (const auto* dialog = step->As<Step::DialogScenarioStep>();
+                     dialog && dialog->ControlCharactersAnimations)
+                for (const std::string& who : Participants(dialog->dialogId))
+                    EXPECT_TRUE(onMap.contains(who)) << id << " animates " << who << ", who is not on the map";
         }
     };
 
