@@ -363,6 +363,23 @@ TEST_F(Story, QuestStatesBeginWhereTheScenariosLeaveTheirCharacters)
                 << quest->id << " leaves " << who << " without a state";
         play(quest->finishScenarioId);
     }
+
+    // Quests that one completion starts run side by side, and a character can follow the states of only one.
+    const auto characters = [&](const std::string& id) {
+        std::set<std::string> named;
+        for (const auto& state : Quests().GetQuestById(id)->persProps)
+            named.insert(state->personageId);
+        return named;
+    };
+    for (const auto& quest : Quests().Quests)
+        for (std::size_t a = 0; a < quest->nextQuestsId.size(); ++a)
+            for (std::size_t b = a + 1; b < quest->nextQuestsId.size(); ++b) {
+                std::vector<std::string> shared;
+                std::ranges::set_intersection(characters(quest->nextQuestsId[a]), characters(quest->nextQuestsId[b]),
+                                              std::back_inserter(shared));
+                EXPECT_TRUE(shared.empty())
+                    << quest->nextQuestsId[a] << " and " << quest->nextQuestsId[b] << " share " << shared.front();
+            }
 }
 
 } // namespace
