@@ -150,6 +150,7 @@ void Engine::Draw()
     Guarded("drawing", [this] {
         _services->render.DrawFrame();
         _window->Present();
+        Presented.Raise();
     });
 }
 
