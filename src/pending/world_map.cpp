@@ -8,8 +8,6 @@
 
 namespace game {
 
-void Building::SetActivePartColliders(bool) {}
-
 Building* MapController::CurrentConstruction() const
 {
     return nullptr;

@@ -3,6 +3,8 @@
 #include "gui/base_viewer_controller.h"
 #include "world/characters/characters_controller.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/constructions/optimization_controller.h"
+#include "world/scene/assets_controller.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/world_camera_controller.h"
 #include "world/scene/world_input_controller.h"
@@ -39,7 +41,9 @@ public:
 private:
     void OnDestroyed() override;
 
-    game::KeyObjectController _keyObjectController;
+    game::ExpansionAssetController _expansionAssetController{std::vector<Expansions>{}};
+    game::OptimizationController _optimizationController;
+    game::KeyObjectController _keyObjectController{_expansionAssetController, _optimizationController};
     game::MapController _mapController;
     game::WorldCameraController _worldCameraController;
     game::WorldInputController _worldInputController;
