@@ -107,9 +107,10 @@ KeyObjectUpgradeController::ApplyTileKeyObjectUpgrade(std::shared_ptr<KeyObjectU
     return upgradeObject;
 }
 
-KeyObjectController::KeyObjectController(const ExpansionAssetController& expansionAssets,
+KeyObjectController::KeyObjectController(const WorldObjectController& worldObjects,
+                                         const ExpansionAssetController& expansionAssets,
                                          OptimizationController& optimization)
-    : _keyObjectUtil(expansionAssets),
+    : _keyObjectUtil(worldObjects, expansionAssets),
       _optimization(optimization),
       _keyObjectUpgradeController(_keyObjectUtil, optimization)
 {
@@ -122,7 +123,7 @@ void KeyObjectController::SetContainer(Node& keyObjectsContainer)
 
 Task<> KeyObjectController::ApplyKeyObject(std::shared_ptr<KeyObjectModel> keyObjectModel)
 {
-    const Ref<Building> building = engine::Instantiate<Building>("WorldBuilding", *_keyObjectContainer);
+    const Ref<Building> building = _keyObjectUtil.GetBuilding(*_keyObjectContainer);
     try {
         building->Init(keyObjectModel);
         co_await BuildStage(building, keyObjectModel);

@@ -17,6 +17,7 @@ class OptimizationController;
 class StaticUpgradeObject;
 class UpgradeObject;
 class UpgradePartComponent;
+class WorldObjectController;
 struct KeyObjectModel;
 struct KeyObjectUpgradeModel;
 
@@ -57,7 +58,8 @@ private:
 /// keeps them for the map, the lock zones and the kept world to find.
 class KeyObjectController final : public BaseController {
 public:
-    KeyObjectController(const ExpansionAssetController& expansionAssets, OptimizationController& optimization);
+    KeyObjectController(const WorldObjectController& worldObjects, const ExpansionAssetController& expansionAssets,
+                        OptimizationController& optimization);
 
     game::KeyObjectUpgradeController& KeyObjectUpgradeController() { return _keyObjectUpgradeController; }
     game::VisualUpgradeController& VisualUpgradeController()

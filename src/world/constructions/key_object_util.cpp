@@ -5,10 +5,13 @@
 #include "model/config/system_model.h"
 #include "model/world/animation_preset_model.h"
 #include "world/constructions/animation_group_component.h"
+#include "world/constructions/building.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/scene/assets_controller.h"
+#include "world/scene/build_world_controller.h"
+#include "world/scene/world_object_controller.h"
 
 #include <cmath>
 #include <numbers>
@@ -16,29 +19,18 @@
 namespace game {
 namespace {
 
-// The depths of the world's layers: a larger one is farther away.
-constexpr float UnderIndex = 8000;
-constexpr float UnderWaterIndex = 11000;
-constexpr float AboveIndex = -9000;
-
-/// The world's object templates are named for their kind.
-template <class T>
-T& Make(std::string_view kind, Node& parent)
-{
-    return engine::Instantiate<T>(fmt::format("World{}", kind), parent);
-}
-
-std::string_view PartKind(const UpgradeComponentModel& component)
+std::optional<WORLD_OBJECT> PartKind(const UpgradeComponentModel& component)
 {
     switch (component.ObjectType) {
-    case OBJECT_TYPE::UNDER: return "UnderUpgradePartComponent";
+    case OBJECT_TYPE::UNDER: return WORLD_OBJECT::UnderUpgradePartComponent;
     case OBJECT_TYPE::SORT:
-        return component.BrushSide == BrushSide::CENTER ? "SortUpgradePartComponent" : "LongSortUpgradePartComponent";
-    case OBJECT_TYPE::ABOVE: return "AboveUpgradePartComponent";
-    case OBJECT_TYPE::UNDER_WATER: return "UnderWaterUpgradePartComponent";
+        return component.BrushSide == BrushSide::CENTER ? WORLD_OBJECT::SortUpgradePartComponent
+                                                        : WORLD_OBJECT::LongSortUpgradePartComponent;
+    case OBJECT_TYPE::ABOVE: return WORLD_OBJECT::AboveUpgradePartComponent;
+    case OBJECT_TYPE::UNDER_WATER: return WORLD_OBJECT::UnderWaterUpgradePartComponent;
     case OBJECT_TYPE::NONE: break;
     }
-    return {};
+    return std::nullopt;
 }
 
 /// The point at `offset` of the scaled sprite whose pivot lies at `pos`.
@@ -50,44 +42,59 @@ Vec3 PointOf(Vec3 pos, Vec2 pivot, Vec2 offset, float width, float height, Vec2 
 
 } // namespace
 
-KeyObjectUtil::KeyObjectUtil(const ExpansionAssetController& expansionAssets) : _expansionAssets(expansionAssets) {}
+KeyObjectUtil::KeyObjectUtil(const WorldObjectController& worldObjects, const ExpansionAssetController& expansionAssets)
+    : _worldObjects(worldObjects), _expansionAssets(expansionAssets)
+{
+}
+
+Building& KeyObjectUtil::GetBuilding(Node& parent) const
+{
+    return _worldObjects->InstantiatePrefab<Building>(WORLD_OBJECT::Building, parent);
+}
 
 StaticUpgradeObject& KeyObjectUtil::GetStaticUpgradeObject(Node& parent) const
 {
-    return Make<StaticUpgradeObject>("StaticUpgradeObject", parent);
+    return _worldObjects->InstantiatePrefab<StaticUpgradeObject>(WORLD_OBJECT::StaticUpgradeObject, parent);
 }
 
 UpgradeVisualComponent& KeyObjectUtil::CreateVisualComponent(UpgradeObject& upgradeObject) const
 {
-    auto& visual = Make<UpgradeVisualComponent>("UpgradeVisualComponent", upgradeObject.GetNode());
+    auto& visual = _worldObjects->InstantiatePrefab<UpgradeVisualComponent>(WORLD_OBJECT::UpgradeVisualComponent,
+                                                                            upgradeObject.GetNode());
     upgradeObject.AddVisualComponent(visual);
     return visual;
 }
 
 AnimationGroupComponent& KeyObjectUtil::GetAnimationGroup(Node& parent) const
 {
-    return Make<AnimationGroupComponent>("AnimationGroupComponent", parent);
+    return _worldObjects->InstantiatePrefab<AnimationGroupComponent>(WORLD_OBJECT::AnimationGroupComponent, parent);
 }
 
 AnimationObjectComponent& KeyObjectUtil::CreateAnimationObject(Node& parent) const
 {
-    return Make<AnimationObjectComponent>("AnimationObjectComponent", parent);
+    return _worldObjects->InstantiatePrefab<AnimationObjectComponent>(WORLD_OBJECT::AnimationObjectComponent, parent);
 }
 
 UpgradePartComponent* KeyObjectUtil::CreateUpgradePart(const UpgradeComponentModel& component, Node& parent) const
 {
-    const std::string_view kind = PartKind(component);
-    return kind.empty() ? nullptr : &Make<UpgradePartComponent>(kind, parent);
+    const auto kind = PartKind(component);
+    return kind ? &_worldObjects->InstantiatePrefab<UpgradePartComponent>(*kind, parent) : nullptr;
+}
+
+UpgradeEffectComponent& KeyObjectUtil::CreateEffectHolder(UpgradeVisualComponent& visualComponent) const
+{
+    return _worldObjects->InstantiatePrefab<UpgradeEffectComponent>(WORLD_OBJECT::UpgradeEffectComponent,
+                                                                    visualComponent.GetNode());
 }
 
 Vec3 KeyObjectUtil::GetNeededPosition(const UpgradeComponentModel& component)
 {
     const Vec3 at = component.UpgradePosition;
     switch (component.ObjectType) {
-    case OBJECT_TYPE::UNDER: return {at.x, at.y, UnderIndex};
+    case OBJECT_TYPE::UNDER: return {at.x, at.y, BuildWorldController::UnderIndex};
     case OBJECT_TYPE::SORT: return at;
-    case OBJECT_TYPE::ABOVE: return {at.x, at.y, AboveIndex};
-    case OBJECT_TYPE::UNDER_WATER: return {at.x, at.y, UnderWaterIndex};
+    case OBJECT_TYPE::ABOVE: return {at.x, at.y, BuildWorldController::AboveIndex};
+    case OBJECT_TYPE::UNDER_WATER: return {at.x, at.y, BuildWorldController::UnderWaterIndex};
     case OBJECT_TYPE::NONE: break;
     }
     return Vec3(0);

@@ -14,11 +14,14 @@ namespace game {
 
 class AnimationGroupComponent;
 class AnimationObjectComponent;
+class Building;
 class ExpansionAssetController;
 class StaticUpgradeObject;
 class UpgradeObject;
 class UpgradePartComponent;
+class UpgradeEffectComponent;
 class UpgradeVisualComponent;
+class WorldObjectController;
 
 /// What a sprite measures, for the placing of animation pivots.
 struct SpriteData {
@@ -35,13 +38,15 @@ using AnimationGroups = std::vector<std::pair<int, AnimationGroupComponent*>>;
 /// their animation pivots stand.
 class KeyObjectUtil final : public BaseController {
 public:
-    explicit KeyObjectUtil(const ExpansionAssetController& expansionAssets);
+    KeyObjectUtil(const WorldObjectController& worldObjects, const ExpansionAssetController& expansionAssets);
 
+    Building& GetBuilding(Node& parent) const;
     StaticUpgradeObject& GetStaticUpgradeObject(Node& parent) const;
     /// Under the upgrade object, which then knows it.
     UpgradeVisualComponent& CreateVisualComponent(UpgradeObject& upgradeObject) const;
     AnimationGroupComponent& GetAnimationGroup(Node& parent) const;
     AnimationObjectComponent& CreateAnimationObject(Node& parent) const;
+    UpgradeEffectComponent& CreateEffectHolder(UpgradeVisualComponent& visualComponent) const;
     /// The part of the component's layer, or null for a component of no layer.
     UpgradePartComponent* CreateUpgradePart(const UpgradeComponentModel& component, Node& parent) const;
 
@@ -71,6 +76,7 @@ public:
                                       float angle);
 
 private:
+    Ref<const WorldObjectController> _worldObjects;
     const ExpansionAssetController& _expansionAssets;
     std::map<std::string, SpriteModel, std::less<>> _spriteModels;
     std::map<std::string, bool, std::less<>> _prefabs;

@@ -7,6 +7,7 @@
 #include "world/constructions/animation_group_component.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_util.h"
+#include "world/scene/geom_utils.h"
 
 namespace game {
 namespace {
@@ -123,6 +124,11 @@ void UpgradePartComponent::SetNewPosition(Vec3 pivot, Vec3 need)
     const Vec3 local = need - pivot + building;
     GetNode().SetLocalPosition({local.x, local.y, 0});
     _position = Vec2(GetNode().Position());
+}
+
+void UpgradePartComponent::SetIndexSource()
+{
+    _indexSource = GeomUtils::CalcTileIndex(GetNode().Position());
 }
 
 void UpgradePartComponent::UpdateView(game::SpriteModel spriteModel)

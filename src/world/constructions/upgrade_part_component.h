@@ -38,6 +38,9 @@ public:
     Vec2 Position() const { return _position; }
     /// The middle of the sprite, wherever its pivot lies.
     Vec2 PositionWithoutPivot() const;
+    /// The tile it stands on.
+    Vec2 IndexSource() const { return _indexSource; }
+    void SetIndexSource();
     /// Whether it holds a sprite from the cache.
     bool IsLoaded() const { return _isLoaded; }
 
@@ -70,6 +73,7 @@ private:
     Ref<Building> _constructionElement;
     std::optional<game::SpriteModel> _spriteModel;
     Vec2 _position{0};
+    Vec2 _indexSource{0};
     Ref<SpriteRenderer> _currentSpriteRender;
     bool _isLoaded = false;
     /// A request has gone to the cache and not been answered yet.

@@ -15,11 +15,11 @@ class UpgradePartComponent;
 /// A ground tile that a look of a building lays.
 class UpgradeTileComponent final : public engine::Component {
 public:
-    void Init(std::shared_ptr<TileModel> upgradeTile) { _upgradeTileModel = std::move(upgradeTile); }
-    const std::shared_ptr<TileModel>& UpgradeTileModel() const { return _upgradeTileModel; }
+    void Init(std::shared_ptr<game::UpgradeTileModel> upgradeTile) { _upgradeTileModel = std::move(upgradeTile); }
+    const std::shared_ptr<game::UpgradeTileModel>& UpgradeTileModel() const { return _upgradeTileModel; }
 
 private:
-    std::shared_ptr<TileModel> _upgradeTileModel;
+    std::shared_ptr<game::UpgradeTileModel> _upgradeTileModel;
 };
 
 /// A lasting effect placed with a look, in its sorting layer.

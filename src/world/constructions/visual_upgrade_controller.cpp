@@ -149,6 +149,7 @@ UpgradePartComponent* VisualUpgradeController::SetupStaticPart(UpgradeVisualComp
         Log::Warning("no pack lists the sprite {} of the part {}", model.SpriteName, model.ID);
     }
 
+    part->SetIndexSource();
     if (upgradeObject.IsTapable() && model.NeedCollider) {
         if (Building* building = upgradeObject.Construction())
             building->SetCurrentUpgradeObject(&upgradeObject);
@@ -166,7 +167,9 @@ void VisualUpgradeController::CheckUpgradeTiles(UpgradeObject& upgradeObject)
     if (!visual || !building)
         return;
 
-    const auto& tiles = visual->UpgradeVisualModel()->UpgradeTileModels;
+    static const Elements<UpgradeTileModel> none;
+    const auto& listed = visual->UpgradeVisualModel()->UpgradeTileModels;
+    const Elements<UpgradeTileModel>& tiles = listed ? *listed : none;
     const auto& model = building->KeyObjectModelPtr();
     auto known = std::ranges::find(_keyObjectTiles, model, &KeyObjectTiles::value_type::first);
     if (tiles.empty() && known == _keyObjectTiles.end())
@@ -187,7 +190,7 @@ void VisualUpgradeController::CheckUpgradeEffects(UpgradeVisualComponent& visual
     if (isUpgrade)
         return;
     for (const auto& effect : visual.UpgradeVisualModel()->UpgradeEffectModels) {
-        auto& holder = engine::Instantiate<UpgradeEffectComponent>("WorldUpgradeEffectComponent", visual.GetNode());
+        auto& holder = _keyObjectUtil.CreateEffectHolder(visual);
         if (!engine::Stage::Current().Templates().Contains(effect->PrefabName)) {
             Log::Error("{} is null", effect->PrefabName);
             continue;

@@ -24,7 +24,7 @@ class UpgradeVisualComponent;
 class VisualUpgradeController final : public BaseController {
 public:
     /// Lays one ground tile of a look for the upgrade object; the world's tile layer does it.
-    using TileLayer = std::function<void(const std::shared_ptr<TileModel>&, UpgradeObject&)>;
+    using TileLayer = std::function<void(const std::shared_ptr<UpgradeTileModel>&, UpgradeObject&)>;
     /// For each tile key object whose shown look lays tiles, the tile indexes of that look, in the order first shown.
     using KeyObjectTiles = std::vector<std::pair<std::shared_ptr<KeyObjectModel>, std::vector<Vec2>>>;
 

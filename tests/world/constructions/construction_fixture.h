@@ -22,6 +22,7 @@
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/scene/assets_controller.h"
+#include "world/scene/world_object_controller.h"
 
 #include <gmock/gmock.h>
 
@@ -98,10 +99,10 @@ protected:
     void MakeControllers()
     {
         expansionAssets = std::make_unique<ExpansionAssetController>(std::vector{Expansions::expansion_1});
-        keyObjects = std::make_unique<KeyObjectController>(*expansionAssets, optimization);
+        keyObjects = std::make_unique<KeyObjectController>(worldObjects, *expansionAssets, optimization);
         keyObjects->SetContainer(layer);
         keyObjects->VisualUpgradeController().SetTileLayer(
-            [this](const std::shared_ptr<TileModel>& tile, UpgradeObject&) { laidTiles.push_back(tile->Name); });
+            [this](const std::shared_ptr<UpgradeTileModel>& tile, UpgradeObject&) { laidTiles.push_back(tile->Name); });
     }
 
     ~ConstructionFixture() override
@@ -166,6 +167,20 @@ protected:
     std::unique_ptr<ExpansionAssetController> expansionAssets;
     std::unique_ptr<KeyObjectController> keyObjects;
     Node& layer = driver.Root().AddChild("Key Objects");
+    /// The templates of the world's objects, as the world scene names them.
+    const WorldObjectController& worldObjects = driver
+                                                    .Build(R"({"WorldObjectController": {"WorldObjects": {
+        "Building": "WorldBuilding", "StaticUpgradeObject": "WorldStaticUpgradeObject",
+        "UpgradeVisualComponent": "WorldUpgradeVisualComponent",
+        "AnimationGroupComponent": "WorldAnimationGroupComponent",
+        "AnimationObjectComponent": "WorldAnimationObjectComponent",
+        "SortUpgradePartComponent": "WorldSortUpgradePartComponent",
+        "LongSortUpgradePartComponent": "WorldLongSortUpgradePartComponent",
+        "UnderUpgradePartComponent": "WorldUnderUpgradePartComponent",
+        "AboveUpgradePartComponent": "WorldAboveUpgradePartComponent",
+        "UnderWaterUpgradePartComponent": "WorldUnderWaterUpgradePartComponent",
+        "UpgradeEffectComponent": "WorldUpgradeEffectComponent"}}})")
+                                                    .Require<WorldObjectController>();
     std::vector<std::string> laidTiles;
 };
 
