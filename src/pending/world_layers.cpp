@@ -1,11 +1,13 @@
 #include "core/resources/resource_manager.h"
-#include "world/scene/assets_controller.h"
 #include "world/scene/disappearance_object_controller.h"
 #include "world/scene/light_controller.h"
 #include "world/scene/lock_zone_controller.h"
 #include "world/scene/path_controller.h"
+#include "world/scene/tile_controller.h"
 
 namespace game {
+
+void TileController::ApplyTileUpgrade(std::shared_ptr<UpgradeTileModel>, const std::string&, UpgradeObject&) {}
 
 LockZoneController::LockZoneController(WorldController&) {}
 
@@ -36,16 +38,5 @@ void DisappearanceObjectController::SetContainer(Node&) {}
 void DisappearanceObjectController::Keep(KeptWorld::Disappearance&) {}
 
 void DisappearanceObjectController::ApplyDisappearanceObject(std::shared_ptr<DisappearanceObjectModel>) {}
-
-AssetsController::AssetsController(WorldController&) {}
-
-void AssetsController::LocalUpdate() {}
-
-ExpansionAssetController::ExpansionAssetController(bool) {}
-
-Task<engine::SpritePtr> ExpansionAssetController::GetSpriteAsset(std::string name)
-{
-    co_return Resources().GetSpriteByName(name);
-}
 
 } // namespace game

@@ -14,8 +14,6 @@
 
 namespace game {
 
-void Building::SetActivePartColliders(bool) {}
-
 Building* MapController::CurrentConstruction() const
 {
     return nullptr;
