@@ -113,6 +113,7 @@ void DefineWorldTemplate(std::string_view brushesJson)
                              "brushes": {}}},
         "WorldObjectController": {{"WorldObjects": {{
             "DontDestroyWorldObjects": "DontDestroyWorldObjects", "TileObject": "WorldTileObject",
+            "UpgradeTileComponent": "WorldUpgradeTileComponent",
             "BorderObject": "WorldBorderObject", "SortObject": "WorldSortObject",
             "LongSortObject": "WorldLongSortObject", "UnderObject": "WorldUnderObject",
             "AboveObject": "WorldAboveObject", "UnderWaterObject": "WorldUnderWaterObject",
