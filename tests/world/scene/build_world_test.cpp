@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "gui/loader/loader_controller.h"
+#include "model/config/system_model.h"
 #include "gui/view_manager.h"
 #include "world/constructions/tile_object.h"
 #include "world/scene/build_world_controller.h"
@@ -126,6 +127,37 @@ TEST(WorldBuild, AWorldMarkedForAFirstBuildIsBuiltAgainIntoANewHolder)
     Views().Show(Scene::World);
     game.WaitForScene(Scene::World);
     EXPECT_EQ(game.World().TileController().Tiles().size(), 24u);
+}
+
+/// A holder whose first build never ended (as when the world is hidden during it) holds half a world: the next
+/// showing replaces it rather than building into it again.
+TEST(WorldBuild, AHolderLeftInItsFirstBuildIsReplacedAndNothingIsBuiltTwice)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    const std::size_t tiles = Views().GetSceneController<WorldController>()->TileController().Tiles().size();
+    Ref<DontDestroyWorldController> old =
+        Views().GetSceneController<WorldController>()->BuildWorldController().DontDestroyWorldController();
+    old->SetInit(true);
+
+    Views().Show(Scene::NONE);
+    game.Step(2);
+    Views().Show(Scene::World);
+    game.WaitForScene(Scene::World);
+    game.Step();
+
+    auto& world = *Views().GetSceneController<WorldController>();
+    EXPECT_FALSE(old);
+    int holders = 0;
+    for (const auto& scene : world.GetNode().Parent()->Children())
+        holders += scene->Get<DontDestroyWorldController>() != nullptr;
+    EXPECT_EQ(holders, 1);
+    EXPECT_EQ(world.TileController().Tiles().size(), tiles);
+    int tileObjects = 0;
+    for (const auto& node : world.BuildWorldController().Container("Tiles").Children())
+        tileObjects += node->Get<TileObject>() != nullptr;
+    EXPECT_EQ(std::size_t(tileObjects), tiles) << "each tile once";
+    EXPECT_EQ(world.SortObjectsController().Objects().size(), Config().WorldModel->SortObjects.size());
 }
 
 TEST(WorldBuild, ABadEntryCostsOnlyItselfAndTheLoaderStillEnds)
