@@ -1,6 +1,8 @@
 #include "core/camera_manager.h"
+#include "core/resources/resource_manager.h"
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/render/camera.h"
+#include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "gui/loader/loader_controller.h"
 #include "gui/view_manager.h"
@@ -8,6 +10,7 @@
 #include "world/constructions/tile_object.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
+#include "world/scene/sort_object_controller.h"
 #include "world/scene/sort_objects_controller.h"
 #include "world/scene/tile_controller.h"
 #include "world/scene/world_fixture.h"
@@ -177,6 +180,34 @@ TEST(WorldBuild, ABadEntryCostsOnlyItselfAndTheLoaderStillEnds)
     const auto& objects = game.World().SortObjectsController().Objects();
     ASSERT_EQ(objects.size(), 4u);
     EXPECT_EQ(objects.back()->GetNode().Position().z, 10);
+}
+
+TEST(WorldBuild, ALongObjectIsCutIntoBlocksThatSortAlongTheGrid)
+{
+    WorldDriver game(WithWorld([](WorldModel& world, const FixtureArt& art) {
+        auto fence = Decoration("fence", {100, 100}, "ko_hotel_s0_foundation");
+        fence->BrushSide = BrushSide::RIGHT;
+        world.SortObjects.push_back(fence);
+        (void)art;
+    }));
+    game.StartToHome();
+    const Node& fence = game.World().SortObjectsController().Objects().at(0)->GetNode();
+    EXPECT_EQ(fence.LocalScale().z, 1);
+    const engine::SpritePtr sprite = Resources().GetSpriteByName("ko_hotel_s0_foundation");
+    const int columns = int(std::ceil(sprite->Size().x / SortObjectController::BlockSize));
+    const int rows = int(std::ceil(sprite->Size().y / SortObjectController::BlockSize));
+    ASSERT_GT(columns * rows, 4) << "a picture of several blocks";
+    // The corners of a foundation's diamond are empty, and get no block.
+    ASSERT_GT(fence.ChildCount(), 1);
+    ASSERT_LT(fence.ChildCount(), columns * rows);
+    for (const auto& block : fence.Children()) {
+        const Vec3 at = block->LocalPosition();
+        const int i = int(at.x / SortObjectController::BlockSize);
+        const int j = int(at.y / SortObjectController::BlockSize);
+        // Right-anchored: each column further right comes 48 nearer the back, each row higher 32 nearer the front.
+        EXPECT_EQ(at.z, 16.f * i + 32.f * (i - j + 2)) << i << " " << j;
+        EXPECT_TRUE(block->Get<engine::MeshRenderer>());
+    }
 }
 
 TEST(WorldBuild, DrawsTheGroundInBatchesThatAreBuiltOnce)
