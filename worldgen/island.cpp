@@ -114,6 +114,7 @@ public:
         PlaceBuildings();
         PlantGardens();
         TileTheGround();
+        AddPrefabs();
         Decorate();
         LockZones();
         AddSounds();
@@ -641,6 +642,37 @@ private:
             }
         });
         return best;
+    }
+
+    /// Boats and buoys that move on the water, from templates of their own.
+    void AddPrefabs()
+    {
+        const struct {
+            const char* prefab;
+            Ground water;
+            float heading;
+        } placed[] = {
+            {"WorldBobbingBoat", Ground::Shallows, 300},
+            {"WorldBobbingBoat", Ground::Shallows, 200},
+            {"WorldBobbingBoat", Ground::Shallows, 20},
+            {"WorldSailboat", Ground::Sea, 330},
+            {"WorldSailboat", Ground::Sea, 150},
+            {"WorldBuoy", Ground::Sea, 270},
+            {"WorldBuoy", Ground::Sea, 240},
+        };
+        for (const auto& [prefab, water, heading] : placed) {
+            const auto point = FindToward(heading, water);
+            if (!point)
+                continue;
+            _taken[Slot(*point)] = true;
+            auto model = std::make_shared<PrefabObjectModel>();
+            model->ID = fmt::format("Prefab_{}", _result.world.Prefabs.size() + 1);
+            model->PrefabName = prefab;
+            model->Position = CellOf(*point).Position();
+            // Sorted among the rest by its height on the map, as every sorted object is.
+            model->ZPosition = model->Position.y;
+            _result.world.Prefabs.push_back(model);
+        }
     }
 
     void AddSound(LatticePoint point, const char* clip, Vec2 range)

@@ -59,17 +59,21 @@ void AddSwarm(Node& root, int count, float side)
     node.Add<Swarm>(node, count, side);
 }
 
-void UpdateSortAndBatch(benchmark::State& state)
+/// All that the main thread spends on a frame: the update, and the drawing up to its last call to OpenGL. The wait for
+/// the rasteriser's own threads costs this thread nothing.
+void UpdateAndDraw(benchmark::State& state)
 {
     support::EngineDriver driver;
     AddSwarm(driver.Root(), 5000, 64);
+    driver.Capture();
     for (auto _ : state) {
         driver.Step();
-        RenderSystem::Current().PrepareFrame();
+        RenderSystem::Current().DrawFrame();
+        RenderSystem::Current().Finish();
     }
     state.counters["sprites_5000_draw_calls"] = RenderSystem::Current().LastFrame().drawCalls;
 }
-BENCHMARK(UpdateSortAndBatch)->Name("sprites_5000_cpu_ms");
+BENCHMARK(UpdateAndDraw)->Name("sprites_5000_cpu_ms");
 
 /// About as many pixels as a level: the screen is covered three and a half times over.
 void Rasterise(benchmark::State& state)

@@ -3,11 +3,8 @@
 #include "world/scene/light_controller.h"
 #include "world/scene/lock_zone_controller.h"
 #include "world/scene/path_controller.h"
-#include "world/scene/tile_controller.h"
 
 namespace game {
-
-void TileController::ApplyTileUpgrade(std::shared_ptr<UpgradeTileModel>, const std::string&, UpgradeObject&) {}
 
 LockZoneController::LockZoneController(WorldController&) {}
 

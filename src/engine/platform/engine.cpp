@@ -161,6 +161,7 @@ void Engine::Draw()
     Guarded("drawing", [this] {
         _services->render.DrawFrame();
         _window->Present();
+        Presented.Raise();
     });
 }
 

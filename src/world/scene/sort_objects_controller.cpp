@@ -1,6 +1,8 @@
 #include "world/scene/sort_objects_controller.h"
 
 #include "core/sound/sound_component.h"
+#include "engine/render/components/draw_bounds.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "model/world/world_objects.h"
@@ -13,6 +15,12 @@
 #include "world/scene/world_object_controller.h"
 
 namespace game {
+namespace {
+
+/// The side of the squares into which the object layers are cut, in world units.
+constexpr float CellSize = 512;
+
+} // namespace
 
 SortObjectsController::SortObjectsController(WorldController& worldController) : _worldController(worldController) {}
 
@@ -85,10 +93,33 @@ Task<> SortObjectsController::ApplyObject(std::shared_ptr<const SortObjectModel>
         else if (model->BrushSide != BrushSide::CENTER)
             object.SetFlip(model->RotateX);
 
+        Enclose(object);
         _kept->Objects.emplace_back(object);
         const Vec2 tile = object.SetIndexSource(index, model->IgnorePivot);
         _kept->ObjectsIndexes[tile].emplace_back(object);
     }
+}
+
+Node& SortObjectsController::CellOf(Node& layer, Vec2 point)
+{
+    const Vec2 cell = glm::floor(point / CellSize);
+    Ref<Node>& found = _kept->Cells[&layer][cell];
+    if (!found) {
+        found = layer.AddChild(fmt::format("Cell {} {}", cell.x, cell.y));
+        found->Add<engine::DrawBounds>();
+    }
+    return *found;
+}
+
+void SortObjectsController::Enclose(const WorldObject& object)
+{
+    const SpriteRenderer* renderer = object.GetSpriteRenderer();
+    auto* bounds = object.GetNode().Parent()->Get<engine::DrawBounds>();
+    if (!renderer || !renderer->GetSprite() || !bounds)
+        return;
+    const Rect drawn = object.GetNode().Parent()->LocalToWorld().Inverse().Bounds(renderer->WorldBounds());
+    const Rect old = bounds->Bounds();
+    bounds->SetBounds(old.Size() == Vec2(0) ? drawn : old.Joined(drawn));
 }
 
 Task<engine::SpritePtr> SortObjectsController::GetSprite(std::string spriteName)

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
+#include "engine/render/components/draw_bounds.h"
 #include "engine/render/components/line_renderer.h"
 #include "engine/render/components/masks.h"
 #include "engine/render/components/mesh_renderer.h"
@@ -82,6 +83,14 @@ protected:
 };
 
 using testing::ElementsAre;
+
+/// Counts the pictures for which a camera has visited its node.
+class VisitCounter final : public Drawable {
+public:
+    void Contribute(NodeDrawing&) override { ++visits; }
+
+    int visits = 0;
+};
 
 TEST_F(RenderTest, SpritesAreUprightAndObeyPivotFlipAndTurn)
 {
@@ -267,6 +276,32 @@ TEST_F(RenderTest, BatchesMergeOnlyWhereThePictureStaysTheSame)
     AddColumns(root, 2, 3, Blue);
     EXPECT_EQ(DrawCalls(), 3);
     EXPECT_EQ(Picture()[0], "GRBRGR..");
+}
+
+TEST_F(RenderTest, ASubtreeWhoseBoundsLieOutOfViewIsNotVisited)
+{
+    // Two cells of a map, each holding a box a level down: one on the screen, one just beyond its right edge.
+    const auto addCell = [&](float x) -> std::pair<Node&, VisitCounter&> {
+        Node& cell = root.AddChild("Cell");
+        cell.SetLocalPosition({x, 0, 0});
+        Node& inside = cell.AddChild("Inside");
+        AddBox(inside, {{x + 1, 1}, {x + 2, 3}}, Red);
+        auto& counter = inside.Add<VisitCounter>();
+        cell.Add<DrawBounds>().Fit();
+        return {cell, counter};
+    };
+    const auto [shown, shownVisits] = addCell(0);
+    const auto [hidden, hiddenVisits] = addCell(8);
+    EXPECT_EQ(shown.Require<DrawBounds>().Bounds(), (Rect{{1, 1}, {2, 3}}));
+
+    EXPECT_THAT(Picture(), ElementsAre("........", ".R......", ".R......", "........"));
+    EXPECT_EQ(shownVisits.visits, 1);
+    EXPECT_EQ(hiddenVisits.visits, 0);
+
+    // The bounds are the cell's own, and move with it.
+    hidden.SetLocalPosition({4, 0, 0});
+    EXPECT_THAT(Picture(), ElementsAre("........", ".R...R..", ".R...R..", "........"));
+    EXPECT_EQ(hiddenVisits.visits, 1);
 }
 
 #if __has_feature(address_sanitizer)

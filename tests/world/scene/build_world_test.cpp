@@ -1,4 +1,6 @@
+#include "core/camera_manager.h"
 #include "engine/render/batch/sprite_batch.h"
+#include "engine/render/camera.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "gui/loader/loader_controller.h"
 #include "gui/view_manager.h"
@@ -158,6 +160,18 @@ TEST(WorldBuild, DrawsTheGroundInBatchesThatAreBuiltOnce)
     game.World().TileController().FindTileObjectByPosition({1, 1})->ChangeColor({0.5f, 0.5f, 0.5f, 1});
     game.Screenshot("world_fixture");
     EXPECT_EQ(batch.Rebuilds(), rebuilds + 1) << "only the chunk of a changed tile";
+
+    // A wide view draws pictures of the chunks, made once each and again only after a change.
+    Hub().CameraManager().MainCamera().SetSize(game.World().MapConfig().ZoomLimits().MaxZoom);
+    game.Step();
+    game.Screenshot("world_fixture_wide");
+    const int bakes = batch.Bakes();
+    EXPECT_EQ(bakes, batch.ChunkCount());
+    game.Screenshot("world_fixture_wide");
+    EXPECT_EQ(batch.Bakes(), bakes);
+    game.World().TileController().FindTileObjectByPosition({1, 1})->ChangeColor({1, 1, 1, 1});
+    game.Screenshot("world_fixture_wide");
+    EXPECT_EQ(batch.Bakes(), bakes + 1);
 }
 
 } // namespace
