@@ -1,15 +1,22 @@
 #include "world/constructions/key_object_controller.h"
 
+#include "engine/scene/node.h"
+#include "engine/scene/stage.h"
+#include "world/constructions/building.h"
+
 namespace game {
 
-Building* KeyObjectController::GetBuilding(std::string_view) const
+Building* KeyObjectController::GetBuilding(std::string_view buildingId) const
 {
+    for (Building* building : Buildings())
+        if (building->Name() == buildingId)
+            return building;
     return nullptr;
 }
 
 std::vector<Building*> KeyObjectController::Buildings() const
 {
-    return {};
+    return engine::Stage::Current().Root().GetAllInChildren<Building>();
 }
 
 } // namespace game

@@ -1,42 +1,26 @@
 #include "core/hub.h"
 #include "model/state/user_data.h"
-#include "services/clock/server_controller.h"
+#include "model/world/key_object_model.h"
 #include "world/constructions/building.h"
-#include "world/scene/map_controller.h"
-#include "world/scene/world_camera_controller.h"
-#include "world/scene/world_input_controller.h"
 
 namespace game {
 
+void Building::Init(std::shared_ptr<const game::KeyObjectModel> keyObjectModel)
+{
+    _model = std::move(keyObjectModel);
+    _name = _model->ID;
+    const UserWorldItemData* item = User().userWorld.GetItem(_name);
+    _currentUpgrade.Index = item ? item->UpgradeData.UpgradeId : 0;
+    _currentUpgrade.CurrentVisual = item ? item->UpgradeData.CurrentVisual : 0;
+    if (_currentUpgrade.Index < std::ssize(_model->KeyObjectUpgradeModels))
+        _currentUpgrade.UpgradeId = _model->KeyObjectUpgradeModels[std::size_t(_currentUpgrade.Index)]->ID;
+}
+
 void Building::SetActivePartColliders(bool) {}
 
-Building* MapController::CurrentConstruction() const
+void UpgradeObject::ChangeVisual(int visualIndex)
 {
-    return nullptr;
-}
-
-Building* MapController::GetConstructionById(std::string_view) const
-{
-    return nullptr;
-}
-
-void MapController::UpgradeAction(const std::string&, const std::string&, const std::string& visualId,
-                                  std::function<void()> callback)
-{
-    if (!User().userWorld.HasUnlockVisual(visualId))
-        User().userWorld.UnlockVisual(visualId, ServerController::GetServerTimeInMilliseconds().ServerLocalTime);
-    callback();
-}
-
-void WorldCameraController::LockCamera(CameraMoveState) {}
-
-void WorldCameraController::CenterCamera(Vec2) {}
-
-void WorldInputController::EnableUserInput(bool) {}
-
-Building* WorldInputController::GetConstructionUnderClick()
-{
-    return nullptr;
+    CurrentVisual = visualIndex;
 }
 
 } // namespace game

@@ -17,6 +17,14 @@ struct MoveLimits {
     float Bottom = 0;
 };
 
+/// The range of the world camera's zoom, as half the height it shows, in world units.
+struct ZoomLimit {
+    static void Describe(Fields<ZoomLimit>& fields);
+
+    float MaxZoom = 500;
+    float MinZoom = 200;
+};
+
 /// A key object as a tour shows it.
 struct PreWatchKo {
     static void Describe(Fields<PreWatchKo>& fields);

@@ -10,6 +10,9 @@ struct UpgradeObject {
     /// Its place in the building's configuration.
     int Index = 0;
     int CurrentVisual = 0;
+
+    /// Shows another look of the stage.
+    void ChangeVisual(int visualIndex);
 };
 
 } // namespace game

@@ -3,9 +3,13 @@
 #include "gui/base_viewer_controller.h"
 #include "world/characters/characters_controller.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/constructions/world_object_animation_controller.h"
+#include "world/scene/map_config.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/world_camera_controller.h"
 #include "world/scene/world_input_controller.h"
+
+#include <memory>
 
 namespace game {
 
@@ -18,6 +22,8 @@ public:
 /// The scene of the resort.
 class WorldController final : public BaseViewerController {
 public:
+    static void Describe(Fields<WorldController>& fields);
+
     /// Raised each time the world has been built.
     static Signal<>& WorldLoaded() { return Hub().Get<WorldEvents>().WorldLoaded; }
 
@@ -31,19 +37,39 @@ public:
     static void MarkNextBuildAsFirst();
 
     const game::KeyObjectController& KeyObjectController() const { return _keyObjectController; }
-    game::MapController& MapController() { return _mapController; }
-    game::WorldCameraController& WorldCameraController() { return _worldCameraController; }
-    game::WorldInputController& WorldInputController() { return _worldInputController; }
     game::CharactersController& CharactersController() { return _charactersController; }
+    std::shared_ptr<const game::MapConfig> MapConfig() const { return _config; }
+
+    // These exist from the start of `Show` until the scene is hidden.
+    game::MapController& MapController() { return Require(_mapController); }
+    game::WorldCameraController& WorldCameraController() { return Require(_worldCameraController); }
+    game::WorldInputController& WorldInputController() { return Require(_worldInputController); }
+    game::MapController* FindMapController() const { return _mapController.get(); }
 
 private:
-    void OnDestroyed() override;
+    template <class T>
+    static T& Require(const std::unique_ptr<T>& controller)
+    {
+        if (!controller)
+            throw std::logic_error("the world scene is not shown");
+        return *controller;
+    }
 
+    void Init();
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroyed() override;
+    void Clean();
+
+    std::shared_ptr<game::MapConfig> _config = std::make_shared<game::MapConfig>();
+    WorldObjectAnimationConfig _worldObjectAnimationConfig;
     game::KeyObjectController _keyObjectController;
-    game::MapController _mapController;
-    game::WorldCameraController _worldCameraController;
-    game::WorldInputController _worldInputController;
     game::CharactersController _charactersController;
+    std::unique_ptr<game::WorldCameraController> _worldCameraController;
+    std::unique_ptr<game::MapController> _mapController;
+    std::unique_ptr<game::WorldInputController> _worldInputController;
+    /// Until `Init` has run, frames reach no sub-controller.
+    bool _start = false;
 };
 
 } // namespace game
