@@ -201,7 +201,7 @@ Task<> SystemController::ContinueAfterResourcesLoaded()
 
     StartStatistics();
     Create<game::ExpansionController>();
-    loader.ContinueValidate(User(), Config(), MapConfig::OfWorldTemplate().ZoomLimits);
+    loader.ContinueValidate(User(), Config(), MapConfig::OfWorldTemplate().ZoomLimits());
     User().Update();
     Statistics().SendInstallOrEnter();
 }

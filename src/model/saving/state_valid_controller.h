@@ -2,7 +2,6 @@
 
 #include "model/state/user_world_data.h"
 #include "model/story/scenario_model.h"
-#include "model/world/world_model.h"
 
 namespace game {
 
@@ -10,6 +9,7 @@ class SystemModel;
 class UserData;
 struct QuestItemModel;
 struct WorldModel;
+struct ZoomLimit;
 
 /// Rebuilds a state whose quests and world may not fit the configuration any more. A new player's state takes over the
 /// old one's belongings and the stars that it had spent, and with those the quest line is played again.

@@ -14,12 +14,6 @@ void MoveLimits::Describe(Fields<MoveLimits>& fields)
     fields.Add("Bottom", &MoveLimits::Bottom);
 }
 
-void ZoomLimit::Describe(Fields<ZoomLimit>& fields)
-{
-    fields.Add("MaxZoom", &ZoomLimit::MaxZoom);
-    fields.Add("MinZoom", &ZoomLimit::MinZoom);
-}
-
 void PreWatchKo::Describe(Fields<PreWatchKo>& fields)
 {
     fields.Add("KoId", &PreWatchKo::KoId);
@@ -49,6 +43,7 @@ void WorldModel::Describe(Fields<WorldModel>& fields)
     fields.Add("Lights", &WorldModel::Lights);
     fields.Add("DisappearanceObjectModels", &WorldModel::DisappearanceObjectModels);
     fields.Add("Sounds", &WorldModel::Sounds);
+    fields.Add("BuilderZoneModels", &WorldModel::BuilderZoneModels);
     fields.Add("PreWatchModels", &WorldModel::PreWatchModels);
 }
 

@@ -44,11 +44,11 @@ RayCastLayersMask::RayCastLayersMask()
 {
 }
 
-void InputWorldModel::Init(std::shared_ptr<const MapConfig> mapConfig)
+void InputWorldModel::Init(const MapConfig& mapConfig)
 {
-    _config = std::move(mapConfig);
+    _config = &mapConfig;
     _layerMask = {};
-    _intervalOfTap = _config->DoubleTapInterval;
+    _intervalOfTap = _config->DoubleTapInterval();
     EventAggregator::AddListener<SimulateInputGlobalEvent>(
         _listener.get(), [this](const SimulateInputGlobalEvent& event) { SimulateInputReact(event); });
 }

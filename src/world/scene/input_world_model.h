@@ -15,7 +15,7 @@ namespace game {
 
 class Building;
 class UpgradePartComponent;
-struct MapConfig;
+class MapConfig;
 
 /// The physics layers that the world's pointer looks at, by their numbers and as masks.
 struct RayCastLayersMask {
@@ -49,7 +49,8 @@ public:
     /// The tag of world objects through which the interface does not block the world.
     static constexpr std::string_view IgnoreUItag = "IgnoreUIinWorld";
 
-    void Init(std::shared_ptr<const MapConfig> mapConfig);
+    /// Keeps the map configuration, which outlives it.
+    void Init(const MapConfig& mapConfig);
 
     /// Samples the pointer and steps the press.
     void LocalUpdate();
@@ -105,7 +106,7 @@ private:
     std::optional<double> _holdTapTime;
     bool _pressBeganOverUI = false;
     Vec2 _firstClickOnScreen{0};
-    std::shared_ptr<const MapConfig> _config;
+    const MapConfig* _config = nullptr;
     RayCastLayersMask _layerMask;
     Ref<UpgradePartComponent> _upgradePartComponent;
     Vec2 _startedPos{0};

@@ -1,20 +1,33 @@
 #include "world/scene/map_config.h"
 
+#include "engine/assets/asset_codecs.h"
 #include "engine/json/codecs.h"
 #include "engine/json/fields.h"
 #include "engine/scene/stage.h"
 
 namespace game {
 
+void ZoomLimit::Describe(Fields<ZoomLimit>& fields)
+{
+    fields.Add("MaxZoom", &ZoomLimit::MaxZoom);
+    fields.Add("MinZoom", &ZoomLimit::MinZoom);
+}
+
 void MapConfig::Describe(Fields<MapConfig>& fields)
 {
-    fields.Add("ColorOfBackgound", &MapConfig::ColorOfBackgound);
-    fields.Add("TimeToCenterCameraOnObject", &MapConfig::TimeToCenterCameraOnObject);
-    fields.Add("ZoomLimits", &MapConfig::ZoomLimits);
-    fields.Add("MoveLimits", &MapConfig::MoveLimits);
-    fields.Add("DefaultCameraPosition", &MapConfig::DefaultCameraPosition);
-    fields.Add("DoubleTapInterval", &MapConfig::DoubleTapInterval);
-    fields.Add("TouchHoldInterval", &MapConfig::TouchHoldInterval);
+    fields.Add("emptySprite", &MapConfig::_emptySprite);
+    fields.Add("colorOfBackgound", &MapConfig::_colorOfBackgound);
+    fields.Add("timeToCenterCameraOnObject", &MapConfig::_timeToCenterCameraOnObject);
+    fields.Add("tileSize", &MapConfig::_tileSize);
+    fields.Add("zoom", &MapConfig::_zoom);
+    fields.Add("moveLimits", &MapConfig::_moveLimits);
+    fields.Add("moveCamaraSpeed", &MapConfig::_moveCamaraSpeed);
+    fields.Add("screenLimitCoeff", &MapConfig::_screenLimitCoeff);
+    fields.Add("defaultCameraPosition", &MapConfig::defaultCameraPosition);
+    fields.Add("offsetFromEdge", &MapConfig::_offsetFromEdge);
+    fields.Add("doubleTapInterval", &MapConfig::_doubleTapInterval);
+    fields.Add("touchHoldInterval", &MapConfig::_touchHoldInterval);
+    fields.Add("zoomPercent", &MapConfig::_zoomPercent);
 }
 
 MapConfig MapConfig::OfWorldTemplate()

@@ -17,7 +17,7 @@
 
 namespace game {
 
-WorldCameraController::WorldCameraController(std::shared_ptr<const MapConfig> config) : _mapConfig(std::move(config))
+WorldCameraController::WorldCameraController(const MapConfig& config) : _mapConfig(config)
 {
     Node& cameraNode = WorldCamera().GetNode();
     _cameraZoom = cameraNode.Get<GestureCameraZoom>();
@@ -29,7 +29,7 @@ WorldCameraController::WorldCameraController(std::shared_ptr<const MapConfig> co
 
     EventAggregator::AddListener<ZoomInBoundsGlobalEvent>(this, &WorldCameraController::ZoomInBounds);
     EventAggregator::RegisterInject(*this);
-    EventAggregator::RegisterInject(_mapConfig->MoveLimits);
+    EventAggregator::RegisterInject(_mapConfig.MoveLimits());
     SetupCamera();
 }
 
@@ -48,7 +48,7 @@ void WorldCameraController::SetupCamera()
     CameraManager& cameras = Hub().CameraManager();
     cameras.SwitchCamera(cameras.WorldCameraSettings);
     GestureCameraZoom& zoom = *_cameraZoom;
-    zoom.SetZoomRange(_mapConfig->ZoomLimits.MinZoom, _mapConfig->ZoomLimits.MaxZoom);
+    zoom.SetZoomRange(_mapConfig.ZoomLimits().MinZoom, _mapConfig.ZoomLimits().MaxZoom);
     ChangeCameraLimits(Hub().ExpansionController().LastStartMapExpansion());
 
     Node& camera = WorldCamera().GetNode();
@@ -57,7 +57,7 @@ void WorldCameraController::SetupCamera()
     if (cameras.worldPoseKept) {
         restored = cameras.WorldCameraSettings.size;
     } else if (saved.IsDefault()) {
-        camera.SetPosition({Vec2(_mapConfig->DefaultCameraPosition), camera.Position().z});
+        camera.SetPosition({Vec2(_mapConfig.DefaultCameraPosition()), camera.Position().z});
         restored = (zoom.ZoomMax() + zoom.ZoomMin()) * 0.5f;
     } else {
         camera.SetPosition({saved.X, saved.Y, camera.Position().z});
@@ -97,7 +97,7 @@ void WorldCameraController::SetDefaultLimit()
 
 MoveLimits WorldCameraController::WorldCameraMoveBorders() const
 {
-    return _mapConfig->MoveLimits;
+    return _mapConfig.MoveLimits();
 }
 
 void WorldCameraController::LockCamera(CameraMoveState cameraMoveState)
@@ -147,7 +147,7 @@ void WorldCameraController::CenterCamera(Vec2 target, float period)
 {
     _centerTween.Kill();
     if (period <= 0)
-        period = _mapConfig->TimeToCenterCameraOnObject;
+        period = _mapConfig.TimeToCenterCameraOnObject();
     Node& camera = WorldCamera().GetNode();
     _centerTween = engine::tween::Move(camera, {target, camera.Position().z}, period)
                        .Eased(engine::Ease::InOutSine)

@@ -13,7 +13,7 @@ namespace game {
 class CameraMove;
 class GestureCameraZoom;
 struct ExpansionMapModel;
-struct MapConfig;
+class MapConfig;
 
 enum class BoundZoomFactor { DEFAULT, ZoomIn, ZoomOut };
 
@@ -35,7 +35,8 @@ public:
     static constexpr float ZoomSpeedCoeff = 50;
 
     /// Sets the camera up at once.
-    explicit WorldCameraController(std::shared_ptr<const MapConfig> config);
+    /// Keeps the map configuration, which outlives it.
+    explicit WorldCameraController(const MapConfig& config);
     ~WorldCameraController() override;
 
     /// Puts the main camera into its world pose, where the player left it or at the configured start.
@@ -97,7 +98,7 @@ private:
     /// The pose that the world comes back to after a level.
     void KeepPose() const;
 
-    std::shared_ptr<const MapConfig> _mapConfig;
+    const MapConfig& _mapConfig;
     Ref<GestureCameraZoom> _cameraZoom;
     Ref<game::CameraMove> _cameraMove;
     engine::Tween _zoomTween;

@@ -6,12 +6,27 @@
 #include "world/constructions/world_object_animation_controller.h"
 #include "world/scene/map_config.h"
 #include "world/scene/map_controller.h"
+#include "world/scene/tile_brushes.h"
 #include "world/scene/world_camera_controller.h"
 #include "world/scene/world_input_controller.h"
 
 #include <memory>
+#include <vector>
 
 namespace game {
+
+class AssetsController;
+class BuildWorldController;
+class DisappearanceObjectController;
+class ExpansionAssetController;
+class LightController;
+class LockZoneController;
+class PathController;
+class PrefabObjectsController;
+class SortObjectsController;
+class SoundBuildController;
+class TileController;
+class WorldObjectController;
 
 /// What the world tells those who outlive it. A service of the hub.
 class WorldEvents final : public BaseController {
@@ -19,12 +34,17 @@ public:
     Signal<> WorldLoaded;
 };
 
-/// The scene of the resort.
+/// The scene of the resort. Showing it makes the layer controllers and builds the world into the kept holder, or
+/// restores the holder's world; then it starts the camera, the map and the input, plays the world's music and ends
+/// the loading screen. Hiding it keeps the world for the next showing.
 class WorldController final : public BaseViewerController {
 public:
     static void Describe(Fields<WorldController>& fields);
 
-    /// Raised each time the world has been built.
+    WorldController();
+    ~WorldController() override;
+
+    /// Raised each time the world has been built or restored and has started.
     static Signal<>& WorldLoaded() { return Hub().Get<WorldEvents>().WorldLoaded; }
 
     Task<> Show() override;
@@ -36,40 +56,78 @@ public:
     /// Makes the next build a full first one, with the camera's start position and the start packs.
     static void MarkNextBuildAsFirst();
 
-    const game::KeyObjectController& KeyObjectController() const { return _keyObjectController; }
-    game::CharactersController& CharactersController() { return _charactersController; }
-    std::shared_ptr<const game::MapConfig> MapConfig() const { return _config; }
+    const game::MapConfig& MapConfig() const { return _config; }
+    game::WorldObjectController& WorldObjectController() const { return *_worldObject; }
+    game::BuildWorldController& BuildWorldController() const { return *_buildWorldController; }
 
-    // These exist from the start of `Show` until the scene is hidden.
+    game::AssetsController& AssetsController() const { return *_assetsController; }
+    game::ExpansionAssetController& ExpansionAssetController() const { return *_expansionAssetController; }
+    game::SortObjectsController& SortObjectsController() const { return *_sortObjectsController; }
+    game::PrefabObjectsController& PrefabObjectsController() const { return *_prefabObjectsController; }
+    game::TileController& TileController() const { return *_tileController; }
+    game::LightController& LightController() const { return *_lightController; }
+    game::DisappearanceObjectController& DisappearanceObjectController() const
+    {
+        return *_disappearanceObjectController;
+    }
+    game::LockZoneController& LockZoneController() const { return *_lockZoneController; }
+    game::KeyObjectController& KeyObjectController() const { return *_keyObjectController; }
+    game::PathController& PathController() const { return *_pathController; }
+    game::SoundBuildController& SoundBuildController() const { return *_soundBuildController; }
+
+    // These three exist from the end of the build until the scene is hidden.
     game::MapController& MapController() { return Require(_mapController); }
     game::WorldCameraController& WorldCameraController() { return Require(_worldCameraController); }
     game::WorldInputController& WorldInputController() { return Require(_worldInputController); }
     game::MapController* FindMapController() const { return _mapController.get(); }
+    game::CharactersController& CharactersController() { return _charactersController; }
 
 private:
     template <class T>
     static T& Require(const std::unique_ptr<T>& controller)
     {
         if (!controller)
-            throw std::logic_error("the world scene is not shown");
+            throw std::logic_error("the world scene has not started");
         return *controller;
     }
 
-    void Init();
+    void OnCreated() override;
+    void OnDestroyed() override;
     void Update() override;
     void LateUpdate() override;
-    void OnDestroyed() override;
+
+    /// Starts the camera, the map logic and the input.
+    void Init();
+    Task<> AfterWorldBuilt();
     void Clean();
 
-    std::shared_ptr<game::MapConfig> _config = std::make_shared<game::MapConfig>();
+    game::MapConfig _config;
     WorldObjectAnimationConfig _worldObjectAnimationConfig;
-    game::KeyObjectController _keyObjectController;
-    game::CharactersController _charactersController;
+    std::vector<std::shared_ptr<WorldEditorBrushConfig>> _brushes;
+    Ref<game::WorldObjectController> _worldObject;
+
+    std::unique_ptr<game::AssetsController> _assetsController;
+    std::unique_ptr<game::ExpansionAssetController> _expansionAssetController;
+    std::unique_ptr<game::PrefabObjectsController> _prefabObjectsController;
+    std::unique_ptr<game::SortObjectsController> _sortObjectsController;
+    std::unique_ptr<game::TileController> _tileController;
+    std::unique_ptr<game::LightController> _lightController;
+    std::unique_ptr<game::DisappearanceObjectController> _disappearanceObjectController;
+    std::unique_ptr<game::LockZoneController> _lockZoneController;
+    std::unique_ptr<game::KeyObjectController> _keyObjectController;
+    std::unique_ptr<game::PathController> _pathController;
+    std::unique_ptr<game::SoundBuildController> _soundBuildController;
+    std::unique_ptr<game::BuildWorldController> _buildWorldController;
     std::unique_ptr<game::WorldCameraController> _worldCameraController;
-    std::unique_ptr<game::MapController> _mapController;
+
+    // The input first, so that the map, which listens to it, goes first.
     std::unique_ptr<game::WorldInputController> _worldInputController;
-    /// Until `Init` has run, frames reach no sub-controller.
+    std::unique_ptr<game::MapController> _mapController;
+    game::CharactersController _charactersController;
+
     bool _start = false;
+    bool _isHide = true;
+    bool _hidden = false;
 };
 
 } // namespace game

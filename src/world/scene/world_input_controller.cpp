@@ -19,10 +19,9 @@ constexpr float HoldShownFrom = 0.2f;
 
 } // namespace
 
-WorldInputController::WorldInputController(std::shared_ptr<const MapConfig> mapConfig,
-                                           game::MapController& mapController)
+WorldInputController::WorldInputController(const MapConfig& mapConfig, game::MapController& mapController)
     : _inputWorldModel(std::make_shared<game::InputWorldModel>()),
-      _config(std::move(mapConfig)),
+      _config(mapConfig),
       _mapController(mapController)
 {
     _inputWorldModel->Init(_config);
@@ -106,7 +105,7 @@ void WorldInputController::CheckTapOnBuilding()
     if (!input.IsActiveHoldClick.CurrentValue() || input.IsSwipe.CurrentValue() || !input.HoldTapTime())
         return;
 
-    const float holdInterval = _config->TouchHoldInterval;
+    const float holdInterval = _config.TouchHoldInterval();
     const auto length = float(engine::Now() - *input.HoldTapTime());
     if (length < HoldShownFrom * holdInterval)
         return;

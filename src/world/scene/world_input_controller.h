@@ -12,7 +12,7 @@ class GestureCameraZoom;
 class InputWorldModel;
 class MapController;
 class WorldCameraController;
-struct MapConfig;
+class MapConfig;
 
 /// Reads the player's touches on the world: it steps the pointer, hands the frame to the camera's pan and zoom while
 /// the map is in its default state or the edit mode's camera swipe, and reports a long press on a building. The
@@ -20,7 +20,8 @@ struct MapConfig;
 class WorldInputController final : public BaseController {
 public:
     /// Publishes its model as the world description's `InputWorldModel`.
-    WorldInputController(std::shared_ptr<const MapConfig> mapConfig, game::MapController& mapController);
+    /// Keeps the map configuration, which outlives it.
+    WorldInputController(const MapConfig& mapConfig, game::MapController& mapController);
 
     void InitCameraComponents(GestureCameraZoom& zoom, CameraMove& move);
 
@@ -44,7 +45,7 @@ private:
     std::shared_ptr<game::InputWorldModel> _inputWorldModel;
     Ref<GestureCameraZoom> _gestureCameraZoom;
     Ref<CameraMove> _gestureCameraMove;
-    std::shared_ptr<const MapConfig> _config;
+    const MapConfig& _config;
     Ref<WorldCameraController> _worldCameraController;
     game::MapController& _mapController;
     bool _enableUserInput = true;

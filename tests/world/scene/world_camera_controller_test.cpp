@@ -30,9 +30,8 @@ TEST(WorldCamera, OpensWhereThePlayerLeftItWithASavedZoomBroughtIntoTheRange)
         Vec2 position;
         float zoom;
     };
-    const MapConfig defaults;
     for (const Case& start : {
-             Case{{}, {1920, 960}, 350},               // never moved: the configured start, halfway in
+             Case{{}, {1900, 900}, 350},               // never moved: the configured start, halfway in
              Case{{1000, 500, 420}, {1000, 500}, 420}, // where it was left
              Case{{1000, 500, 30}, {1000, 500}, 200},  // a zoom saved as a percentage by an older game
              Case{{1000, 500, 900}, {1000, 500}, 500}, // past the widest view
@@ -45,8 +44,6 @@ TEST(WorldCamera, OpensWhereThePlayerLeftItWithASavedZoomBroughtIntoTheRange)
         EXPECT_FLOAT_EQ(Camera().CameraZoom().Zoom(), start.zoom);
         EXPECT_FLOAT_EQ(Hub().CameraManager().MainCamera().Size(), start.zoom);
     }
-    EXPECT_EQ(defaults.ZoomLimits.MinZoom, 200) << "a template that sets nothing";
-    EXPECT_EQ(defaults.TouchHoldInterval, 1);
 }
 
 TEST(WorldCamera, EachPassPullsTheViewBackInsideItsLimits)
@@ -56,7 +53,7 @@ TEST(WorldCamera, EachPassPullsTheViewBackInsideItsLimits)
     WorldCameraController& camera = Camera();
     const MoveLimits limits = camera.GetCameraLimits();
 
-    for (const Vec2 far : {Vec2(-9000, 960), Vec2(9000, 960), Vec2(1920, 9000), Vec2(1920, -9000)}) {
+    for (const Vec2 far : {Vec2(-9000, 900), Vec2(9000, 900), Vec2(1900, 9000), Vec2(1900, -9000)}) {
         SCOPED_TRACE(testing::Message() << far.x << ", " << far.y);
         camera.CenterCamera(far);
         game.Step();
