@@ -41,6 +41,7 @@
 #include "services/updates/expansion_controller.h"
 #include "services/updates/hard_update_controller.h"
 #include "services/updates/soft_update_controller.h"
+#include "world/scene/assets_controller.h"
 #include "world/scene/particle_system_controller.h"
 #include "world/scene/world_controller.h"
 
@@ -129,6 +130,7 @@ void SystemController::CreateFirstServices()
 {
     Create<EventAggregator>();
     Create<WorldEvents>();
+    Create<AssetsController>();
     Create<ActionSystemController>();
     Create<game::SoftUpdateController>();
     Create<HardUpdateController>();

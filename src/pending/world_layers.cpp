@@ -1,6 +1,4 @@
 #include "core/resources/resource_manager.h"
-#include "services/updates/expansion_controller.h"
-#include "world/scene/assets_controller.h"
 #include "world/scene/disappearance_object_controller.h"
 #include "world/scene/light_controller.h"
 #include "world/scene/lock_zone_controller.h"
@@ -37,20 +35,5 @@ void DisappearanceObjectController::SetContainer(Node&) {}
 void DisappearanceObjectController::Keep(KeptWorld::Disappearance&) {}
 
 void DisappearanceObjectController::ApplyDisappearanceObject(std::shared_ptr<DisappearanceObjectModel>) {}
-
-AssetsController::AssetsController(WorldController&) {}
-
-void AssetsController::LocalUpdate() {}
-
-ExpansionAssetController::ExpansionAssetController(bool isFirst)
-{
-    if (isFirst)
-        Hub().ExpansionController().SetStartPacks();
-}
-
-Task<engine::SpritePtr> ExpansionAssetController::GetSpriteAsset(std::string name)
-{
-    co_return Resources().GetSpriteByName(name);
-}
 
 } // namespace game

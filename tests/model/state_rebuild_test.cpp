@@ -81,8 +81,8 @@ TEST_F(StateRebuild, AnOlderSaveKeepsItsBelongingsAndPlaysTheQuestLineAgain)
 
     const UserWorldData& world = user->userWorld;
     ASSERT_EQ(world.ItemsData().size(), 2);
-    EXPECT_THAT(world.GetItem("hut")->UpgradeData, testing::FieldsAre(1, 2));
-    EXPECT_THAT(world.GetItem("pier")->UpgradeData, testing::FieldsAre(1, 0)) << "it has only the looks 0 and 1";
+    EXPECT_THAT(*world.GetItem("hut")->UpgradeData, testing::FieldsAre(1, 2));
+    EXPECT_THAT(*world.GetItem("pier")->UpgradeData, testing::FieldsAre(1, 0)) << "it has only the looks 0 and 1";
     EXPECT_THAT(world.UnlockedZones(), ElementsAre("beach"));
     EXPECT_EQ(world.WeatherType, WeatherType::Storm);
     EXPECT_EQ(world.globalEffectType, GlobalEffectType::Night);

@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 namespace game {
 namespace {
 
@@ -216,6 +219,82 @@ TEST(ShippedWorld, EveryFileReadsAndWritesBackByteForByte)
     ReadAnimationPresetFile(presets, shipped, "animationsPreset.json");
     EXPECT_FALSE(presets.AnimationPresets.empty());
     EXPECT_EQ(AnimationPresetFileText(presets), shipped);
+}
+
+/// The whole shipped world, read as the game reads it.
+class ShippedIsland : public testing::Test {
+protected:
+    ShippedIsland()
+    {
+        for (const WorldFile file : AllFiles)
+            ReadWorldFile(world, Text(FileNameOf(file)), FileNameOf(file));
+    }
+
+    static std::string Text(const std::string& file)
+    {
+        return engine::Assets::Current().Read(engine::AssetKind::Data, std::filesystem::path(file).stem().string());
+    }
+
+    const support::EngineDriver driver;
+    WorldModel world;
+};
+
+TEST_F(ShippedIsland, BuildingsGrowInStagesToLooksToChooseFrom)
+{
+    std::set<std::string> groundKeys;
+    for (const auto& tile : world.Tiles)
+        groundKeys.insert(fmt::format("{}_{}", tile->IndexSource.x, tile->IndexSource.y));
+
+    int buildings = 0;
+    for (const auto& keyObject : world.KeyObjects) {
+        SCOPED_TRACE(keyObject->ID);
+        const auto& stages = keyObject->KeyObjectUpgradeModels;
+        ASSERT_GE(stages.size(), 2);
+        EXPECT_LE(stages.size(), 3);
+        EXPECT_EQ(stages.front()->UpgradeVisualModels.size(), 1);
+        EXPECT_GE(stages.back()->UpgradeVisualModels.size(), 2);
+        EXPECT_LE(stages.back()->UpgradeVisualModels.size(), 3);
+        buildings += keyObject->KeyObjectType == KeyObjectType::Object;
+        for (const auto& stage : stages) {
+            const auto& looks = stage->UpgradeVisualModels;
+            for (const auto& look : looks) {
+                EXPECT_EQ(look->UpgradeLightModelsIds, looks.front()->UpgradeLightModelsIds) << look->ID;
+                const bool laysTiles = keyObject->KeyObjectType == KeyObjectType::Tile;
+                EXPECT_EQ(look->UpgradeTileModels.has_value(), laysTiles) << look->ID;
+                EXPECT_EQ(look->UpgradeComponentModels.empty(), laysTiles) << look->ID;
+                for (const auto& tile : look->UpgradeTileModels.value_or(Elements<UpgradeTileModel>{}))
+                    EXPECT_FALSE(groundKeys.contains(fmt::format("{}_{}", tile->IndexSource.x, tile->IndexSource.y)));
+            }
+        }
+    }
+    EXPECT_GE(buildings, 8);
+    EXPECT_EQ(world.KeyObjects.size() - buildings, 2);
+    EXPECT_GE(world.SortObjects.size(), 900);
+    std::set<std::string> lightIds;
+    for (const auto& light : world.Lights)
+        EXPECT_TRUE(lightIds.insert(light->ID).second) << light->ID;
+}
+
+TEST_F(ShippedIsland, FourCloudedZonesLockItsOuterLandAndTwoShareTiles)
+{
+    ASSERT_TRUE(world.LockZones);
+    ASSERT_EQ(world.LockZones->size(), 4);
+    std::set<std::string> groundKeys;
+    for (const auto& tile : world.Tiles)
+        groundKeys.insert(fmt::format("{}_{}", tile->IndexSource.x, tile->IndexSource.y));
+    std::map<std::string, int> zonesOfTile;
+    for (const auto& zone : *world.LockZones) {
+        SCOPED_TRACE(zone->ID);
+        EXPECT_TRUE(zone->EnabledAtStart);
+        EXPECT_GE(zone->LockZoneDecorModels.size(), 5);
+        for (const std::string& key : zone->TilesIds) {
+            EXPECT_TRUE(groundKeys.contains(key)) << key;
+            ++zonesOfTile[key];
+        }
+        for (const std::string& id : zone->KeyObjectIds)
+            EXPECT_TRUE(world.FindKeyObject(id)) << id;
+    }
+    EXPECT_TRUE(std::ranges::any_of(zonesOfTile, [](const auto& entry) { return entry.second == 2; }));
 }
 
 } // namespace

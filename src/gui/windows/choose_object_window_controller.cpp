@@ -14,6 +14,7 @@
 #include "services/statistics/statistic_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/map_upgrade_controller.h"
+#include "world/constructions/upgrade_object.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/world_controller.h"
 
@@ -97,8 +98,9 @@ void ChooseObjectWindowController::HandleArguments(ChooseObjectParams argument)
     // Only the looks that the player may use are offered, each keeping its place in the stage's list, so that a
     // locked look never stands in a presenter, and as many as there are presenters.
     const Building& construction = *_construction;
-    const auto& visuals = MapController::CurrentVisualModels(construction);
-    const int shown = construction.CurrentUpgradeObject().CurrentVisual;
+    const auto& visuals = map->CurrentVisualModels(construction);
+    const UpgradeObject* upgrade = map->UpgradeOf(construction);
+    const int shown = upgrade ? upgrade->CurrentVisual() : -1;
     std::size_t next = 0;
     for (int index = 0; index < std::ssize(visuals) && next < _chooseObjectPresenters.size(); ++index) {
         const UpgradeVisualModel& visual = *visuals[std::size_t(index)];
@@ -123,10 +125,11 @@ Task<> ChooseObjectWindowController::EnableBubbleText(int index)
 {
     MapController* map = FindMap();
     Building* construction = map ? map->CurrentConstruction() : _construction.Get();
-    if (!map || !construction || construction->CurrentUpgradeObject().CurrentVisual == index)
+    const UpgradeObject* upgrade = map && construction ? map->UpgradeOf(*construction) : nullptr;
+    if (!upgrade || upgrade->CurrentVisual() == index)
         co_return;
 
-    const auto& visuals = MapController::CurrentVisualModels(*construction);
+    const auto& visuals = map->CurrentVisualModels(*construction);
     const std::shared_ptr<UpgradeVisualModel> visual = visuals.at(std::size_t(index));
     co_await map->MapUpgradeController().ChangeVisual(*construction, visual.get(), false, true, index);
     for (const Ref<ChooseObjectPresenter>& presenter : _chooseObjectPresenters)
@@ -138,13 +141,12 @@ Task<> ChooseObjectWindowController::EnableBubbleText(int index)
 Task<> ChooseObjectWindowController::Done()
 {
     MapController* map = FindMap();
-    if (!map || !_construction || _answered)
+    if (!map || !_construction || !map->UpgradeOf(*_construction) || _answered)
         co_return;
     _answered = true;
 
-    const auto& visuals = MapController::CurrentVisualModels(*_construction);
-    const int chosen =
-        _currentPresenter ? _currentPresenter->Index() : _construction->CurrentUpgradeObject().CurrentVisual;
+    const auto& visuals = map->CurrentVisualModels(*_construction);
+    const int chosen = _currentPresenter ? _currentPresenter->Index() : map->UpgradeOf(*_construction)->CurrentVisual();
     const UpgradeVisualModel* visual =
         chosen >= 0 && chosen < std::ssize(visuals) ? visuals[std::size_t(chosen)].get() : nullptr;
     co_await map->ApplyBuilding(*_construction, visual, _fromScenario);

@@ -60,7 +60,7 @@ int UpgradeIndex(const KeyObjectModel& object, const std::string& upgradeId, con
         return upgrade->Index;
     if (!reached)
         return 1;
-    const int index = reached->UpgradeData.UpgradeId;
+    const int index = reached->UpgradeData ? reached->UpgradeData->UpgradeId : 0;
     return object.KeyObjectUpgradeModels.at(index)->UpgradeVisualModels.size() < VisualsOfAChoice ? index + 1 : index;
 }
 
@@ -171,7 +171,7 @@ void StateValidController::UpgradeBuilding(const Step::BuildingUpgradeScenarioSt
 
     // The player keeps the look they had chosen, if it still exists.
     const UserWorldItemData* old = _oldWorld.GetItem(object->ID);
-    const int visual = old ? old->UpgradeData.CurrentVisual : 0;
+    const int visual = old && old->UpgradeData ? old->UpgradeData->CurrentVisual : 0;
     const bool exists = visual < std::ssize(object->KeyObjectUpgradeModels[upgrade]->UpgradeVisualModels);
     world.AddItem(object->ID, upgrade, exists ? visual : 0);
 }

@@ -10,6 +10,7 @@ namespace game {
 
 class Building;
 
+/// The short animations of a construction. The values are numbers of their enumeration in the world files.
 enum class WorldObjectAnimateType {
     None,
     ScaleDown,
@@ -27,7 +28,7 @@ enum class WorldObjectAnimateType {
     Flash
 };
 
-/// How one feedback animation goes: to the end value over the start time, and back over the end time.
+/// How one kind of feedback plays: its values and the seconds of its two halves.
 struct WorldObjectAnimationCondition {
     static void Describe(Fields<WorldObjectAnimationCondition>& fields);
 
@@ -38,31 +39,29 @@ struct WorldObjectAnimationCondition {
     float EndTime = 0;
 };
 
-/// The conditions of the feedback animations, one for each kind, set on the world's template.
+/// The authored conditions of the feedback animations.
 struct WorldObjectAnimationConfig {
     static void Describe(Fields<WorldObjectAnimationConfig>& fields);
 
-    /// The first condition of that kind; one with every value zero when there is none.
+    /// The first of that type; one of type None, which plays nothing, when there is none.
     WorldObjectAnimationCondition GetAnimationCondition(WorldObjectAnimateType animateType) const;
 
-    std::vector<WorldObjectAnimationCondition> Conditions;
+    std::vector<WorldObjectAnimationCondition> WorldObjectAnimationCondition;
 };
 
-/// Plays the short feedback of a building: it shrinks a little and comes back when tapped. While one shrink runs, a
-/// second tap adds none. The arise, disappearance and flash of a building come with its upgrade animations.
+/// Plays the feedback of a construction: the shrink and return of a tapped building, and the swell of one that is
+/// found. While one plays, another tap on any construction is let pass.
 class WorldObjectAnimationController final : public BaseController {
 public:
-    explicit WorldObjectAnimationController(WorldObjectAnimationConfig config) : _config(std::move(config)) {}
-    ~WorldObjectAnimationController() override;
+    explicit WorldObjectAnimationController(WorldObjectAnimationConfig config);
 
-    void Animate(Building& animatedWorldObject, WorldObjectAnimateType worldObjectAnimateType,
-                 std::optional<WorldObjectAnimationCondition> worldObjectAnimationCondition = std::nullopt);
+    /// The feedback on every piece of the construction's shown look: the parts that animate one by one and the groups
+    /// that move as one. Without a condition, the configuration's for the type.
+    void Animate(const Building& construction, WorldObjectAnimateType animateType,
+                 std::optional<WorldObjectAnimationCondition> condition = std::nullopt);
 
-    /// Ends the flash of a building in edit mode.
-    void StopAnimation();
-
-    /// Whether a shrink is still under way.
-    bool IsBusy() const { return !_sequences.empty(); }
+    /// Whether a scale feedback is still playing.
+    bool IsBusy();
 
 private:
     void Scale(Node& piece, const WorldObjectAnimationCondition& condition);

@@ -12,6 +12,7 @@
 #include "model/world/world_model.h"
 #include "world/constructions/building.h"
 #include "world/constructions/map_upgrade_controller.h"
+#include "world/constructions/upgrade_object.h"
 #include "world/constructions/world_object_animation_controller.h"
 #include "world/scene/input_world_model.h"
 #include "world/scene/map_controller.h"
@@ -32,18 +33,18 @@ WorldModel& World()
     return *Config().WorldModel;
 }
 
-bool IsTapable(const Building& construction)
-{
-    const KeyObjectUpgradeModel* upgrade = MapController::CurrentUpgradeModel(construction);
-    return upgrade && upgrade->IsTap;
-}
-
 bool HasUpgrades(const Building& construction)
 {
     return !construction.KeyObjectModel().KeyObjectUpgradeModels.empty();
 }
 
 } // namespace
+
+bool DefaultMapBehaviour::IsTapable(const Building& construction) const
+{
+    const UpgradeObject* upgrade = _mapController.UpgradeOf(construction);
+    return upgrade && upgrade->IsTapable();
+}
 
 DefaultMapBehaviour::DefaultMapBehaviour(InputWorldModel& inputWorldModel, MapController& mapController)
     : _inputWorldModel(inputWorldModel), _mapController(mapController)
@@ -69,7 +70,7 @@ void DefaultMapBehaviour::LongTap(Building* construction, float currentTapDurati
     if (!construction)
         return;
 
-    const auto& visuals = MapController::CurrentVisualModels(*construction);
+    const auto& visuals = _mapController.CurrentVisualModels(*construction);
     if (User().userWorld.globalEffectTypeVisual == GlobalEffectType::Night &&
         _mapController.GetEventUnlockedVisuals(visuals) == 0)
         return;
@@ -97,15 +98,15 @@ Task<> DefaultMapBehaviour::LongTap(Ref<Building> construction)
 {
     // A cancel that is still putting the last look back must end before this edit begins, or it would end this one.
     co_await _runningCancel;
-    if (!construction || World().State != MapState::DEFAULT)
+    if (!construction || !_mapController.UpgradeOf(*construction) || World().State != MapState::DEFAULT)
         co_return;
 
     if (IsTapable(*construction))
         _mapController.AnimationController().Animate(*construction, WorldObjectAnimateType::ScaleDown);
     _prevConstruction = construction;
     _editConstruction = construction;
-    const auto& visuals = MapController::CurrentVisualModels(*construction);
-    _prevVisualIndex = construction->CurrentUpgradeObject().CurrentVisual;
+    const auto& visuals = _mapController.CurrentVisualModels(*construction);
+    _prevVisualIndex = _mapController.UpgradeOf(*construction)->CurrentVisual();
     _prevVisualModel = _prevVisualIndex >= 0 && _prevVisualIndex < std::ssize(visuals)
                            ? visuals[std::size_t(_prevVisualIndex)]
                            : nullptr;
@@ -133,7 +134,7 @@ void DefaultMapBehaviour::EnterEditModeBehaviour()
 {
     Building* construction = _editConstruction.Get();
     if (!construction ||
-        _mapController.GetUnlockedVisualModels(MapController::CurrentVisualModels(*construction)).size() <
+        _mapController.GetUnlockedVisualModels(_mapController.CurrentVisualModels(*construction)).size() <
             LooksToChooseFrom) {
         World().State = MapState::DEFAULT;
         return;
@@ -156,12 +157,12 @@ Task<> DefaultMapBehaviour::ApplyBuilding(Building& construction, const UpgradeV
     _mapController.CameraController().LockCamera(CameraMoveState::UNLOCK);
     // Read before the first wait: only the reference is kept across it.
     const Ref<Building> kept = construction;
-    const KeyObjectUpgradeModel* upgrade = MapController::CurrentUpgradeModel(construction);
-    const int index = upgrade && visualModel ? upgrade->GetVisualIndex(*visualModel)
-                                             : construction.CurrentUpgradeObject().CurrentVisual;
+    const UpgradeObject* upgrade = _mapController.UpgradeOf(construction);
+    if (!upgrade)
+        co_return;
+    const int index = visualModel ? upgrade->GetVisualIndex(*visualModel) : upgrade->CurrentVisual();
     co_await _mapController.MapUpgradeController().ChangeVisual(*kept, visualModel, true, isFirstPlace, index);
     Game().UserController().SaveUserData();
-    _mapController.AnimationController().StopAnimation();
     World().State = MapState::COMPLETE;
     MapBehaviour();
 }
@@ -179,7 +180,6 @@ Task<> DefaultMapBehaviour::Cancel(Ref<Building> construction)
     _cancelling = true;
     co_await _mapController.MapUpgradeController().ChangeVisual(*construction, _prevVisualModel.get(), false, true,
                                                                 _prevVisualIndex);
-    _mapController.AnimationController().StopAnimation();
     World().State = MapState::COMPLETE;
     _cancelling = false;
     MapBehaviour();

@@ -42,6 +42,7 @@ private:
     void MapBehaviour();
     void EnterEditModeBehaviour();
     Task<> Cancel(Ref<Building> construction);
+    bool IsTapable(const Building& construction) const;
 
     InputWorldModel& _inputWorldModel;
     MapController& _mapController;

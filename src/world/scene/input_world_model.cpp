@@ -2,6 +2,7 @@
 
 #include "core/dispatch/event_aggregator.h"
 #include "engine/input/finger_set.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/ui/events/event_system.h"
@@ -17,11 +18,6 @@ namespace {
 /// How far the world point under the pointer moves before a press is a drag, in world units.
 constexpr float DragDistance = 1;
 
-std::uint32_t MaskOf(int layer)
-{
-    return 1u << std::uint32_t(layer);
-}
-
 const engine::Input& Pointer()
 {
     return engine::Input::Current();
@@ -30,24 +26,25 @@ const engine::Input& Pointer()
 } // namespace
 
 RayCastLayersMask::RayCastLayersMask()
-    : TilesLayer(engine::physics::LayerNumber("Tiles")),
-      DefaultLayer(engine::physics::LayerNumber("Default")),
-      BuildingsLayer(engine::physics::LayerNumber("Buildings")),
-      CharactersLayer(engine::physics::LayerNumber("Characters")),
-      InteractiveComponentsLayer(engine::physics::LayerNumber("InteractiveComponents")),
-      Default(MaskOf(DefaultLayer)),
-      Tiles(MaskOf(TilesLayer)),
-      Buildings(MaskOf(BuildingsLayer)),
-      Characters(MaskOf(CharactersLayer)),
-      InteractiveComponents(MaskOf(InteractiveComponentsLayer)),
-      AllMasks(Default | Tiles | Buildings | Characters | InteractiveComponents)
 {
+    const engine::Physics2D& physics = engine::Physics2D::Current();
+    TilesLayer = physics.Layer("Tiles");
+    DefaultLayer = physics.Layer("Default");
+    BuildingsLayer = physics.Layer("Buildings");
+    CharactersLayer = physics.Layer("Characters");
+    InteractiveComponentsLayer = physics.Layer("InteractiveComponents");
+    Default = engine::LayerMask::Of(DefaultLayer);
+    Tiles = engine::LayerMask::Of(TilesLayer);
+    Buildings = engine::LayerMask::Of(BuildingsLayer);
+    Characters = engine::LayerMask::Of(CharactersLayer);
+    InteractiveComponents = engine::LayerMask::Of(InteractiveComponentsLayer);
+    AllMasks = {Default.bits | Tiles.bits | Buildings.bits | Characters.bits | InteractiveComponents.bits};
 }
 
 void InputWorldModel::Init(const MapConfig& mapConfig)
 {
     _config = &mapConfig;
-    _layerMask = {};
+    _layerMask.emplace();
     _intervalOfTap = _config->DoubleTapInterval();
     EventAggregator::AddListener<SimulateInputGlobalEvent>(
         _listener.get(), [this](const SimulateInputGlobalEvent& event) { SimulateInputReact(event); });
@@ -74,27 +71,30 @@ void InputWorldModel::GetData()
     _clickPosition = glm::clamp(point, Vec2(0), screen);
 
     _rayHitList.fill({});
-    _rayHitCount = engine::physics::QueryPoint(ClickPosition(), _layerMask.AllMasks, _rayHitList);
-
+    _rayHitCount = 0;
     _buildings.fill({});
     _currentBuildingIndex = 0;
+    if (!_layerMask)
+        return;
+    _rayHitCount = engine::Physics2D::Current().OverlapPoint(ClickPosition(), _layerMask->AllMasks, _rayHitList);
+
     for (int i = 0; i < _rayHitCount; ++i) {
-        const engine::physics::PointHit& hit = _rayHitList[std::size_t(i)];
-        if (hit.node && hit.layer == _layerMask.BuildingsLayer && _currentBuildingIndex < MaxBuildingHits)
+        const engine::Hit2D& hit = _rayHitList[std::size_t(i)];
+        if (hit.collider && hit.layer == _layerMask->BuildingsLayer && _currentBuildingIndex < MaxBuildingHits)
             _buildings[std::size_t(_currentBuildingIndex++)] = hit;
     }
 
     if (HiddenMode) {
         UpgradeParts.clear();
-        for (int i = 0; i < _currentBuildingIndex && _buildings[std::size_t(i)].node; ++i)
-            if (auto* part = _buildings[std::size_t(i)].node->Get<UpgradePartComponent>())
+        for (int i = 0; i < _currentBuildingIndex && _buildings[std::size_t(i)].collider; ++i)
+            if (auto* part = _buildings[std::size_t(i)].collider->GetNode().Get<UpgradePartComponent>())
                 UpgradeParts.push_back(part);
         return;
     }
 
     _upgradePartComponent = nullptr;
-    for (int i = 0; i < _currentBuildingIndex && _buildings[std::size_t(i)].node; ++i)
-        if (auto* part = _buildings[std::size_t(i)].node->Get<UpgradePartComponent>()) {
+    for (int i = 0; i < _currentBuildingIndex && _buildings[std::size_t(i)].collider; ++i)
+        if (auto* part = _buildings[std::size_t(i)].collider->GetNode().Get<UpgradePartComponent>()) {
             _upgradePartComponent = part;
             break;
         }
@@ -103,7 +103,7 @@ void InputWorldModel::GetData()
 Building* InputWorldModel::CurrentConstructionElement() const
 {
     UpgradePartComponent* part = _upgradePartComponent.Get();
-    return part ? part->GetNode().GetInParents<Building>() : nullptr;
+    return part ? part->ConstructionElement() : nullptr;
 }
 
 Building* InputWorldModel::GetConstructionUnderClick()
@@ -120,7 +120,7 @@ bool InputWorldModel::IsOverUI() const
 bool InputWorldModel::IsNeedIgnore() const
 {
     return std::any_of(_rayHitList.begin(), _rayHitList.begin() + _rayHitCount,
-                       [](const engine::physics::PointHit& hit) { return hit.tag == IgnoreUItag; });
+                       [](const engine::Hit2D& hit) { return hit.collider && hit.collider->Tag() == IgnoreUItag; });
 }
 
 void InputWorldModel::PlayerInput(bool isNeedCheckOverUI)

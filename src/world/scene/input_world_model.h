@@ -2,7 +2,7 @@
 
 #include "core/reactive_value.h"
 #include "core/vocabulary.h"
-#include "engine/physics/point_query.h"
+#include "engine/physics/physics_2d.h"
 
 #include <array>
 #include <cstdint>
@@ -19,6 +19,7 @@ class MapConfig;
 
 /// The physics layers that the world's pointer looks at, by their numbers and as masks.
 struct RayCastLayersMask {
+    /// Looks the layers up by name.
     RayCastLayersMask();
 
     int TilesLayer = 0;
@@ -26,12 +27,12 @@ struct RayCastLayersMask {
     int BuildingsLayer = 0;
     int CharactersLayer = 0;
     int InteractiveComponentsLayer = 0;
-    std::uint32_t Default = 0;
-    std::uint32_t Tiles = 0;
-    std::uint32_t Buildings = 0;
-    std::uint32_t Characters = 0;
-    std::uint32_t InteractiveComponents = 0;
-    std::uint32_t AllMasks = 0;
+    engine::LayerMask Default;
+    engine::LayerMask Tiles;
+    engine::LayerMask Buildings;
+    engine::LayerMask Characters;
+    engine::LayerMask InteractiveComponents;
+    engine::LayerMask AllMasks;
 };
 
 enum class TypeOfInputSimulation { CLICK, SWIPE };
@@ -107,13 +108,14 @@ private:
     bool _pressBeganOverUI = false;
     Vec2 _firstClickOnScreen{0};
     const MapConfig* _config = nullptr;
-    RayCastLayersMask _layerMask;
+    /// Made by `Init`, once the physics exists.
+    std::optional<RayCastLayersMask> _layerMask;
     Ref<UpgradePartComponent> _upgradePartComponent;
     Vec2 _startedPos{0};
     Vec2 _clickPosition{0};
-    std::array<engine::physics::PointHit, MaxBuildingHits> _buildings{};
+    std::array<engine::Hit2D, MaxBuildingHits> _buildings{};
     int _currentBuildingIndex = 0;
-    std::array<engine::physics::PointHit, MaxHits> _rayHitList{};
+    std::array<engine::Hit2D, MaxHits> _rayHitList{};
     int _rayHitCount = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/map_upgrade_controller.h"
+#include "world/constructions/upgrade_object.h"
 #include "world/constructions/world_object_animation_controller.h"
 #include "world/scene/default_map_behaviour.h"
 #include "world/scene/input_world_model.h"
@@ -141,18 +142,19 @@ Building* MapController::GetConstructionByModel(const KeyObjectModel& model) con
     return nullptr;
 }
 
-const KeyObjectUpgradeModel* MapController::CurrentUpgradeModel(const Building& construction)
+UpgradeObject* MapController::UpgradeOf(const Building& construction) const
 {
-    const auto& upgrades = construction.KeyObjectModel().KeyObjectUpgradeModels;
-    const int index = construction.CurrentUpgradeObject().Index;
-    return index >= 0 && index < std::ssize(upgrades) ? upgrades[std::size_t(index)].get() : nullptr;
+    UpgradeObject* upgrade = construction.CurrentUpgradeObject();
+    if (!upgrade && _withoutStage.insert(construction.Name()).second)
+        Log::Error("{} shows no stage, and takes no taps", construction.Name());
+    return upgrade;
 }
 
-const Elements<UpgradeVisualModel>& MapController::CurrentVisualModels(const Building& construction)
+const Elements<UpgradeVisualModel>& MapController::CurrentVisualModels(const Building& construction) const
 {
     static const Elements<UpgradeVisualModel> none;
-    const KeyObjectUpgradeModel* upgrade = CurrentUpgradeModel(construction);
-    return upgrade ? upgrade->UpgradeVisualModels : none;
+    const UpgradeObject* upgrade = UpgradeOf(construction);
+    return upgrade ? upgrade->UpgradeVisualModels() : none;
 }
 
 void MapController::UnlockVisual(const std::string& visualId)

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +17,7 @@ class Building;
 class DefaultMapBehaviour;
 class InputWorldModel;
 class MapUpgradeController;
+class UpgradeObject;
 class WorldCameraController;
 class WorldController;
 class WorldObjectAnimationController;
@@ -58,10 +61,10 @@ public:
     Building* GetConstructionByModel(const KeyObjectModel& model) const;
     std::vector<Building*> Buildings() const;
 
-    /// The stage that a building shows; null for one past its list.
-    static const KeyObjectUpgradeModel* CurrentUpgradeModel(const Building& construction);
-    /// The looks of a building's present stage; empty when it has none.
-    static const Elements<UpgradeVisualModel>& CurrentVisualModels(const Building& construction);
+    /// The stage that a building shows. A building that shows none is passed over, with a log the first time.
+    UpgradeObject* UpgradeOf(const Building& construction) const;
+    /// The looks of a building's present stage; empty when it shows none.
+    const Elements<UpgradeVisualModel>& CurrentVisualModels(const Building& construction) const;
 
     void UnlockVisual(const std::string& visualId);
     /// In the given order, those that are not locked or that the player has unlocked.
@@ -93,6 +96,8 @@ private:
     std::unique_ptr<game::MapUpgradeController> _mapUpgradeController;
     std::vector<std::unique_ptr<BaseMapBehaviour>> _behaviours;
     BaseMapBehaviour* _currentBehaviour = nullptr;
+    /// The buildings without a stage that have been reported.
+    mutable std::set<std::string, std::less<>> _withoutStage;
 };
 
 } // namespace game

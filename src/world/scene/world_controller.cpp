@@ -10,6 +10,7 @@
 #include "gui/loader/loader_controller.h"
 #include "model/config/system_model.h"
 #include "model/world/world_model.h"
+#include "world/constructions/optimization_controller.h"
 #include "world/scene/assets_controller.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/disappearance_object_controller.h"
@@ -72,7 +73,6 @@ Task<> WorldController::Show()
     Camera& mainCamera = Hub().CameraManager().MainCamera();
     GeomUtils::init(&mainCamera);
 
-    _assetsController = std::make_unique<game::AssetsController>(*this);
     _prefabObjectsController = std::make_unique<game::PrefabObjectsController>();
     _sortObjectsController = std::make_unique<game::SortObjectsController>(*this);
     _tileController =
@@ -80,7 +80,6 @@ Task<> WorldController::Show()
     _lightController = std::make_unique<game::LightController>(*this);
     _disappearanceObjectController = std::make_unique<game::DisappearanceObjectController>(*this);
     _lockZoneController = std::make_unique<game::LockZoneController>(*this);
-    _keyObjectController = std::make_unique<game::KeyObjectController>();
     _pathController = std::make_unique<game::PathController>(Config().WorldModel->Path);
     _soundBuildController = std::make_unique<game::SoundBuildController>(*this);
 
@@ -88,6 +87,9 @@ Task<> WorldController::Show()
     Holder() = _buildWorldController->DontDestroyWorldController();
     _expansionAssetController = std::make_unique<game::ExpansionAssetController>(
         _buildWorldController->DontDestroyWorldController().IsFirstBuild());
+    _optimizationController = std::make_unique<game::OptimizationController>();
+    _keyObjectController = std::make_unique<game::KeyObjectController>(*_worldObject, *_expansionAssetController,
+                                                                       *_optimizationController);
     _worldCameraController = std::make_unique<game::WorldCameraController>(_config);
 
     const bool firstBuild = _buildWorldController->DontDestroyWorldController().IsFirstBuild();
@@ -132,7 +134,6 @@ void WorldController::Update()
     if (!_start)
         return;
     _worldInputController->LocalUpdate();
-    _assetsController->LocalUpdate();
 }
 
 void WorldController::LateUpdate()

@@ -15,12 +15,12 @@
 
 namespace game {
 
-class AssetsController;
 class BuildWorldController;
 class DisappearanceObjectController;
 class ExpansionAssetController;
 class LightController;
 class LockZoneController;
+class OptimizationController;
 class PathController;
 class PrefabObjectsController;
 class SortObjectsController;
@@ -60,7 +60,6 @@ public:
     game::WorldObjectController& WorldObjectController() const { return *_worldObject; }
     game::BuildWorldController& BuildWorldController() const { return *_buildWorldController; }
 
-    game::AssetsController& AssetsController() const { return *_assetsController; }
     game::ExpansionAssetController& ExpansionAssetController() const { return *_expansionAssetController; }
     game::SortObjectsController& SortObjectsController() const { return *_sortObjectsController; }
     game::PrefabObjectsController& PrefabObjectsController() const { return *_prefabObjectsController; }
@@ -72,6 +71,7 @@ public:
     }
     game::LockZoneController& LockZoneController() const { return *_lockZoneController; }
     game::KeyObjectController& KeyObjectController() const { return *_keyObjectController; }
+    game::OptimizationController& OptimizationController() const { return *_optimizationController; }
     game::PathController& PathController() const { return *_pathController; }
     game::SoundBuildController& SoundBuildController() const { return *_soundBuildController; }
 
@@ -106,7 +106,6 @@ private:
     std::vector<std::shared_ptr<WorldEditorBrushConfig>> _brushes;
     Ref<game::WorldObjectController> _worldObject;
 
-    std::unique_ptr<game::AssetsController> _assetsController;
     std::unique_ptr<game::ExpansionAssetController> _expansionAssetController;
     std::unique_ptr<game::PrefabObjectsController> _prefabObjectsController;
     std::unique_ptr<game::SortObjectsController> _sortObjectsController;
@@ -114,6 +113,7 @@ private:
     std::unique_ptr<game::LightController> _lightController;
     std::unique_ptr<game::DisappearanceObjectController> _disappearanceObjectController;
     std::unique_ptr<game::LockZoneController> _lockZoneController;
+    std::unique_ptr<game::OptimizationController> _optimizationController;
     std::unique_ptr<game::KeyObjectController> _keyObjectController;
     std::unique_ptr<game::PathController> _pathController;
     std::unique_ptr<game::SoundBuildController> _soundBuildController;

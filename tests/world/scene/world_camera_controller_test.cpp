@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace game {
 namespace {
 
@@ -27,20 +29,21 @@ TEST(WorldCamera, OpensWhereThePlayerLeftItWithASavedZoomBroughtIntoTheRange)
 {
     struct Case {
         game::CameraPosition saved;
-        Vec2 position;
+        std::optional<Vec2> position; ///< None for the world's configured start.
         float zoom;
     };
     for (const Case& start : {
-             Case{{}, {1900, 900}, 350},               // never moved: the configured start, halfway in
-             Case{{1000, 500, 420}, {1000, 500}, 420}, // where it was left
-             Case{{1000, 500, 30}, {1000, 500}, 200},  // a zoom saved as a percentage by an older game
-             Case{{1000, 500, 900}, {1000, 500}, 500}, // past the widest view
-             Case{{1000, 500, 0}, {1000, 500}, 200},   // no zoom: the component's own, brought into range
+             Case{{}, std::nullopt, 350},                  // never moved: the configured start, halfway in
+             Case{{1000, 500, 420}, Vec2(1000, 500), 420}, // where it was left
+             Case{{1000, 500, 30}, Vec2(1000, 500), 200},  // a zoom saved as a percentage by an older game
+             Case{{1000, 500, 900}, Vec2(1000, 500), 500}, // past the widest view
+             Case{{1000, 500, 0}, Vec2(1000, 500), 200},   // no zoom: the component's own, brought into range
          }) {
         SCOPED_TRACE(testing::Message() << start.saved.X << ", " << start.saved.Y << " at " << start.saved.Zoom);
         support::GameDriver game({.prepare = [&] { User().userWorld.CameraPosition = start.saved; }});
         game.StartToHome();
-        EXPECT_EQ(CameraPosition(), start.position);
+        const auto& world = *Views().GetSceneController<WorldController>();
+        EXPECT_EQ(CameraPosition(), start.position.value_or(Vec2(world.MapConfig().DefaultCameraPosition())));
         EXPECT_FLOAT_EQ(Camera().CameraZoom().Zoom(), start.zoom);
         EXPECT_FLOAT_EQ(Hub().CameraManager().MainCamera().Size(), start.zoom);
     }
