@@ -1,5 +1,7 @@
 #include "core/system_controller.h"
 
+#include "world/scene/map_config.h"
+
 #include "core/camera_manager.h"
 #include "core/core_application.h"
 #include "core/dispatch/action_system_controller.h"
@@ -213,7 +215,7 @@ Task<> SystemController::ContinueAfterResourcesLoaded()
 
     StartStatistics();
     Create<game::ExpansionController>();
-    loader.ContinueValidate(User(), Config());
+    loader.ContinueValidate(User(), Config(), MapConfig::OfWorldTemplate().ZoomLimits());
     User().Update();
     Statistics().SendInstallOrEnter();
 }

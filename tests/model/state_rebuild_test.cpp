@@ -87,7 +87,8 @@ TEST_F(StateRebuild, AnOlderSaveKeepsItsBelongingsAndPlaysTheQuestLineAgain)
     EXPECT_EQ(world.WeatherType, WeatherType::Storm);
     EXPECT_EQ(world.globalEffectType, GlobalEffectType::Night);
     EXPECT_THAT(world.GlobalEffects(), ElementsAre(testing::FieldsAre("lamp", true)));
-    EXPECT_THAT(world.CameraPosition, testing::FieldsAre(3, 4, 50));
+    EXPECT_THAT(world.CameraPosition, testing::FieldsAre(3, 4, 350))
+        << "half of the zoom range, which the camera reads";
     EXPECT_EQ(user->charactersState.FindCharacter("ann").Position, Vec3(10, 4, 4));
 }
 

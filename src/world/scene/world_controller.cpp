@@ -55,6 +55,7 @@ void WorldController::Describe(Fields<WorldController>& fields)
 {
     fields.Add("config", &WorldController::_config);
     fields.Add("brushes", &WorldController::_brushes);
+    fields.Add("worldObjectAnimationConfig", &WorldController::_worldObjectAnimationConfig);
 }
 
 WorldController::WorldController() = default;
@@ -123,8 +124,13 @@ Task<> WorldController::AfterWorldBuilt()
 
 void WorldController::Init()
 {
-    _worldCameraController->LockCamera(CameraMoveState::UNLOCK);
-    _worldInputController.EnableUserInput(true);
+    game::WorldCameraController& camera = *_worldCameraController;
+    camera.LockCamera(CameraMoveState::UNLOCK);
+    _mapController = std::make_unique<game::MapController>(_worldObjectAnimationConfig, camera);
+    _worldInputController = std::make_unique<game::WorldInputController>(_config, *_mapController);
+    _worldInputController->InitCameraComponents(camera.CameraZoom(), camera.CameraMove());
+    _worldInputController->EnableUserInput(true);
+    _mapController->Init(this, _worldInputController->InputWorldModel());
     _start = true;
 }
 
@@ -132,14 +138,14 @@ void WorldController::Update()
 {
     if (!_start)
         return;
-    _worldInputController.LocalUpdate();
+    _worldInputController->LocalUpdate();
 }
 
 void WorldController::LateUpdate()
 {
     if (!_start)
         return;
-    _worldInputController.LocalUpdateLate();
+    _worldInputController->LocalUpdateLate();
     // Twice: the second pass settles what the first one's pull-back changed.
     _worldCameraController->ClampCameraMovement();
     _worldCameraController->ClampCameraMovement();
@@ -148,6 +154,11 @@ void WorldController::LateUpdate()
 void WorldController::Clean()
 {
     Config().WorldModel->InputWorldModel = nullptr;
+    Config().WorldModel->State = MapState::DEFAULT;
+    if (_mapController)
+        _mapController->Dispose();
+    if (_worldCameraController)
+        _worldCameraController->Dispose();
 }
 
 Task<> WorldController::Hide()

@@ -3,6 +3,7 @@
 #include "gui/base_viewer_controller.h"
 #include "world/characters/characters_controller.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/constructions/world_object_animation_controller.h"
 #include "world/scene/map_config.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/tile_brushes.h"
@@ -74,12 +75,22 @@ public:
     game::PathController& PathController() const { return *_pathController; }
     game::SoundBuildController& SoundBuildController() const { return *_soundBuildController; }
 
-    game::MapController& MapController() { return _mapController; }
-    game::WorldCameraController& WorldCameraController() { return *_worldCameraController; }
-    game::WorldInputController& WorldInputController() { return _worldInputController; }
+    // These three exist from the end of the build until the scene is hidden.
+    game::MapController& MapController() { return Require(_mapController); }
+    game::WorldCameraController& WorldCameraController() { return Require(_worldCameraController); }
+    game::WorldInputController& WorldInputController() { return Require(_worldInputController); }
+    game::MapController* FindMapController() const { return _mapController.get(); }
     game::CharactersController& CharactersController() { return _charactersController; }
 
 private:
+    template <class T>
+    static T& Require(const std::unique_ptr<T>& controller)
+    {
+        if (!controller)
+            throw std::logic_error("the world scene has not started");
+        return *controller;
+    }
+
     void OnCreated() override;
     void OnDestroyed() override;
     void Update() override;
@@ -91,6 +102,7 @@ private:
     void Clean();
 
     game::MapConfig _config;
+    WorldObjectAnimationConfig _worldObjectAnimationConfig;
     std::vector<std::shared_ptr<WorldEditorBrushConfig>> _brushes;
     Ref<game::WorldObjectController> _worldObject;
 
@@ -108,8 +120,9 @@ private:
     std::unique_ptr<game::BuildWorldController> _buildWorldController;
     std::unique_ptr<game::WorldCameraController> _worldCameraController;
 
-    game::MapController _mapController;
-    game::WorldInputController _worldInputController;
+    // The input first, so that the map, which listens to it, goes first.
+    std::unique_ptr<game::WorldInputController> _worldInputController;
+    std::unique_ptr<game::MapController> _mapController;
     game::CharactersController _charactersController;
 
     bool _start = false;
