@@ -4,6 +4,9 @@
 #include "model/counters.h"
 #include "model/lookup.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace game {
 
 void UserData::Describe(Fields<UserData>& fields)
@@ -76,8 +79,16 @@ void UserData::SetCurrentLanguage(std::string language)
     Change.Raise();
 }
 
+int UserData::NextMatch3Level() const
+{
+    return _maxCompletedMatch3Level < std::numeric_limits<int>::max() ? _maxCompletedMatch3Level + 1
+                                                                      : _maxCompletedMatch3Level;
+}
+
 void UserData::SetMaxCompletedMatch3Level(int level)
 {
+    // Held within the range that a state is read back in, so that what is saved can always be loaded again.
+    level = std::clamp(level, 0, MaxLevelCount);
     const int before = std::exchange(_maxCompletedMatch3Level, level);
     MaxCompletedMatch3LevelChanged.Raise(before, level);
     Change.Raise();
