@@ -38,7 +38,8 @@ struct NodeDrawing {
     float opacity = 1;
     /// Starts as that of the parent, and must last until the frame has been drawn.
     const Look* look = nullptr;
-    /// In world space: all that the node and those below it draw. A camera that does not see it skips them.
+    /// In world space: all that the node and those below it draw, all on the node's layer. A camera that does not see
+    /// it, or does not see that layer, skips them.
     std::optional<Rect> subtreeBounds;
 };
 

@@ -87,13 +87,16 @@ Task<> SortObjectsController::ApplyObject(std::shared_ptr<const SortObjectModel>
     }
     if (!node.IsDoomed()) {
         object.SetName(model->Name);
-        object.updateView(std::move(sprite), false);
-        if (model->BrushSide == BrushSide::CENTER && model->IsCastShadow)
-            node.SetLocalEulerAngles({-30, 0, 0});
-        else if (model->BrushSide != BrushSide::CENTER)
+        if (model->BrushSide == BrushSide::CENTER) {
+            object.updateView(sprite, false);
+            if (model->IsCastShadow)
+                node.SetLocalEulerAngles({-30, 0, 0});
+        } else if (sprite) {
+            _sortObjectController.UpdateView(node, *sprite, model->BrushSide, false);
             object.SetFlip(model->RotateX);
-
-        Enclose(object);
+        }
+        if (sprite)
+            Enclose(object, *sprite);
         _kept->Objects.emplace_back(object);
         const Vec2 tile = object.SetIndexSource(index, model->IgnorePivot);
         _kept->ObjectsIndexes[tile].emplace_back(object);
@@ -111,13 +114,15 @@ Node& SortObjectsController::CellOf(Node& layer, Vec2 point)
     return *found;
 }
 
-void SortObjectsController::Enclose(const WorldObject& object)
+void SortObjectsController::Enclose(const WorldObject& object, const engine::Sprite& sprite)
 {
-    const SpriteRenderer* renderer = object.GetSpriteRenderer();
-    auto* bounds = object.GetNode().Parent()->Get<engine::DrawBounds>();
-    if (!renderer || !renderer->GetSprite() || !bounds)
+    const Node& cell = *object.GetNode().Parent();
+    auto* bounds = cell.Get<engine::DrawBounds>();
+    if (!bounds)
         return;
-    const Rect drawn = object.GetNode().Parent()->LocalToWorld().Inverse().Bounds(renderer->WorldBounds());
+    const SpriteRenderer* renderer = object.GetSpriteRenderer();
+    const Rect world = renderer ? renderer->WorldBounds() : object.GetNode().LocalToWorld().Bounds(sprite.Bounds());
+    const Rect drawn = cell.LocalToWorld().Inverse().Bounds(world);
     const Rect old = bounds->Bounds();
     bounds->SetBounds(old.Size() == Vec2(0) ? drawn : old.Joined(drawn));
 }

@@ -3,6 +3,7 @@
 #include "core/base_controller.h"
 #include "engine/render/sprite.h"
 #include "world/scene/kept_world.h"
+#include "world/scene/sort_object_controller.h"
 
 #include <map>
 #include <memory>
@@ -41,9 +42,10 @@ private:
     /// The square of `layer` that holds a point of the world.
     Node& CellOf(Node& layer, Vec2 point);
     /// Makes the bounds of the object's square hold its picture.
-    static void Enclose(const WorldObject& object);
+    static void Enclose(const WorldObject& object, const engine::Sprite& sprite);
 
     WorldController& _worldController;
+    SortObjectController _sortObjectController;
     Ref<Node> _sortObjectsContainer;
     Ref<Node> _aboveObjectsContainer;
     Ref<Node> _underObjectsContainer;

@@ -265,10 +265,12 @@ TEST_F(RenderTest, LinesTurnCornersWithoutGaps)
 
 TEST_F(RenderTest, BatchesMergeOnlyWhereThePictureStaysTheSame)
 {
+    // A material of their own keeps the green ones apart, since textures alone no longer part plain batches.
     const SpritePtr green = SpriteOf(Bitmap({1, 1}, ToPixel(Green)));
+    const MaterialPtr plainToo = Material::FromSource("plain too", "vec4 Shade() { return Sample(uv) * tint; }");
     for (const float x : {0.f, 2.f, 4.f}) {
         AddColumns(root, x, x + 2, Red);
-        AddSprite(root, green, {x + 0.5f, 3.5f});
+        AddSprite(root, green, {x + 0.5f, 3.5f}).SetMaterial(plainToo);
     }
     AddSprite(root, SpriteOf(Bitmap({1, 1})), {50, 0});
     EXPECT_EQ(DrawCalls(), 2);
@@ -302,6 +304,30 @@ TEST_F(RenderTest, ASubtreeWhoseBoundsLieOutOfViewIsNotVisited)
     hidden.SetLocalPosition({4, 0, 0});
     EXPECT_THAT(Picture(), ElementsAre("........", ".R...R..", ".R...R..", "........"));
     EXPECT_EQ(hiddenVisits.visits, 1);
+
+    // A layer that the camera does not see leaves the whole cell out too.
+    constexpr int HiddenLayer = 5;
+    hidden.SetLayer(HiddenLayer);
+    camera.SetCullingMask(~(1u << HiddenLayer));
+    EXPECT_THAT(Picture(), ElementsAre("........", ".R......", ".R......", "........"));
+    EXPECT_EQ(hiddenVisits.visits, 1);
+}
+
+TEST_F(RenderTest, PlainSpritesOfSeveralTexturesShareACallUpToItsPages)
+{
+    // Eight sprites of five textures in a row, each a pixel of its own colour, the last texture again at the end.
+    const Color colours[] = {Red, Green, Blue, White, {1, 1, 0}};
+    std::vector<SpritePtr> sprites;
+    for (const Color colour : colours)
+        sprites.push_back(SpriteOf(Bitmap({1, 1}, ToPixel(colour))));
+    for (int x = 0; const int texture : {0, 1, 2, 3, 0, 2, 4, 4})
+        AddSprite(root, sprites[texture], {0.5f + float(x++), 3.5f});
+
+    EXPECT_EQ(Picture()[0], "RGBWRBYY");
+    EXPECT_EQ(DrawCalls(), 2);
+    // A mask or a material of its own parts a batch as before.
+    AddSprite(root, sprites[0], {7.5f, 2.5f}).SetMaskInteraction(MaskInteraction::VisibleInside);
+    EXPECT_EQ(DrawCalls(), 3);
 }
 
 #if __has_feature(address_sanitizer)
@@ -338,6 +364,19 @@ TEST_F(RenderTest, TexturesAreLoadedWhenFirstSeenAndAgainAfterUnloading)
     EXPECT_EQ(Picture()[0], "......RR");
     texture->Unload();
     EXPECT_EQ(Picture()[0], "......GG");
+}
+
+TEST_F(RenderTest, PastingIntoADrawnTextureChangesJustThatPart)
+{
+    const auto texture = std::make_shared<Texture>(Bitmap({3, 2}, ToPixel(Red)), Sampling{.mipmaps = false});
+    AddSprite(root, Sprite::Of(texture), {1.5f, 3});
+    EXPECT_EQ(Picture()[0], "RRR.....");
+
+    texture->Paste(Bitmap({1, 1}, ToPixel(Green)), {2, 1});
+    texture->Paste(Bitmap({1, 1}, ToPixel(Blue)), {0, 0});
+    EXPECT_THAT(Picture(), ElementsAre("BRR.....", "RRG.....", "........", "........"));
+    texture->Paste(Bitmap({2, 1}, ToPixel(White)), {1, 0});
+    EXPECT_THAT(Picture(), ElementsAre("BWW.....", "RRG.....", "........", "........"));
 }
 
 } // namespace

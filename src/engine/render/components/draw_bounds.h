@@ -4,9 +4,10 @@
 
 namespace engine {
 
-/// Says that all that its node and the nodes below it draw lies within a rectangle, so that a camera that does not see
-/// the rectangle passes over the whole subtree without visiting it. Nodes with bounds nested in a grid are the spatial
-/// index of a large map: what lies off the screen costs one test per cell.
+/// Says that all that its node and the nodes below it draw lies within a rectangle, on the node's layer, so that a
+/// camera that does not see the rectangle or the layer passes over the whole subtree without visiting it. Nodes with
+/// bounds in a grid are the spatial index of a large map: what lies off the screen costs one test per cell, and so does
+/// a cell that only a camera drawing into a target sees.
 ///
 /// The rectangle is the node's own, so it moves, turns and scales with the node. It must hold what is drawn below: what
 /// pokes out of it disappears as soon as the rectangle leaves the view. `Fit` measures it.
