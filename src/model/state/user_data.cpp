@@ -1,6 +1,7 @@
 #include "model/state/user_data.h"
 
 #include "engine/json/fields.h"
+#include "model/counters.h"
 #include "model/lookup.h"
 
 namespace game {
@@ -35,9 +36,9 @@ void UserData::Describe(Fields<UserData>& fields)
     fields.Add("lastRateUsCheck", &UserData::lastRateUsCheck);
     fields.Add("stateValidated", &UserData::stateValidated);
     fields.Add("statisticData", &UserData::statisticData);
-    fields.Add("levelAttempts", &UserData::levelAttempts);
+    fields.Ranged("levelAttempts", &UserData::levelAttempts, 0, MaxCount);
     fields.Add("CurrentLanguage", &UserData::_currentLanguage);
-    fields.Add("MaxCompletedMatch3Level", &UserData::_maxCompletedMatch3Level);
+    fields.Ranged("MaxCompletedMatch3Level", &UserData::_maxCompletedMatch3Level, 0, MaxLevelCount);
 }
 
 std::unique_ptr<UserData> UserData::Parse(std::string_view text, std::string_view file)

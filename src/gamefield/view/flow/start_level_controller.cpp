@@ -21,6 +21,9 @@
 namespace game {
 namespace {
 
+/// A shipped level holds a few kilobytes.
+constexpr std::size_t MaxLevelFileBytes = 4 << 20;
+
 void HideStartWindows()
 {
     for (const Window window : {Window::StartMatch3Level, Window::LevelFailed, Window::MoreStar})
@@ -55,7 +58,7 @@ bool StartLevelController::LoadNextLevel()
 void StartLevelController::LoadTestLevel(const std::string& path)
 {
     if (!_levelData)
-        Adopt(LevelData::Parse(engine::FileSystem::Current().Read(path), path));
+        Adopt(LevelData::Parse(engine::FileSystem::Current().Read(path, MaxLevelFileBytes), path));
 }
 
 void StartLevelController::LoadLevel(int number)
