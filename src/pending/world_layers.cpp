@@ -1,14 +1,10 @@
 #include "core/resources/resource_manager.h"
 #include "world/scene/disappearance_object_controller.h"
 #include "world/scene/light_controller.h"
-#include "world/scene/path_controller.h"
 
 namespace game {
 
 
-PathController::PathController(Elements<PathModel>) {}
-
-void PathController::SetContainer(Node&) {}
 
 LightController::LightController(WorldController&) {}
 
