@@ -23,13 +23,16 @@ constexpr float OpenRadius = 13.5f;
 
 enum class Ground { Sea, Reef, Shallows, Beach, Grass, Garden, Sand, Paving };
 
-/// The brush of each ground, and the one used in its place where the art has none of its own.
+/// The brush of each ground, the one used in its place where the art has none of its own, and how thickly it is
+/// decorated against the lawn: the beach is busy, the water calm, and roads stay clear to walk on.
 constexpr struct {
     const char* brush;
     Ground standIn;
+    float decorations;
 } Grounds[] = {
-    {"sea", Ground::Shallows}, {"reef", Ground::Shallows}, {"shallows", Ground::Shallows}, {"beach", Ground::Beach},
-    {"grass", Ground::Grass},  {"garden", Ground::Grass},  {"sand", Ground::Beach},        {"paving", Ground::Sand},
+    {"sea", Ground::Shallows, 0.1f}, {"reef", Ground::Shallows, 0.5f}, {"shallows", Ground::Shallows, 0.25f},
+    {"beach", Ground::Beach, 1.4f},  {"grass", Ground::Grass, 1},      {"garden", Ground::Grass, 0.8f},
+    {"sand", Ground::Beach, 0},      {"paving", Ground::Sand, 0},
 };
 
 bool IsLand(Ground ground)
@@ -114,6 +117,7 @@ public:
         PlaceBuildings();
         PlantGardens();
         TileTheGround();
+        AddPrefabs();
         Decorate();
         LockZones();
         AddSounds();
@@ -515,7 +519,7 @@ private:
         for (std::size_t i = open.size(); i > 1; --i)
             std::swap(open[i - 1], open[std::size_t(_chance.Below(int(i)))]);
 
-        const float density = float(DecorationGoal) / float(open.size()) * 2.2f;
+        const float density = float(DecorationGoal) / float(open.size()) * 2.6f;
         std::set<std::pair<int, int>> used;
         int placedCount = 0;
         for (const LatticePoint point : open) {
@@ -523,7 +527,8 @@ private:
                 break;
             const Vec2 world = CellOf(point).Position();
             // Decorations gather in groves and leave clearings.
-            if (used.contains({point.a, point.b}) || !_chance.OneIn(density * Noise(world.x / 300, world.y / 150, 3)))
+            const float chance = density * Grounds[int(GroundAt(point))].decorations;
+            if (used.contains({point.a, point.b}) || !_chance.OneIn(chance * Noise(world.x / 300, world.y / 150, 3)))
                 continue;
             const std::string& ground = Grounds[int(GroundAt(point))].brush;
             const bool streetSide = IsBesidePaving(point) && _chance.OneIn(0.7f);
@@ -641,6 +646,37 @@ private:
             }
         });
         return best;
+    }
+
+    /// Boats and buoys that move on the water, from templates of their own.
+    void AddPrefabs()
+    {
+        const struct {
+            const char* prefab;
+            Ground water;
+            float heading;
+        } placed[] = {
+            {"WorldBobbingBoat", Ground::Shallows, 300},
+            {"WorldBobbingBoat", Ground::Shallows, 200},
+            {"WorldBobbingBoat", Ground::Shallows, 20},
+            {"WorldSailboat", Ground::Sea, 330},
+            {"WorldSailboat", Ground::Sea, 150},
+            {"WorldBuoy", Ground::Sea, 270},
+            {"WorldBuoy", Ground::Sea, 240},
+        };
+        for (const auto& [prefab, water, heading] : placed) {
+            const auto point = FindToward(heading, water);
+            if (!point)
+                continue;
+            _taken[Slot(*point)] = true;
+            auto model = std::make_shared<PrefabObjectModel>();
+            model->ID = fmt::format("Prefab_{}", _result.world.Prefabs.size() + 1);
+            model->PrefabName = prefab;
+            model->Position = CellOf(*point).Position();
+            // Sorted among the rest by its height on the map, as every sorted object is.
+            model->ZPosition = model->Position.y;
+            _result.world.Prefabs.push_back(model);
+        }
     }
 
     void AddSound(LatticePoint point, const char* clip, Vec2 range)

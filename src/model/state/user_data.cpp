@@ -4,6 +4,8 @@
 #include "model/counters.h"
 #include "model/lookup.h"
 
+#include <limits>
+
 namespace game {
 
 void UserData::Describe(Fields<UserData>& fields)
@@ -74,6 +76,12 @@ void UserData::SetCurrentLanguage(std::string language)
 {
     _currentLanguage = std::move(language);
     Change.Raise();
+}
+
+int UserData::NextMatch3Level() const
+{
+    return _maxCompletedMatch3Level < std::numeric_limits<int>::max() ? _maxCompletedMatch3Level + 1
+                                                                      : _maxCompletedMatch3Level;
 }
 
 void UserData::SetMaxCompletedMatch3Level(int level)

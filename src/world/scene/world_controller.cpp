@@ -11,6 +11,7 @@
 #include "model/config/system_model.h"
 #include "model/world/world_model.h"
 #include "world/constructions/optimization_controller.h"
+#include "world/constructions/visual_upgrade_controller.h"
 #include "world/scene/assets_controller.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/disappearance_object_controller.h"
@@ -90,6 +91,10 @@ Task<> WorldController::Show()
     _optimizationController = std::make_unique<game::OptimizationController>();
     _keyObjectController = std::make_unique<game::KeyObjectController>(*_worldObject, *_expansionAssetController,
                                                                        *_optimizationController);
+    _keyObjectController->VisualUpgradeController().SetTileLayer(
+        [this](const std::shared_ptr<UpgradeTileModel>& tile, UpgradeObject& upgradeObject) {
+            _tileController->ApplyTileUpgrade(tile, GeomUtils::indexToKey(tile->IndexSource), upgradeObject);
+        });
     _worldCameraController = std::make_unique<game::WorldCameraController>(_config);
 
     const bool firstBuild = _buildWorldController->DontDestroyWorldController().IsFirstBuild();

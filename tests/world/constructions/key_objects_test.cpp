@@ -1,4 +1,6 @@
 #include "construction_fixture.h"
+#include "engine/render/components/sorting_group.h"
+#include "engine/scene/stage.h"
 
 namespace game {
 namespace {
@@ -330,6 +332,37 @@ TEST_F(KeyObjects, ALookThatCannotBeBuiltLeavesTheBuildingAtItsStage)
     driver.Errors().Expect("the key object hut could not show its stage hut_ruin");
     Building& building = Build(broken);
     EXPECT_NE(building.CurrentUpgradeObject(), nullptr) << "a look that cannot be built leaves the stage standing";
+}
+
+TEST_F(KeyObjects, InUpgradeModePartsWaitInvisibleForTheirAriseAndEffectsComeOnlyInFinalForm)
+{
+    engine::Stage::Current().Templates().Define("fx_smoke", R"({"SpriteRenderer": {}})");
+    auto& look = *hut->KeyObjectUpgradeModels[1]->UpgradeVisualModels[0];
+    for (const char* prefab : {"fx_smoke", "fx_lost"}) {
+        auto effect = std::make_shared<UpgradeEffectModel>();
+        effect->PrefabName = prefab;
+        effect->ObjectType = OBJECT_TYPE::UNDER_WATER;
+        effect->Scale = {1, 1};
+        look.UpgradeEffectModels.push_back(effect);
+    }
+    Building& building = Build(hut);
+    auto& upgrades = keyObjects->KeyObjectUpgradeController();
+
+    const Ref<UpgradeObject> arising =
+        driver.Await(upgrades.ApplyKeyObjectUpgrade(hut->KeyObjectUpgradeModels[1], 0, building.GetNode()));
+    const UpgradeVisualComponent& hidden = *arising->CurrentUpgradeVisual();
+    EXPECT_THAT(hidden.UpgradeEffectComponents(), IsEmpty());
+    for (const UpgradePartComponent* part : hidden.UpgradePartComponents())
+        EXPECT_EQ(part->CurrentSpriteRenderer()->GetColor(), Color(1, 1, 1, 0));
+
+    driver.Errors().Expect("fx_lost is null");
+    const Ref<UpgradeObject> standing =
+        driver.Await(upgrades.StaticKeyObjectUpgrade(hut->KeyObjectUpgradeModels[1], 0, building.GetNode()));
+    const auto effects = standing->CurrentUpgradeVisual()->UpgradeEffectComponents();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->GetNode().Get<engine::SortingGroup>()->SortingLayer(), "Under_water");
+    EXPECT_EQ(standing->CurrentUpgradeVisual()->UpgradePartComponents()[0]->CurrentSpriteRenderer()->GetColor(),
+              Color(1, 1, 1, 1));
 }
 
 } // namespace

@@ -42,15 +42,16 @@ bool StartLevelController::LoadNextLevel()
         return false;
     }
 
+    const int number = levels.GetNextLevelIdent(current);
     try {
         if (testLevel)
             LoadTestLevel(*testLevel);
         else
-            LoadLevel(levels.GetNextLevelIdent(current));
+            LoadLevel(number);
         return true;
     } catch (const std::exception& error) {
         _loadError = error.what();
-        Log::Error("The level cannot be loaded: {}", _loadError);
+        Log::Error("Level {} cannot be loaded: {}", testLevel.value_or(std::to_string(number)), _loadError);
         return false;
     }
 }
