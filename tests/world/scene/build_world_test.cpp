@@ -225,7 +225,7 @@ TEST(WorldBuild, DrawsTheGroundInBatchesThatAreBuiltOnce)
     EXPECT_EQ(batch.Rebuilds(), rebuilds + 1) << "only the chunk of a changed tile";
 
     // A wide view draws pictures of the chunks, made once each and again only after a change.
-    Hub().CameraManager().MainCamera().SetSize(game.World().MapConfig().ZoomLimits().MaxZoom);
+    game.World().WorldCameraController().ZoomCamera(100);
     game.Step();
     game.Screenshot("world_fixture_wide");
     const int bakes = batch.Bakes();
