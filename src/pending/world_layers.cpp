@@ -1,22 +1,8 @@
 #include "core/resources/resource_manager.h"
 #include "world/scene/disappearance_object_controller.h"
 #include "world/scene/light_controller.h"
-#include "world/scene/lock_zone_controller.h"
-#include "world/scene/path_controller.h"
 
 namespace game {
-
-LockZoneController::LockZoneController(WorldController&) {}
-
-void LockZoneController::SetContainer(Node&) {}
-
-void LockZoneController::Keep(KeptWorld::Zones&) {}
-
-void LockZoneController::ApplyLockZone(std::shared_ptr<LockZoneModel>) {}
-
-PathController::PathController(Elements<PathModel>) {}
-
-void PathController::SetContainer(Node&) {}
 
 LightController::LightController(WorldController&) {}
 

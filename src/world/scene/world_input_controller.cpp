@@ -1,6 +1,6 @@
 #include "world/scene/world_input_controller.h"
 
-#include "core/dispatch/event_aggregator.h"
+#include "core/hub.h"
 #include "engine/input/finger_set.h"
 #include "model/config/system_model.h"
 #include "model/world/world_model.h"
@@ -9,7 +9,6 @@
 #include "world/scene/input_world_model.h"
 #include "world/scene/map_config.h"
 #include "world/scene/map_controller.h"
-#include "world/scene/world_camera_controller.h"
 
 namespace game {
 namespace {
@@ -20,9 +19,7 @@ constexpr float HoldShownFrom = 0.2f;
 } // namespace
 
 WorldInputController::WorldInputController(const MapConfig& mapConfig, game::MapController& mapController)
-    : _inputWorldModel(std::make_shared<game::InputWorldModel>()),
-      _config(mapConfig),
-      _mapController(mapController)
+    : _inputWorldModel(std::make_shared<game::InputWorldModel>()), _config(mapConfig), _mapController(mapController)
 {
     _inputWorldModel->Init(_config);
     Config().WorldModel->InputWorldModel = _inputWorldModel;
@@ -52,19 +49,11 @@ Building* WorldInputController::GetConstructionUnderClick()
     return _inputWorldModel->GetConstructionUnderClick();
 }
 
-void WorldInputController::Injections()
-{
-    if (!_worldCameraController)
-        EventAggregator::Inject<WorldCameraController>(
-            [this](WorldCameraController& camera) { _worldCameraController = camera; });
-}
-
 void WorldInputController::MapStateBehaviour()
 {
     // The interface takes the pointer first, and keeps a press that began on it.
     if (_inputWorldModel->IsOverUI() || _inputWorldModel->IsPressOnUI())
         return;
-    Injections();
 
     WorldModel& world = *Config().WorldModel;
     switch (world.State) {

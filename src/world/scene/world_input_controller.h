@@ -11,7 +11,6 @@ class CameraMove;
 class GestureCameraZoom;
 class InputWorldModel;
 class MapController;
-class WorldCameraController;
 class MapConfig;
 
 /// Reads the player's touches on the world: it steps the pointer, hands the frame to the camera's pan and zoom while
@@ -40,13 +39,11 @@ private:
     void MapStateBehaviour();
     void CheckTapOnBuilding();
     void MoveCameraAndZoom();
-    void Injections();
 
     std::shared_ptr<game::InputWorldModel> _inputWorldModel;
     Ref<GestureCameraZoom> _gestureCameraZoom;
     Ref<CameraMove> _gestureCameraMove;
     const MapConfig& _config;
-    Ref<WorldCameraController> _worldCameraController;
     game::MapController& _mapController;
     bool _enableUserInput = true;
 };
