@@ -1,4 +1,3 @@
-#include "core/resources/resource_manager.h"
 #include "world/scene/disappearance_object_controller.h"
 #include "world/scene/light_controller.h"
 
