@@ -47,8 +47,9 @@ public:
     WideWorld() : _game(ShippedWorld())
     {
         _game.StartToHome();
+        Views().GetSceneController<WorldController>()->WorldCameraController().ZoomCamera(100);
+        _game.Step();
         Camera& camera = Hub().CameraManager().MainCamera();
-        camera.SetSize(Views().GetSceneController<WorldController>()->MapConfig().ZoomLimits().MaxZoom);
         const auto& tiles = Config().WorldModel->Tiles;
         Rect land{tiles.front()->Position, tiles.front()->Position};
         for (const auto& tile : tiles)

@@ -15,10 +15,9 @@ TEST(WorldScreens, TheShippedIslandFreshAndAtBothEndsOfTheZoom)
     game.StartToHome();
     game.Screenshots("world");
 
-    const ZoomLimit& zoom = Views().GetSceneController<WorldController>()->MapConfig().ZoomLimits();
-    Camera& camera = Hub().CameraManager().MainCamera();
-    for (const auto& [name, size] : {std::pair("world_zoom_in", zoom.MinZoom), {"world_zoom_out", zoom.MaxZoom}}) {
-        camera.SetSize(size);
+    WorldCameraController& camera = Views().GetSceneController<WorldController>()->WorldCameraController();
+    for (const auto& [name, percent] : {std::pair("world_zoom_in", 0.f), {"world_zoom_out", 100.f}}) {
+        camera.ZoomCamera(percent);
         game.Step();
         game.Screenshot(name);
     }
