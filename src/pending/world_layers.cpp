@@ -4,8 +4,6 @@
 
 namespace game {
 
-
-
 LightController::LightController(WorldController&) {}
 
 void LightController::SetContainer(Node&) {}

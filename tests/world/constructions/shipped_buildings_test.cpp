@@ -25,8 +25,15 @@ constexpr Vec2 BuildingFocus{0, 120};
 void ShowStage(support::GameDriver& game, KeyObjectController& keyObjects, Building& building, int stage, int look)
 {
     UpgradeObject* old = building.CurrentUpgradeObject();
-    const Ref<UpgradeObject> fresh = game.Await(keyObjects.KeyObjectUpgradeController().StaticKeyObjectUpgrade(
-        building.KeyObjectModel().KeyObjectUpgradeModels.at(stage), look, building.GetNode()));
+    const auto& stageModel = building.KeyObjectModel().KeyObjectUpgradeModels.at(stage);
+    // A tile building keeps its one upgrade object, and lays the tiles of the look that it shows.
+    if (building.KeyObjectModel().KeyObjectType == KeyObjectType::Tile && old) {
+        keyObjects.KeyObjectUpgradeController().ApplyTileKeyObjectUpgrade(stageModel, look, *old, false);
+        building.SetUpgradeObject(*old);
+        return;
+    }
+    const Ref<UpgradeObject> fresh = game.Await(
+        keyObjects.KeyObjectUpgradeController().StaticKeyObjectUpgrade(stageModel, look, building.GetNode()));
     if (old) {
         keyObjects.UnloadAssets(*old, *fresh);
         old->Destroy();
@@ -44,14 +51,14 @@ TEST(ShippedBuildings, EveryStageAndLookOfEveryBuildingStandsWithAllItsParts)
     ASSERT_FALSE(keyObjects.Buildings().empty());
 
     for (Building* building : keyObjects.Buildings()) {
-        if (building->KeyObjectModel().KeyObjectType == KeyObjectType::Tile)
-            continue;
         const auto& stages = building->KeyObjectModel().KeyObjectUpgradeModels;
         for (int stage = 0; stage < std::ssize(stages); ++stage) {
             for (int look = 0; look < std::ssize(stages[stage]->UpgradeVisualModels); ++look) {
                 SCOPED_TRACE(fmt::format("{} stage {} look {}", building->Name(), stage, look));
                 ShowStage(game, keyObjects, *building, stage, look);
+                game.Step();
                 const UpgradeVisualComponent& shown = *building->CurrentUpgradeObject()->CurrentUpgradeVisual();
+                EXPECT_EQ(shown.UpgradeVisualModel(), stages[stage]->UpgradeVisualModels[look]);
                 EXPECT_EQ(shown.UpgradePartComponents().size(),
                           stages[stage]->UpgradeVisualModels[look]->UpgradeComponentModels.size());
                 for (const UpgradePartComponent* part : shown.UpgradePartComponents())
