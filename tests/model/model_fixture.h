@@ -10,8 +10,8 @@
 #include "model/saving/state_loader.h"
 #include "model/state/user_data.h"
 #include "support/core/error_watch.h"
-#include "world/scene/map_config.h"
 #include "support/core/temporary_folder.h"
+#include "world/scene/map_config.h"
 
 #include <gmock/gmock.h>
 

@@ -11,12 +11,16 @@
 #include "model/world/key_object_model.h"
 #include "model/world/world_model.h"
 #include "world/constructions/building.h"
+#include "world/constructions/key_object_controller.h"
 #include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/upgrade_object.h"
+#include "world/constructions/visual_upgrade_controller.h"
 #include "world/constructions/world_object_animation_controller.h"
+#include "world/scene/geom_utils.h"
 #include "world/scene/input_world_model.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/world_camera_controller.h"
+#include "world/scene/world_controller.h"
 
 namespace game {
 namespace {
@@ -65,8 +69,7 @@ void DefaultMapBehaviour::SingleTap()
 
 void DefaultMapBehaviour::LongTap(Building* construction, float currentTapDuration, float longTapDuration)
 {
-    if (Building* under = _inputWorldModel.CurrentConstructionElement())
-        construction = under;
+    construction = ResolveConstruction(construction);
     if (!construction)
         return;
 
@@ -92,6 +95,25 @@ void DefaultMapBehaviour::LongTap(Building* construction, float currentTapDurati
     pointer.OnHoldClick(currentTapDuration, longTapDuration);
     if (currentTapDuration >= longTapDuration)
         LongTap(Ref<Building>(construction));
+}
+
+Building* DefaultMapBehaviour::ResolveConstruction(Building* construction)
+{
+    if (Building* under = _inputWorldModel.CurrentConstructionElement())
+        return under;
+    if (_currentModel)
+        return _mapController.GetConstructionByModel(*_currentModel);
+
+    const WorldController* world = _mapController.WorldController();
+    if (!world)
+        return construction;
+    const Vec2 index = GeomUtils::CalcTileIndex(Vec3(_inputWorldModel.CurrentInputPosition(), 0), true);
+    for (const auto& [model, tiles] : world->KeyObjectController().VisualUpgradeController().keyObjectTiles())
+        if (std::ranges::find(tiles, index) != tiles.end()) {
+            _currentModel = model;
+            return _mapController.GetConstructionByModel(*model);
+        }
+    return construction;
 }
 
 Task<> DefaultMapBehaviour::LongTap(Ref<Building> construction)

@@ -8,6 +8,7 @@ namespace game {
 
 class InputWorldModel;
 class MapController;
+struct KeyObjectModel;
 struct UpgradeVisualModel;
 
 /// The map as the player normally meets it: a tap makes a building bounce, and a long press on one with several
@@ -23,7 +24,8 @@ public:
     void Stop() override {}
     void SingleTap() override;
     void LongTap(Building* construction, float currentTapDuration, float longTapDuration) override;
-    void MouseUp() override {}
+    /// Forgets the ground building that the press was on.
+    void MouseUp() override { _currentModel = nullptr; }
     void HoldClick() override { MapBehaviour(); }
 
     void SetEditConstruction(Building* constructionElement) { _editConstruction = constructionElement; }
@@ -43,6 +45,8 @@ private:
     void EnterEditModeBehaviour();
     Task<> Cancel(Ref<Building> construction);
     bool IsTapable(const Building& construction) const;
+    /// The building under the pointer: one of its parts, or else a tile that a ground building laid.
+    Building* ResolveConstruction(Building* construction);
 
     InputWorldModel& _inputWorldModel;
     MapController& _mapController;
@@ -50,6 +54,9 @@ private:
     int _prevVisualIndex = 0;
     Ref<Building> _prevConstruction;
     Ref<Building> _editConstruction;
+    /// The ground building that the press under way began on, so that it stays the one held while the finger moves
+    /// over its other tiles.
+    std::shared_ptr<const KeyObjectModel> _currentModel;
     Task<> _runningCancel;
     bool _cancelling = false;
 };

@@ -225,7 +225,6 @@ TEST(WorldBuild, DrawsTheGroundInBatchesThatAreBuiltOnce)
     EXPECT_EQ(batch.Rebuilds(), rebuilds + 1) << "only the chunk of a changed tile";
 
     // A wide view draws pictures of the chunks, made once each and again only after a change.
-    // The camera's zoom belongs to its zoom component, which applies it every frame.
     game.World().WorldCameraController().ZoomCamera(100);
     game.Step();
     game.Screenshot("world_fixture_wide");

@@ -14,6 +14,8 @@
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_visual_component.h"
+#include "world/constructions/visual_upgrade_controller.h"
+#include "world/scene/geom_utils.h"
 #include "world/scene/gesture_camera_zoom.h"
 #include "world/scene/world_controller.h"
 
@@ -28,6 +30,8 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::string_view HotelId = "KO_hotel";
+/// A ground building: its stages lay tiles.
+constexpr std::string_view PlazaId = "KO_plaza";
 constexpr int LastStage = 2;
 /// Where a finger finds the hotel's walls, above the tile it stands on.
 constexpr Vec2 OnTheWalls{0, 60};
@@ -158,6 +162,29 @@ TEST_F(EditMode, CancelOrAnyOtherCloseRestoresTheOldLookAndUnlocksTheCamera)
     EXPECT_FALSE(IsCameraLocked());
     EXPECT_EQ(SavedLook(), 0);
     EXPECT_THAT(support::Reported(*this, "decor", "&action=(\\w+)"), ElementsAre("open", "quit", "open", "quit"));
+}
+
+TEST(GroundBuildingEdit, AHoldOnATileThatAGroundBuildingLaidEditsIt)
+{
+    support::GameDriver game({.prepare = [] {
+        User().userWorld.AddItem(std::string(PlazaId), 1, 0);
+        Config().WorldModel->FindKeyObject(PlazaId)->KeyObjectUpgradeModels[1]->IsTap = true;
+    }});
+    game.StartToHome();
+    auto& world = *Views().GetSceneController<WorldController>();
+    const auto& laid = world.KeyObjectController().VisualUpgradeController().keyObjectTiles();
+    const auto plaza = std::ranges::find(laid, PlazaId, [](const auto& entry) { return entry.first->ID; });
+    ASSERT_NE(plaza, laid.end());
+    ASSERT_FALSE(plaza->second.empty());
+
+    const Vec2 tile = Vec2(GeomUtils::GetTargetPosition(plaza->second.front()));
+    world.WorldCameraController().CenterCamera(tile);
+    game.Step(2);
+    game.Press(game.ToScreen(tile));
+    game.Advance(1.1);
+    game.Release(game.ToScreen(tile));
+    game.WaitForWindow(Window::ChooseObject);
+    EXPECT_EQ(world.MapController().CurrentConstruction(), world.KeyObjectController().GetBuilding(PlazaId));
 }
 
 } // namespace
