@@ -106,7 +106,7 @@ Task<> SystemController::StartUp()
     co_await StartCartoon();
     co_await SoftUpdateController().Check();
     co_await LoadResources();
-    Provide<SystemModel>(MakeConfigReader().ReadCommonFiles());
+    Provide<SystemModel>(ReadConfiguration());
     co_await ContinueAfterResourcesLoaded();
     co_await LoadExpansions();
     AfterExpansions();
@@ -182,6 +182,18 @@ Task<> SystemController::LoadResources()
     engine::Connection progress = Resources().progress.Connect(&LoaderController(), &LoaderController::SetProgress);
     co_await Resources().LoadGroups(GroupsNeedToLoad());
     progress.Disconnect();
+}
+
+std::unique_ptr<SystemModel> SystemController::ReadConfiguration()
+{
+    try {
+        return MakeConfigReader().ReadCommonFiles();
+    } catch (const engine::JsonError& error) {
+        // The game starts even when the update it has installed is one that it cannot read.
+        if (!SoftUpdateController().SetAside(error.what()))
+            throw;
+        return MakeConfigReader().ReadCommonFiles();
+    }
 }
 
 Task<> SystemController::ContinueAfterResourcesLoaded()

@@ -7,6 +7,7 @@
 namespace game {
 
 enum class GroupTypes;
+class SystemModel;
 struct StartScene;
 
 /// The hub together with the start-up chain that fills it, from the end of the logo to the first scene.
@@ -28,6 +29,7 @@ private:
     Task<> ShowGDPR();
     Task<> StartCartoon();
     Task<> LoadResources();
+    std::unique_ptr<SystemModel> ReadConfiguration();
     Task<> ContinueAfterResourcesLoaded();
     void StartStatistics();
     Task<> LoadExpansions();

@@ -16,6 +16,9 @@ constexpr auto ContentType = "application/octet-stream";
 constexpr auto PageType = "text/html; charset=utf-8";
 constexpr size_t ThreadCount = 6;
 constexpr auto LongestStall = std::chrono::seconds(10);
+constexpr auto DripInterval = std::chrono::milliseconds(200);
+/// It serves packs, the largest files.
+constexpr std::size_t MaxStaticFileBytes = std::size_t(1) << 30;
 
 void SendHalf(std::string body, httplib::Response& response)
 {
@@ -105,7 +108,9 @@ void LocalServer::Handle(const ServerRequest& request, httplib::Response& respon
 
     std::optional<std::string> body = Answer(request);
     response.status = body ? 200 : 404;
-    if (body && fault == ServerFault::CutOff)
+    if (fault == ServerFault::Drip)
+        Drip(response);
+    else if (body && fault == ServerFault::CutOff)
         SendHalf(std::move(*body), response);
     else if (body)
         response.set_content(*body, request.path.starts_with(PagesPath) ? PageType : ContentType);
@@ -120,6 +125,27 @@ ServerFault LocalServer::Admit(const ServerRequest& request)
     if (fault == ServerFault::Stall)
         _ruleChanged.wait_for(lock, LongestStall, [this, rule = _ruleNumber] { return _ruleNumber != rule; });
     return fault;
+}
+
+void LocalServer::Drip(httplib::Response& response)
+{
+    response.status = 200;
+    int rule = 0;
+    {
+        const std::scoped_lock lock(_mutex);
+        rule = _ruleNumber;
+    }
+    const auto end = std::chrono::steady_clock::now() + LongestStall;
+    response.set_chunked_content_provider(ContentType, [this, rule, end](size_t, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(DripInterval);
+        return IsRuleStill(rule) && std::chrono::steady_clock::now() < end && sink.is_writable() && sink.write("0", 1);
+    });
+}
+
+bool LocalServer::IsRuleStill(int ruleNumber) const
+{
+    const std::scoped_lock lock(_mutex);
+    return _ruleNumber == ruleNumber;
 }
 
 std::optional<std::string> LocalServer::Answer(const ServerRequest& request) const
@@ -147,7 +173,7 @@ std::optional<std::string> LocalServer::ReadStaticFile(std::string_view path) co
     if (!std::ranges::all_of(relative, [](const auto& name) { return engine::IsPlainFileName(name.native()); }))
         return std::nullopt;
     try {
-        return engine::FileSystem().Read(_options.staticFolder / relative);
+        return engine::FileSystem().Read(_options.staticFolder / relative, MaxStaticFileBytes);
     } catch (const engine::FileError&) {
         return std::nullopt;
     }

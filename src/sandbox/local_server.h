@@ -33,6 +33,9 @@ enum class ServerFault {
     Stall,
     /// Promises the whole body, and hangs up half-way through it.
     CutOff,
+    /// Sends the body in chunks of a byte, each soon enough to count as progress, and never tells its size. It hangs up
+    /// when the rule changes, or after a while.
+    Drip,
 };
 
 /// Stands in for the static, statistics and state servers, on a free port of this machine alone.
@@ -72,6 +75,8 @@ public:
 private:
     void Handle(const ServerRequest& request, httplib::Response& response);
     ServerFault Admit(const ServerRequest& request);
+    void Drip(httplib::Response& response);
+    bool IsRuleStill(int ruleNumber) const;
     std::optional<std::string> Answer(const ServerRequest& request) const;
     std::optional<std::string> ReadStaticFile(std::string_view path) const;
 

@@ -15,6 +15,9 @@ namespace {
 using engine::FileSystem;
 using Texts = std::map<std::string, std::string>;
 
+/// A purchase in waiting takes a few hundred bytes.
+constexpr std::size_t MaxLedgerBytes = 16 << 20;
+
 /// Like a phone's, a receipt is JSON whose payload is the text of more JSON.
 std::string MakeReceipt(const game::StoreProduct& product, const std::string& transactionId)
 {
@@ -40,7 +43,8 @@ SandboxStore::SandboxStore(std::filesystem::path ledgerFile) : _ledgerFile(std::
     if (!FileSystem::Current().Exists(_ledgerFile))
         return;
     engine::Guarded("the sandbox store", [this] {
-        _pending = engine::ReadJson<std::vector<Entry>>(FileSystem::Current().Read(_ledgerFile), _ledgerFile.native());
+        _pending = engine::ReadJson<std::vector<Entry>>(FileSystem::Current().Read(_ledgerFile, MaxLedgerBytes),
+                                                        _ledgerFile.native());
     });
 }
 

@@ -85,7 +85,7 @@ TEST(Content, EveryTermAndSpriteThatTheCodeNamesExists)
     for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
         if (file.path().extension() != ".cpp" && file.path().extension() != ".h")
             continue;
-        const std::string source = engine::FileSystem::Current().Read(file);
+        const std::string source = engine::FileSystem::Current().Read(file, 16 << 20);
         for (const char* call : {"SetTerm(\"", "Translate(\""})
             for (std::string& term : LiteralsAfter(call, source))
                 terms.emplace_back(std::move(term), file.path().filename());

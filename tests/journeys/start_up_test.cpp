@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/net/http_client.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_system.h"
 #include "engine/ui/label.h"
@@ -107,19 +108,33 @@ TEST(StartUp, TwoTapsCloseTogetherSkipTheIntro)
     game.WaitUntil([] { return Views().CurrentScene() == Scene::World; }, 1);
 }
 
-TEST(StartUp, AMalformedDataFileIsNamedOnScreenAndEndsTheRun)
+TEST(StartUp, AMalformedTestLevelIsNamedOnScreenAndEndsTheRun)
 {
-    GameDriver game;
-    const auto update = SoftUpdateController::UpdatesFolder() / std::to_string(CoreApplication::GetIntAppVersion());
-    std::filesystem::create_directories(update);
-    engine::FileSystem::Current().Write(update / "bank.json", R"({"BankModel": 7})");
-    game.Sandbox().Server().SetFaultRule([](auto&) { return sandbox::ServerFault::Unavailable; });
-    game.Errors().Expect("bank.json: BankModel: expected an object");
+    const support::TemporaryFolder folder;
+    engine::FileSystem().Write(folder / "broken.json", R"({"moves": "many"})");
+    GameDriver game({.driver = {.arguments = {"-testlevel", (folder / "broken.json").native()}}});
+    game.Errors().Expect("broken.json");
 
-    EXPECT_THAT(game.WaitFor("StartFailure/Reason").Require<Label>().Text(), HasSubstr("bank.json: BankModel"));
+    EXPECT_THAT(game.WaitFor("StartFailure/Reason").Require<Label>().Text(), HasSubstr("broken.json"));
     game.Screenshots("StartFailure");
     game.WaitUntil([&] { return game.GetEngine().IsQuitRequested(); });
     EXPECT_EQ(game.Application().ExitCode(), 1);
+}
+
+TEST(StartUp, AServerThatDripsEveryAnswerDelaysTheStartAsOneThatIsAwayDoes)
+{
+    const auto startIn = [](sandbox::ServerFault fault) {
+        GameDriver game;
+        engine::HttpClient::Current().SetTimeouts({.answerSeconds = 1});
+        game.Sandbox().Server().SetFaultRule([fault](auto&) { return fault; });
+        game.Errors().Allow("hard update: network error");
+        const auto start = std::chrono::steady_clock::now();
+        game.StartToHome();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double away = startIn(sandbox::ServerFault::Unavailable);
+    // Start-up waits for three answers, one after another, and the test server stops dripping each after 10 s.
+    EXPECT_LT(startIn(sandbox::ServerFault::Drip), away + 10);
 }
 
 TEST(StartUp, TestLevelWithoutAPathIsReportedAndTheGameStartsAsUsual)

@@ -1,3 +1,4 @@
+#include "model/counters.h"
 #include "model/model_fixture.h"
 #include "model/saving/force_validate.h"
 #include "services/guid.h"
@@ -5,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,7 +58,7 @@ TEST_F(SavingFiles, WhicheverOperationFailsTheNextStartFindsTheOldStateOrTheNew)
 
             EXPECT_EQ(saved, !(forGood && wasReached));
             EXPECT_THAT(LoadedNumber(), testing::AnyOf(2, saved ? 2 : 1));
-            EXPECT_NO_THROW(UserData::Parse(files.Read(copyFile), "the copy"));
+            EXPECT_NO_THROW(UserData::Parse(files.Read(copyFile, StateFiles::MaxBytes), "the copy"));
         }
         EXPECT_GT(failing, 10);
     }
@@ -133,6 +135,58 @@ TEST_F(SavingFiles, TheCopyStandsInForAMainFileThatIsNoState)
     EXPECT_TRUE(rebuilt->stateValidated);
 }
 
+TEST_F(SavingFiles, ValuesThatCannotStandInBothFilesCostOnlyThemselves)
+{
+    // Of an older version, which a rebuild would replay; a repaired state is kept as it is.
+    const std::string damaged = R"({"version": 1000000, "stars": {"value": 9}, "money": {"hard": {"value": 1e30}},
+        "boosters": "three", "completedTutorials": ["first", 2, "second"], "levelAttempts": 4,
+        "MaxCompletedMatch3Level": 2147483647})";
+    for (const auto& [main, copy, repaired] : {std::tuple(damaged, damaged, "state.json"),
+                                               std::tuple(std::string("{\"stars\""), damaged, "state_temp.json")}) {
+        SCOPED_TRACE(repaired);
+        files.Remove(folder.Path());
+        files.CreateFolders(folder.Path());
+        files.Write(mainFile, main);
+        files.Write(copyFile, copy);
+        for (const char* path :
+             {"money.hard.value: 1e+30 is not between", "boosters: expected an array",
+              "completedTutorials[1]: expected a string", "MaxCompletedMatch3Level: 2147483647 is not between"}) {
+            errors.Expect(fmt::format("The state is repaired: {}: {}", (folder / repaired).native(), path));
+            errors.Allow(path);
+        }
+        errors.Allow("state.json: parse error");
+
+        const auto state = Load();
+        EXPECT_EQ(state->stars.GetValue(), 9);
+        EXPECT_EQ(state->money.GetValue(), MaxCount);
+        EXPECT_TRUE(state->boosters.empty());
+        EXPECT_THAT(state->completedTutorials, testing::ElementsAre("first", "second"));
+        EXPECT_EQ(state->levelAttempts, 4);
+        EXPECT_EQ(state->MaxCompletedMatch3Level(), MaxLevelCount);
+        EXPECT_EQ(state->version, 1'000'000);
+        EXPECT_FALSE(state->stateValidated);
+
+        const auto kept = (folder / repaired).replace_extension("unreadable-1.json");
+        EXPECT_EQ(files.Read(kept, StateFiles::MaxBytes), damaged);
+        EXPECT_EQ(files.ListFiles(folder.Path()).size(), 3u);
+    }
+}
+
+TEST_F(SavingFiles, AStateThatIsNoRegularFileIsUnreadableAndOneLinkedElsewhereLoads)
+{
+    errors.Expect("is not a regular file");
+    ASSERT_EQ(mkfifo(mainFile.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", copyFile);
+    EXPECT_TRUE(Load()->isFresh);
+
+    const support::TemporaryFolder elsewhere;
+    files.Write(elsewhere / "saved.json", StateNumber(3));
+    files.Remove(folder / "state.unreadable-1.json");
+    files.Remove(folder / "state_temp.unreadable-1.json");
+    std::filesystem::create_symlink(elsewhere / "saved.json", mainFile);
+    EXPECT_EQ(LoadedNumber(), 3);
+}
+
 TEST_F(SavingFiles, UnreadableFilesAreKeptBeforeTheDefaultStateTakesTheirPlace)
 {
     errors.Expect("state");
@@ -141,8 +195,8 @@ TEST_F(SavingFiles, UnreadableFilesAreKeptBeforeTheDefaultStateTakesTheirPlace)
         files.Write(copyFile, "copy " + casualty);
         ASSERT_TRUE(StateFiles().SaveUser(Load()->Serialize()));
     }
-    EXPECT_EQ(files.Read(folder / "state.unreadable-1.json"), "main 1");
-    EXPECT_EQ(files.Read(folder / "state_temp.unreadable-2.json"), "copy 2");
+    EXPECT_EQ(files.Read(folder / "state.unreadable-1.json", StateFiles::MaxBytes), "main 1");
+    EXPECT_EQ(files.Read(folder / "state_temp.unreadable-2.json", StateFiles::MaxBytes), "copy 2");
 
     // When the disk refuses everything, the save may well be sound: starting anew would overwrite it later.
     files.SetFaultRule([](FileOperation, const std::filesystem::path&) { return true; });

@@ -37,7 +37,7 @@ protected:
 
     int MoneyInMainFile() const
     {
-        return UserData::Parse(engine::FileSystem().Read(mainFile), "save")->money.GetValue();
+        return UserData::Parse(engine::FileSystem().Read(mainFile, StateFiles::MaxBytes), "save")->money.GetValue();
     }
 
     std::vector<int> MoneyOfEachUpload()

@@ -64,8 +64,28 @@ TEST_F(Http, ADownloadIsWholeOrAbsent)
     client.SetTimeouts({});
     Make(ServerFault::None);
     EXPECT_TRUE(Send(download).Succeeded());
-    EXPECT_TRUE(files.Read(folder / "copy") == bigFile);
+    EXPECT_TRUE(files.Read(folder / "copy", 1 << 20) == bigFile);
     EXPECT_EQ(*download.progress, 1);
+}
+
+TEST_F(Http, ADrippingServerIsCutByTheLimitOfItsPayloadAndABigAnswerByItsCap)
+{
+    using engine::HttpPayload;
+    client.SetTimeouts({.answerSeconds = 0.5, .leastArchiveBytesPerSecond = 100, .rateWindowSeconds = 0.5});
+    Make(ServerFault::Drip);
+    for (const HttpPayload payload : {HttpPayload::Answer, HttpPayload::Archive}) {
+        const auto start = std::chrono::steady_clock::now();
+        const HttpResponse response =
+            Send({.url = server.Url() + "/big.bin", .downloadTo = folder / "copy", .payload = payload});
+        EXPECT_FALSE(response.Succeeded());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_FALSE(files.Exists(folder / "copy"));
+    }
+
+    Make(ServerFault::None);
+    files.Write(folder / "static/huge.bin", std::string(engine::MaxAnswerBytes + 1, 'x'));
+    EXPECT_THAT(Send({.url = server.Url() + "/huge.bin"}).error, testing::HasSubstr("more than"));
+    EXPECT_TRUE(Send({.url = server.Url() + "/huge.bin", .payload = HttpPayload::Archive}).Succeeded());
 }
 
 TEST_F(Http, NothingButTheStaticFolderCanBeRead)

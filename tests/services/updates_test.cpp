@@ -62,7 +62,8 @@ TEST_F(Updates, ABadArchiveLeavesTheInstalledUpdateAsItWas)
 
     PublishUpdate(2, second, true, 1);
     EXPECT_EQ(Check(), "11") << "wrong checksum";
-    for (const std::string& archive : {second.substr(0, second.size() / 2), damagedEntry}) {
+    const std::string bomb = MakeZip({{"a.json", std::string(200 << 20, ' ')}}, true);
+    for (const std::string& archive : {second.substr(0, second.size() / 2), damagedEntry, bomb}) {
         PublishUpdate(2, archive, true);
         EXPECT_EQ(Check(), "11");
     }
@@ -106,6 +107,48 @@ TEST_F(Updates, AnEscapingEntryWritesNothing)
     EXPECT_EQ(Check(), "1-");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
         EXPECT_NE(entry.path().filename(), "escaped");
+}
+
+TEST_F(Updates, AnUpdateThatTheGameCannotReadIsRefusedOnceAndNeverInstalled)
+{
+    StartWithFirstUpdate();
+    // Sound JSON with the right checksum, but of the wrong shape; only this file differs from the shipped data.
+    PublishUpdate(2, MakeZip({{"bank.json", R"({"BankModel": 7})"}, {"a.json", "2"}}), true);
+    driver->Errors().Expect("soft update 2 is refused");
+    driver->Errors().Allow("bank.json: BankModel: expected an object");
+    EXPECT_EQ(Check(), "11");
+    EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(), 1);
+    EXPECT_FALSE(ForceValidate::IsSet());
+
+    Start();
+    EXPECT_EQ(Server().Requests("2.zip").size(), 0u);
+    EXPECT_FALSE(Config().BankModel.Goods.empty());
+}
+
+TEST_F(Updates, AnInstalledUpdateThatStopsTheStartIsSetAsideAndThePlayKeptOfflineAndAfter)
+{
+    StartWithFirstUpdate();
+    User().SetMaxCompletedMatch3Level(7);
+    driver->SavedState();
+
+    // Installed unchecked, as it would have been before updates were checked.
+    const auto installed = SoftUpdateController::UpdatesFolder() / std::to_string(CoreApplication::GetIntAppVersion());
+    engine::FileSystem::Current().Write(installed / "bank.json", R"({"BankModel": 7})");
+    ForceValidate::Set();
+    Launch();
+    Break("", ServerFault::Unavailable);
+    driver->Errors().Expect("soft update 1 is refused");
+    driver->Errors().Allow("hard update: network error");
+    driver->StartToHome();
+    EXPECT_EQ(User().MaxCompletedMatch3Level(), 7);
+    EXPECT_FALSE(User().stateValidated) << "rebuilt";
+    EXPECT_FALSE(Config().BankModel.Goods.empty());
+    EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(), 0);
+
+    Mend();
+    Start();
+    EXPECT_EQ(Server().Requests("1.zip").size(), 0u);
+    EXPECT_EQ(User().MaxCompletedMatch3Level(), 7);
 }
 
 TEST_F(Updates, OnlyA404TakesAnInstalledUpdateAway)

@@ -154,7 +154,15 @@ struct JsonCodec<std::vector<T>> : detail::ListCodec<std::vector<T>> {
             list.clear();
 
         for (std::size_t i = 0, size = in.IsNull() ? 0 : in.Size(); i < size; ++i) {
-            T element = in[i].template As<T>();
+            T element{};
+            try {
+                in[i].Read(element);
+            } catch (const JsonError& error) {
+                if (!in.Repairs())
+                    throw;
+                in.NoteRepair(error, "the element is dropped");
+                continue;
+            }
             if constexpr (IsFamilyPointer<T>)
                 if (!element)
                     continue;
@@ -186,10 +194,16 @@ struct JsonCodec<Map> {
         if (in.IsNull())
             return map.clear();
         for (const Json::Member& member : in.Members()) {
-            const std::optional<Key> key = ParseKey(member.key);
-            if (!key)
-                in.At(member).Fail("not a valid key");
-            map[*key] = in.At(member).template As<Value>();
+            try {
+                const std::optional<Key> key = ParseKey(member.key);
+                if (!key)
+                    in.At(member).Fail("not a valid key");
+                map[*key] = in.At(member).template As<Value>();
+            } catch (const JsonError& error) {
+                if (!in.Repairs())
+                    throw;
+                in.NoteRepair(error, "the entry is dropped");
+            }
         }
     }
 

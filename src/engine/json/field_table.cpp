@@ -20,6 +20,7 @@ public:
     void Write(JsonWriter& out, const void* object) const override { _field->Write(out, Base(object)); }
     void Copy(const void* from, void* to) const override { _field->Copy(Base(from), Base(to)); }
     void Remap(void* object, const CloneMap& clones) const override { _field->Remap(Base(object), clones); }
+    bool Reset(void* object) const override { return _field->Reset(Base(object)); }
 
 private:
     void* Base(const void* object) const { return _upcast(const_cast<void*>(object)); }
@@ -42,15 +43,28 @@ void FieldTable::Read(const JsonReader& in, void* object) const
     for (const auto& field : _fields) {
         if (!field->required)
             continue;
-        if (const auto value = in.Find(field->key); !value || value->IsNull())
-            in.Fail(fmt::format("the key \"{}\" is required", field->key));
+        if (const auto value = in.Find(field->key); !value || value->IsNull()) {
+            const std::string problem = fmt::format("the key \"{}\" is required", field->key);
+            if (!in.Repairs())
+                in.Fail(problem);
+            in.NoteRepair(problem + "; it keeps its default");
+        }
     }
 
     for (const Json::Member& member : in.Members()) {
-        if (const auto* field = Find(member.key))
+        const auto* field = Find(member.key);
+        if (!field) {
+            if (in.Options().strict)
+                in.At(member).Fail("unknown key");
+            continue;
+        }
+        try {
             (*field)->Read(in.At(member), object);
-        else if (in.Options().strict)
-            in.At(member).Fail("unknown key");
+        } catch (const JsonError& error) {
+            if (!in.Repairs() || !(*field)->Reset(object))
+                throw;
+            in.NoteRepair(error, "it takes its default");
+        }
     }
 
     for (const auto& hook : _afterRead) {

@@ -24,6 +24,9 @@ public:
     virtual void Copy(const void* /*from*/, void* /*to*/) const {}
     virtual void Remap(void* /*object*/, const CloneMap&) const {}
 
+    /// Gives the member the value that a new object of its class has. Answers false where it cannot.
+    virtual bool Reset(void* /*object*/) const { return false; }
+
     std::string_view key;
     bool required = false;
     bool written = true;
@@ -32,7 +35,8 @@ public:
 /// The keys of a class, in the order they are written.
 class FieldTable {
 public:
-    /// Fills `object` in place, in the order of the text. Absent keys leave their members alone.
+    /// Fills `object` in place, in the order of the text. Absent keys leave their members alone. A repairing reading
+    /// gives a member that it cannot read its default.
     void Read(const JsonReader& in, void* object) const;
 
     /// Members that equal those of `defaults` are left out, if there is such an object.

@@ -29,6 +29,16 @@ public:
             Of(to) = Of(from);
     }
 
+    bool Reset(void* object) const override
+    {
+        if constexpr (std::default_initializable<T> && std::is_move_assignable_v<Member>) {
+            T fresh{};
+            Of(object) = std::move(fresh.*_member);
+            return true;
+        }
+        return false;
+    }
+
 protected:
     Member& Of(const void* object) const { return static_cast<T*>(const_cast<void*>(object))->*_member; }
 
@@ -40,6 +50,19 @@ template <class T, class Member>
 struct ReplacedField final : MemberField<T, Member> {
     using MemberField<T, Member>::MemberField;
     void Read(const JsonReader& in, void* object) const override { this->Of(object) = in.As<Member>(); }
+};
+
+/// A whole number that must lie in a range, which a repairing reading clamps it to.
+template <class T, std::integral Member>
+class RangedField final : public MemberField<T, Member> {
+public:
+    RangedField(Member T::* member, Member min, Member max) : MemberField<T, Member>(member), _min(min), _max(max) {}
+
+    void Read(const JsonReader& in, void* object) const override { this->Of(object) = Member(in.Integer(_min, _max)); }
+
+private:
+    Member _min;
+    Member _max;
 };
 
 template <class T, class Enum>
@@ -68,6 +91,16 @@ public:
     {
         if constexpr (IsSettable && ClonedByFields<T>)
             Set(to, Get(from));
+    }
+
+    bool Reset(void* object) const override
+    {
+        if constexpr (IsSettable && std::default_initializable<T>) {
+            const T fresh{};
+            Set(object, Get(&fresh));
+            return true;
+        }
+        return false;
     }
 
     void Remap(void* object, const CloneMap& clones) const override
@@ -144,6 +177,14 @@ public:
     Field& Replaced(std::string_view key, Member Owner::* member)
     {
         return Append(key, std::make_shared<detail::ReplacedField<T, Member>>(member));
+    }
+
+    /// A whole number that must lie between `min` and `max`, such as a counter that sums must not overflow.
+    template <std::integral Member, class Owner>
+    Field& Ranged(std::string_view key, Member Owner::* member, std::type_identity_t<Member> min,
+                  std::type_identity_t<Member> max)
+    {
+        return Append(key, std::make_shared<detail::RangedField<T, Member>>(member, min, max));
     }
 
     /// An enumeration that is written by name.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -27,21 +28,32 @@ bool JsonReader::Bool() const
 
 std::int64_t JsonReader::Integer(std::int64_t min, std::int64_t max) const
 {
-    const auto outOfRange = [&](auto value) { Fail(fmt::format("{} is not between {} and {}", value, min, max)); };
+    const auto clamped = [&](auto value) {
+        const std::string problem = fmt::format("{} is not between {} and {}", value, min, max);
+        if (!Repairs())
+            Fail(problem);
+        const std::int64_t nearest = value < min ? min : max;
+        NoteRepair(fmt::format("{}; clamped to {}", problem, nearest));
+        return nearest;
+    };
 
     std::int64_t value = 0;
     if (const double* real = _value.If<double>()) {
-        if (*real != std::trunc(*real))
-            Fail(fmt::format("expected a whole number, found {}", *real));
+        if (*real != std::trunc(*real)) {
+            const std::string problem = fmt::format("expected a whole number, found {}", *real);
+            if (!Repairs())
+                Fail(problem);
+            NoteRepair(fmt::format("{}; rounded towards zero", problem));
+        }
         if (std::abs(*real) >= 0x1p63)
-            outOfRange(*real);
+            return clamped(*real);
         value = std::int64_t(*real);
     } else {
         value = Require<std::int64_t>(*this, "a number");
     }
 
     if (value < min || value > max)
-        outOfRange(value);
+        return clamped(value);
     return value;
 }
 
@@ -54,9 +66,14 @@ double JsonReader::Double() const
 float JsonReader::Float() const
 {
     const auto value = float(Double());
-    if (std::isinf(value))
-        Fail(fmt::format("{} is too large", Double()));
-    return value;
+    if (!std::isinf(value))
+        return value;
+    const std::string problem = fmt::format("{} is too large", Double());
+    if (!Repairs())
+        Fail(problem);
+    const float nearest = std::copysign(std::numeric_limits<float>::max(), value);
+    NoteRepair(fmt::format("{}; clamped to {}", problem, nearest));
+    return nearest;
 }
 
 const std::string& JsonReader::String() const
@@ -102,6 +119,17 @@ std::optional<JsonReader> JsonReader::Find(std::string_view key) const
         if (EqualsIgnoringCase(member.key, key))
             return At(member);
     return std::nullopt;
+}
+
+void JsonReader::NoteRepair(std::string_view what) const
+{
+    const std::string path = Path();
+    _options.repairs->push_back(fmt::format("{}: {}{}{}", _options.file, path, path.empty() ? "" : ": ", what));
+}
+
+void JsonReader::NoteRepair(const std::exception& failure, std::string_view what) const
+{
+    _options.repairs->push_back(fmt::format("{}; {}", failure.what(), what));
 }
 
 void JsonReader::Fail(std::string_view reason) const

@@ -3,10 +3,15 @@
 #include "engine/json/json.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 
 class Object;
+
+/// What a repairing reading changed, one line for each, with the file and the path: "state.json: boosters: expected an
+/// array, found a string; it takes its default".
+using JsonRepairs = std::vector<std::string>;
 
 /// What holds for the whole of one reading.
 struct ReadOptions {
@@ -18,6 +23,11 @@ struct ReadOptions {
 
     /// In a template, the node whose component is being read: references are resolved from it.
     Object* subject = nullptr;
+
+    /// When set, the reading keeps what it can in place of failing, and notes each repair here: a number out of its
+    /// range is clamped, an element of a list or a map that cannot be read is dropped, and a member that cannot be read
+    /// takes its class's default. Only what cannot be repaired, such as a document of the wrong kind, still fails.
+    JsonRepairs* repairs = nullptr;
 };
 
 /// One value of a document that is being read, which knows its path for the sake of errors. It refers to the reader it
@@ -33,7 +43,14 @@ public:
     bool IsArray() const { return _value.If<Json::Array>(); }
     bool IsObject() const { return _value.If<Json::Members>(); }
 
-    // Each of these fails when the value is of another kind, or out of range.
+    /// Whether this reading repairs in place of failing.
+    bool Repairs() const { return _options.repairs != nullptr; }
+
+    /// Notes a repair of this value, or of the value that `failure` names. Only for a repairing reading.
+    void NoteRepair(std::string_view what) const;
+    void NoteRepair(const std::exception& failure, std::string_view what) const;
+
+    // Each of these fails when the value is of another kind, or out of range; a repairing reading clamps the range.
     bool Bool() const;
     std::int64_t Integer(std::int64_t min, std::int64_t max) const;
     double Double() const;

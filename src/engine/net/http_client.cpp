@@ -111,7 +111,7 @@ void HttpClient::CollectEndedTransfers()
         End(std::ranges::find(_running, message->easy_handle, handleOf), message->data.result);
     }
     for (auto next = _running.begin(); next != _running.end();) {
-        if (const auto transfer = next++; transfer->second->CheckStalled())
+        if (const auto transfer = next++; transfer->second->CheckLimits())
             End(transfer, CURLE_OPERATION_TIMEDOUT);
     }
 }

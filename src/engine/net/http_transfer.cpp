@@ -24,9 +24,14 @@ T Info(CURL* handle, CURLINFO what)
 } // namespace
 
 HttpTransfer::HttpTransfer(HttpRequest request, HttpTimeouts timeouts)
-    : _request(std::move(request)), _timeouts(timeouts), _handle(curl_easy_init(), curl_easy_cleanup)
+    : _request(std::move(request)),
+      _timeouts(timeouts),
+      _handle(curl_easy_init(), curl_easy_cleanup),
+      _maxBytes(_request.payload == HttpPayload::Archive ? MaxArchiveBytes : MaxAnswerBytes)
 {
     CURL* handle = Handle();
+    // Refuses a declared length beyond the cap before the body comes; Receive counts what comes all the same.
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxBytes));
     curl_easy_setopt(handle, CURLOPT_URL, _request.url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -61,8 +66,15 @@ HttpTransfer::~HttpTransfer()
         std::filesystem::remove(_request.downloadTo, ignored);
 }
 
-bool HttpTransfer::CheckStalled()
+bool HttpTransfer::CheckLimits()
 {
+    const auto now = std::chrono::steady_clock::now();
+    const auto seconds = [](auto duration) { return std::chrono::duration<double>(duration).count(); };
+    if (_request.payload == HttpPayload::Answer && seconds(now - _start) > _timeouts.answerSeconds) {
+        _response.error = fmt::format("The answer took longer than {} s", _timeouts.answerSeconds);
+        return true;
+    }
+
     // Until the request can go out, the connect time-out is in charge.
     if (Info<curl_off_t>(Handle(), CURLINFO_PRETRANSFER_TIME_T) == 0)
         return false;
@@ -72,11 +84,23 @@ bool HttpTransfer::CheckStalled()
     if (_request.progress && expected > 0)
         *_request.progress = static_cast<float>(received) / static_cast<float>(expected);
 
-    const auto now = std::chrono::steady_clock::now();
     const auto moved = received + Info<curl_off_t>(Handle(), CURLINFO_SIZE_UPLOAD_T);
     if (std::exchange(_bytesMoved, moved) != moved || !_lastMovement)
         _lastMovement = now;
-    return now - *_lastMovement > std::chrono::duration<double>(_timeouts.stallSeconds);
+    if (seconds(now - *_lastMovement) > _timeouts.stallSeconds)
+        return true;
+
+    // Window after window, each whole one must have brought enough.
+    if (_request.payload != HttpPayload::Archive || seconds(now - _windowStart) < _timeouts.rateWindowSeconds)
+        return false;
+    const double rate = double(received - _receivedBeforeWindow) / seconds(now - _windowStart);
+    _windowStart = now;
+    _receivedBeforeWindow = received;
+    if (rate >= _timeouts.leastArchiveBytesPerSecond)
+        return false;
+    _response.error = fmt::format("The download came at {:.0f} bytes a second, slower than the least of {:.0f}", rate,
+                                  _timeouts.leastArchiveBytesPerSecond);
+    return true;
 }
 
 HttpResponse HttpTransfer::Finish(int result)
@@ -85,7 +109,9 @@ HttpResponse HttpTransfer::Finish(int result)
     if (!_response.Succeeded())
         return std::move(_response);
 
-    if (result != CURLE_OK)
+    if (result == CURLE_FILESIZE_EXCEEDED)
+        _response.error = fmt::format("The answer holds more than {} bytes", _maxBytes);
+    else if (result != CURLE_OK)
         _response.error = curl_easy_strerror(static_cast<CURLcode>(result));
     else if (_response.status / 100 != 2)
         _response.error = fmt::format("HTTP status {}", _response.status);
@@ -101,6 +127,11 @@ size_t HttpTransfer::Receive(char* bytes, size_t size, size_t count, void* self)
 {
     auto& transfer = *static_cast<HttpTransfer*>(self);
     const std::string_view received(bytes, size * count);
+    transfer._bytesReceived += received.size();
+    if (transfer._bytesReceived > transfer._maxBytes) {
+        transfer._response.error = fmt::format("The answer holds more than {} bytes", transfer._maxBytes);
+        return CURL_WRITEFUNC_ERROR;
+    }
     try {
         if (transfer._request.downloadTo.empty())
             transfer._response.body += received;

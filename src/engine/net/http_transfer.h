@@ -19,8 +19,9 @@ public:
     /// The libcurl easy handle.
     void* Handle() const { return _handle.get(); }
 
-    /// Takes note of what has moved since the last call, and answers whether nothing has for too long.
-    bool CheckStalled();
+    /// Takes note of what has moved since the last call, and answers whether the transfer has broken one of its limits:
+    /// nothing moved for too long, an answer took too long, or an archive came too slowly.
+    bool CheckLimits();
 
     /// Ends the transfer with libcurl's result code.
     HttpResponse Finish(int result);
@@ -36,8 +37,13 @@ private:
     HttpResponse _response;
     std::optional<FileDescriptor> _unfinishedDownload;
     std::unique_ptr<void, void (*)(void*)> _handle;
+    std::size_t _maxBytes;
+    std::size_t _bytesReceived = 0;
     std::int64_t _bytesMoved = 0;
     std::optional<std::chrono::steady_clock::time_point> _lastMovement;
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point _windowStart = _start;
+    std::int64_t _receivedBeforeWindow = 0;
 };
 
 } // namespace engine

@@ -84,12 +84,13 @@ DesktopWindow::VideoSystem::VideoSystem(Kind kind)
 {
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
         // Left to choose, SDL falls back on drivers that show nothing, and the player would wait for a window for ever.
         // SDL_VIDEODRIVER still overrules this.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
+    // The engine answers signals itself, also while a step runs long.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // `Input` makes the first finger a mouse by itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -21,7 +21,7 @@ struct FocusChanged {
     bool focused = false;
 };
 
-/// The window was closed, or the process got SIGINT or SIGTERM.
+/// The window was closed.
 struct QuitRequested {};
 
 using WindowEvent = std::variant<InputEvent, FocusChanged, QuitRequested>;

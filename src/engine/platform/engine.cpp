@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/json/fields.h"
 #include "engine/net/http_client.h"
+#include "engine/platform/termination_watch.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/stage.h"
@@ -34,6 +35,9 @@ constexpr double LongestStepSeconds = 1.0 / 3;
 constexpr std::chrono::milliseconds MinimisedFrame{200};
 /// How long quitting waits for the last requests to be answered.
 constexpr double QuitGraceSeconds = 1;
+/// How long a signal to quit may wait for the frame that answers it: far longer than any frame of start-up takes, even
+/// drawn in software. Quitting has as long again, besides its grace.
+constexpr double SignalAnswerSeconds = 5;
 
 SortingLayers ReadSortingLayers(const Assets& assets)
 {
@@ -81,7 +85,9 @@ struct Engine::Services {
     Stage stage;
 };
 
-Engine::Engine(EngineOptions options) : _options(std::move(options))
+Engine::Engine(EngineOptions options)
+    : _termination(options.headless ? nullptr : std::make_unique<TerminationWatch>(SignalAnswerSeconds)),
+      _options(std::move(options))
 {
     // What may refuse to start comes first, so that its message is all that the player sees.
     _folders =
@@ -168,6 +174,8 @@ void Engine::Quit()
 {
     if (std::exchange(_hasQuit, true))
         return;
+    if (_termination)
+        _termination->Quitting(QuitGraceSeconds + SignalAnswerSeconds);
     Guarded("quitting", [this] { Quitting.Raise(); });
     _services->workers.Drain();
     _services->http.WaitBeforeQuitting(QuitGraceSeconds);
@@ -214,6 +222,8 @@ void Engine::PollWindow()
 {
     if (_options.headless)
         return;
+    if (_termination->Requested())
+        RequestQuit();
     while (const std::optional<WindowEvent> event = _window->Poll())
         Handle(*event);
     Guarded("resizing", [this] { _services->screen.SetSize(_window->PixelSize()); });

@@ -12,6 +12,7 @@ namespace engine {
 
 class DataFolders;
 class Input;
+class TerminationWatch;
 
 struct EngineOptions {
     /// Shows no window, makes no sound and leaves the desktop alone. OpenGL starts only if a picture is asked for.
@@ -34,7 +35,8 @@ public:
     explicit Engine(EngineOptions options);
     ~Engine();
 
-    /// Polls, steps and draws at the target rate until quitting is requested, and then quits.
+    /// Polls, steps and draws at the target rate until quitting is requested, and then quits. With a window, SIGINT and
+    /// SIGTERM request it too, and end the process if a frame runs too long to answer them.
     void Run();
 
     /// One frame of everything but drawing.
@@ -78,6 +80,8 @@ private:
     void PollWindow();
     void SetFocus(bool focused);
 
+    /// Null when headless. It goes last, so that a signal is answered until the very end.
+    std::unique_ptr<TerminationWatch> _termination;
     EngineOptions _options;
     std::unique_ptr<DataFolders> _folders;
     std::unique_ptr<Desktop> _desktop;

@@ -2,9 +2,12 @@
 
 #include "engine/storage/file_system.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -21,17 +24,40 @@ FileDescriptor::~FileDescriptor()
     close(_descriptor);
 }
 
-std::string FileDescriptor::ReadToEnd()
+std::string FileDescriptor::ReadToEnd(std::size_t maxBytes)
 {
+    const auto tooLarge = [&] {
+        throw FileError(fmt::format("Cannot read {}: it holds more than {} bytes", _path.string(), maxBytes));
+    };
+    if (struct stat status{}; fstat(_descriptor, &status) == 0 && std::uintmax_t(status.st_size) > maxBytes)
+        tooLarge();
+
+    // The size can change while it is read, and a device has none, so the reading itself stops one byte past the cap.
     std::string bytes;
     std::array<char, 64 * 1024> buffer;
-    while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
+    for (;;) {
+        const std::size_t left = maxBytes - bytes.size();
+        const std::size_t wanted = left < buffer.size() ? left + 1 : buffer.size();
+        const ssize_t count = read(_descriptor, buffer.data(), wanted);
+        if (count == 0)
+            break;
         if (count > 0)
             bytes.append(buffer.data(), count);
         else if (errno != EINTR)
             Fail("read");
+        if (bytes.size() > maxBytes)
+            tooLarge();
     }
     return bytes;
+}
+
+void FileDescriptor::RequireRegularFile() const
+{
+    struct stat status{};
+    if (fstat(_descriptor, &status) != 0)
+        Fail("inspect");
+    if (!S_ISREG(status.st_mode))
+        throw FileError(fmt::format("Cannot read {}: it is not a regular file", _path.string()));
 }
 
 void FileDescriptor::Write(std::string_view bytes)

@@ -17,7 +17,11 @@ public:
 
     int Get() const { return _descriptor; }
 
-    std::string ReadToEnd();
+    /// Refuses, before reading further, what holds more than `maxBytes`.
+    std::string ReadToEnd(std::size_t maxBytes);
+
+    /// Throws unless this is a regular file, links followed.
+    void RequireRegularFile() const;
     void Write(std::string_view bytes);
 
     /// Returns once what was written has reached the disk.

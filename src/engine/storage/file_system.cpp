@@ -46,10 +46,13 @@ bool FileSystem::Exists(const fs::path& path) const
     return fs::exists(path, ignored);
 }
 
-std::string FileSystem::Read(const fs::path& file) const
+std::string FileSystem::Read(const fs::path& file, std::size_t maxBytes) const
 {
     Begin(FileOperation::Read, file);
-    return FileDescriptor(file, O_RDONLY).ReadToEnd();
+    // Opening a pipe would otherwise wait for a writer. For a regular file the flag changes nothing.
+    FileDescriptor descriptor(file, O_RDONLY | O_NONBLOCK);
+    descriptor.RequireRegularFile();
+    return descriptor.ReadToEnd(maxBytes);
 }
 
 std::vector<fs::path> FileSystem::ListFiles(const fs::path& folder) const

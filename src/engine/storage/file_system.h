@@ -33,7 +33,9 @@ public:
     void SetFaultRule(FaultRule rule);
 
     bool Exists(const std::filesystem::path& path) const;
-    std::string Read(const std::filesystem::path& file) const;
+    /// The whole of a regular file, links followed. Anything else, such as a pipe or a device, is refused at once and
+    /// never waited for, and so is a file of more than `maxBytes`, before more than that is read.
+    std::string Read(const std::filesystem::path& file, std::size_t maxBytes) const;
 
     /// The files directly in a folder, sorted by name.
     std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder) const;

@@ -8,6 +8,12 @@
 #include <sstream>
 
 namespace engine {
+namespace {
+
+/// A few hundred bytes in use.
+constexpr std::size_t MaxSettingsBytes = 1 << 20;
+
+} // namespace
 
 SettingsStore::SettingsStore(FileSystem& files, std::filesystem::path file) : _files(files), _file(std::move(file))
 {
@@ -65,7 +71,7 @@ void SettingsStore::Load()
     if (!_files.Exists(_file))
         return;
     try {
-        std::istringstream text(_files.Read(_file));
+        std::istringstream text(_files.Read(_file, MaxSettingsBytes));
         for (std::string key, value; text >> std::quoted(key) >> std::quoted(value);)
             _values[key] = value;
     } catch (const FileError& error) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include <zip.h>
 #include <zlib.h>
 
@@ -39,8 +41,15 @@ std::string ZipArchive::EntryName(size_t index) const
     return name;
 }
 
-std::string ZipArchive::Read(size_t index) const
+std::string ZipArchive::Read(size_t index, std::size_t maxBytes) const
 {
+    const auto tooLarge = [&] {
+        throw ZipError(fmt::format("{} unpacks to more than {} bytes", EntryName(index), maxBytes));
+    };
+    if (zip_stat_t status; zip_stat_index(_archive.get(), index, 0, &status) == 0 && (status.valid & ZIP_STAT_SIZE) &&
+                           status.size > maxBytes)
+        tooLarge();
+
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(_archive.get(), index, 0),
                                                                   zip_fclose);
     if (!entry)
@@ -52,6 +61,8 @@ std::string ZipArchive::Read(size_t index) const
         if (count < 0)
             throw ZipError(zip_file_strerror(entry.get()));
         bytes.append(buffer.data(), count);
+        if (bytes.size() > maxBytes)
+            tooLarge();
     }
     return bytes;
 }

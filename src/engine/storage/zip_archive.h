@@ -26,8 +26,9 @@ public:
     /// The name as the archive gives it. It may be absolute or step up to a parent folder.
     std::string EntryName(size_t index) const;
 
-    /// The unpacked entry, checked against its checksum.
-    std::string Read(size_t index) const;
+    /// The unpacked entry, checked against its checksum. One that unpacks to more than `maxBytes` is refused before
+    /// more than that is unpacked, whatever size it claims.
+    std::string Read(size_t index, std::size_t maxBytes) const;
 
 private:
     std::unique_ptr<zip, void (*)(zip*)> _archive;

@@ -42,6 +42,8 @@ void PlayButtonController::Play()
         Views().Show(completed >= Config().Match3Levels.Quantity ? Window::ComingSoon : Window::StartMatch3Level);
     else if (StartLevelController& levels = Game().StartLevelController(); levels.LoadNextLevel())
         levels.StartMatch3();
+    else
+        Views().Show(Window::ComingSoon);
 }
 
 } // namespace game

@@ -2,8 +2,6 @@
 
 #include "engine/json/fields.h"
 
-#include <algorithm>
-
 namespace game {
 
 void Match3Levels::Describe(Fields<Match3Levels>& fields)
@@ -14,7 +12,7 @@ void Match3Levels::Describe(Fields<Match3Levels>& fields)
 
 int Match3Levels::GetNextLevelIdent(int currentLevel) const
 {
-    return std::min(currentLevel + 1, Quantity);
+    return currentLevel < Quantity ? currentLevel + 1 : Quantity;
 }
 
 } // namespace game

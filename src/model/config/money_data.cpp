@@ -1,15 +1,16 @@
 #include "model/config/money_data.h"
 
 #include "engine/json/fields.h"
+#include "model/counters.h"
 
 namespace game {
 
 void MoneyData::Describe(Fields<MoneyData>& fields)
 {
     fields.Add("type", &MoneyData::type);
-    fields.Add("value", &MoneyData::_value);
+    fields.Ranged("value", &MoneyData::_value, -MaxCount, MaxCount);
     // Saved states hold the amount under both spellings.
-    fields.Add("Value", &MoneyData::_value);
+    fields.Ranged("Value", &MoneyData::_value, -MaxCount, MaxCount);
 }
 
 void MoneyData::SetValue(int value)

@@ -28,7 +28,7 @@ bool StateFiles::WriteAndCheck(const std::filesystem::path& file, std::string_vi
     for (int attempt = 0; attempt < AttemptsPerFile; ++attempt) {
         try {
             _files.WriteAtomically(file, text);
-            UserData::Parse(_files.Read(file), file.filename().string());
+            UserData::Parse(_files.Read(file, MaxBytes), file.filename().string());
             return true;
         } catch (const std::exception& error) {
             Log::Error("{}", error.what());

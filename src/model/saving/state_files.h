@@ -16,6 +16,9 @@ public:
     /// In the current data folder.
     StateFiles();
 
+    /// What a state may hold: the save of somebody who has played for years takes about 70 kB.
+    static constexpr std::size_t MaxBytes = 16 << 20;
+
     const std::filesystem::path& StateFilePath() const { return _main; }
     const std::filesystem::path& TempStateFilePath() const { return _copy; }
 

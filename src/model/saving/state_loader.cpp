@@ -25,16 +25,28 @@ std::unique_ptr<UserData> StateOf(const Json& document, std::string_view file)
     return state;
 }
 
-/// Renames the file, if there is one, to a name that no save and no earlier casualty has.
-void KeepAside(const std::filesystem::path& file)
+/// A name beside the file that no save and no earlier casualty has.
+std::filesystem::path NameAside(const std::filesystem::path& file)
 {
-    FileSystem& files = FileSystem::Current();
-    for (int number = 1; files.Exists(file); ++number) {
+    for (int number = 1;; ++number) {
         auto kept = file;
         kept.replace_extension(fmt::format("unreadable-{}.json", number));
-        if (!files.Exists(kept))
-            files.Rename(file, kept);
+        if (!FileSystem::Current().Exists(kept))
+            return kept;
     }
+}
+
+/// Renames the file, if there is one.
+void KeepAside(const std::filesystem::path& file)
+{
+    if (FileSystem::Current().Exists(file))
+        FileSystem::Current().Rename(file, NameAside(file));
+}
+
+/// Keeps a copy of the file as it is, since the next save replaces it.
+void CopyAside(const std::filesystem::path& file, std::string_view text)
+{
+    FileSystem::Current().WriteAtomically(NameAside(file), text);
 }
 
 } // namespace
@@ -55,6 +67,11 @@ std::unique_ptr<UserData> StateLoader::LoadState()
         return Validate(std::move(state));
     }
 
+    // Rebuilding would only stir what is damaged.
+    for (const std::filesystem::path& file : {files.StateFilePath(), files.TempStateFilePath()})
+        if (auto state = TryRepair(file))
+            return state;
+
     auto state = NewPlayer();
     KeepAside(files.StateFilePath());
     KeepAside(files.TempStateFilePath());
@@ -72,13 +89,37 @@ std::unique_ptr<UserData> StateLoader::TryRead(const std::filesystem::path& file
     if (!FileSystem::Current().Exists(file))
         return nullptr;
     try {
-        Json document = Json::Parse(FileSystem::Current().Read(file), file.native());
+        Json document = Json::Parse(FileSystem::Current().Read(file, StateFiles::MaxBytes), file.native());
         CompleteFromDefault(document);
         return StateOf(document, file.native());
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return nullptr;
     }
+}
+
+std::unique_ptr<UserData> StateLoader::TryRepair(const std::filesystem::path& file) const
+{
+    if (!FileSystem::Current().Exists(file))
+        return nullptr;
+
+    std::string text;
+    auto state = std::make_unique<UserData>();
+    engine::JsonRepairs repairs;
+    try {
+        text = FileSystem::Current().Read(file, StateFiles::MaxBytes);
+        Json document = Json::Parse(text, file.native());
+        CompleteFromDefault(document);
+        engine::PopulateJson(*state, document, {.file = file.native(), .repairs = &repairs});
+    } catch (const std::exception& error) {
+        Log::Error("The state cannot be repaired: {}", error.what());
+        return nullptr;
+    }
+
+    for (const std::string& repair : repairs)
+        Log::Error("The state is repaired: {}", repair);
+    CopyAside(file, text);
+    return state;
 }
 
 void StateLoader::CompleteFromDefault(Json& saved) const

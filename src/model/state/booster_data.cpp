@@ -2,6 +2,7 @@
 
 #include "core/time_utility.h"
 #include "engine/json/fields.h"
+#include "model/counters.h"
 #include "services/clock/server_controller.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void GameFieldUserBoosterData::Describe(Fields<GameFieldUserBoosterData>& fields
     fields.Add("type", &GameFieldUserBoosterData::type);
     fields.Add("alreadyUnlock", &GameFieldUserBoosterData::alreadyUnlock);
     fields.Add("EndlessTimer", &GameFieldUserBoosterData::EndlessTimer);
-    fields.Add("value", &GameFieldUserBoosterData::_value);
+    fields.Ranged("value", &GameFieldUserBoosterData::_value, -MaxCount, MaxCount);
 }
 
 void GameFieldUserBoosterData::AddEndlessTime(std::int64_t milliseconds)
@@ -31,7 +32,7 @@ void GameFieldUserStartBoosterData::Describe(Fields<GameFieldUserStartBoosterDat
 {
     fields.Add("type", &GameFieldUserStartBoosterData::type);
     fields.Add("EndlessTimer", &GameFieldUserStartBoosterData::EndlessTimer);
-    fields.Add("value", &GameFieldUserStartBoosterData::_value);
+    fields.Ranged("value", &GameFieldUserStartBoosterData::_value, -MaxCount, MaxCount);
 }
 
 void GameFieldUserStartBoosterData::AddEndlessTime(std::int64_t minutes)

@@ -1,7 +1,10 @@
 #include "model/state/user_data.h"
 
 #include "engine/json/fields.h"
+#include "model/counters.h"
 #include "model/lookup.h"
+
+#include <limits>
 
 namespace game {
 
@@ -35,9 +38,9 @@ void UserData::Describe(Fields<UserData>& fields)
     fields.Add("lastRateUsCheck", &UserData::lastRateUsCheck);
     fields.Add("stateValidated", &UserData::stateValidated);
     fields.Add("statisticData", &UserData::statisticData);
-    fields.Add("levelAttempts", &UserData::levelAttempts);
+    fields.Ranged("levelAttempts", &UserData::levelAttempts, 0, MaxCount);
     fields.Add("CurrentLanguage", &UserData::_currentLanguage);
-    fields.Add("MaxCompletedMatch3Level", &UserData::_maxCompletedMatch3Level);
+    fields.Ranged("MaxCompletedMatch3Level", &UserData::_maxCompletedMatch3Level, 0, MaxLevelCount);
 }
 
 std::unique_ptr<UserData> UserData::Parse(std::string_view text, std::string_view file)
@@ -73,6 +76,12 @@ void UserData::SetCurrentLanguage(std::string language)
 {
     _currentLanguage = std::move(language);
     Change.Raise();
+}
+
+int UserData::NextMatch3Level() const
+{
+    return _maxCompletedMatch3Level < std::numeric_limits<int>::max() ? _maxCompletedMatch3Level + 1
+                                                                      : _maxCompletedMatch3Level;
 }
 
 void UserData::SetMaxCompletedMatch3Level(int level)

@@ -40,6 +40,8 @@ public:
     void SetCurrentLanguage(std::string language);
 
     int MaxCompletedMatch3Level() const { return _maxCompletedMatch3Level; }
+    /// The level after the highest completed one. However high that is, this does not overflow.
+    int NextMatch3Level() const;
     /// Raises its events even when the level stays the same.
     void SetMaxCompletedMatch3Level(int level);
 

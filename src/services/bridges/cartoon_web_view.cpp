@@ -18,6 +18,9 @@ namespace {
 constexpr double DesktopStartSeconds = 0.5;
 constexpr double PageStartSeconds = 0.4;
 
+/// The intro's film, font and page; the film is the largest, at some megabytes.
+constexpr std::size_t MaxPageFileBytes = std::size_t(1) << 30;
+
 void SendStatistic(std::string_view actionType)
 {
     StatisticController::SendGdprEvent("cartoon", actionType, CoreApplication::GetIntAppVersion());
@@ -105,7 +108,7 @@ Task<std::string> CartoonWebView::PreparePage() const
                                                        to = engine::DataFolders::Current().PersistentData()]() mutable {
         for (const char* extension : {".mp4", ".ttf", ".html"}) {
             name.replace_extension(extension);
-            files.Write(to / name, files.Read(from / name));
+            files.Write(to / name, files.Read(from / name, MaxPageFileBytes));
         }
         return "file://" + (to / name).string();
     });

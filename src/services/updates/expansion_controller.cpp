@@ -282,8 +282,11 @@ Task<> ExpansionController::DownloadBundle(std::string fileName)
 {
     const fs::path partial = Folder() / PartialName;
     *_progress = 0;
-    const engine::HttpResponse response = co_await engine::HttpClient::Current().Send(
-        {.url = PackUrl(fileName), .downloadTo = partial, .progress = _progress});
+    const engine::HttpResponse response =
+        co_await engine::HttpClient::Current().Send({.url = PackUrl(fileName),
+                                                     .downloadTo = partial,
+                                                     .progress = _progress,
+                                                     .payload = engine::HttpPayload::Archive});
     if (!response.Succeeded())
         throw std::runtime_error(response.error);
 

@@ -1,6 +1,7 @@
 #include "services/updates/soft_update_controller.h"
 
 #include "core/core_application.h"
+#include "engine/assets/assets.h"
 #include "engine/base/strings.h"
 #include "engine/json/fields.h"
 #include "engine/net/http_client.h"
@@ -9,6 +10,7 @@
 #include "engine/storage/settings_store.h"
 #include "engine/storage/zip_archive.h"
 #include "engine/workers/workers.h"
+#include "model/config/config_reader.h"
 #include "model/saving/force_validate.h"
 #include "services/static_server.h"
 
@@ -39,28 +41,61 @@ using engine::FileSystem;
 using engine::SettingsStore;
 
 constexpr auto VersionKey = "SoftUpdateVersion";
+/// The last update that the game could not be started with, which is not fetched again.
+constexpr auto RefusedKey = "RefusedSoftUpdate";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr int NotFoundStatus = 404;
+
+/// The largest data file holds some tens of kilobytes.
+constexpr std::size_t MaxDataFileBytes = 16 << 20;
+/// What all the files of one update may unpack to together.
+constexpr std::size_t MaxUnpackedBytes = 256 << 20;
 
 fs::path VersionFolder()
 {
     return SoftUpdateController::UpdatesFolder() / std::to_string(CoreApplication::GetIntAppVersion());
 }
 
-Task<engine::HttpResponse> Download(std::string_view fileName)
+std::string WithoutByteOrderMark(std::string text)
+{
+    return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
+}
+
+/// Reads the configuration as a start would, with the update's files in the place of the shipped ones of their names,
+/// and parses the update's other data files. Throws what a start would meet.
+void CheckAsLoaded(const fs::path& folder)
+{
+    const FileSystem& files = FileSystem::Current();
+    const ConfigReader reader([&](const std::string& name) {
+        if (files.Exists(folder / name))
+            return WithoutByteOrderMark(files.Read(folder / name, MaxDataFileBytes));
+        return engine::Assets::Current().Read(engine::AssetKind::Data, name.substr(0, name.rfind(".json")));
+    });
+    const std::unique_ptr<SystemModel> root = reader.ReadCommonFiles();
+    reader.ReadGroupFiles(*root, [](CONFIG) { return std::string(); });
+
+    for (const fs::path& file : files.ListFiles(folder))
+        if (file.extension() == ".json")
+            engine::Json::Parse(WithoutByteOrderMark(files.Read(file, MaxDataFileBytes)), file.filename().native());
+}
+
+Task<engine::HttpResponse> Download(std::string_view fileName, engine::HttpPayload payload)
 {
     const std::string path = fmt::format("softupdates/{}/{}", CoreApplication::GetIntAppVersion(), fileName);
-    return engine::HttpClient::Current().Get(StaticServerUrl(path, path));
+    return engine::HttpClient::Current().Send({.url = StaticServerUrl(path, path), .payload = payload});
 }
 
 /// Only the files at the top of the archive are ever served, so only they are unpacked: no other name reaches the disk.
 void Unzip(FileSystem& files, std::string_view bytes, const fs::path& to)
 {
     const engine::ZipArchive archive(bytes);
-    for (size_t index = 0; index < archive.EntryCount(); ++index) {
+    for (size_t index = 0, left = MaxUnpackedBytes; index < archive.EntryCount(); ++index) {
         const std::string name = archive.EntryName(index);
-        if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos)
-            files.Write(to / name, archive.Read(index));
+        if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos) {
+            const std::string entry = archive.Read(index, std::min(left, MaxDataFileBytes));
+            left -= entry.size();
+            files.Write(to / name, entry);
+        }
     }
 }
 
@@ -96,8 +131,32 @@ Task<> SoftUpdateController::Check()
 
 std::string SoftUpdateController::Get(std::string_view filename) const
 {
-    const std::string text = FileSystem::Current().Read(_updateFiles.at(std::string(filename)));
-    return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
+    return WithoutByteOrderMark(FileSystem::Current().Read(_updateFiles.at(std::string(filename)), MaxDataFileBytes));
+}
+
+bool SoftUpdateController::SetAside(std::string_view reason)
+{
+    if (_updateFiles.empty())
+        return false;
+
+    Refuse(GetSoftUpdateVersion(), reason);
+    _updateFiles.clear();
+    FileSystem& files = FileSystem::Current();
+    const fs::path aside = UpdatesFolder() / "refused";
+    engine::Guarded("setting the soft update aside", [&] {
+        files.Remove(aside);
+        files.Rename(VersionFolder(), aside);
+    });
+    SettingsStore::Current().SetInt(VersionKey, 0);
+    // The state stays as the update left it: what was played with it is kept until a sound update comes.
+    ForceValidate::Clear();
+    return true;
+}
+
+void SoftUpdateController::Refuse(int version, std::string_view reason)
+{
+    Log::Error("soft update {} is refused, and the game goes on with its shipped data: {}", version, reason);
+    SettingsStore::Current().SetInt(RefusedKey, version);
 }
 
 int SoftUpdateController::GetSoftUpdateVersion()
@@ -112,7 +171,7 @@ fs::path SoftUpdateController::UpdatesFolder()
 
 Task<> SoftUpdateController::Update()
 {
-    const engine::HttpResponse response = co_await Download("update.json");
+    const engine::HttpResponse response = co_await Download("update.json", engine::HttpPayload::Answer);
     if (!response.Succeeded()) {
         DropStaleUpdates(response.status == NotFoundStatus);
         Log::Info("soft update: network error or no soft updates: {}", response.error);
@@ -120,10 +179,11 @@ Task<> SoftUpdateController::Update()
     }
 
     const auto descriptor = engine::ReadJson<SoftUpdateJsonWrapper>(response.body, "update.json");
-    if (FileSystem::Current().Exists(VersionFolder() / descriptor.ArchiveName()))
+    if (FileSystem::Current().Exists(VersionFolder() / descriptor.ArchiveName()) ||
+        SettingsStore::Current().GetInt(RefusedKey, -1) == descriptor.version)
         co_return;
 
-    engine::HttpResponse archive = co_await Download(descriptor.ArchiveName());
+    engine::HttpResponse archive = co_await Download(descriptor.ArchiveName(), engine::HttpPayload::Archive);
     if (archive.Succeeded())
         co_await Install(descriptor, std::move(archive.body));
     else
@@ -141,6 +201,14 @@ Task<> SoftUpdateController::Install(SoftUpdateJsonWrapper descriptor, std::stri
     });
     if (!isSound)
         co_return;
+    // Only what is wrong with the data refuses the update; a failing disk is tried again at the next start.
+    try {
+        CheckAsLoaded(aside);
+    } catch (const engine::JsonError& error) {
+        Refuse(descriptor.version, error.what());
+        files.TryRemove(aside);
+        co_return;
+    }
 
     // Stored before the swap: a run that ended in between would otherwise meet the new data with the old state.
     if (descriptor.needValidate)

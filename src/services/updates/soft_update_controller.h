@@ -21,6 +21,10 @@ public:
     bool Has(std::string_view filename) const { return _updateFiles.contains(filename); }
     std::string Get(std::string_view filename) const;
 
+    /// When an update is in use, puts it aside for good, so that this start and the next go on with the shipped data,
+    /// and answers true. `reason` says what in it stops the game.
+    bool SetAside(std::string_view reason);
+
     /// 0 when no update is installed.
     static int GetSoftUpdateVersion();
 
@@ -31,6 +35,7 @@ private:
     Task<> Update();
     Task<> Install(SoftUpdateJsonWrapper descriptor, std::string archive);
     void DropStaleUpdates(bool isWithdrawn);
+    static void Refuse(int version, std::string_view reason);
     void IndexFolder();
 
     std::map<std::string, std::filesystem::path, std::less<>> _updateFiles;

@@ -13,7 +13,7 @@ std::shared_ptr<const AudioClip> Tone()
     const auto file = folder / "tone.ogg";
     EXPECT_EQ(std::system(fmt::format("sox -n -r 22050 -c 1 '{}' synth 0.5 sine 440 vol 0.5", file.string()).c_str()),
               0);
-    return std::make_shared<const AudioClip>("tone", FileSystem().Read(file));
+    return std::make_shared<const AudioClip>("tone", FileSystem().Read(file, 16 << 20));
 }
 
 std::vector<float> RenderLeft(VoiceMixer& mixer, double seconds)

@@ -126,5 +126,47 @@ TEST(JsonFields, MalformedTextGivesAnErrorThatSaysWhere)
         EXPECT_THAT([&] { ReadJson<Shop>(text, "bank.json"); }, ThrowsMessage<JsonError>(HasSubstr(message)));
 }
 
+TEST(JsonFields, ARepairingReadingKeepsWhatItCanAndNamesEveryRepair)
+{
+    const std::string text =
+        R"({"Goods":[{"Id":"a","Price":1e30},{"Price":2},{"Id":"c","Price":"9"},{"Id":"d","Price":1.5}],)"
+        R"("Prizes":[{"amount":"x","type":"coins"}],"Stock":{"Lime":2,"Kiwi":3,"Mango":"many"},)"
+        R"("Special":"Kiwi","Discount":1e39,"Motto":7,"Doors":[1,"two",3]})";
+    JsonRepairs repairs;
+    Shop shop;
+    PopulateJson(shop, Json::Parse(text, "shop.json"), {.file = "shop.json", .repairs = &repairs});
+
+    ASSERT_EQ(shop.goods.size(), 4u);
+    EXPECT_EQ(shop.goods[0].price, std::numeric_limits<int>::max());
+    EXPECT_EQ(shop.goods[1].id, "");
+    EXPECT_EQ(shop.goods[1].price, 2);
+    EXPECT_EQ(shop.goods[2].price, 5);
+    EXPECT_EQ(shop.goods[3].price, 1);
+    ASSERT_EQ(shop.prizes.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const Coins&>(*shop.prizes[0]).amount, 0);
+    EXPECT_EQ(shop.stock, (std::map<Fruit, int>{{Fruit::Lime, 2}}));
+    EXPECT_EQ(shop.special, Fruit::None);
+    EXPECT_EQ(shop.discount, std::numeric_limits<float>::max());
+    EXPECT_EQ(shop.motto, std::nullopt);
+    EXPECT_THAT(shop.doors, ElementsAre(1, 3));
+    EXPECT_EQ(shop.timesRead, 1);
+
+    const std::string expected[] = {
+        "shop.json: Goods[0].Price: 1e+30 is not between", "shop.json: Goods[1]: the key \"Id\" is required",
+        "shop.json: Goods[2].Price: expected a number",    "shop.json: Goods[3].Price: expected a whole number",
+        "shop.json: Prizes[0].amount: expected a number",  "shop.json: Stock.Kiwi: not a valid key",
+        "shop.json: Stock.Mango: expected a number",       "shop.json: Special: \"Kiwi\" is none of",
+        "shop.json: Discount: 1e+39 is too large",         "shop.json: Motto: expected a string",
+        "shop.json: Doors[1]: expected a number",
+    };
+    ASSERT_EQ(repairs.size(), std::size(expected));
+    for (std::size_t i = 0; i < repairs.size(); ++i)
+        EXPECT_THAT(repairs[i], HasSubstr(expected[i]));
+
+    // What is no object at all has nothing to keep.
+    EXPECT_THROW(PopulateJson(shop, Json::Parse("[]", "shop.json"), {.file = "shop.json", .repairs = &repairs}),
+                 JsonError);
+}
+
 } // namespace
 } // namespace engine

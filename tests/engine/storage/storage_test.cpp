@@ -7,6 +7,8 @@
 #include "support/core/temporary_folder.h"
 #include "support/engine/make_zip.h"
 
+#include <sys/stat.h>
+
 namespace engine {
 namespace {
 
@@ -34,11 +36,11 @@ TEST_F(Storage, AnAtomicWriteLeavesTheFileWhollyOldOrWhollyNewWhicheverStepFails
             ++failures;
         }
         files.SetFaultRule({});
-        EXPECT_THAT(files.Read(file), AnyOf("the old text", "the new and longer text"));
+        EXPECT_THAT(files.Read(file, 1 << 10), AnyOf("the old text", "the new and longer text"));
         EXPECT_THAT(files.ListFiles(folder.Path()), ElementsAre(file));
     }
     EXPECT_GE(failures, 4);
-    EXPECT_EQ(files.Read(file), "the new and longer text");
+    EXPECT_EQ(files.Read(file, 1 << 10), "the new and longer text");
 }
 
 TEST_F(Storage, TheDataFolderIsHeldByOneRunEvenAfterItsFilesAreDeleted)
@@ -103,13 +105,42 @@ TEST_F(Storage, ZipReadsEntriesAndRefusesDamage)
     const ZipArchive archive(bytes);
     ASSERT_EQ(archive.EntryCount(), 2u);
     EXPECT_EQ(archive.EntryName(1), "b/c.json");
-    EXPECT_EQ(archive.Read(1), "second");
+    EXPECT_EQ(archive.Read(1, 1 << 10), "second");
 
     for (size_t size = 0; size < bytes.size(); ++size)
         EXPECT_THROW(ZipArchive(std::string_view(bytes).substr(0, size)), ZipError) << size;
 
     bytes[bytes.find("first")] = 'w';
-    EXPECT_THROW(ZipArchive(bytes).Read(0), ZipError);
+    EXPECT_THROW(ZipArchive(bytes).Read(0, 1 << 10), ZipError);
+}
+
+TEST_F(Storage, AReadRefusesAtOnceWhatIsNoRegularFileOrHoldsMoreThanItsCap)
+{
+    files.Write(folder / "kilobyte", std::string(1024, 'k'));
+    EXPECT_EQ(files.Read(folder / "kilobyte", 1024).size(), 1024u);
+    EXPECT_THROW(files.Read(folder / "kilobyte", 1023), FileError);
+
+    // A pipe would block the opening for as long as nobody writes to it, and a device never ends.
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zeros");
+    for (const char* odd : {"pipe", "zeros", "."})
+        EXPECT_THROW(files.Read(folder / odd, 1 << 20), FileError) << odd;
+
+    // A link to a file elsewhere is followed.
+    files.CreateFolders(folder / "elsewhere");
+    files.Write(folder / "elsewhere/file", "linked");
+    std::filesystem::create_symlink(folder / "elsewhere", folder / "linked folder");
+    std::filesystem::create_symlink(folder / "linked folder/file", folder / "linked file");
+    EXPECT_EQ(files.Read(folder / "linked file", 1 << 10), "linked");
+}
+
+TEST_F(Storage, AnEntryThatUnpacksPastItsCapIsRefusedCheaply)
+{
+    const std::string bomb = support::MakeZip({{"small", "x"}, {"zeros", std::string(64 << 20, '\0')}}, true);
+    ASSERT_LT(bomb.size(), 1u << 20);
+    const ZipArchive archive(bomb);
+    EXPECT_EQ(archive.Read(0, 1), "x");
+    EXPECT_THROW(archive.Read(1, (64 << 20) - 1), ZipError);
 }
 
 } // namespace

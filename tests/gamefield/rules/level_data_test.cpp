@@ -1,5 +1,6 @@
 #include "gamefield/rules/text_board.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace game {
@@ -94,6 +95,42 @@ TEST(LevelData, ALevelThatCannotBePlayedIsRefusedByKey)
     };
     for (const auto& [keys, named] : cases)
         EXPECT_THAT(RefusalOf(LevelText("?^ 1", keys)), testing::AllOf(HasSubstr("7.json"), HasSubstr(named))) << keys;
+}
+
+TEST(LevelData, ListsLongerThanAnyFieldCanUseAreRefusedBeforeTheyAreWorkedThrough)
+{
+    const auto many = [](int count, std::string_view entry) {
+        return fmt::format("[{}]", fmt::join(std::vector(count, entry), ","));
+    };
+    const auto trigger = [](std::string_view keys) {
+        return fmt::format(R"("fieldHeight": 10, "viewPortTriggersData": [{{"index": 0, {}}}])", keys);
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {R"("MovesCount": 10000)", "MovesCount"},
+        {fmt::format(R"("goals": {})", many(21, R"({"type": "COLOR", "color": 1, "count": 5})")), "goals"},
+        {fmt::format(R"("cells": {})", many(10'001, "1")), "cells"},
+        {fmt::format(R"("chips": {})", many(10'001, "0")), "chips"},
+        {fmt::format(R"("runes": {})", many(10'001, "0")), "runes"},
+        {fmt::format(R"("colorsWeights": {})", many(10'001, "1")), "colorsWeights"},
+        {fmt::format(R"("lemure_path": {})", many(10'001, "0")), "lemure_path"},
+        {fmt::format(R"("start_booster_indexes": {})", many(10'001, "0")), "start_booster_indexes"},
+        {fmt::format(R"("zones": [[0], {}])", many(10'001, "0")), "zones[1]"},
+        {fmt::format(R"("fences": {})", many(40'001, "0")), "fences"},
+        {fmt::format(R"("exits": {})", many(10'001, R"({"index": 0})")), "exits"},
+        {fmt::format(R"("generatorsData": {})", many(10'001, R"({"index": 0})")), "generatorsData"},
+        {fmt::format(R"("generatorsData": [{{"colorsWeights": [1], "chips": {}}}])", many(10'001, "1")),
+         "generatorsData[0].chips"},
+        {trigger(fmt::format(R"("complexities": [{{"cells": {}}}])", many(10'001, R"({"index": 0, "value": 1})"))),
+         "viewPortTriggersData[0].complexities[0].cells"},
+        {fmt::format(R"("tutorial": {{"steps": [{{"highlightedIndexes": {}}}]}})", many(10'001, "0")),
+         "tutorial.steps[0].highlightedIndexes"},
+    };
+    for (const auto& [keys, named] : cases)
+        EXPECT_THAT(RefusalOf(LevelText("?^ 1", keys)), testing::AllOf(HasSubstr("7.json"), HasSubstr(named)))
+            << keys.substr(0, 80);
+
+    // The largest that is taken.
+    EXPECT_EQ(RefusalOf(LevelText("?^ 1", R"("MovesCount": 9999)")), "");
 }
 
 TEST(LevelData, WhatTheRulesNeverReadIsNotChecked)

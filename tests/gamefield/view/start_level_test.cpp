@@ -21,8 +21,8 @@ protected:
         engine::FileSystem& files = engine::FileSystem::Current();
         const auto update = SoftUpdateController::UpdatesFolder() / std::to_string(CoreApplication::GetIntAppVersion());
         files.CreateFolders(update);
-        files.Write(update / "901.json", files.Read(support::MechanicsLevelsFolder() / "covers.json"));
-        files.Write(update / "easy_901.json", files.Read(support::MechanicsLevelsFolder() / "obstacles.json"));
+        files.Write(update / "901.json", files.Read(support::MechanicsLevelsFolder() / "covers.json", 1 << 20));
+        files.Write(update / "easy_901.json", files.Read(support::MechanicsLevelsFolder() / "obstacles.json", 1 << 20));
         files.Write(update / "902.json", "{");
         game.Sandbox().Server().SetFaultRule([](auto&) { return sandbox::ServerFault::Unavailable; });
         game.Errors().Allow("HTTP status 503");

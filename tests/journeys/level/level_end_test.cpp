@@ -2,7 +2,9 @@
 #include "gui/loader/loader_controller.h"
 #include "level_player.h"
 #include "model/config/reward_items.h"
+#include "support/autoplay/level_files.h"
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 namespace game {
@@ -64,6 +66,49 @@ TEST(LevelEnd, AWinIsPaidWithItsBonusTurnAndLeadsHomeOnce)
     EXPECT_EQ(player.LevelEvents(), (Texts{"start", "win"}));
     EXPECT_EQ(player.ActionsOf("pre_start"), (Texts{"show", "play", "hide"}));
     EXPECT_EQ(returns, 1);
+}
+
+/// A board of two rows and one move, the rocket at the end of the bottom row. Four special chips, one of each kind,
+/// wait in the top row for the bonus turn: 5 coins for the pinwheel, 2 for the bomb, 1 each for the rocket and the
+/// dart. On so small a board the bonus turn is over before their coins land.
+std::shared_ptr<LevelData> LastMoveWithSpecialChipsLeft()
+{
+    constexpr int Width = 9;
+    constexpr int Height = 2;
+    std::vector<ChipWord> chips(Width * Height, 0);
+    const auto place = [&](int index, SPEC_TYPE type) { chips[index] = GameFieldChipData::Special(type).ToWord(); };
+    place(1, SPEC_TYPE::BOMB);
+    place(3, SPEC_TYPE::LINEAR_BOMB);
+    place(5, SPEC_TYPE::MULTI);
+    place(7, SPEC_TYPE::FLY);
+    place(Width * Height - 1, SPEC_TYPE::LINEAR_BOMB);
+    return support::ParseLevel(
+        fmt::format(R"({{"fieldWidth": {0}, "fieldHeight": {1}, "MovesCount": 1, "colorsWeights": [1, 1, 1, 1, 1],
+            "goals": [{{"type": "COLOR", "color": 1, "count": 300}}], "cells": [], "chips": [{2}],
+            "runes": [], "exits": [], "generatorsData": []}})",
+                    Width, Height, fmt::join(chips, ",")),
+        "last_move");
+}
+
+TEST(LevelEnd, SpecialChipsLeftByTheLastMovePayTheirCoinsThoughTheBonusTurnEndsFirst)
+{
+    constexpr int BonusCoins = 5 + 2 + 1 + 1;
+    LevelPlayer player;
+    player.StartLevel(LastMoveWithSpecialChipsLeft());
+    player.ArrangeEnd(true);
+    const int rocket = int(player.Field().chips.size()) - 1;
+    player.Swipe(rocket, rocket - 1);
+    player.WaitForWindow(Window::CompleteLevelPopUp);
+    player.WaitUntil([] { return Views().IsShowing(Window::CompletedLevelMagicTime); }, 120);
+    EXPECT_EQ(CoinsWon(), 50 + BonusCoins);
+
+    // Nothing comes later on top.
+    player.Advance(5);
+    EXPECT_EQ(CoinsWon(), 50 + BonusCoins);
+    EXPECT_EQ(player.TextOf("CompletedLevelMagicTime/Amount"), std::to_string(50 + BonusCoins));
+    player.Tap("CompletedLevelMagicTime");
+    player.WaitForScene(Scene::World);
+    EXPECT_EQ(player.SavedState()->money.GetValue(), LevelPlayer::Coins + 50 + BonusCoins);
 }
 
 TEST(LevelEnd, HastyTapsForfeitTheBonusTurnButNotTheReward)

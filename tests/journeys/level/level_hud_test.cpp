@@ -1,7 +1,12 @@
+#include "core/game_controller.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "gamefield/view/flow/start_level_controller.h"
 #include "level_player.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace game {
 namespace {
@@ -102,6 +107,42 @@ TEST(StartWindow, GivesWayToComingSoonAfterTheLastLevel)
     player.WaitForWindow(Window::ComingSoon);
     player.Tap("ComingSoon/Close");
     player.WaitForNoWindow();
+}
+
+TEST(PlayButton, ALevelThatCannotBeLoadedShowsComingSoonAndSpendsNothing)
+{
+    // Past the shipped levels, with no start window in between.
+    LevelPlayer player([] {
+        Config().Match3Levels.Quantity = 100;
+        Config().Balance.Match3LevelWithoutStartWindow = 100;
+        User().SetMaxCompletedMatch3Level(60);
+    });
+    Game().StartLevelController().pack.clear();
+    const auto before = player.SavedState();
+
+    player.Errors().Expect("Level 61 cannot be loaded: 61.json: the file is missing");
+    player.Tap("PlayButton/Play");
+    player.WaitForWindow(Window::ComingSoon);
+    player.Tap("ComingSoon/Close");
+    player.WaitForNoWindow();
+
+    EXPECT_EQ(Views().CurrentScene(), Scene::World);
+    const auto after = player.SavedState();
+    EXPECT_EQ(std::tuple(after->life.Value, after->levelAttempts, after->openedLevelTime),
+              std::tuple(before->life.Value, before->levelAttempts, 0));
+    EXPECT_TRUE(player.LevelEvents().empty());
+}
+
+TEST(PlayButton, TheHighestLevelThatAStateCanHoldLeadsToComingSoon)
+{
+    LevelPlayer player([] {
+        User().SetMaxCompletedMatch3Level(std::numeric_limits<int>::max());
+        // Today's bonus was had.
+        User().lastPlayDay = std::numeric_limits<int>::max();
+    });
+    EXPECT_EQ(player.TextOf("PlayButton/Play/Medal/Number"), std::to_string(Config().Match3Levels.Quantity));
+    player.Tap("PlayButton/Play");
+    player.WaitForWindow(Window::ComingSoon);
 }
 
 } // namespace

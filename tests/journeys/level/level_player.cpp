@@ -42,7 +42,7 @@ void InstallNextLevel(bool isHard)
         LevelPlayer::Moves, isHard, fmt::join(std::vector(12, GeneratorCell), ","));
     const std::string manifest = fmt::format(
         R"({{"screenHeights": [1080], "pages": [], "files": [{{"kind": "Data", "name": "plain_{}", "file": "level.json"}}]}})",
-        User().MaxCompletedMatch3Level() + 1);
+        User().NextMatch3Level());
 
     const std::filesystem::path file = engine::DataFolders::Current().Root() / "plain.zip";
     std::ofstream(file, std::ios::binary)

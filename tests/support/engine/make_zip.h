@@ -6,7 +6,7 @@
 
 namespace support {
 
-/// The bytes of a zip archive of these names and contents, stored without compression.
-std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& entries);
+/// The bytes of a zip archive of these names and contents, stored as they are unless `compressed`.
+std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& entries, bool compressed = false);
 
 } // namespace support

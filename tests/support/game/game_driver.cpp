@@ -8,6 +8,7 @@
 #include "engine/storage/settings_store.h"
 #include "model/config/system_model.h"
 #include "model/lookup.h"
+#include "model/saving/state_files.h"
 #include "model/state/user_data.h"
 #include "model/story/tutorial_model.h"
 
@@ -112,7 +113,7 @@ std::unique_ptr<game::UserData> GameDriver::SavedState()
     // Each frame waits for the workers; a save and its follow-up take one each.
     Step(4);
     const auto file = engine::DataFolders::Current().Root() / "state.json";
-    return game::UserData::Parse(engine::FileSystem::Current().Read(file), "state.json");
+    return game::UserData::Parse(engine::FileSystem::Current().Read(file, game::StateFiles::MaxBytes), "state.json");
 }
 
 } // namespace support

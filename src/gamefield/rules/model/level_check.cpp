@@ -13,6 +13,13 @@ namespace game {
 namespace {
 
 constexpr int MaxSide = 100;
+/// No field has more cells, so that no list of a level, by cell or of cells, has a use for more entries.
+constexpr int MaxEntries = MaxSide * MaxSide;
+/// A fence stands between a cell and the one to its right or below it: two pairs of numbers to a cell.
+constexpr int MaxFenceNumbers = 2 * 2 * MaxEntries;
+/// One for each colour and one for each kind of goal besides.
+constexpr int MaxGoals = 20;
+constexpr int MaxMoves = 9'999;
 constexpr int MaxWeight = 10'000;
 
 template <class... Args>
@@ -30,6 +37,62 @@ void RequireBetween(std::int64_t value, int min, int max, std::string_view key)
 std::string Entry(std::string_view list, std::ptrdiff_t position, std::string_view member = "")
 {
     return fmt::format("{}[{}]{}{}", list, position, member.empty() ? "" : ".", member);
+}
+
+void RequireSize(std::size_t size, std::string_view key, std::size_t max = MaxEntries)
+{
+    Require(size <= max, key, "{} entries are more than a level can use, {}", size, max);
+}
+
+/// Comes first, so that nothing is worked through that no field could use.
+void CheckSizes(const LevelData& level)
+{
+    RequireSize(level.goals.size(), "goals", MaxGoals);
+    RequireSize(level.fences.size(), "fences", MaxFenceNumbers);
+    const std::pair<std::size_t, std::string_view> lists[] = {
+        {level.colorsWeights.size(), "colorsWeights"},
+        {level.cells.size(), "cells"},
+        {level.chips.size(), "chips"},
+        {level.runes.size(), "runes"},
+        {level.zones.size(), "zones"},
+        {level.start_booster_indexes.size(), "start_booster_indexes"},
+        {level.exits.size(), "exits"},
+        {level.generatorsData.size(), "generatorsData"},
+        {level.viewPortTriggersData.size(), "viewPortTriggersData"},
+        {level.lemure_path.size(), "lemure_path"},
+    };
+    for (const auto& [size, key] : lists)
+        RequireSize(size, key);
+
+    for (int i = 0; i < std::ssize(level.zones); ++i)
+        RequireSize(level.zones[i].size(), Entry("zones", i));
+    for (int i = 0; i < std::ssize(level.exits); ++i)
+        RequireSize(level.exits[i].types.size(), Entry("exits", i, "types"));
+    for (int i = 0; i < std::ssize(level.generatorsData); ++i) {
+        const GameFieldGeneratorData& generator = level.generatorsData[i];
+        RequireSize(generator.chips.size(), Entry("generatorsData", i, "chips"));
+        RequireSize(generator.colorsWeights.size(), Entry("generatorsData", i, "colorsWeights"));
+        RequireSize(generator.generatorEntities.size(), Entry("generatorsData", i, "generatorEntities"));
+    }
+    for (int i = 0; i < std::ssize(level.viewPortTriggersData); ++i) {
+        const LevelGameFieldViewportTriggerData& trigger = level.viewPortTriggersData[i];
+        const std::string key = Entry("viewPortTriggersData", i);
+        RequireSize(trigger.triggers.size(), key + ".triggers");
+        RequireSize(trigger.complexities.size(), key + ".complexities");
+        for (int j = 0; j < std::ssize(trigger.complexities); ++j) {
+            RequireSize(trigger.complexities[j].cells.size(), Entry(key + ".complexities", j, "cells"));
+            RequireSize(trigger.complexities[j].chips.size(), Entry(key + ".complexities", j, "chips"));
+        }
+    }
+    if (!level.tutorial)
+        return;
+    RequireSize(level.tutorial->steps.size(), "tutorial.steps");
+    for (int i = 0; i < std::ssize(level.tutorial->steps); ++i) {
+        const GameFieldTutorialStepData& step = level.tutorial->steps[i];
+        RequireSize(step.highlightedIndexes.size(), Entry("tutorial.steps", i, "highlightedIndexes"));
+        RequireSize(step.boosterIndexes ? step.boosterIndexes->size() : 0,
+                    Entry("tutorial.steps", i, "boosterIndexes"));
+    }
 }
 
 int AreaOf(const LevelData& level)
@@ -182,7 +245,8 @@ void CheckLevel(const LevelData& level)
 {
     RequireBetween(level.fieldWidth, 1, MaxSide, "fieldWidth");
     RequireBetween(level.fieldHeight, 1, MaxSide, "fieldHeight");
-    Require(level.originMovesCount >= 1, "MovesCount", "a level needs at least one move");
+    RequireBetween(level.originMovesCount, 1, MaxMoves, "MovesCount");
+    CheckSizes(level);
     CheckGoals(level);
     CheckRunes(level);
     for (int i = 0; i < std::ssize(level.lemure_path); ++i)

@@ -21,6 +21,9 @@
 namespace game {
 namespace {
 
+/// A shipped level holds a few kilobytes.
+constexpr std::size_t MaxLevelFileBytes = 4 << 20;
+
 void HideStartWindows()
 {
     for (const Window window : {Window::StartMatch3Level, Window::LevelFailed, Window::MoreStar})
@@ -39,15 +42,16 @@ bool StartLevelController::LoadNextLevel()
         return false;
     }
 
+    const int number = levels.GetNextLevelIdent(current);
     try {
         if (testLevel)
             LoadTestLevel(*testLevel);
         else
-            LoadLevel(levels.GetNextLevelIdent(current));
+            LoadLevel(number);
         return true;
     } catch (const std::exception& error) {
         _loadError = error.what();
-        Log::Error("The level cannot be loaded: {}", _loadError);
+        Log::Error("Level {} cannot be loaded: {}", testLevel.value_or(std::to_string(number)), _loadError);
         return false;
     }
 }
@@ -55,7 +59,7 @@ bool StartLevelController::LoadNextLevel()
 void StartLevelController::LoadTestLevel(const std::string& path)
 {
     if (!_levelData)
-        Adopt(LevelData::Parse(engine::FileSystem::Current().Read(path), path));
+        Adopt(LevelData::Parse(engine::FileSystem::Current().Read(path, MaxLevelFileBytes), path));
 }
 
 void StartLevelController::LoadLevel(int number)

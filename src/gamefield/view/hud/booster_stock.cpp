@@ -14,7 +14,7 @@ bool IsEndlessNow(std::int64_t endlessTimer)
 
 bool IsUnlocked(const BoosterPackModel& model)
 {
-    return User().MaxCompletedMatch3Level() + 1 >= model.match3LevelToUnlock;
+    return User().NextMatch3Level() >= model.match3LevelToUnlock;
 }
 
 } // namespace game

@@ -57,7 +57,7 @@ void Match3GoalsPanelController::OnStarted()
 
     _levelData->MovesCountChange.Connect(this, &Match3GoalsPanelController::UpdateMovesCounterHandler);
     UpdateMovesCounter(_levelData->MovesCount());
-    _levelCounter->SetText(std::to_string(User().MaxCompletedMatch3Level() + 1));
+    _levelCounter->SetText(std::to_string(User().NextMatch3Level()));
     _kakadu->Follow(*_levelData);
 }
 

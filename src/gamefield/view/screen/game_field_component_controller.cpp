@@ -188,6 +188,7 @@ void GameFieldComponentController::Destroy()
     }
     SetActive(false);
     _lastMagicTimeMode = MagicTimeModeType::NO_MAGICTIME;
+    _waitingBonus.clear();
 }
 
 Task<> GameFieldComponentController::Hide()

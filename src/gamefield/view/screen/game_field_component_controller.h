@@ -7,6 +7,7 @@
 #include "gamefield/view/screen/field_sound_player.h"
 #include "gui/base_viewer_controller.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -109,7 +110,8 @@ private:
     // The end of a level, in level_end.cpp.
     void Lose();
     void Win();
-    Routine AddRewardMoneyAfter(int addValue, float delay);
+    Routine AddRewardMoneyAfter(int payment, float delay);
+    void AddWaitingBonus();
     Task<> CompeteMagicTime();
 
     Template _gameComponentBackground;
@@ -132,6 +134,9 @@ private:
     BoardPointer _pointer;
     engine::Connection _fieldReady;
     MagicTimeModeType _lastMagicTimeMode = MagicTimeModeType::NO_MAGICTIME;
+    /// The bonus coins on their way to the rewards, by payment.
+    std::map<int, int> _waitingBonus;
+    int _bonusPayments = 0;
 };
 
 } // namespace game

@@ -17,6 +17,8 @@
 #include "model/state/user_data.h"
 #include "services/statistics/statistic_controller.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -41,10 +43,17 @@ void BookWin(UserData& user)
     level.additionalWinReward = RewardOf({std::make_shared<MoneyRewardItem>(0)});
 
     const auto oneSave = Game().UserController().HoldSaves();
-    user.SetMaxCompletedMatch3Level(user.MaxCompletedMatch3Level() + 1);
+    user.SetMaxCompletedMatch3Level(user.NextMatch3Level());
     level.winReward->Apply(user, RewardType::LEVEL_REWARD);
     user.openedLevelTime = 0;
     user.levelAttempts = 0;
+}
+
+/// The win reward was paid already and only shows the total; the additional one is paid by the last window.
+void AddBonusCoins(int coins)
+{
+    for (const auto& reward : {User().LevelData->winReward, User().LevelData->additionalWinReward})
+        MoneyOf(*reward).SetValue(MoneyOf(*reward).Value() + coins);
 }
 
 Task<> LeaveMoneybox()
@@ -118,15 +127,23 @@ void GameFieldComponentController::ContinueMagicTime()
 
 void GameFieldComponentController::AddRewardMoney(int addValue, float delay)
 {
-    StartRoutine(AddRewardMoneyAfter(addValue, delay));
+    const int payment = ++_bonusPayments;
+    _waitingBonus.emplace(payment, addValue);
+    StartRoutine(AddRewardMoneyAfter(payment, delay));
 }
 
-/// The win reward was paid already and only shows the total; the additional one is paid by the last window.
-Routine GameFieldComponentController::AddRewardMoneyAfter(int addValue, float delay)
+/// Adds the coins as they land, unless the end of the bonus turn has added them already.
+Routine GameFieldComponentController::AddRewardMoneyAfter(int payment, float delay)
 {
     co_await Wait(delay);
-    for (const auto& reward : {User().LevelData->winReward, User().LevelData->additionalWinReward})
-        MoneyOf(*reward).SetValue(MoneyOf(*reward).Value() + addValue);
+    if (const auto waiting = _waitingBonus.extract(payment))
+        AddBonusCoins(waiting.mapped());
+}
+
+void GameFieldComponentController::AddWaitingBonus()
+{
+    for (const auto& [payment, coins] : std::exchange(_waitingBonus, {}))
+        AddBonusCoins(coins);
 }
 
 Task<> GameFieldComponentController::CompeteMagicTime()
@@ -142,6 +159,8 @@ void GameFieldComponentController::ShowNextWindow()
     // A skip and the end of the bonus turn may both lead here.
     if (Logic().Disposed())
         return;
+    // Coins still in flight when the bonus turn ends count all the same, and before any window reads the reward.
+    AddWaitingBonus();
 
     const auto* moneybox = Game().EventsController().GetEventController<MoneyboxEventController>();
     if (moneybox && !moneybox->IsMax())

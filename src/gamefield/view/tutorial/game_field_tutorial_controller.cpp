@@ -16,8 +16,7 @@ constexpr float SoundDelaySeconds = 0.3f;
 
 void Report(std::string_view action)
 {
-    Statistics().SendActionsEvent("tutorial", action,
-                                  fmt::format("level_tutor_{}", User().MaxCompletedMatch3Level() + 1));
+    Statistics().SendActionsEvent("tutorial", action, fmt::format("level_tutor_{}", User().NextMatch3Level()));
 }
 
 } // namespace

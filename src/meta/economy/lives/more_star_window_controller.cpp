@@ -29,6 +29,9 @@ void Play()
     } else if (StartLevelController& levels = Game().StartLevelController(); levels.LoadNextLevel()) {
         Close();
         levels.StartMatch3();
+    } else {
+        Close();
+        Views().Show(Window::ComingSoon);
     }
 }
 

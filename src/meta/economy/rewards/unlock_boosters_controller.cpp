@@ -15,7 +15,7 @@ namespace {
 
 int NextLevel()
 {
-    return User().MaxCompletedMatch3Level() + 1;
+    return User().NextMatch3Level();
 }
 
 bool CheckAllUnlocked()

@@ -12,6 +12,10 @@
 #include "meta/economy/events/ruler/slot_machine_presenter.h"
 #include "meta/story/tutorial/tutorial_controller.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -116,7 +120,9 @@ void RulerWindowController::UpdateRulerUI()
             _emptyStepPresenter.Instantiate(*_rulerContainer);
             continue;
         }
-        const int needLevel = User().MaxCompletedMatch3Level() + key - current;
+        // Widened, since a state may hold any completed level.
+        const int needLevel = static_cast<int>(std::min<std::int64_t>(
+            std::int64_t{User().MaxCompletedMatch3Level()} + key - current, std::numeric_limits<int>::max()));
         const bool hasStatue = key == total && !ruler.GetStatueSpriteId().empty();
         _rewardsStepPresenter.Instantiate<RulerStepElementPresenter>(*_rulerContainer)
             .SetRewards(step->second, key <= current, key, needLevel, hasStatue);
