@@ -10,6 +10,10 @@ void BuildArt(Build& build);
 /// sound/**.abc and sound/**.sox to Ogg files of the group that their first folder names.
 void BuildSounds(Build& build);
 
+/// "expansionsAssets.json": the measures of every sprite that the world sorts, under the pack of the default state.
+/// Fails on a sprite that the world files name and its atlas lacks.
+void BuildWorldAssets(Build& build);
+
 /// Templates, clips, shaders and data files: checked and copied into their groups.
 void CopyTextAssets(Build& build);
 

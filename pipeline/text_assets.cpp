@@ -11,13 +11,16 @@ struct TextKind {
     const char* folder;
     /// Without one, the first sub-folder names the group.
     const char* group = nullptr;
+    /// A folder whose own sub-folders are left out.
+    const char* shallowFolder = nullptr;
 };
 
 constexpr TextKind TextKinds[] = {
     {"Template", "templates"},
     {"Clip", "clips"},
     {"Shader", "shaders", DefaultGroup},
-    {"Data", "config", "configs"},
+    // The world editor keeps the zones and automatic saves of the world in folders beside its files.
+    {"Data", "config", "configs", "world"},
 };
 
 std::string GroupOf(const TextKind& kind, const Path& root, const Path& file)
@@ -28,6 +31,12 @@ std::string GroupOf(const TextKind& kind, const Path& root, const Path& file)
     return folders.empty() ? DefaultGroup : folders.front();
 }
 
+bool IsLeftOut(const TextKind& kind, const Path& root, const Path& file)
+{
+    const std::vector<std::string> folders = FoldersBetween(root, file);
+    return kind.shallowFolder && folders.size() > 1 && folders.front() == kind.shallowFolder;
+}
+
 } // namespace
 
 void CopyTextAssets(Build& build)
@@ -36,6 +45,8 @@ void CopyTextAssets(Build& build)
         const Path root = build.options.source / kind.folder;
         UniqueNames names;
         for (const Path& file : FindFiles(root)) {
+            if (IsLeftOut(kind, root, file))
+                continue;
             build.problems.Attempt(file, [&] {
                 const std::string text = ReadFile(file);
                 if (file.extension() == ".json")

@@ -13,3 +13,18 @@ std::vector<Building*> KeyObjectController::Buildings() const
 }
 
 } // namespace game
+
+namespace game {
+
+void KeyObjectController::SetContainer(Node&) {}
+
+void KeyObjectController::Keep(std::vector<Ref<Building>>&) {}
+
+Task<> KeyObjectController::ApplyKeyObject(std::shared_ptr<KeyObjectModel>)
+{
+    return {};
+}
+
+void KeyObjectController::Dispose() {}
+
+} // namespace game

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <span>
 
 namespace {
@@ -18,12 +19,14 @@ using Outcome = support::GameReport::Outcome;
 
 constexpr int FaultFound = 1;
 constexpr int Refused = 2;
-constexpr const char* Usage = "usage: autoplay [--games N] [--seed S] [--hasty] LEVEL.json...";
+constexpr const char* Usage = "usage: autoplay [--games N] [--seed S] [--hasty] [--trace] LEVEL.json...";
 
 struct Arguments {
     std::uint64_t games = 100;
     std::uint64_t seed = 1; ///< Of the first game; the others count up from it.
     bool hasty = false;
+    /// Adds what the board views were told, as one number, so that two builds can be shown to play alike.
+    bool trace = false;
     std::vector<std::string> files;
 };
 
@@ -38,6 +41,7 @@ struct LevelReport {
         fields.Add("violations", &LevelReport::violations);
         fields.Add("moves", &LevelReport::moves);
         fields.Add("seconds", &LevelReport::seconds);
+        fields.Add("trace", &LevelReport::trace);
     }
 
     std::string level;
@@ -48,6 +52,7 @@ struct LevelReport {
     int violations = 0;
     std::int64_t moves = 0;
     double seconds = 0; ///< That it took to play them all.
+    std::optional<std::string> trace;
 };
 
 Arguments ParseArguments(std::span<char*> words)
@@ -65,6 +70,8 @@ Arguments ParseArguments(std::span<char*> words)
             arguments.seed = takeNumber();
         else if (text == "--hasty")
             arguments.hasty = true;
+        else if (text == "--trace")
+            arguments.trace = true;
         else if (text.starts_with("--"))
             throw std::invalid_argument(Usage);
         else
@@ -74,14 +81,15 @@ Arguments ParseArguments(std::span<char*> words)
 }
 
 /// The rules log an exception and play on, which must not pass for a sound game.
-support::GameReport PlayWatchedGame(const std::shared_ptr<game::LevelData>& level, std::uint64_t seed, bool hasty)
+support::GameReport PlayWatchedGame(const std::shared_ptr<game::LevelData>& level, std::uint64_t seed,
+                                    support::PlayOptions options)
 {
     std::string thrown;
     const engine::ErrorHook hook([&](const std::string& message, const std::string& origin) {
         if (thrown.empty() && !origin.empty())
             thrown = fmt::format("{}: {}", origin, message);
     });
-    support::GameReport report = support::PlayGame(level, seed, {.hasty = hasty});
+    support::GameReport report = support::PlayGame(level, seed, options);
     if (!thrown.empty()) {
         report.outcome = Outcome::Violation;
         report.fault = thrown;
@@ -94,9 +102,11 @@ LevelReport PlayLevel(const std::string& file, const Arguments& arguments)
     const auto level = support::LoadLevel(file);
     const auto start = std::chrono::steady_clock::now();
     LevelReport report{.level = file};
+    std::uint64_t trace = 0;
     for (std::uint64_t game = 0; game < arguments.games; ++game) {
         const std::uint64_t seed = arguments.seed + game;
-        const support::GameReport played = PlayWatchedGame(level, seed, arguments.hasty);
+        const support::GameReport played =
+            PlayWatchedGame(level, seed, {.hasty = arguments.hasty, .trace = arguments.trace ? &trace : nullptr});
         ++report.games;
         report.wins += played.outcome == Outcome::Won;
         report.stuck += played.outcome == Outcome::Stuck;
@@ -108,6 +118,8 @@ LevelReport PlayLevel(const std::string& file, const Arguments& arguments)
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
     report.seconds = std::chrono::round<std::chrono::milliseconds>(elapsed).count() / 1000.0;
+    if (arguments.trace)
+        report.trace = fmt::format("{:016x}", trace);
     return report;
 }
 

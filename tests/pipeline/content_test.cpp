@@ -180,6 +180,43 @@ TEST_F(Content, ABrokenSourceIsNamedWithItsReasonUntilItIsMended)
     }
 }
 
+TEST_F(Content, WorldSpritesAreMeasuredForTheDefaultPackAndMustBeDrawn)
+{
+    Write("art/defs.svg", Svg("", ""));
+    Write("art/default_keyObjects/world_sorted/deco_palm_0.svg",
+          Svg(R"(width="64" height="128" data-ppu="2" data-pivot="0.5 0.1")", ""));
+    Write("art/default_keyObjects/TilesAtlas/tile_sand_0.svg", Svg(R"(width="128" height="64" data-ppu="2")", ""));
+    Write("config/state.json", R"({"expansionsData": {"Expansions": [{"id": "expansion_1"}]}})");
+    Write("config/world/tiles.json", R"({ "Tiles" :[{"Name": "tile_sand_0"}]})");
+    // The editor's automatic saves lie beside the world's files, and are not shipped.
+    Write("config/world/auto_save_5.3.2021_9.7.2/tiles.json", R"({ "Tiles" :[]})");
+    const Path placed = "config/world/sortObjects.json";
+    Write(placed, R"({ "SortObjects" :[{"Name": "deco_palm_0"}]})");
+    ASSERT_THAT(Build(), IsEmpty());
+
+    const Path configs = options.output / "groups/configs/config";
+    EXPECT_EQ(ReadFile(configs / "tiles.json"), R"({ "Tiles" :[{"Name": "tile_sand_0"}]})");
+    const auto records = nlohmann::json::parse(ReadFile(configs / "expansionsAssets.json"));
+    const auto& pack = records["ExpansionsModel"]["ExpansionAssetsModels"].at(0);
+    EXPECT_EQ(pack["ExpansionId"], "expansion_1");
+    ASSERT_EQ(pack["Assets"].size(), 1);
+    const auto& palm = pack["Assets"][0];
+    EXPECT_EQ(palm["Name"], "deco_palm_0");
+    EXPECT_EQ(palm["Width"], 32);
+    EXPECT_EQ(palm["Height"], 64);
+    EXPECT_DOUBLE_EQ(palm["Pivot"]["x"].get<double>(), 16);
+    EXPECT_NEAR(palm["Pivot"]["y"].get<double>(), 6.4, 1e-9);
+
+    Write(placed, R"({ "SortObjects" :[{"Name": "deco_palm_0"}, {"Name": "deco_lost_0"}]})");
+    EXPECT_THAT(Build(),
+                ElementsAre(AllOf(HasSubstr("sortObjects.json"), HasSubstr("SortObjects[1]"),
+                                  HasSubstr("\"deco_lost_0\" is not in art/default_keyObjects/world_sorted/"))));
+    Write("config/world/keyObjects.json", R"({ "KeyObjects" :[{"KeyObjectUpgradeModels": [{"UpgradeVisualModels": [
+        {"UpgradeComponentModels": [{"SpriteName": "gulls", "UseModel": true}, {"SpriteName": "ko_lost_s0_walls"}]}]}]}]})");
+    EXPECT_THAT(Build(),
+                testing::Contains(AllOf(HasSubstr("UpgradeComponentModels[1]"), HasSubstr("ko_lost_s0_walls"))));
+}
+
 TEST(Sound, ALoopKeepsItsLengthAndRingsOnIntoItsStart)
 {
     // One second of rest, then a bell that rings for longer than the second that is left.

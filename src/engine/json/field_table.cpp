@@ -20,6 +20,7 @@ public:
     void Write(JsonWriter& out, const void* object) const override { _field->Write(out, Base(object)); }
     void Copy(const void* from, void* to) const override { _field->Copy(Base(from), Base(to)); }
     void Remap(void* object, const CloneMap& clones) const override { _field->Remap(Base(object), clones); }
+    bool IsZero(const void* object) const override { return _field->IsZero(Base(object)); }
     bool Reset(void* object) const override { return _field->Reset(Base(object)); }
 
 private:
@@ -34,6 +35,13 @@ std::string TextOf(const Field& field, const void* object)
     JsonWriter out;
     field.Write(out, object);
     return out.TakeText();
+}
+
+bool IsLeftOut(const Field& field, const void* object, const void* defaults, const WriteOptions& options)
+{
+    if (options.onlyZeroDefaults)
+        return !field.alwaysWritten && field.IsZero(object) && field.IsZero(defaults);
+    return TextOf(field, object) == TextOf(field, defaults);
 }
 
 } // namespace
@@ -84,7 +92,7 @@ void FieldTable::Write(JsonWriter& out, const void* object, const void* defaults
     for (const auto& field : _fields) {
         if (!field->written)
             continue;
-        if (defaults && !field->required && TextOf(*field, object) == TextOf(*field, defaults))
+        if (defaults && !field->required && IsLeftOut(*field, object, defaults, out.Options()))
             continue;
         out.Key(field->key);
         field->Write(out, object);

@@ -24,12 +24,16 @@ public:
     virtual void Copy(const void* /*from*/, void* /*to*/) const {}
     virtual void Remap(void* /*object*/, const CloneMap&) const {}
 
+    /// Zero, false, empty or absent. Such a member can be left out without changing what is read back.
+    virtual bool IsZero(const void* /*object*/) const { return false; }
     /// Gives the member the value that a new object of its class has. Answers false where it cannot.
     virtual bool Reset(void* /*object*/) const { return false; }
 
     std::string_view key;
     bool required = false;
     bool written = true;
+    /// Written even when it is zero, as a list that its constructor makes is.
+    bool alwaysWritten = false;
 };
 
 /// The keys of a class, in the order they are written.

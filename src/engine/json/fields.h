@@ -14,10 +14,33 @@ namespace detail {
 template <class T>
 concept ClonedByFields = requires { typename T::ClonedByFields; };
 
+/// Zero, false, empty or absent. An object that is there is never zero, even when all its members are.
+template <class T>
+bool IsZeroValue(const T& value)
+{
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        return value == T{};
+    else if constexpr (std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Vec4>)
+        return value == T(0);
+    else if constexpr (requires { value.has_value(); })
+        return !value.has_value();
+    else if constexpr (requires { value.empty(); })
+        return value.empty();
+    else if constexpr (requires {
+                           typename T::element_type;
+                           value == nullptr;
+                       })
+        return value == nullptr;
+    else
+        return false;
+}
+
 template <class T, class Member>
 class MemberField : public Field {
 public:
     explicit MemberField(Member T::* member) : _member(member) {}
+
+    bool IsZero(const void* object) const override { return IsZeroValue(Of(object)); }
 
     void Read(const JsonReader& in, void* object) const override { in.Read(Of(object)); }
     void Write(JsonWriter& out, const void* object) const override { out.Write(Of(object)); }

@@ -35,7 +35,11 @@ void JsonWriter::Number(auto value)
 {
     BeginValue();
     char digits[32];
-    _text.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+    const std::string_view text(digits, std::to_chars(digits, std::end(digits), value).ptr);
+    _text += text;
+    if constexpr (std::is_floating_point_v<decltype(value)>)
+        if (_options.pointInFloats && text.find_first_of(".e") == std::string_view::npos)
+            _text += ".0";
 }
 
 void JsonWriter::Key(std::string_view key)

@@ -12,6 +12,13 @@ struct WriteOptions {
 
     /// Leaves out the members that a newly constructed object has anyway.
     bool omitDefaults = false;
+
+    /// With `omitDefaults`, leaves out only those that are zero, false, empty or absent: a member whose constructor
+    /// gives it another value is always written, so that a reader that starts from other defaults reads it right.
+    bool onlyZeroDefaults = false;
+
+    /// Floats always show a point: 64.0 rather than 64.
+    bool pointInFloats = false;
 };
 
 /// Writes JSON text straight into a string.

@@ -32,6 +32,8 @@ struct NodeDrawing {
     const SortingGroup* group = nullptr;
     /// The children show only within the first of `renderers`, or within the node's rectangle if there is none.
     bool clipsChildren = false;
+    /// The children are drawn by one of the node's own drawables, and the walk does not visit them.
+    bool drawsChildren = false;
     /// Starts as that of the parent.
     float opacity = 1;
     /// Starts as that of the parent, and must last until the frame has been drawn.

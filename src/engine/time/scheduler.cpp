@@ -44,6 +44,11 @@ void Scheduler::Step(double seconds)
     RunDue();
 }
 
+bool Scheduler::HasDue() const
+{
+    return !_polls.empty() || (!_timers.empty() && _timers.front().due <= _now + SlackSeconds);
+}
+
 Task<> Scheduler::Delay(double seconds)
 {
     return seconds > 0 ? Wait(seconds) : Task<>();

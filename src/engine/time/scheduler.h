@@ -36,6 +36,10 @@ public:
     /// A whole frame, for those who have nothing to do between the two halves.
     void Step(double seconds);
 
+    /// Whether `RunDue` would do anything now: a timer has come, or a condition is waited for. A caller whose own
+    /// frames are empty meanwhile may `Advance` until this holds, and play exactly as if it had run every frame.
+    bool HasDue() const;
+
     /// Ends after `seconds`; with no delay it is already complete. This is the wait of tasks.
     Task<> Delay(double seconds);
 

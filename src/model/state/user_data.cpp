@@ -4,6 +4,7 @@
 #include "model/counters.h"
 #include "model/lookup.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace game {
@@ -86,6 +87,8 @@ int UserData::NextMatch3Level() const
 
 void UserData::SetMaxCompletedMatch3Level(int level)
 {
+    // Held within the range that a state is read back in, so that what is saved can always be loaded again.
+    level = std::clamp(level, 0, MaxLevelCount);
     const int before = std::exchange(_maxCompletedMatch3Level, level);
     MaxCompletedMatch3LevelChanged.Raise(before, level);
     Change.Raise();

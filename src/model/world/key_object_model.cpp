@@ -60,7 +60,7 @@ void UpgradeVisualModel::Describe(Fields<UpgradeVisualModel>& fields)
 {
     fields.Add("SpriteIcon", &UpgradeVisualModel::SpriteIcon);
     fields.Add("Locked", &UpgradeVisualModel::Locked);
-    fields.Add("UpgradeComponentModels", &UpgradeVisualModel::UpgradeComponentModels);
+    fields.Add("UpgradeComponentModels", &UpgradeVisualModel::UpgradeComponentModels).alwaysWritten = true;
     fields.Add("UpgradeEffectModels", &UpgradeVisualModel::UpgradeEffectModels);
     fields.Add("UpgradeLightModelsIds", &UpgradeVisualModel::UpgradeLightModelsIds);
     fields.Add("UpgradeTileModels", &UpgradeVisualModel::UpgradeTileModels);
@@ -126,6 +126,11 @@ std::shared_ptr<KeyObjectUpgradeModel> KeyObjectModel::GetCurrentUpgradeModel() 
 std::shared_ptr<KeyObjectUpgradeModel> KeyObjectModel::GetCurrentUpgradeModel(int index) const
 {
     return CurrentUpgradeID == -1 ? nullptr : KeyObjectUpgradeModels.at(index);
+}
+
+std::shared_ptr<KeyObjectModel> KeyObjectModel::Clone() const
+{
+    return std::make_shared<KeyObjectModel>(*this);
 }
 
 std::shared_ptr<KeyObjectUpgradeModel> KeyObjectModel::GetUpgradeByName(std::string_view id) const

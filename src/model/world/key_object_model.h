@@ -72,8 +72,10 @@ struct UpgradeVisualModel {
     bool Locked = false;
     Elements<UpgradeComponentModel> UpgradeComponentModels;
     Elements<UpgradeEffectModel> UpgradeEffectModels;
-    std::vector<std::string> UpgradeLightModelsIds;
-    Elements<TileModel> UpgradeTileModels;
+    /// The walk over a stage's lights stops at the first look without a list.
+    std::optional<std::vector<std::string>> UpgradeLightModelsIds;
+    /// Only the looks of a tile key object have one.
+    std::optional<Elements<UpgradeTileModel>> UpgradeTileModels;
     std::string ID;
 };
 
@@ -111,6 +113,9 @@ struct KeyObjectModel {
     std::shared_ptr<KeyObjectUpgradeModel> GetCurrentUpgradeModel(int index) const;
 
     std::shared_ptr<KeyObjectUpgradeModel> GetUpgradeByName(std::string_view id) const;
+
+    /// A new key object with the same members, sharing its stages with this one.
+    std::shared_ptr<KeyObjectModel> Clone() const;
 
     Vec2 Position{0};
     std::string DefaultSpriteName; ///< Its icon in the editor.

@@ -43,6 +43,7 @@ void WorldModel::Describe(Fields<WorldModel>& fields)
     fields.Add("Lights", &WorldModel::Lights);
     fields.Add("DisappearanceObjectModels", &WorldModel::DisappearanceObjectModels);
     fields.Add("Sounds", &WorldModel::Sounds);
+    fields.Add("BuilderZoneModels", &WorldModel::BuilderZoneModels);
     fields.Add("PreWatchModels", &WorldModel::PreWatchModels);
 }
 

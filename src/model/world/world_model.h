@@ -48,7 +48,7 @@ struct WorldModel {
     std::shared_ptr<KeyObjectModel> FindKeyObject(std::string_view id) const;
 
     Elements<KeyObjectModel> KeyObjects;
-    Elements<LockZoneModel> LockZones;
+    std::optional<Elements<LockZoneModel>> LockZones; ///< Absent until its file is read.
     Elements<PathModel> Path;
     Elements<SortObjectModel> SortObjects;
     Elements<PrefabObjectModel> Prefabs;
@@ -56,6 +56,7 @@ struct WorldModel {
     Elements<LightModel> Lights;
     Elements<DisappearanceObjectModel> DisappearanceObjectModels;
     Elements<SoundModel> Sounds;
+    Elements<BuilderZoneModel> BuilderZoneModels; ///< Only the editor's.
     std::vector<PreWatchModel> PreWatchModels;
 
     // These change while the world scene runs, and are in no file.

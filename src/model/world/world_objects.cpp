@@ -64,6 +64,7 @@ void LightModel::Describe(Fields<LightModel>& fields)
 void LightModel::DescribeFamily(engine::Family<LightModel>& family)
 {
     family.TagKey("Type");
+    family.SkipUntagged();
     for (const char* type : {"default", "allDay", "color"})
         family.Add<LightModel>(type);
     for (const char* type : {"underRoof", "underRoofAllDay", "underRoofColor"})
@@ -119,6 +120,12 @@ void LockZoneModel::Describe(Fields<LockZoneModel>& fields)
     fields.Add("IgnoreKeyObjectIds", &LockZoneModel::IgnoreKeyObjectIds);
     fields.Add("EnabledAtStart", &LockZoneModel::EnabledAtStart);
     fields.Add("ID", &LockZoneModel::ID);
+}
+
+void BuilderZoneModel::Describe(Fields<BuilderZoneModel>& fields)
+{
+    fields.Add("TilesIds", &BuilderZoneModel::TilesIds);
+    fields.Add("ID", &BuilderZoneModel::ID);
 }
 
 } // namespace game

@@ -8,7 +8,8 @@
 #include <vector>
 
 // The elements of the world description. The game and the editor share these classes, so they are mutable, lists hold
-// them by pointer, and their field tables are in the order that the world files are written in.
+// them by pointer, and their field tables are in the order that the world files are written in (world_files.h). A list
+// is optional where an absent one means something other than an empty one.
 namespace game {
 
 template <class Element>
@@ -114,6 +115,9 @@ struct TileModel {
     std::string Name;
 };
 
+/// A piece of ground that a stage of a key object lays.
+struct UpgradeTileModel final : TileModel {};
+
 enum class PathType { TileMode, FreeMode };
 
 /// A way for characters to walk.
@@ -147,6 +151,14 @@ struct LockZoneModel {
     std::vector<std::string> IgnoreKeyObjectIds;
     bool EnabledAtStart = false;
     std::string ID;
+};
+
+/// A part of the world that the editor keeps in files of its own. The game never reads it.
+struct BuilderZoneModel {
+    static void Describe(Fields<BuilderZoneModel>& fields);
+
+    std::vector<std::string> TilesIds;
+    std::string ID; ///< Also the name of its folder.
 };
 
 } // namespace game

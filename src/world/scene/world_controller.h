@@ -3,11 +3,29 @@
 #include "gui/base_viewer_controller.h"
 #include "world/characters/characters_controller.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/scene/map_config.h"
 #include "world/scene/map_controller.h"
+#include "world/scene/tile_brushes.h"
 #include "world/scene/world_camera_controller.h"
 #include "world/scene/world_input_controller.h"
 
+#include <memory>
+#include <vector>
+
 namespace game {
+
+class AssetsController;
+class BuildWorldController;
+class DisappearanceObjectController;
+class ExpansionAssetController;
+class LightController;
+class LockZoneController;
+class PathController;
+class PrefabObjectsController;
+class SortObjectsController;
+class SoundBuildController;
+class TileController;
+class WorldObjectController;
 
 /// What the world tells those who outlive it. A service of the hub.
 class WorldEvents final : public BaseController {
@@ -15,10 +33,17 @@ public:
     Signal<> WorldLoaded;
 };
 
-/// The scene of the resort.
+/// The scene of the resort. Showing it makes the layer controllers and builds the world into the kept holder, or
+/// restores the holder's world; then it starts the camera, the map and the input, plays the world's music and ends
+/// the loading screen. Hiding it keeps the world for the next showing.
 class WorldController final : public BaseViewerController {
 public:
-    /// Raised each time the world has been built.
+    static void Describe(Fields<WorldController>& fields);
+
+    WorldController();
+    ~WorldController() override;
+
+    /// Raised each time the world has been built or restored and has started.
     static Signal<>& WorldLoaded() { return Hub().Get<WorldEvents>().WorldLoaded; }
 
     Task<> Show() override;
@@ -30,20 +55,66 @@ public:
     /// Makes the next build a full first one, with the camera's start position and the start packs.
     static void MarkNextBuildAsFirst();
 
-    const game::KeyObjectController& KeyObjectController() const { return _keyObjectController; }
+    const game::MapConfig& MapConfig() const { return _config; }
+    game::WorldObjectController& WorldObjectController() const { return *_worldObject; }
+    game::BuildWorldController& BuildWorldController() const { return *_buildWorldController; }
+
+    game::AssetsController& AssetsController() const { return *_assetsController; }
+    game::ExpansionAssetController& ExpansionAssetController() const { return *_expansionAssetController; }
+    game::SortObjectsController& SortObjectsController() const { return *_sortObjectsController; }
+    game::PrefabObjectsController& PrefabObjectsController() const { return *_prefabObjectsController; }
+    game::TileController& TileController() const { return *_tileController; }
+    game::LightController& LightController() const { return *_lightController; }
+    game::DisappearanceObjectController& DisappearanceObjectController() const
+    {
+        return *_disappearanceObjectController;
+    }
+    game::LockZoneController& LockZoneController() const { return *_lockZoneController; }
+    game::KeyObjectController& KeyObjectController() const { return *_keyObjectController; }
+    game::PathController& PathController() const { return *_pathController; }
+    game::SoundBuildController& SoundBuildController() const { return *_soundBuildController; }
+
     game::MapController& MapController() { return _mapController; }
-    game::WorldCameraController& WorldCameraController() { return _worldCameraController; }
+    game::WorldCameraController& WorldCameraController() { return *_worldCameraController; }
     game::WorldInputController& WorldInputController() { return _worldInputController; }
     game::CharactersController& CharactersController() { return _charactersController; }
 
 private:
+    void OnCreated() override;
     void OnDestroyed() override;
+    void Update() override;
+    void LateUpdate() override;
 
-    game::KeyObjectController _keyObjectController;
+    /// Starts the camera, the map logic and the input.
+    void Init();
+    Task<> AfterWorldBuilt();
+    void Clean();
+
+    game::MapConfig _config;
+    std::vector<std::shared_ptr<WorldEditorBrushConfig>> _brushes;
+    Ref<game::WorldObjectController> _worldObject;
+
+    std::unique_ptr<game::AssetsController> _assetsController;
+    std::unique_ptr<game::ExpansionAssetController> _expansionAssetController;
+    std::unique_ptr<game::PrefabObjectsController> _prefabObjectsController;
+    std::unique_ptr<game::SortObjectsController> _sortObjectsController;
+    std::unique_ptr<game::TileController> _tileController;
+    std::unique_ptr<game::LightController> _lightController;
+    std::unique_ptr<game::DisappearanceObjectController> _disappearanceObjectController;
+    std::unique_ptr<game::LockZoneController> _lockZoneController;
+    std::unique_ptr<game::KeyObjectController> _keyObjectController;
+    std::unique_ptr<game::PathController> _pathController;
+    std::unique_ptr<game::SoundBuildController> _soundBuildController;
+    std::unique_ptr<game::BuildWorldController> _buildWorldController;
+    std::unique_ptr<game::WorldCameraController> _worldCameraController;
+
     game::MapController _mapController;
-    game::WorldCameraController _worldCameraController;
     game::WorldInputController _worldInputController;
     game::CharactersController _charactersController;
+
+    bool _start = false;
+    bool _isHide = true;
+    bool _hidden = false;
 };
 
 } // namespace game

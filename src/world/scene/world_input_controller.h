@@ -10,6 +10,8 @@ class Building;
 class WorldInputController final : public BaseController {
 public:
     void EnableUserInput(bool enable);
+    void LocalUpdate();
+    void LocalUpdateLate();
     /// Null when the pointer is over none.
     Building* GetConstructionUnderClick();
 };

@@ -48,6 +48,26 @@ TEST_F(Tasks, TimersDueTogetherFireInTheOrderTheyWereSet)
     EXPECT_THAT(trace, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
+TEST_F(Tasks, FramesThatHaveNothingDueCanBePassedOver)
+{
+    EXPECT_FALSE(scheduler.HasDue());
+    NoteAfter(Delay(0.3f), &trace, 1);
+    int frames = 0;
+    do {
+        scheduler.Advance(1.0 / 60);
+        ++frames;
+    } while (!scheduler.HasDue());
+    // The frame in which stepping every frame would have fired it.
+    EXPECT_EQ(frames, 18);
+    scheduler.RunDue();
+    EXPECT_THAT(trace, ElementsAre(1));
+    EXPECT_FALSE(scheduler.HasDue());
+
+    // A condition is tested every frame, so no frame may be passed over while one is waited for.
+    NoteAfter(WaitUntil([&] { return trace.size() > 1; }), &trace, 2);
+    EXPECT_TRUE(scheduler.HasDue());
+}
+
 TEST_F(Tasks, AnErrorReachesWhoeverAwaitsAndIsLoggedOnlyWhenNobodyDoes)
 {
     const Task<int> kept = FailAfter(1);

@@ -72,6 +72,21 @@ TEST(Determinism, ASeedGivesTheSameGameWhateverWasPlayedBeforeOrBesideIt)
     EXPECT_NE(played, other);
 }
 
+TEST(AutomaticPlayer, PassesOverIdleFramesWithoutChangingAGame)
+{
+    for (const auto& file : support::LevelFilesIn(support::MechanicsLevelsFolder())) {
+        const auto level = support::LoadLevel(file);
+        for (const std::uint64_t seed : {1, 2}) {
+            std::uint64_t skipping = 0;
+            std::uint64_t stepping = 0;
+            const int moves = PlayGame(level, seed, {.trace = &skipping}).moves;
+            EXPECT_EQ(PlayGame(level, seed, {.everyFrame = true, .trace = &stepping}).moves, moves);
+            EXPECT_EQ(skipping, stepping) << file << ", seed " << seed;
+            EXPECT_NE(skipping, 0u);
+        }
+    }
+}
+
 TEST(AutomaticPlayer, TellsADeadLevelFromAStuckOne)
 {
     const auto outcomeOf = [](const char* picture, const char* keys) {

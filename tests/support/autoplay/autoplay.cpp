@@ -2,6 +2,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/time/scheduler.h"
+#include "support/autoplay/board_trace.h"
 #include "support/autoplay/headless_outputs.h"
 #include "support/autoplay/rest_check.h"
 
@@ -38,7 +39,9 @@ public:
             if (Hastily(EachStartBooster))
                 _level.activatedBoosters.push_back(type);
         }
-        _logic.init(level, {_screen, _board, _effects, _effects}, seed);
+        if (options.trace)
+            _traced.emplace(_board, _scheduler, *options.trace);
+        _logic.init(level, {_screen, _traced ? static_cast<IBoardView&>(*_traced) : _board, _effects, _effects}, seed);
         _check.emplace(_logic, level, _board, _screen);
     }
 
@@ -50,8 +53,11 @@ public:
                 _report.outcome = *outcome;
                 return _report;
             }
-            Act();
-            _scheduler.Step(Hastily(LongFrame) ? _random.Range(0.0f, LongestFrameSeconds) : FrameSeconds);
+            const bool acted = Act();
+            if (_options.hasty)
+                _scheduler.Step(Hastily(LongFrame) ? _random.Range(0.0f, LongestFrameSeconds) : FrameSeconds);
+            else
+                NextBusyFrame(acted);
         }
     }
 
@@ -92,21 +98,37 @@ private:
         return failed - _failedReshufflesBefore;
     }
 
-    void Act()
+    /// Returns whether it has touched the game.
+    bool Act()
     {
         if (_screen.ending == Ending::Won) {
             _screen.ending = Ending::None;
             _lastProgress = _scheduler.Now();
-            return _logic.ContinueMagicTime();
+            _logic.ContinueMagicTime();
+            return true;
         }
 
         const bool resting = _logic.isResting();
         if (!resting && (_logic.isInputIgnored() || !Hastily(GestureInBusyFrame)))
-            return;
+            return false;
         MakeMove(resting);
         // A field that rests but takes no gesture is as stuck as one that never rests.
         if (resting && !_logic.isResting())
             _lastProgress = _scheduler.Now();
+        return true;
+    }
+
+    /// Steps even frames, but passes over those in which nothing would happen: when the player has just left the
+    /// game alone, the next frames find it as it is until a timer of the rules comes, and it is left alone in them
+    /// too. So a game is the same, frame for frame, as if each had been looked at.
+    void NextBusyFrame(bool acted)
+    {
+        _scheduler.Advance(FrameSeconds);
+        if (!acted && !_options.everyFrame) {
+            while (!_scheduler.HasDue() && _scheduler.Now() - _lastProgress <= StuckSeconds)
+                _scheduler.Advance(FrameSeconds);
+        }
+        _scheduler.RunDue();
     }
 
     void MakeMove(bool resting)
@@ -155,6 +177,7 @@ private:
     engine::Scheduler _scheduler;
     HeadlessScreen _screen;
     BoardMirror _board;
+    std::optional<TracedBoard> _traced;
     SilentEffects _effects;
     GameFieldLogicController _logic{_scheduler};
     std::optional<RestCheck> _check;

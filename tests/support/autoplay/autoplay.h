@@ -18,6 +18,10 @@ struct PlayOptions {
     bool hasty = false;
     /// Looks for violations whenever the field rests.
     bool checked = true;
+    /// Looks at every frame, even those in which nothing can happen: slower, and the very same games.
+    bool everyFrame = false;
+    /// When set, every call to the board view is folded into it, with its time (see `TracedBoard`).
+    std::uint64_t* trace = nullptr;
 };
 
 struct GameReport {

@@ -139,9 +139,10 @@ void RenderQueue::Visit(const Node& node, Scope scope)
     AddRenderers(node, scope);
     if (_drawing.clipsChildren)
         OpenMask(node, scope);
-    for (const auto& child : node.Children())
-        if (child->IsActiveSelf())
-            Visit(*child, scope);
+    if (!_drawing.drawsChildren)
+        for (const auto& child : node.Children())
+            if (child->IsActiveSelf())
+                Visit(*child, scope);
     if (group && wasInGroup && !group->sortAtRoot)
         CloseGroup(*group, firstOpen, _open, firstOpen);
     else if (group)

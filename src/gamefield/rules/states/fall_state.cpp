@@ -156,9 +156,12 @@ bool FallState::processDiagonalVariant(Branch& results, int row)
     if (_chiplessCells[row + 1] == 0)
         return false;
 
-    std::vector<DiagonalVariant> candidates;
+    std::vector<DiagonalVariant>& candidates = _candidates;
+    candidates.clear();
     for (int x = 0; x < width; ++x) {
         const int index = x + row * width;
+        if (!chips[index])
+            continue;
         const int left = x > 0 && !chips[index + width - 1] ? FindDiagonalTarget(index, LeftSide) : NoIndex;
         const int right = x < width - 1 && !chips[index + width + 1] ? FindDiagonalTarget(index, RightSide) : NoIndex;
         if (left != NoIndex || right != NoIndex)

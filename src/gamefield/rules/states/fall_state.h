@@ -49,6 +49,8 @@ private:
     /// The cells without a chip in each row, counted at the start of a pass and kept up to date as its chips move, so
     /// that the rows where nothing can happen are passed over whole.
     std::vector<int> _chiplessCells;
+    /// Of the row being looked at, kept to save an allocation for each.
+    std::vector<DiagonalVariant> _candidates;
 };
 
 } // namespace game

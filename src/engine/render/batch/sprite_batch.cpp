@@ -1,0 +1,269 @@
+#include "engine/render/batch/sprite_batch.h"
+
+#include "engine/assets/asset_codecs.h"
+#include "engine/render/painter.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+REGISTER_COMPONENT(SpriteBatch);
+REGISTER_COMPONENT(BatchedSprite);
+
+/// The sprites of one square of the plane, kept in joining order, with a mesh for each page of art.
+class SpriteBatch::Chunk final : public Renderer {
+public:
+    void Add(BatchedSprite& sprite)
+    {
+        _members.push_back(&sprite);
+        _dirty = true;
+    }
+
+    void Remove(BatchedSprite& sprite)
+    {
+        std::erase(_members, &sprite);
+        _dirty = true;
+    }
+
+    void Touch() { _dirty = true; }
+
+    /// Returns whether it was rebuilt.
+    bool Refresh()
+    {
+        if (!_dirty)
+            return false;
+        _dirty = false;
+        for (Page& page : _pages)
+            page.mesh.Clear();
+        std::ranges::sort(_members, {}, &BatchedSprite::_ticket);
+        const Affine worldToChunk = GetNode().LocalToWorld().Inverse();
+        _bounds = {};
+        bool first = true;
+        for (BatchedSprite* member : _members) {
+            member->_drawnLive = member->IsLive();
+            if (!member->_sprite || !member->_drawnLive)
+                continue;
+            member->AddTo(PageFor(member->_sprite->texture.get()).mesh, worldToChunk);
+            const Rect bounds = worldToChunk.Bounds(member->WorldBounds());
+            _bounds = first ? bounds : _bounds.Joined(bounds);
+            first = false;
+        }
+        std::erase_if(_pages, [](const Page& page) { return page.mesh.vertices.empty(); });
+        return true;
+    }
+
+    bool Empty() const { return _members.empty(); }
+    Rect LocalBounds() const override { return _bounds; }
+
+    void Draw(Painter& painter) override
+    {
+        for (const Page& page : _pages)
+            painter.DrawMesh(page.texture, page.mesh, GetColor());
+    }
+
+private:
+    struct Page {
+        const Texture* texture;
+        Mesh mesh;
+    };
+
+    Page& PageFor(const Texture* texture)
+    {
+        for (Page& page : _pages)
+            if (page.texture == texture)
+                return page;
+        return _pages.emplace_back(Page{texture, {}});
+    }
+
+    std::vector<BatchedSprite*> _members;
+    std::vector<Page> _pages;
+    Rect _bounds;
+    bool _dirty = false;
+};
+
+void SpriteBatch::Describe(Fields<SpriteBatch>& fields)
+{
+    fields.Include<SortedDrawable>();
+    fields.Add("chunkSize", &SpriteBatch::_chunkSize);
+}
+
+SpriteBatch::SpriteBatch() = default;
+SpriteBatch::~SpriteBatch() = default;
+
+void SpriteBatch::Contribute(NodeDrawing& drawing)
+{
+    _renderers.clear();
+    for (auto& [key, chunk] : _chunks) {
+        if (!chunk)
+            continue;
+        if (chunk->Refresh())
+            ++_rebuilds;
+
+        if (!chunk->Empty())
+            _renderers.push_back(chunk.Get());
+    }
+    drawing.renderers.insert(drawing.renderers.end(), _renderers.begin(), _renderers.end());
+    drawing.drawsChildren = true;
+}
+
+SpriteBatch::Chunk& SpriteBatch::ChunkAt(Vec2 worldPoint)
+{
+    const Vec2 local = GetNode().LocalToWorld().Inverse().Point(worldPoint);
+    const auto x = std::int32_t(std::floor(local.x / _chunkSize));
+    const auto y = std::int32_t(std::floor(local.y / _chunkSize));
+    const std::uint64_t key = std::uint64_t(std::uint32_t(x)) << 32 | std::uint32_t(y);
+    Ref<Chunk>& chunk = _chunks[key];
+    if (!chunk) {
+        Node& node = GetNode().AddChild("Chunk " + std::to_string(x) + " " + std::to_string(y));
+        chunk = &node.Add<Chunk>();
+        chunk->SetSortingLayer(SortingLayer());
+        chunk->SetSortingOrder(SortingOrder());
+    }
+    return *chunk;
+}
+
+void SpriteBatch::Join(BatchedSprite& sprite)
+{
+    sprite._ticket = _nextTicket++;
+    sprite._chunk = &ChunkAt(sprite.GetNode().Position());
+    sprite._chunk->Add(sprite);
+}
+
+void SpriteBatch::Leave(BatchedSprite& sprite)
+{
+    if (sprite._chunk)
+        sprite._chunk->Remove(sprite);
+    sprite._chunk = nullptr;
+}
+
+void SpriteBatch::Changed(BatchedSprite& sprite)
+{
+    if (sprite._chunk)
+        sprite._chunk->Touch();
+}
+
+void BatchedSprite::Describe(Fields<BatchedSprite>& fields)
+{
+    fields.Add("sprite", &BatchedSprite::_sprite);
+    fields.Add("color", &BatchedSprite::_color);
+    fields.Add("flipX", &BatchedSprite::_flipX);
+    fields.Add("shape", &BatchedSprite::_shape);
+}
+
+void BatchedSprite::SetSprite(SpritePtr sprite)
+{
+    if (sprite == _sprite)
+        return;
+    _sprite = std::move(sprite);
+    Touch();
+}
+
+void BatchedSprite::SetColor(Color color)
+{
+    if (color == _color)
+        return;
+    _color = color;
+    Touch();
+}
+
+void BatchedSprite::SetFlipX(bool flip)
+{
+    if (flip == _flipX)
+        return;
+    _flipX = flip;
+    Touch();
+}
+
+void BatchedSprite::SetShape(BatchShape shape)
+{
+    if (shape == _shape)
+        return;
+    _shape = shape;
+    Touch();
+}
+
+void BatchedSprite::Moved()
+{
+    if (!_batch)
+        return;
+    // A sprite may have moved into another chunk; joining anew keeps its place in the order.
+    const std::uint64_t ticket = _ticket;
+    _batch->Leave(*this);
+    _batch->Join(*this);
+    _ticket = ticket;
+}
+
+void BatchedSprite::Touch()
+{
+    if (_batch)
+        _batch->Changed(*this);
+}
+
+Rect BatchedSprite::WorldBounds() const
+{
+    if (!_sprite)
+        return {Vec2(GetNode().Position()), Vec2(GetNode().Position())};
+    return GetNode().LocalToWorld().Bounds(_sprite->Bounds());
+}
+
+void BatchedSprite::AddTo(Mesh& mesh, const Affine& worldToChunk) const
+{
+    const Affine placement = worldToChunk * GetNode().LocalToWorld();
+    Rect area = _sprite->Bounds();
+    Rect uv = _sprite->Uv();
+    if (_flipX) {
+        area = {{-area.max.x, area.min.y}, {-area.min.x, area.max.y}};
+        std::swap(uv.min.x, uv.max.x);
+    }
+    const Pixel pixel = ToPixel(_color);
+    const auto first = std::uint32_t(mesh.vertices.size());
+    const auto vertex = [&](Vec2 point, Vec2 texture) {
+        mesh.vertices.push_back({placement.Point(point), texture, pixel});
+    };
+    if (_shape == BatchShape::Diamond) {
+        const Vec2 middle = area.Center();
+        const Vec2 uvMiddle = uv.Center();
+        vertex({area.min.x, middle.y}, {uv.min.x, uvMiddle.y});
+        vertex({middle.x, area.max.y}, {uvMiddle.x, uv.max.y});
+        vertex({area.max.x, middle.y}, {uv.max.x, uvMiddle.y});
+        vertex({middle.x, area.min.y}, {uvMiddle.x, uv.min.y});
+    } else {
+        vertex(area.min, uv.min);
+        vertex({area.min.x, area.max.y}, {uv.min.x, uv.max.y});
+        vertex(area.max, uv.max);
+        vertex({area.max.x, area.min.y}, {uv.max.x, uv.min.y});
+    }
+    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+        mesh.triangles.push_back(first + corner);
+}
+
+void BatchedSprite::OnEnabled()
+{
+    if (!_batch) {
+        _batch = GetNode().Parent() ? GetNode().Parent()->GetInParents<SpriteBatch>() : nullptr;
+        if (_batch)
+            _batch->Join(*this);
+    } else if (!_drawnLive) {
+        Touch();
+    }
+}
+
+// A sprite stays with its batch while hidden. When the whole batch goes dark with it, the meshes stay as they are, so
+// that showing both again costs nothing.
+void BatchedSprite::OnDisabled()
+{
+    if (_batch && _batch->GetNode().IsActiveInHierarchy())
+        Touch();
+}
+
+void BatchedSprite::OnDestroyed()
+{
+    if (_batch)
+        _batch->Leave(*this);
+    _batch = nullptr;
+}
+
+} // namespace engine

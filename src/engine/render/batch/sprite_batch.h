@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class BatchedSprite;
+
+/// Draws the still sprites of one subtree as a few meshes, one for each square chunk of the plane and page of art. A
+/// chunk's mesh is made again only when one of its sprites changes, and what lies outside the view costs a bounds test
+/// per chunk. The nodes below the batch are not walked while drawing: only `BatchedSprite`s show there, all at the
+/// batch's depth, sorting layer and order (as they were when their chunk was made), and in the order in which they
+/// joined it.
+///
+/// Meant for ground: thousands of tiles that do not move.
+class SpriteBatch final : public SortedDrawable {
+public:
+    static void Describe(Fields<SpriteBatch>& fields);
+
+    SpriteBatch();
+    ~SpriteBatch() override;
+
+    /// The side of a chunk, in world units. Changing it takes effect for sprites that join afterwards.
+    float ChunkSize() const { return _chunkSize; }
+    void SetChunkSize(float size) { _chunkSize = size; }
+
+    void Contribute(NodeDrawing& drawing) override;
+
+    /// How many chunks hold sprites, and how many of them have been rebuilt since the batch was made.
+    int ChunkCount() const { return int(_chunks.size()); }
+    int Rebuilds() const { return _rebuilds; }
+
+private:
+    friend class BatchedSprite;
+    class Chunk;
+
+    void Join(BatchedSprite& sprite);
+    void Leave(BatchedSprite& sprite);
+    void Changed(BatchedSprite& sprite);
+    Chunk& ChunkAt(Vec2 worldPoint);
+
+    float _chunkSize = 512;
+    std::unordered_map<std::uint64_t, Ref<Chunk>> _chunks;
+    std::vector<Renderer*> _renderers;
+    int _rebuilds = 0;
+    std::uint64_t _nextTicket = 0;
+};
+
+/// How a `BatchedSprite` covers its picture.
+enum class BatchShape {
+    /// The whole rectangle.
+    Quad,
+    /// Only the diamond between the middles of its edges, which halves the pixels of a ground tile.
+    Diamond,
+};
+
+/// A sprite with its pivot on its node, drawn by the nearest `SpriteBatch` above it. Its place is read when it joins
+/// and when `Moved` is called; everything else it notices by itself. Disabling it hides it. A hidden batch keeps its
+/// meshes, so showing it again builds nothing.
+class BatchedSprite final : public Component {
+public:
+    static void Describe(Fields<BatchedSprite>& fields);
+
+    const SpritePtr& GetSprite() const { return _sprite; }
+    void SetSprite(SpritePtr sprite);
+    Color GetColor() const { return _color; }
+    void SetColor(Color color);
+    bool FlipX() const { return _flipX; }
+    void SetFlipX(bool flip);
+    BatchShape Shape() const { return _shape; }
+    void SetShape(BatchShape shape);
+
+    /// Tells the batch that the node has moved.
+    void Moved();
+
+    /// What it covers, in world units.
+    Rect WorldBounds() const;
+
+private:
+    friend class SpriteBatch;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+    void Touch();
+    void AddTo(Mesh& mesh, const Affine& worldToChunk) const;
+
+    SpritePtr _sprite;
+    Color _color;
+    bool _flipX = false;
+    BatchShape _shape = BatchShape::Quad;
+
+    Ref<SpriteBatch> _batch;
+    SpriteBatch::Chunk* _chunk = nullptr;
+    std::uint64_t _ticket = 0;
+    /// Whether the chunk's mesh shows it.
+    bool _drawnLive = false;
+};
+
+} // namespace engine

@@ -1,0 +1,235 @@
+#include "world/scene/build_world_controller.h"
+
+#include "core/hub.h"
+#include "engine/render/batch/sprite_batch.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "model/config/system_model.h"
+#include "model/state/user_data.h"
+#include "model/world/world_model.h"
+#include "world/constructions/building.h"
+#include "world/constructions/key_object_controller.h"
+#include "world/scene/disappearance_object_controller.h"
+#include "world/scene/dont_destroy_world_controller.h"
+#include "world/scene/light_controller.h"
+#include "world/scene/lock_zone_controller.h"
+#include "world/scene/map_config.h"
+#include "world/scene/path_controller.h"
+#include "world/scene/sort_objects_controller.h"
+#include "world/scene/tile_controller.h"
+#include "world/scene/world_controller.h"
+#include "world/scene/world_object_controller.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+struct Layer {
+    const char* name;
+    float depth;
+    /// Drawn as batches of still sprites.
+    bool batched = false;
+};
+
+/// The kept layers, in the order in which they are made.
+constexpr std::array<Layer, 13> KeptLayers{{
+    {"Tiles", BuildWorldController::TilesIndex, true},
+    {"Borders", BuildWorldController::BordersIndex, true},
+    {"Under Objects", BuildWorldController::UnderIndex},
+    {"Under Water Objects", BuildWorldController::UnderWaterIndex},
+    {"Sort Objects", 0},
+    {"Above Objects", BuildWorldController::AboveIndex},
+    {"Key Objects", 0},
+    {"Lock Zone", 0},
+    {"Global Effects", BuildWorldController::AboveIndex},
+    {"Disappearance Objects", BuildWorldController::AboveIndex},
+    {"Path", 0},
+    {"Sounds", BuildWorldController::SoundIndex},
+    {"Prefabs", 0},
+}};
+
+/// That of the ground and of what lies under water, which its depth puts behind the ground.
+constexpr std::string_view GroundSortingLayer = "Background";
+
+/// Destroys what was added under `layer` since it had `childCount` children.
+void RemoveAddedSince(Node& layer, int childCount)
+{
+    for (int i = childCount; i < layer.ChildCount(); ++i)
+        layer.Child(i).Destroy();
+}
+
+} // namespace
+
+BuildWorldController::BuildWorldController(WorldController& worldController, const MapConfig& config,
+                                           Node& worldContainer, Camera& mainCamera)
+    : _worldController(worldController), _mapConfig(config), _mainCamera(mainCamera), _worldContainer(worldContainer)
+{
+    if (Node* scenes = worldContainer.Parent()) {
+        for (const auto& child : scenes->Children()) {
+            auto* holder = child->Get<game::DontDestroyWorldController>();
+            if (!holder || child->IsDoomed())
+                continue;
+            if (holder->IsFirstBuild()) {
+                // Hidden before its first build ended: what it holds is half a world.
+                holder->SelfDestroy();
+                continue;
+            }
+            _dontDestroyWorldController = holder;
+        }
+    }
+    CreateContainers();
+}
+
+void BuildWorldController::CreateContainers()
+{
+    if (_dontDestroyWorldController) {
+        _containers = _dontDestroyWorldController->Containers();
+        _dontDestroyWorldController->Init(_worldController);
+    } else {
+        Node& scenes = *_worldContainer->Parent();
+        auto& holder = _worldController.WorldObjectController().InstantiatePrefab<game::DontDestroyWorldController>(
+            WORLD_OBJECT::DontDestroyWorldObjects, scenes);
+        _dontDestroyWorldController = holder;
+        for (const Layer& layer : KeptLayers) {
+            Node& node = createLayer(layer.name, {0, 0, layer.depth}, holder.GetNode());
+            if (layer.batched)
+                node.Add<engine::SpriteBatch>().SetSortingLayer(GroundSortingLayer);
+            _containers.emplace(layer.name, node);
+        }
+        holder.Init(_worldController, _containers);
+    }
+    _charactersContainer = createLayer("Characters", {0, 0, 0}, *_worldContainer);
+}
+
+Node& BuildWorldController::createLayer(std::string name, Vec3 position, Node& parent)
+{
+    Node& layer = parent.AddChild(std::move(name));
+    layer.SetLocalPosition(position);
+    return layer;
+}
+
+Node& BuildWorldController::Container(const std::string& name) const
+{
+    return *_containers.at(name);
+}
+
+void BuildWorldController::GiveContainers()
+{
+    WorldController& world = _worldController;
+    world.LockZoneController().SetContainer(Container("Lock Zone"));
+    world.TileController().SetContainers(Container("Borders"), Container("Tiles"));
+    world.SortObjectsController().SetContainers(Container("Under Objects"), Container("Sort Objects"),
+                                                Container("Above Objects"), Container("Under Water Objects"));
+    world.LightController().SetContainer(Container("Global Effects"));
+    world.DisappearanceObjectController().SetContainer(Container("Disappearance Objects"));
+    world.PathController().SetContainer(Container("Path"));
+    world.KeyObjectController().SetContainer(Container("Key Objects"));
+    world.SoundBuildController().SetContainer(Container("Sounds"));
+    world.PrefabObjectsController().SetContainers(Container("Prefabs"));
+    _dontDestroyWorldController->Load();
+}
+
+bool BuildWorldController::Guarded(std::string_view file, std::size_t index, std::string_view id, const auto& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("{}: [{}] {}: {}", file, index, id, error.what());
+        return false;
+    }
+}
+
+Task<> BuildWorldController::BuildWorld()
+{
+    GiveContainers();
+    if (_dontDestroyWorldController->IsFirstBuild()) {
+        co_await BuildFirst();
+        if (_cancelled)
+            co_return;
+    } else {
+        _dontDestroyWorldController->GetNode().SetActive(true);
+    }
+    _mainCamera->SetClearColor(_mapConfig.ColorOfBackgound());
+}
+
+Task<> BuildWorldController::BuildFirst()
+{
+    const WorldModel& world = *Config().WorldModel;
+    WorldController& controller = _worldController;
+    Log::Info("build");
+    controller.KeyObjectController().Complete.Connect(this, &BuildWorldController::KoComplete);
+
+    for (std::size_t i = 0; i < world.SortObjects.size(); ++i) {
+        const auto& model = world.SortObjects[i];
+        try {
+            co_await controller.SortObjectsController().ApplyObject(model);
+        } catch (const std::exception& error) {
+            Log::Error("sortObjects.json: [{}] {}: {}", i, model->ID, error.what());
+        }
+        if (_cancelled)
+            co_return;
+    }
+    for (std::size_t i = 0; i < world.Prefabs.size(); ++i)
+        Guarded("prefabs.json", i, world.Prefabs[i]->ID,
+                [&] { controller.PrefabObjectsController().ApplyObject(*world.Prefabs[i]); });
+    for (std::size_t i = 0; i < world.DisappearanceObjectModels.size(); ++i)
+        Guarded("roofs.json", i, world.DisappearanceObjectModels[i]->ID, [&] {
+            controller.DisappearanceObjectController().ApplyDisappearanceObject(world.DisappearanceObjectModels[i]);
+        });
+    for (std::size_t i = 0; i < world.Lights.size(); ++i)
+        Guarded("light.json", i, world.Lights[i]->ID,
+                [&] { controller.LightController().ApplyLight(world.Lights[i]); });
+
+    Node& keyObjects = Container("Key Objects");
+    for (std::size_t i = 0; i < world.KeyObjects.size(); ++i) {
+        const auto& model = world.KeyObjects[i];
+        const int before = keyObjects.ChildCount();
+        try {
+            co_await controller.KeyObjectController().ApplyKeyObject(model);
+        } catch (const std::exception& error) {
+            Log::Error("keyObjects.json: [{}] {}: {}", i, model->ID, error.what());
+            RemoveAddedSince(keyObjects, before);
+            std::erase_if(_dontDestroyWorldController->Kept().buildings,
+                          [](const Ref<Building>& building) { return !building || building->GetNode().IsDoomed(); });
+        }
+        if (_cancelled)
+            co_return;
+    }
+    controller.KeyObjectController().Complete.Raise();
+
+    for (std::size_t i = 0; i < world.Sounds.size(); ++i)
+        Guarded("sound.json", i, world.Sounds[i]->ID,
+                [&] { controller.SoundBuildController().ApplySound(*world.Sounds[i]); });
+    for (std::size_t i = 0; i < world.Tiles.size(); ++i)
+        Guarded("tiles.json", i, world.Tiles[i]->Name, [&] { controller.TileController().ApplyTile(world.Tiles[i]); });
+
+    const auto& unlocked = User().userWorld.UnlockedZones();
+    const Elements<LockZoneModel> noZones;
+    const Elements<LockZoneModel>& zones = world.LockZones ? *world.LockZones : noZones;
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+        const auto& zone = zones[i];
+        if (zone->ID.empty() || std::ranges::find(unlocked, zone->ID) != unlocked.end() || !zone->EnabledAtStart)
+            continue;
+        Guarded("lockZones.json", i, zone->ID, [&] { controller.LockZoneController().ApplyLockZone(zone); });
+    }
+
+    _dontDestroyWorldController->SetInit(false);
+    WorldBuilt.Raise();
+    Log::Info("end");
+}
+
+void BuildWorldController::KoComplete()
+{
+    _worldController.KeyObjectController().Complete.Disconnect(this);
+    Guarded("keyObjects.json", 0, "after the key objects", [&] { _worldController.LightController().AfterKoBuilt(); });
+}
+
+void BuildWorldController::SelfDestroy()
+{
+    if (_dontDestroyWorldController)
+        _dontDestroyWorldController->SelfDestroy();
+}
+
+} // namespace game

@@ -1,0 +1,188 @@
+#include "world/scene/world_controller.h"
+
+#include "core/camera_manager.h"
+#include "core/dispatch/event_aggregator.h"
+#include "core/sound/brambleford_sound_controller.h"
+#include "core/sound/sound_manager.h"
+#include "engine/json/fields.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "gui/loader/loader_controller.h"
+#include "model/config/system_model.h"
+#include "model/world/world_model.h"
+#include "world/scene/assets_controller.h"
+#include "world/scene/build_world_controller.h"
+#include "world/scene/disappearance_object_controller.h"
+#include "world/scene/dont_destroy_world_controller.h"
+#include "world/scene/geom_utils.h"
+#include "world/scene/light_controller.h"
+#include "world/scene/lock_zone_controller.h"
+#include "world/scene/path_controller.h"
+#include "world/scene/sort_objects_controller.h"
+#include "world/scene/tile_controller.h"
+#include "world/scene/world_object_controller.h"
+
+namespace game {
+namespace {
+
+/// Between the world's start and its music.
+constexpr double MusicDelaySeconds = 0.1;
+
+/// The holder that the last build made or found, for those who outlive the scene.
+Ref<DontDestroyWorldController>& Holder()
+{
+    static Ref<DontDestroyWorldController> holder;
+    return holder;
+}
+
+/// Runs one step of the world's start, so that a failing one leaves the others, and the end of the loading, to run.
+void Step(std::string_view name, const auto& step)
+{
+    try {
+        step();
+    } catch (const std::exception& error) {
+        Log::Error("world start, {}: {}", name, error.what());
+    }
+}
+
+} // namespace
+
+REGISTER_COMPONENT(WorldController);
+
+void WorldController::Describe(Fields<WorldController>& fields)
+{
+    fields.Add("config", &WorldController::_config);
+    fields.Add("brushes", &WorldController::_brushes);
+}
+
+WorldController::WorldController() = default;
+WorldController::~WorldController() = default;
+
+void WorldController::OnCreated()
+{
+    _worldObject = GetNode().Require<game::WorldObjectController>();
+    for (const auto& brush : _brushes)
+        brush->Init();
+    EventAggregator::RegisterInject(_config);
+}
+
+Task<> WorldController::Show()
+{
+    Camera& mainCamera = Hub().CameraManager().MainCamera();
+    GeomUtils::init(&mainCamera);
+
+    _assetsController = std::make_unique<game::AssetsController>(*this);
+    _prefabObjectsController = std::make_unique<game::PrefabObjectsController>();
+    _sortObjectsController = std::make_unique<game::SortObjectsController>(*this);
+    _tileController =
+        std::make_unique<game::TileController>(TileController::Brushes(_brushes.begin(), _brushes.end()), *this);
+    _lightController = std::make_unique<game::LightController>(*this);
+    _disappearanceObjectController = std::make_unique<game::DisappearanceObjectController>(*this);
+    _lockZoneController = std::make_unique<game::LockZoneController>(*this);
+    _keyObjectController = std::make_unique<game::KeyObjectController>();
+    _pathController = std::make_unique<game::PathController>(Config().WorldModel->Path);
+    _soundBuildController = std::make_unique<game::SoundBuildController>(*this);
+
+    _buildWorldController = std::make_unique<game::BuildWorldController>(*this, _config, GetNode(), mainCamera);
+    Holder() = _buildWorldController->DontDestroyWorldController();
+    _expansionAssetController = std::make_unique<game::ExpansionAssetController>(
+        _buildWorldController->DontDestroyWorldController().IsFirstBuild());
+    _worldCameraController = std::make_unique<game::WorldCameraController>(_config);
+
+    const bool firstBuild = _buildWorldController->DontDestroyWorldController().IsFirstBuild();
+    co_await _buildWorldController->BuildWorld();
+    if (firstBuild && _buildWorldController->DontDestroyWorldController().IsFirstBuild())
+        _buildWorldController->WorldBuilt.Connect(this, [this] { AfterWorldBuilt(); });
+    else
+        AfterWorldBuilt();
+}
+
+Task<> WorldController::AfterWorldBuilt()
+{
+    Step("init", [&] { Init(); });
+    Step("loaded", [&] { WorldLoaded().Raise(); });
+    co_await Delay(MusicDelaySeconds);
+    if (_hidden)
+        co_return;
+
+    Step("music", [&] {
+        SoundManager::FadeOutAndStopSoundByType(AudioMixerType::Music, 0.5f);
+        SoundManager::Play(BramblefordSoundController::GetActualMusicClipType(),
+                           {.audioMixerType = AudioMixerType::Music, .loop = true});
+        SoundManager::Play(BramblefordSoundController::GetActualAmbientClipType(), {.loop = true});
+    });
+    Hub().LoaderController().EndLoad(Scene::World);
+}
+
+void WorldController::Init()
+{
+    _worldCameraController->LockCamera(CameraMoveState::UNLOCK);
+    _worldInputController.EnableUserInput(true);
+    _start = true;
+}
+
+void WorldController::Update()
+{
+    if (!_start)
+        return;
+    _worldInputController.LocalUpdate();
+    _assetsController->LocalUpdate();
+}
+
+void WorldController::LateUpdate()
+{
+    if (!_start)
+        return;
+    _worldInputController.LocalUpdateLate();
+    // Twice: the second pass settles what the first one's pull-back changed.
+    _worldCameraController->ClampCameraMovement();
+    _worldCameraController->ClampCameraMovement();
+}
+
+void WorldController::Clean()
+{
+    Config().WorldModel->InputWorldModel = nullptr;
+}
+
+Task<> WorldController::Hide()
+{
+    _start = false;
+    _hidden = true;
+    Clean();
+    if (_buildWorldController) {
+        // A build under way stops here; the holder it leaves is replaced by the next showing.
+        _buildWorldController->Cancel();
+        _buildWorldController->WorldBuilt.Disconnect(this);
+        _buildWorldController->Dispose();
+        if (_isHide) {
+            _buildWorldController->DontDestroyWorldController().Hide();
+        } else {
+            _tileController->Dispose();
+            _keyObjectController->Dispose();
+            _sortObjectsController->Dispose();
+            _buildWorldController->SelfDestroy();
+        }
+    }
+    DestroyNode();
+    return {};
+}
+
+void WorldController::Destroy()
+{
+    _isHide = false;
+    Hide();
+}
+
+void WorldController::MarkNextBuildAsFirst()
+{
+    if (Holder())
+        Holder()->SetInit(true);
+}
+
+void WorldController::OnDestroyed()
+{
+    if (FindService<EventAggregator>())
+        EventAggregator::ForceClean();
+}
+
+} // namespace game

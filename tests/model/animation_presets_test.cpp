@@ -1,0 +1,65 @@
+#include "engine/assets/assets.h"
+#include "model/world/animation_preset_model.h"
+#include "model/world/world_files.h"
+#include "support/engine/engine_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+/// The names that a part's animation may give, in the order the world editor offers them.
+constexpr const char* PresetNames[] = {"One",  "Two",        "Three",      "Four",     "FourA", "FourB",
+                                       "Five", "Six",        "Seven",      "SevenA",   "Eight", "Nine",
+                                       "Ten",  "Eleven",     "Twelve",     "Skeletal", "Tile",  "FourC",
+                                       "None", "Hedgerow_0", "Hedgerow_1", "Flare",    "Flash"};
+
+/// The presets whose id alone says what is played.
+bool PlaysByItsId(const std::string& id)
+{
+    return id == "Skeletal" || id == "Flare" || id == "None";
+}
+
+/// Whether playing the step reports its end: a step that makes no tween never does, and would hold its building.
+bool Reports(const WorldObjectAnimationStep& step)
+{
+    if (step.Type == "Clear")
+        return true;
+    if (step.Time <= 0)
+        return false;
+    if (step.Type == "Scale") {
+        const auto& scale = static_cast<const VectorAnimationStep&>(step);
+        return scale.Start.x != scale.End.x || scale.Start.y != scale.End.y;
+    }
+    return step.Type == "Translate" || step.Type == "Rotate" || step.Type == "Fade";
+}
+
+TEST(ShippedPresets, EveryNameHasAPresetWhoseStepsAllReportTheirEnd)
+{
+    const support::EngineDriver driver;
+    AnimationPresetModel presets;
+    ReadAnimationPresetFile(presets, engine::Assets::Current().Read(engine::AssetKind::Data, "animationsPreset"),
+                            "animationsPreset.json");
+    EXPECT_EQ(presets.AnimationPresets.size(), std::size(PresetNames));
+    for (const char* name : PresetNames) {
+        const auto preset = presets.GetAnimationPreset(name);
+        ASSERT_TRUE(preset) << name;
+        EXPECT_NO_THROW(presets.GetPivotCoordsForPreset(name)) << name;
+        if (PlaysByItsId(name)) {
+            EXPECT_LE(preset->steps.size(), 1u) << name;
+            continue;
+        }
+        EXPECT_FALSE(preset->steps.empty()) << name;
+        int moves = 0;
+        for (std::size_t i = 0; i < preset->steps.size(); ++i) {
+            EXPECT_TRUE(Reports(*preset->steps[i])) << name << " step " << i;
+            moves += preset->steps[i]->Type == "Translate";
+        }
+        // A move starts from where the part stands when it is made, so a second one would start from the first's start.
+        EXPECT_LE(moves, 1) << name;
+    }
+    EXPECT_TRUE(presets.GetAnimationPreset("None")->steps.empty());
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,164 @@
+#include "engine/render/batch/sprite_batch.h"
+#include "engine/render/components/sprite_renderer.h"
+#include "gui/loader/loader_controller.h"
+#include "gui/view_manager.h"
+#include "world/constructions/tile_object.h"
+#include "world/scene/build_world_controller.h"
+#include "world/scene/dont_destroy_world_controller.h"
+#include "world/scene/sort_objects_controller.h"
+#include "world/scene/tile_controller.h"
+#include "world/scene/world_fixture.h"
+#include "world/scene/world_object.h"
+
+#include <gtest/gtest.h>
+
+namespace game::testing {
+namespace {
+
+/// A strip of grass and road, two decorations on one tile and one further up.
+void SmallWorld(WorldModel& world, const FixtureArt& art)
+{
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 6; ++y)
+            world.Tiles.push_back(Tile({x, y}, y == 2 ? art.road : art.grass));
+    world.SortObjects.push_back(Decoration("palm", {70, 40}, art.decoration, 2));
+    world.SortObjects.push_back(Decoration("bush", {72, 42}, art.decoration, 2));
+    world.SortObjects.push_back(Decoration("rock", {70, 400}, art.decoration, 2));
+}
+
+support::GameOptions WithWorld(std::function<void(WorldModel&, const FixtureArt&)> fill)
+{
+    support::GameOptions options;
+    options.prepare = [fill] {
+        const FixtureArt art;
+        UseWorld(art, [&](WorldModel& world) { fill(world, art); });
+    };
+    return options;
+}
+
+std::vector<Node*> ChildrenOf(const Node& node)
+{
+    std::vector<Node*> children;
+    for (const auto& child : node.Children())
+        children.push_back(child.get());
+    return children;
+}
+
+TEST(WorldBuild, MakesTheKeptLayersInOrderAtTheirDepthsAndFilesObjectsByTile)
+{
+    WorldDriver game(WithWorld(SmallWorld));
+    game.StartToHome();
+
+    const Node& holder = game.World().BuildWorldController().DontDestroyWorldController().GetNode();
+    EXPECT_EQ(holder.Parent(), game.World().GetNode().Parent()) << "the holder lies beside the scene";
+    const std::vector<std::pair<std::string, float>> layers{{"Tiles", 9999},
+                                                            {"Borders", 9999},
+                                                            {"Under Objects", 8000},
+                                                            {"Under Water Objects", 11000},
+                                                            {"Sort Objects", 0},
+                                                            {"Above Objects", -9000},
+                                                            {"Key Objects", 0},
+                                                            {"Lock Zone", 0},
+                                                            {"Global Effects", -9000},
+                                                            {"Disappearance Objects", -9000},
+                                                            {"Path", 0},
+                                                            {"Sounds", -10000},
+                                                            {"Prefabs", 0}};
+    ASSERT_EQ(holder.ChildCount(), int(layers.size()));
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        EXPECT_EQ(holder.Child(int(i)).Name(), layers[i].first);
+        EXPECT_EQ(holder.Child(int(i)).Position().z, layers[i].second) << layers[i].first;
+    }
+    EXPECT_TRUE(game.World().GetNode().Find("Characters")) << "made anew with every showing";
+
+    EXPECT_EQ(game.World().TileController().Tiles().size(), 24u);
+    const SortObjectsController& objects = game.World().SortObjectsController();
+    ASSERT_EQ(objects.Objects().size(), 3u);
+    const auto& first = objects.ObjectsIndexes().at(GeomUtils::CalcTileIndex({70, 40, 0}));
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0]->ID(), "palm") << "in placing order";
+    EXPECT_EQ(first[1]->ID(), "bush");
+    // Depth is y over the object's ZScale, so the lower object stands in front.
+    EXPECT_EQ(objects.Objects()[0]->GetNode().Position().z, 20);
+    EXPECT_EQ(objects.Objects()[2]->GetNode().Position().z, 200);
+}
+
+TEST(WorldBuild, ARestoreGivesBackTheVeryObjectsAndMakesNothing)
+{
+    WorldDriver game(WithWorld(SmallWorld));
+    game.StartToHome();
+    const Node* holder = &game.World().BuildWorldController().DontDestroyWorldController().GetNode();
+    std::vector<std::vector<Node*>> before;
+    for (const auto& layer : holder->Children())
+        before.push_back(ChildrenOf(*layer));
+    TileObject* tile = game.World().TileController().FindTileObjectByPosition({1, 1});
+    tile->ChangeColor({0.5f, 0.5f, 0.5f, 1});
+
+    Views().Show(Scene::NONE);
+    game.Step(2);
+    EXPECT_FALSE(holder->IsActiveInHierarchy()) << "kept, and dark, while the world is away";
+    Views().Show(Scene::World);
+    game.WaitForScene(Scene::World);
+
+    EXPECT_EQ(&game.World().BuildWorldController().DontDestroyWorldController().GetNode(), holder);
+    EXPECT_TRUE(holder->IsActiveInHierarchy());
+    std::vector<std::vector<Node*>> after;
+    for (const auto& layer : holder->Children())
+        after.push_back(ChildrenOf(*layer));
+    EXPECT_EQ(after, before) << "no object was made or lost";
+    EXPECT_EQ(game.World().TileController().FindTileObjectByPosition({1, 1}), tile);
+    EXPECT_EQ(tile->SpriteRenderer()->GetColor(), Color(0.5f, 0.5f, 0.5f, 1)) << "in the state it was left";
+    EXPECT_EQ(game.World().SortObjectsController().Objects().size(), 3u);
+}
+
+TEST(WorldBuild, AWorldMarkedForAFirstBuildIsBuiltAgainIntoANewHolder)
+{
+    WorldDriver game(WithWorld(SmallWorld));
+    game.StartToHome();
+    Ref<DontDestroyWorldController> old = game.World().BuildWorldController().DontDestroyWorldController();
+
+    WorldController::MarkNextBuildAsFirst();
+    game.World().Destroy();
+    game.Step();
+    EXPECT_FALSE(old) << "a destroyed world leaves nothing behind";
+    Views().Show(Scene::World);
+    game.WaitForScene(Scene::World);
+    EXPECT_EQ(game.World().TileController().Tiles().size(), 24u);
+}
+
+TEST(WorldBuild, ABadEntryCostsOnlyItselfAndTheLoaderStillEnds)
+{
+    WorldDriver game(WithWorld([](WorldModel& world, const FixtureArt& art) {
+        SmallWorld(world, art);
+        world.Tiles.insert(world.Tiles.begin() + 3, Tile({9, 9}, "no_such_tile"));
+        auto flat = Decoration("flat", {10, 10}, art.decoration, 0);
+        world.SortObjects.push_back(flat);
+    }));
+    game.Errors().Expect("tiles.json: [3] no_such_tile");
+    game.StartToHome();
+
+    EXPECT_EQ(game.World().TileController().Tiles().size(), 24u) << "the others are all there";
+    EXPECT_FALSE(game.World().TileController().FindTileObjectByPosition({9, 9}));
+    // A ZScale of 0 would put the object at an infinite depth; it reads as 1.
+    const auto& objects = game.World().SortObjectsController().Objects();
+    ASSERT_EQ(objects.size(), 4u);
+    EXPECT_EQ(objects.back()->GetNode().Position().z, 10);
+}
+
+TEST(WorldBuild, DrawsTheGroundInBatchesThatAreBuiltOnce)
+{
+    WorldDriver game(WithWorld(SmallWorld));
+    game.StartToHome();
+    game.Screenshot("world_fixture");
+    auto& batch = game.Layer("Tiles").Require<engine::SpriteBatch>();
+    const int rebuilds = batch.Rebuilds();
+    EXPECT_GT(rebuilds, 0);
+    game.Screenshot("world_fixture");
+    EXPECT_EQ(batch.Rebuilds(), rebuilds) << "still ground costs no rebuild";
+    game.World().TileController().FindTileObjectByPosition({1, 1})->ChangeColor({0.5f, 0.5f, 0.5f, 1});
+    game.Screenshot("world_fixture");
+    EXPECT_EQ(batch.Rebuilds(), rebuilds + 1) << "only the chunk of a changed tile";
+}
+
+} // namespace
+} // namespace game::testing

@@ -1,0 +1,83 @@
+#include "world/scene/world_fixture.h"
+
+#include "engine/assets/asset_kind.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/template.h"
+#include "gui/view_manager.h"
+#include "model/config/system_model.h"
+#include "world/scene/build_world_controller.h"
+#include "world/scene/dont_destroy_world_controller.h"
+
+#include <fmt/ranges.h>
+
+namespace game::testing {
+
+FixtureArt::FixtureArt()
+{
+    for (int i = 0; i < 17; ++i)
+        grassBorder.push_back(fmt::format("border_grass_{:02}", i));
+}
+
+void UseWorld(const FixtureArt& art, std::function<void(WorldModel&)> fill)
+{
+    WorldModel& world = *Config().WorldModel;
+    world = WorldModel();
+    fill(world);
+
+    const auto quoted = [](const std::vector<std::string>& names) {
+        return fmt::format("[\"{}\"]", fmt::join(names, "\", \""));
+    };
+    const std::string brushes = fmt::format(
+        R"([{{"WorldEditorBrush": {{"variants": {}, "type": "TILE", "border": {{"variants": {}}}}}}},
+            {{"WorldEditorBrush": {{"variants": {}, "type": "TILE"}}}},
+            {{"WorldEditorBrush": {{"variants": {}, "type": "ROAD"}}}}])",
+        quoted({art.grass}), quoted(art.grassBorder), quoted({art.bare}), quoted({art.road}));
+    engine::Stage::Current().Templates().Define("World", fmt::format(R"({{
+        "WorldController": {{"config": {{"defaultCameraPosition": [0, 0, 0]}}, "brushes": {}}},
+        "WorldObjectController": {{"WorldObjects": {{
+            "DontDestroyWorldObjects": "DontDestroyWorldObjects", "TileObject": "WorldTileObject",
+            "BorderObject": "WorldBorderObject", "SortObject": "WorldSortObject",
+            "LongSortObject": "WorldLongSortObject", "UnderObject": "WorldUnderObject",
+            "AboveObject": "WorldAboveObject", "UnderWaterObject": "WorldUnderWaterObject",
+            "SoundComponent": "WorldSoundComponent"}}}}}})",
+                                                                     brushes));
+}
+
+std::shared_ptr<TileModel> Tile(Vec2 index, std::string sprite)
+{
+    auto tile = std::make_shared<TileModel>();
+    tile->IndexSource = index;
+    tile->Position = Vec2(GeomUtils::GetTargetPosition(index));
+    tile->Even = GeomUtils::IsEven(index.y);
+    tile->Name = std::move(sprite);
+    return tile;
+}
+
+std::shared_ptr<SortObjectModel> Decoration(std::string id, Vec2 position, std::string sprite, float zScale)
+{
+    auto decoration = std::make_shared<SortObjectModel>();
+    decoration->ID = std::move(id);
+    decoration->Position = position;
+    decoration->Scale = {1, 1};
+    decoration->Name = std::move(sprite);
+    decoration->ObjectType = OBJECT_TYPE::SORT;
+    decoration->BrushSide = BrushSide::CENTER;
+    decoration->ZScale = zScale;
+    return decoration;
+}
+
+WorldController& WorldDriver::World()
+{
+    auto* world = Views().GetSceneController<WorldController>();
+    if (!world)
+        throw support::DriverFailure("the world is not shown", std::source_location::current());
+    return *world;
+}
+
+Node& WorldDriver::Layer(std::string_view name)
+{
+    return World().BuildWorldController().Container(std::string(name));
+}
+
+} // namespace game::testing

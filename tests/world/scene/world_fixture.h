@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/world/world_model.h"
+#include "support/game/game_driver.h"
+#include "world/scene/world_controller.h"
+
+#include <string>
+#include <vector>
+
+namespace game::testing {
+
+/// The art of a small world: a ground with a border, one without, a road and a decoration.
+struct FixtureArt {
+    FixtureArt();
+
+    std::string grass = "tile_grass_0";
+    /// A ground whose brush has no border.
+    std::string bare = "tile_garden_0";
+    std::string road = "tile_paving_0";
+    /// The 17 sprites of the grass's border, by the numbers of the border table.
+    std::vector<std::string> grassBorder;
+    std::string decoration = "deco_palm_0";
+};
+
+/// Puts a world of the test's own in place of the shipped one, with brushes for its art: call from `prepare`.
+void UseWorld(const FixtureArt& art, std::function<void(WorldModel&)> fill);
+
+std::shared_ptr<TileModel> Tile(Vec2 index, std::string sprite);
+std::shared_ptr<SortObjectModel> Decoration(std::string id, Vec2 position, std::string sprite, float zScale = 1);
+
+/// The real game on a fixture world.
+class WorldDriver : public support::GameDriver {
+public:
+    explicit WorldDriver(support::GameOptions options) : GameDriver(std::move(options)) {}
+
+    WorldController& World();
+    /// The layer of that name under the kept holder.
+    Node& Layer(std::string_view name);
+};
+
+} // namespace game::testing

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "model/world/world_objects.h"
+#include "world/scene/tile_brushes.h"
+
+#include <array>
+
+// What the art of the world offers the generator: content/worldgen/art.json, which the artists keep beside their
+// pictures. Keys may be added to it; the generator reads those it knows.
+namespace game {
+
+struct ArtGround {
+    static void Describe(Fields<ArtGround>& fields);
+
+    std::string brush;
+    BRUSH_TYPE type{};
+    std::vector<std::string> variants;
+    std::optional<std::vector<std::string>> border; ///< 17 pictures, by the numbers of the tile layer's table.
+};
+
+struct ArtDecoration {
+    static void Describe(Fields<ArtDecoration>& fields);
+
+    std::string sprite;
+    OBJECT_TYPE layer = OBJECT_TYPE::SORT;
+    std::vector<std::string> grounds; ///< The brushes it may stand on.
+    std::array<int, 2> footprint{1, 1};
+    Vec2 pivot{0.5f, 0};
+};
+
+/// One picture of a look, placed in world units from the centre of its building's anchor tile.
+struct ArtPart {
+    static void Describe(Fields<ArtPart>& fields);
+
+    std::string sprite;
+    Vec2 offset{0};
+    OBJECT_TYPE layer = OBJECT_TYPE::SORT;
+};
+
+/// A look of a stage: parts for a building, a ground for a tile building.
+struct ArtLook {
+    static void Describe(Fields<ArtLook>& fields);
+
+    std::string name;
+    std::vector<ArtPart> parts;
+    std::string ground;
+    std::vector<std::string> variants;
+};
+
+struct ArtStage {
+    static void Describe(Fields<ArtStage>& fields);
+
+    std::vector<ArtLook> looks;
+};
+
+struct ArtBuilding {
+    static void Describe(Fields<ArtBuilding>& fields);
+
+    std::string id;
+    std::string name;
+    std::array<int, 2> footprint{1, 1};           ///< Tiles up-right and up-left of its front tile.
+    std::vector<std::string> grounds = {"grass"}; ///< Those it may stand on.
+    std::vector<ArtStage> stages;
+};
+
+struct ArtCatalogue {
+    static void Describe(Fields<ArtCatalogue>& fields);
+
+    /// The ground of that brush, or null.
+    const ArtGround* FindGround(std::string_view brush) const;
+
+    std::vector<ArtGround> grounds;
+    std::vector<ArtDecoration> decorations;
+    std::vector<std::string> clouds;
+    std::vector<ArtBuilding> buildings; ///< The first is the main building, where a new player lands.
+    std::vector<ArtBuilding> tileBuildings;
+};
+
+ArtCatalogue ReadArtCatalogue(std::string_view text, std::string_view fileName);
+
+} // namespace game
