@@ -12,6 +12,15 @@ void ArtGround::Describe(Fields<ArtGround>& fields)
     fields.Add("border", &ArtGround::border);
 }
 
+void ArtLight::Describe(Fields<ArtLight>& fields)
+{
+    fields.Required("sprite", &ArtLight::sprite);
+    fields.Add("kind", &ArtLight::kind);
+    fields.Add("offset", &ArtLight::offset);
+    fields.Add("color", &ArtLight::color);
+    fields.Add("fade", &ArtLight::fade);
+}
+
 void ArtDecoration::Describe(Fields<ArtDecoration>& fields)
 {
     fields.Required("sprite", &ArtDecoration::sprite);
@@ -19,6 +28,7 @@ void ArtDecoration::Describe(Fields<ArtDecoration>& fields)
     fields.Required("grounds", &ArtDecoration::grounds);
     fields.Add("footprint", &ArtDecoration::footprint);
     fields.Add("pivot", &ArtDecoration::pivot);
+    fields.Add("light", &ArtDecoration::light);
 }
 
 void ArtAnimation::Describe(Fields<ArtAnimation>& fields)
@@ -47,6 +57,7 @@ void ArtLook::Describe(Fields<ArtLook>& fields)
 void ArtStage::Describe(Fields<ArtStage>& fields)
 {
     fields.Required("looks", &ArtStage::looks);
+    fields.Add("lights", &ArtStage::lights);
 }
 
 void ArtBuilding::Describe(Fields<ArtBuilding>& fields)

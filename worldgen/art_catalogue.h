@@ -18,6 +18,17 @@ struct ArtGround {
     std::optional<std::vector<std::string>> border; ///< 17 pictures, by the numbers of the tile layer's table.
 };
 
+/// A glow that lights at night: a picture of the lights atlas placed in world units from what carries it.
+struct ArtLight {
+    static void Describe(Fields<ArtLight>& fields);
+
+    std::string sprite;
+    std::string kind = "default"; ///< A light model's `Type`.
+    Vec2 offset{0};
+    std::string color;
+    float fade = 1; ///< The opacity it fades up to.
+};
+
 struct ArtDecoration {
     static void Describe(Fields<ArtDecoration>& fields);
 
@@ -26,6 +37,7 @@ struct ArtDecoration {
     std::vector<std::string> grounds; ///< The brushes it may stand on.
     std::array<int, 2> footprint{1, 1};
     Vec2 pivot{0.5f, 0};
+    std::optional<ArtLight> light;
 };
 
 /// How a part arises or goes: a preset of "animationsPreset.json", after a delay in seconds.
@@ -61,6 +73,8 @@ struct ArtStage {
     static void Describe(Fields<ArtStage>& fields);
 
     std::vector<ArtLook> looks;
+    /// Shared by every look of the stage, which switches them on while it stands.
+    std::vector<ArtLight> lights;
 };
 
 struct ArtBuilding {
