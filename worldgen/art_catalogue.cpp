@@ -69,6 +69,14 @@ void ArtBuilding::Describe(Fields<ArtBuilding>& fields)
     fields.Required("stages", &ArtBuilding::stages);
 }
 
+void ArtDayNight::Describe(Fields<ArtDayNight>& fields)
+{
+    fields.Required("effect", &ArtDayNight::effect);
+    fields.Add("mask", &ArtDayNight::mask);
+    fields.Add("fade", &ArtDayNight::fade);
+    fields.Add("steps", &ArtDayNight::steps);
+}
+
 void ArtCatalogue::Describe(Fields<ArtCatalogue>& fields)
 {
     fields.Required("grounds", &ArtCatalogue::grounds);
@@ -76,6 +84,7 @@ void ArtCatalogue::Describe(Fields<ArtCatalogue>& fields)
     fields.Add("clouds", &ArtCatalogue::clouds);
     fields.Add("buildings", &ArtCatalogue::buildings);
     fields.Add("tileBuildings", &ArtCatalogue::tileBuildings);
+    fields.Add("dayNight", &ArtCatalogue::dayNight);
 }
 
 const ArtGround* ArtCatalogue::FindGround(std::string_view brush) const
@@ -84,6 +93,19 @@ const ArtGround* ArtCatalogue::FindGround(std::string_view brush) const
         if (ground.brush == brush)
             return &ground;
     return nullptr;
+}
+
+GlobalEffectConfig DayNightOf(const ArtCatalogue& art)
+{
+    GlobalEffectConfig config;
+    for (const ArtDayNight& effect : art.dayNight) {
+        GlobalEffectCondition& steps = config.DayTimeConditions.emplace_back();
+        steps.globalEffectType = effect.effect;
+        for (const GlobalEffectStep step : effect.steps)
+            steps.StepConditions.push_back({step});
+        config.DayTimeMaskConditions.push_back({effect.effect, effect.mask, effect.fade});
+    }
+    return config;
 }
 
 ArtCatalogue ReadArtCatalogue(std::string_view text, std::string_view fileName)

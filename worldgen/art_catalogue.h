@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/world/world_objects.h"
+#include "world/scene/global_effect_system.h"
 #include "world/scene/tile_brushes.h"
 
 #include <array>
@@ -87,6 +88,16 @@ struct ArtBuilding {
     std::vector<ArtStage> stages;
 };
 
+/// A time of day: the tint that the scene is multiplied by, and the steps that put it up.
+struct ArtDayNight {
+    static void Describe(Fields<ArtDayNight>& fields);
+
+    GlobalEffectType effect{};
+    Color mask{1, 1, 1, 1};
+    float fade = 0;
+    std::vector<GlobalEffectStep> steps;
+};
+
 struct ArtCatalogue {
     static void Describe(Fields<ArtCatalogue>& fields);
 
@@ -98,7 +109,11 @@ struct ArtCatalogue {
     std::vector<std::string> clouds;
     std::vector<ArtBuilding> buildings; ///< The first is the main building, where a new player lands.
     std::vector<ArtBuilding> tileBuildings;
+    std::vector<ArtDayNight> dayNight;
 };
+
+/// The world scene's times of day, as the art describes them.
+GlobalEffectConfig DayNightOf(const ArtCatalogue& art);
 
 ArtCatalogue ReadArtCatalogue(std::string_view text, std::string_view fileName);
 

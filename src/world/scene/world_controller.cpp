@@ -56,6 +56,7 @@ void WorldController::Describe(Fields<WorldController>& fields)
     fields.Add("config", &WorldController::_config);
     fields.Add("brushes", &WorldController::_brushes);
     fields.Add("worldObjectAnimationConfig", &WorldController::_worldObjectAnimationConfig);
+    fields.Add("globalEffectConfig", &WorldController::_globalEffectConfig);
 }
 
 WorldController::WorldController() = default;
@@ -95,6 +96,8 @@ Task<> WorldController::Show()
         [this](const std::shared_ptr<UpgradeTileModel>& tile, UpgradeObject& upgradeObject) {
             _tileController->ApplyTileUpgrade(tile, GeomUtils::indexToKey(tile->IndexSource), upgradeObject);
         });
+    _keyObjectController->VisualUpgradeController().SetLightFinder(
+        [this](std::string_view id) { return _lightController->Find(id); });
     _worldCameraController = std::make_unique<game::WorldCameraController>(_config);
 
     const bool firstBuild = _buildWorldController->DontDestroyWorldController().IsFirstBuild();
@@ -131,6 +134,10 @@ void WorldController::Init()
     _worldInputController->InitCameraComponents(camera.CameraZoom(), camera.CameraMove());
     _worldInputController->EnableUserInput(true);
     _mapController->Init(this, _worldInputController->InputWorldModel());
+    const CameraManager& cameras = Hub().CameraManager();
+    _globalEffectSystem = std::make_unique<game::GlobalEffectSystem>(
+        _globalEffectConfig, *_lightController, cameras.MainCamera(), cameras.LightCamera(),
+        _buildWorldController->Container("Global Effects"));
     _start = true;
 }
 
@@ -139,6 +146,7 @@ void WorldController::Update()
     if (!_start)
         return;
     _worldInputController->LocalUpdate();
+    _globalEffectSystem->LocalUpdate();
 }
 
 void WorldController::LateUpdate()
@@ -149,6 +157,7 @@ void WorldController::LateUpdate()
     // Twice: the second pass settles what the first one's pull-back changed.
     _worldCameraController->ClampCameraMovement();
     _worldCameraController->ClampCameraMovement();
+    _globalEffectSystem->LocalLateUpdate();
 }
 
 void WorldController::Clean()
@@ -159,6 +168,7 @@ void WorldController::Clean()
         _mapController->Dispose();
     if (_worldCameraController)
         _worldCameraController->Dispose();
+    _globalEffectSystem.reset();
 }
 
 Task<> WorldController::Hide()
@@ -177,6 +187,7 @@ Task<> WorldController::Hide()
             _tileController->Dispose();
             _keyObjectController->Dispose();
             _sortObjectsController->Dispose();
+            _lightController->Dispose();
             _buildWorldController->SelfDestroy();
         }
     }

@@ -1,0 +1,158 @@
+#include "core/camera_manager.h"
+#include "core/dispatch/event_aggregator.h"
+#include "engine/render/camera.h"
+#include "gui/view_manager.h"
+#include "model/state/user_data.h"
+#include "support/game/game_driver.h"
+#include "world/constructions/light_component.h"
+#include "world/scene/global_effect_changed.h"
+#include "world/scene/light_controller.h"
+#include "world/scene/world_controller.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+WorldController& World()
+{
+    return *Views().GetSceneController<WorldController>();
+}
+
+/// How many of the world's lights burn brighter than half their opacity.
+int LitLights()
+{
+    int lit = 0;
+    for (const auto& light : World().LightController().LightComponents())
+        if (light && light->GetNode().IsActiveInHierarchy() && light->Opacity() > light->GetModel().Fade / 2)
+            ++lit;
+    return lit;
+}
+
+int AllDayLit()
+{
+    int lit = 0;
+    for (const auto& light : World().LightController().LightComponents())
+        if (dynamic_cast<const AllDayLightComponent*>(light.Get()) && light->GetNode().IsActiveInHierarchy() &&
+            light->Opacity() > 0)
+            ++lit;
+    return lit;
+}
+
+TEST(DayNight, TheResortTurnsToNightAndBackWithItsLampsAndTheInterfaceFollowing)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    GlobalEffectSystem& effects = *World().GlobalEffectSystem();
+    ASSERT_EQ(effects.EffectShown(), GlobalEffectType::Day);
+    EXPECT_TRUE(effects.Mask().IsResting());
+    const int allDay = LitLights();
+    EXPECT_GT(allDay, 0) << "the beacons burn by day";
+    EXPECT_EQ(allDay, AllDayLit());
+
+    std::vector<GlobalEffectType> told;
+    auto listener = std::make_shared<Object>();
+    EventAggregator::AddListener<GlobalEffectChanged>(
+        listener.get(), [&](const GlobalEffectChanged& event) { told.push_back(event.Type); });
+
+    // The day goes up at once, but for its tint, which rests after the 5 s of the first change.
+    game.Advance(6);
+    EventAggregator::Invoke(GlobalEffectChangeEvent{GlobalEffectType::Night});
+    EXPECT_EQ(User().userWorld.globalEffectType, GlobalEffectType::Night);
+    EXPECT_EQ(User().userWorld.globalEffectTypeVisual, GlobalEffectType::Night);
+    EXPECT_EQ(told, std::vector{GlobalEffectType::Night});
+
+    // The tint comes over 2.5 s; the lamps wait until it is down.
+    game.Advance(2);
+    EXPECT_FALSE(effects.Mask().IsResting());
+    EXPECT_EQ(LitLights(), allDay);
+    EXPECT_TRUE(Hub().CameraManager().LightCamera().IsEnabled());
+    game.Advance(5);
+    EXPECT_GT(LitLights(), 40) << "the street lamps, torches and windows light at night";
+    EXPECT_EQ(effects.StepIndex(), 2) << "the run rests on its date step";
+
+    EventAggregator::Invoke(GlobalEffectChangeEvent{GlobalEffectType::Day});
+    game.Advance(8);
+    EXPECT_TRUE(effects.Mask().IsResting());
+    EXPECT_EQ(LitLights(), allDay);
+    EXPECT_FALSE(Hub().CameraManager().LightCamera().IsEnabled()) << "by day the light pass costs nothing";
+    EXPECT_EQ(told.back(), GlobalEffectType::Day);
+}
+
+TEST(DayNight, SingleLightsSwitchAndTheirSwitchesAreStored)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    GlobalEffectSystem& effects = *World().GlobalEffectSystem();
+    const auto& lights = World().LightController().LightComponents();
+    ASSERT_FALSE(lights.empty());
+    BaseLightComponent* lamp = nullptr;
+    for (const auto& light : lights)
+        if (!light->GetModel().IsKoLight && light->GetModel().Type == "default")
+            lamp = light.Get();
+    ASSERT_NE(lamp, nullptr);
+    const std::string id = lamp->GetModel().ID;
+
+    effects.SaveGlobalEffectComponent(id, false);
+    effects.SaveGlobalEffectComponent(id, false);
+    const auto& stored = User().userWorld.GlobalEffects();
+    EXPECT_EQ(std::ranges::count(stored, id, &GlobalEffectItemData::Id), 1);
+    EXPECT_FALSE(User().userWorld.GetLightItem(id)->On);
+
+    effects.ChangeDayTime(GlobalEffectType::Night);
+    game.Advance(8);
+    EXPECT_EQ(lamp->Opacity(), 0) << "a lamp switched off stays dark at night";
+    effects.TurnById(0.2f, id, true);
+    game.Advance(0.5);
+    EXPECT_FLOAT_EQ(lamp->Opacity(), lamp->GetModel().Fade) << "a scenario lights it regardless of its switch";
+    effects.TurnById(0, "no such light", false);
+    game.Step(2);
+    EXPECT_EQ(LitLights(), AllDayLit()) << "an id that names no light switches them all, but for the all-day ones";
+}
+
+TEST(DayNight, EveryEffectTypeRunsAndNoneFreezesTheScene)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    GlobalEffectSystem& effects = *World().GlobalEffectSystem();
+    for (const GlobalEffectType type :
+         {GlobalEffectType::Duskfall, GlobalEffectType::FogLight, GlobalEffectType::FogHard, GlobalEffectType::Day}) {
+        effects.DayTimeVisual(type, 1);
+        game.Advance(3);
+        EXPECT_EQ(effects.EffectShown(), type);
+    }
+    // None's list is empty: it runs no steps, and nothing later is shown in this scene.
+    effects.DayTimeVisual(GlobalEffectType::None, 1);
+    game.Advance(2);
+    EXPECT_EQ(effects.StepIndex(), 0);
+    effects.DayTimeVisual(GlobalEffectType::Night, 1);
+    EXPECT_EQ(effects.EffectShown(), GlobalEffectType::None);
+}
+
+TEST(DayNight, AStoredNoneStartsAsDay)
+{
+    support::GameDriver game({.prepare = [] { User().userWorld.globalEffectType = GlobalEffectType::None; }});
+    game.StartToHome();
+    EXPECT_EQ(World().GlobalEffectSystem()->EffectShown(), GlobalEffectType::Day);
+    EXPECT_EQ(User().userWorld.globalEffectType, GlobalEffectType::Day);
+    EXPECT_EQ(User().userWorld.globalEffectTypeVisual, GlobalEffectType::Day);
+}
+
+TEST(DayNightScreens, TheSameViewAtDayDuskAndNight)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    WorldController& world = World();
+    world.WorldCameraController().ZoomCamera(40);
+    game.Step();
+    game.Screenshot("world_day");
+    for (const auto& [name, type] :
+         {std::pair("world_dusk", GlobalEffectType::Duskfall), {"world_night", GlobalEffectType::Night}}) {
+        world.GlobalEffectSystem()->ChangeDayTime(type);
+        game.Advance(8);
+        game.Screenshot(name);
+    }
+}
+
+} // namespace
+} // namespace game
