@@ -5,6 +5,8 @@
 #include "model/config/system_model.h"
 #include "support/game/game_driver.h"
 #include "support/game/world_island.h"
+#include "world/constructions/light_component.h"
+#include "world/scene/light_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <benchmark/benchmark.h>
@@ -58,6 +60,8 @@ public:
         _depth = camera.GetNode().Position().z;
     }
 
+    support::GameDriver& Game() { return _game; }
+
     /// Pans a little, then steps and draws one frame up to its last pixel.
     void Frame()
     {
@@ -104,6 +108,73 @@ void WorldFrame(benchmark::State& state)
     state.counters["world_triangles"] = triangles;
 }
 BENCHMARK(WorldFrame)->Iterations(1200);
+
+WorldController& World()
+{
+    return *Views().GetSceneController<WorldController>();
+}
+
+double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// The same wide view at night with every light of the world lit, the ones of stages not yet built included: the
+/// light camera draws them all into its target, and the tint and their picture are laid over the scene.
+void WorldNightFrame(benchmark::State& state)
+{
+    WideWorld world;
+    GlobalEffectSystem& effects = *World().GlobalEffectSystem();
+    effects.DayTimeVisual(GlobalEffectType::Night, 0);
+    world.Game().Advance(1);
+    for (const auto& light : World().LightController().LightComponents()) {
+        light->GetNode().SetActive(true);
+        light->PersonalShow(0);
+    }
+    world.Frame();
+    world.Frame();
+    std::vector<double> realTimes;
+    for (auto _ : state) {
+        const double realStart = RealMilliseconds();
+        world.Frame();
+        realTimes.push_back(RealMilliseconds() - realStart);
+    }
+    if (effects.Mask().IsResting())
+        state.SkipWithError("the night's tint is not up");
+    state.counters["world_night_frame_ms"] = Median(realTimes);
+}
+BENCHMARK(WorldNightFrame)->Iterations(600);
+
+/// What the day costs of the light pass while its tint rests: frames with the lights' layer shown and hidden, in
+/// turns, and the difference of each pair; then the late update of the time of day, which runs every frame.
+void WorldDayMask(benchmark::State& state)
+{
+    WideWorld world;
+    world.Game().Advance(6);
+    GlobalEffectSystem& effects = *World().GlobalEffectSystem();
+    Node& lights = *World().LightController().LightComponents().front()->GetNode().Parent();
+    world.Frame();
+    std::vector<double> added;
+    std::vector<double> lateUpdates;
+    for (auto _ : state) {
+        lights.SetActive(false);
+        double start = RealMilliseconds();
+        world.Frame();
+        const double without = RealMilliseconds() - start;
+        lights.SetActive(true);
+        start = RealMilliseconds();
+        world.Frame();
+        added.push_back(RealMilliseconds() - start - without);
+        start = RealMilliseconds();
+        effects.LocalLateUpdate();
+        lateUpdates.push_back(RealMilliseconds() - start);
+    }
+    if (!effects.Mask().IsResting() || Hub().CameraManager().LightCamera().IsEnabled())
+        state.SkipWithError("the day's tint is not at rest");
+    state.counters["world_day_mask_ms"] = std::max(0.0, Median(added)) + Median(lateUpdates);
+}
+BENCHMARK(WorldDayMask)->Iterations(600);
 
 /// From the showing of the world to its `WorldLoaded`, the first time.
 void WorldBuild(benchmark::State& state)

@@ -31,6 +31,8 @@ public:
     bool EnabledState() const { return _enabledState; }
     /// Set once the light has been lit on its own, or loaded as switched on.
     bool EnabledVisual = false;
+    /// The stage of a building that switches the light with its looks, the last to take it.
+    Ref<Component> Holder;
 
     void LoadState(bool enabled);
     void StateEnabled(bool enabled);

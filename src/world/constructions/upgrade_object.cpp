@@ -67,6 +67,7 @@ void UpgradeObject::ChangeVisual(int visualIndex)
 
 void UpgradeObject::AddLightComponent(BaseLightComponent& light)
 {
+    light.Holder = *this;
     if (std::ranges::find(_baseLightComponents, &light, &Ref<BaseLightComponent>::Get) == _baseLightComponents.end())
         _baseLightComponents.emplace_back(light);
 }
@@ -85,9 +86,9 @@ void UpgradeObject::TurnOnLight()
 
 void UpgradeObject::OnDestroyed()
 {
-    // A stage that goes takes its lights out with it; the next stage switches on its own.
+    // A stage that goes takes its lights out with it, but for those that a stage built in its place has taken.
     for (const Ref<BaseLightComponent>& light : _baseLightComponents)
-        if (light)
+        if (light && light->Holder.Get() == this)
             light->GetNode().SetActive(false);
 }
 

@@ -2,7 +2,10 @@
 #include "core/dispatch/event_aggregator.h"
 #include "engine/render/camera.h"
 #include "gui/view_manager.h"
+#include "model/config/system_model.h"
 #include "model/state/user_data.h"
+#include "model/world/key_object_model.h"
+#include "model/world/world_model.h"
 #include "support/game/game_driver.h"
 #include "world/constructions/light_component.h"
 #include "world/scene/global_effect_changed.h"
@@ -140,7 +143,12 @@ TEST(DayNight, AStoredNoneStartsAsDay)
 
 TEST(DayNightScreens, TheSameViewAtDayDuskAndNight)
 {
-    support::GameDriver game;
+    // Every building at its last stage, so that its windows and signs light too.
+    support::GameDriver game({.prepare = [] {
+        for (const auto& building : Config().WorldModel->KeyObjects)
+            if (!building->KeyObjectUpgradeModels.empty())
+                User().userWorld.AddItem(building->ID, int(building->KeyObjectUpgradeModels.size()) - 1, 0);
+    }});
     game.StartToHome();
     WorldController& world = World();
     world.WorldCameraController().ZoomCamera(40);
