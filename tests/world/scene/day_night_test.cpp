@@ -113,6 +113,71 @@ TEST(DayNight, SingleLightsSwitchAndTheirSwitchesAreStored)
     EXPECT_EQ(LitLights(), AllDayLit()) << "an id that names no light switches them all, but for the all-day ones";
 }
 
+TEST(Lights, ColourTextsParseAsHtmlDoesAndAnythingElseLeavesTheTemplatesColour)
+{
+    const std::pair<const char*, std::optional<Color>> cases[] = {
+        {"#ffe7a6", Color::FromHex(0xffe7a6)},
+        {"#f00", Color{1, 0, 0, 1}},
+        {"#ff000080", Color{1, 0, 0, 128.f / 255}},
+        {"#0f08", Color{0, 1, 0, 8.f / 15}},
+        {"white", Color{1, 1, 1, 1}},
+        {"", std::nullopt},
+        {"#12345", std::nullopt},
+        {"#ggg", std::nullopt},
+        {"#+ff", std::nullopt},
+        {"amber", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ParseHtmlColor(text), expected) << text;
+}
+
+TEST(Lights, ARoomUnderARoofLightsOnlyAtNightWhileItsRoofIsOpenAndAnAllDayOneBurnsByDayUnlessSwitchedOff)
+{
+    support::GameDriver game({.prepare = [] {
+        for (const auto& building : Config().WorldModel->KeyObjects)
+            if (!building->KeyObjectUpgradeModels.empty())
+                User().userWorld.AddItem(building->ID, int(building->KeyObjectUpgradeModels.size()) - 1, 0);
+    }});
+    game.StartToHome();
+    game.Advance(6);
+    GlobalEffectSystem& effects = *World().GlobalEffectSystem();
+    BaseUnderRoofLightComponent* room = nullptr;
+    for (const auto& light : World().LightController().UnderRoofLight())
+        if (light->GetNode().IsActiveInHierarchy())
+            room = light.Get();
+    ASSERT_NE(room, nullptr) << "the last stage of a building has a lit room";
+
+    room->RoofAction(true);
+    game.Advance(0.2);
+    EXPECT_EQ(room->Opacity(), 0) << "by day the room stays dark";
+
+    effects.ChangeDayTime(GlobalEffectType::Night);
+    room->RoofAction(false);
+    game.Advance(8);
+    EXPECT_EQ(room->Opacity(), 0) << "under a closed roof the room stays dark at night";
+    room->RoofAction(true);
+    game.Advance(0.15);
+    EXPECT_FLOAT_EQ(room->Opacity(), room->GetModel().Fade);
+    room->RoofAction(false);
+    game.Advance(0.15);
+    EXPECT_EQ(room->Opacity(), 0);
+
+    // A sign of a building that burns all day.
+    BaseLightComponent* sign = nullptr;
+    for (const auto& light : World().LightController().LightComponents())
+        if (light->GetModel().IsKoLight && dynamic_cast<AllDayLightComponent*>(light.Get()) &&
+            light->GetNode().IsActiveInHierarchy())
+            sign = light.Get();
+    ASSERT_NE(sign, nullptr);
+    effects.ChangeDayTime(GlobalEffectType::Day);
+    game.Advance(8);
+    EXPECT_FLOAT_EQ(sign->Opacity(), sign->GetModel().Fade) << "switched on, it burns through the day";
+    effects.SaveGlobalEffectComponent(sign->GetModel().ID, false);
+    effects.TurnOffLight(0, nullptr);
+    game.Step();
+    EXPECT_EQ(sign->Opacity(), 0) << "switched off, the day puts it out";
+}
+
 TEST(DayNight, EveryEffectTypeRunsAndNoneFreezesTheScene)
 {
     support::GameDriver game;
