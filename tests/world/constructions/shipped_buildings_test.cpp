@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace game {
 namespace {
 
@@ -53,6 +55,11 @@ TEST(ShippedBuildings, EveryStageAndLookOfEveryBuildingStandsWithAllItsParts)
     for (Building* building : keyObjects.Buildings()) {
         const auto& stages = building->KeyObjectModel().KeyObjectUpgradeModels;
         for (int stage = 0; stage < std::ssize(stages); ++stage) {
+            // The window that chooses a look shows their icons side by side, so no two of a stage may be alike.
+            std::set<std::string> icons;
+            for (const auto& look : stages[stage]->UpgradeVisualModels)
+                EXPECT_TRUE(icons.insert(look->SpriteIcon).second)
+                    << building->Name() << " stage " << stage << " shows " << look->SpriteIcon << " for two looks";
             for (int look = 0; look < std::ssize(stages[stage]->UpgradeVisualModels); ++look) {
                 SCOPED_TRACE(fmt::format("{} stage {} look {}", building->Name(), stage, look));
                 ShowStage(game, keyObjects, *building, stage, look);
