@@ -16,12 +16,15 @@ constexpr int AtlasSide = 1024;
 /// Bounces its children about the screen. The lower they are the nearer, so their order changes in every frame.
 class Swarm final : public Component {
 public:
-    Swarm(Node& node, int count, float side)
+    Swarm(Node& node, int count, float side, int atlases)
     {
-        const auto atlas = std::make_shared<Texture>(Bitmap({AtlasSide, AtlasSide}, Pixel(200)));
         std::vector<SpritePtr> sprites;
-        for (float x = 0; x + side <= AtlasSide; x += side)
-            sprites.push_back(std::make_shared<Sprite>(Sprite{.texture = atlas, .rect = {{x, 0}, {x + side, side}}}));
+        for (int i = 0; i < atlases; ++i) {
+            const auto atlas = std::make_shared<Texture>(Bitmap({AtlasSide, AtlasSide}, Pixel(200)));
+            for (float x = 0; x + side <= AtlasSide; x += side)
+                sprites.push_back(
+                    std::make_shared<Sprite>(Sprite{.texture = atlas, .rect = {{x, 0}, {x + side, side}}}));
+        }
 
         for (int i = 0; i < count; ++i) {
             Node& child = node.AddChild("Sprite");
@@ -52,24 +55,43 @@ private:
     std::vector<Vec2> _velocities;
 };
 
-void AddSwarm(Node& root, int count, float side)
+void AddSwarm(Node& root, int count, float side, int atlases = 1)
 {
     root.AddChild("Camera").Add<Camera>();
     Node& node = root.AddChild("Swarm");
-    node.Add<Swarm>(node, count, side);
+    node.Add<Swarm>(node, count, side, atlases);
 }
 
-void UpdateSortAndBatch(benchmark::State& state)
+/// All that the main thread spends on a frame: the update, and the drawing up to its last call to OpenGL. The wait for
+/// the rasteriser's own threads costs this thread nothing.
+void UpdateAndDraw(benchmark::State& state)
 {
     support::EngineDriver driver;
     AddSwarm(driver.Root(), 5000, 64);
+    driver.Capture();
     for (auto _ : state) {
         driver.Step();
-        RenderSystem::Current().PrepareFrame();
+        RenderSystem::Current().DrawFrame();
+        RenderSystem::Current().Finish();
     }
     state.counters["sprites_5000_draw_calls"] = RenderSystem::Current().LastFrame().drawCalls;
 }
-BENCHMARK(UpdateSortAndBatch)->Name("sprites_5000_cpu_ms");
+BENCHMARK(UpdateAndDraw)->Name("sprites_5000_cpu_ms");
+
+/// The same, with the sprites taken from four pictures at random, as a map's sorted layer might be.
+void UpdateAndDrawFromAtlases(benchmark::State& state)
+{
+    support::EngineDriver driver;
+    AddSwarm(driver.Root(), 5000, 64, 4);
+    driver.Capture();
+    for (auto _ : state) {
+        driver.Step();
+        RenderSystem::Current().DrawFrame();
+        RenderSystem::Current().Finish();
+    }
+    state.counters["sprites_5000_atlases_4_draw_calls"] = RenderSystem::Current().LastFrame().drawCalls;
+}
+BENCHMARK(UpdateAndDrawFromAtlases)->Name("sprites_5000_atlases_4_cpu_ms");
 
 /// About as many pixels as a level: the screen is covered three and a half times over.
 void Rasterise(benchmark::State& state)

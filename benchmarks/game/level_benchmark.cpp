@@ -42,49 +42,42 @@ double RealMilliseconds()
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// The times of the frames in which the board moves, in rising order. A new move is made whenever it has stopped.
-std::vector<double> TimeCascades(benchmark::State& state, double (*clock)(), const std::function<void()>& draw)
+/// The whole frame at 1280x720, up to its last pixel, as the game's loop draws it. Of each frame in which the board
+/// moves, both the main thread's time (the update and every drawing call, but none of the waiting for the rasteriser's
+/// own threads, which costs it nothing) and the time that passed are kept. A new move is made whenever the board has
+/// stopped. The draw calls and triangles are those of the busiest frame.
+void Cascade(benchmark::State& state)
 {
     support::LevelDriver game;
     game.StartLevel(CascadeLevel());
-    draw();
+    RenderSystem::Current().DrawFrame();
+    RenderSystem::Current().Finish();
 
-    std::vector<double> times;
+    std::vector<double> cpuTimes;
+    std::vector<double> realTimes;
+    int drawCalls = 0;
+    int triangles = 0;
     for (auto _ : state) {
         if (game.Logic().isResting())
             game.MakeMove();
-        const double start = clock();
+        const double cpuStart = ThreadMilliseconds();
+        const double realStart = RealMilliseconds();
         game.Step();
-        draw();
-        times.push_back(clock() - start);
-    }
-    std::ranges::sort(times);
-    return times;
-}
-
-/// All of a frame but the rasterising. The draw calls are those of the busiest frame.
-void CascadeCpu(benchmark::State& state)
-{
-    int drawCalls = 0;
-    const std::vector times = TimeCascades(state, ThreadMilliseconds, [&] {
-        RenderSystem::Current().PrepareFrame();
-        drawCalls = std::max(drawCalls, RenderSystem::Current().LastFrame().drawCalls);
-    });
-    state.counters["level_frame_cpu_p99_ms"] = times[times.size() * 99 / 100];
-    state.counters["level_draw_calls"] = drawCalls;
-}
-BENCHMARK(CascadeCpu)->Iterations(6000);
-
-/// The whole frame at 1280x720, up to its last pixel.
-void CascadeDrawn(benchmark::State& state)
-{
-    const std::vector times = TimeCascades(state, RealMilliseconds, [] {
         RenderSystem::Current().DrawFrame();
         RenderSystem::Current().Finish();
-    });
-    state.counters["level_frame_ms"] = times[times.size() / 2];
+        cpuTimes.push_back(ThreadMilliseconds() - cpuStart);
+        realTimes.push_back(RealMilliseconds() - realStart);
+        drawCalls = std::max(drawCalls, RenderSystem::Current().LastFrame().drawCalls);
+        triangles = std::max(triangles, RenderSystem::Current().LastFrame().triangles);
+    }
+    std::ranges::sort(cpuTimes);
+    std::ranges::sort(realTimes);
+    state.counters["level_frame_cpu_p99_ms"] = cpuTimes[cpuTimes.size() * 99 / 100];
+    state.counters["level_frame_ms"] = realTimes[realTimes.size() / 2];
+    state.counters["level_draw_calls"] = drawCalls;
+    state.counters["level_triangles"] = triangles;
 }
-BENCHMARK(CascadeDrawn)->Iterations(900);
+BENCHMARK(Cascade)->Iterations(2000);
 
 } // namespace
 } // namespace game

@@ -1,5 +1,6 @@
-// What the game holds in memory: its peak on the way through every level, and what a level adds each time it is
-// played again. Frames are drawn now and then, so that the software renderer's textures and buffers count as well.
+// What the game holds in memory without a window or sound: its peak on the way through every level, and what a level
+// adds each time it is played again. Frames are drawn now and then, so that the software renderer's textures and
+// buffers count as well. benchmarks/window/ measures the real game's peak.
 #include "engine/render/render_system.h"
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
@@ -178,7 +179,7 @@ void PeakMemory(benchmark::State& state)
                 return;
         }
     }
-    state.counters["peak_rss_mb"] = StatusMegabytes("VmHWM");
+    state.counters["peak_rss_headless_mb"] = StatusMegabytes("VmHWM");
 }
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 

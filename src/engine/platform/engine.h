@@ -70,6 +70,8 @@ public:
 
     Signal<bool> FocusChanged;
     Signal<> Quitting;
+    /// Raised once a frame has been handed to the window.
+    Signal<> Presented;
 
 private:
     struct Services;

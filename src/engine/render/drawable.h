@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ struct NodeDrawing {
     float opacity = 1;
     /// Starts as that of the parent, and must last until the frame has been drawn.
     const Look* look = nullptr;
+    /// In world space: all that the node and those below it draw, all on the node's layer. A camera that does not see
+    /// it, or does not see that layer, skips them.
+    std::optional<Rect> subtreeBounds;
 };
 
 /// A component that takes part in drawing: a renderer, a sorting group, a mask, or a group that fades.

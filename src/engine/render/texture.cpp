@@ -27,7 +27,11 @@ Bitmap Texture::Pixels() const
 void Texture::Paste(const Bitmap& patch, glm::ivec2 corner)
 {
     _pixels.Paste(patch, corner);
-    Unload();
+    if (!IsUploaded())
+        return;
+    const bool hadChanges = glm::all(glm::lessThan(_changedMin, _changedMax));
+    _changedMin = hadChanges ? glm::min(_changedMin, corner) : corner;
+    _changedMax = hadChanges ? glm::max(_changedMax, corner + patch.Size()) : corner + patch.Size();
 }
 
 bool Texture::IsUploaded() const

@@ -40,7 +40,8 @@ public:
     /// Empty for a render target, whose pixels `RenderSystem::Read` fetches.
     Bitmap Pixels() const;
 
-    /// Changes part of a texture that keeps its pixels; `corner` counts from the top left.
+    /// Changes part of a texture that keeps its pixels; `corner` counts from the top left. Only the changed part is
+    /// sent to the graphics card again.
     void Paste(const Bitmap& patch, glm::ivec2 corner);
     bool IsUploaded() const;
     /// Drops the graphics card's copy. The next draw makes a new one.
@@ -54,6 +55,9 @@ private:
     Bitmap _pixels;
     Loader _loader;
     mutable std::shared_ptr<GlTexture> _uploaded;
+    /// What `Paste` has changed since the upload, from its top left corner to past its bottom right one.
+    mutable glm::ivec2 _changedMin{0};
+    mutable glm::ivec2 _changedMax{0};
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,5 +1,7 @@
 #include "gui/loader/loader_controller.h"
 
+#include "engine/base/log.h"
+#include "engine/platform/engine.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "gui/loader/loader_view_controller.h"
@@ -50,6 +52,8 @@ void LoaderController::EndLoad(Scene scene)
         _loader->LoadEnd(User().userWorld.globalEffectType);
     Views().SetActiveFlag(ViewManager::LOCK_FLAGS::LOADER, true, true);
     Report("EndLoading_", scene);
+    if (scene == Scene::World && !std::exchange(_homeReached, true))
+        engine::Engine::Current().Presented.Connect(this, &LoaderController::ReportHomeShown);
 }
 
 Task<> LoaderController::FakeLoading(Scene scene)
@@ -57,6 +61,15 @@ Task<> LoaderController::FakeLoading(Scene scene)
     StartLoading(scene);
     co_await Delay(FakeLoadingSeconds);
     EndLoad(scene);
+}
+
+/// Tells whoever measures start-up from outside when the player first sees the home screen uncovered.
+void LoaderController::ReportHomeShown()
+{
+    if (_loader)
+        return;
+    Log::Debug("The home screen is shown");
+    engine::Engine::Current().Presented.Disconnect(this, &LoaderController::ReportHomeShown);
 }
 
 void LoaderController::SetProgress(float progress)

@@ -30,9 +30,12 @@ public:
     Signal<> Hidden;
 
 private:
+    void ReportHomeShown();
+
     Ref<Canvas> _canvas;
     Ref<LoaderViewController> _loader;
     bool _isLoaded = false;
+    bool _homeReached = false;
 };
 
 } // namespace game

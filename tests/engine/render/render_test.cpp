@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
+#include "engine/render/components/draw_bounds.h"
 #include "engine/render/components/line_renderer.h"
 #include "engine/render/components/masks.h"
 #include "engine/render/components/mesh_renderer.h"
@@ -82,6 +83,14 @@ protected:
 };
 
 using testing::ElementsAre;
+
+/// Counts the pictures for which a camera has visited its node.
+class VisitCounter final : public Drawable {
+public:
+    void Contribute(NodeDrawing&) override { ++visits; }
+
+    int visits = 0;
+};
 
 TEST_F(RenderTest, SpritesAreUprightAndObeyPivotFlipAndTurn)
 {
@@ -256,10 +265,12 @@ TEST_F(RenderTest, LinesTurnCornersWithoutGaps)
 
 TEST_F(RenderTest, BatchesMergeOnlyWhereThePictureStaysTheSame)
 {
+    // A material of their own keeps the green ones apart, since textures alone no longer part plain batches.
     const SpritePtr green = SpriteOf(Bitmap({1, 1}, ToPixel(Green)));
+    const MaterialPtr plainToo = Material::FromSource("plain too", "vec4 Shade() { return Sample(uv) * tint; }");
     for (const float x : {0.f, 2.f, 4.f}) {
         AddColumns(root, x, x + 2, Red);
-        AddSprite(root, green, {x + 0.5f, 3.5f});
+        AddSprite(root, green, {x + 0.5f, 3.5f}).SetMaterial(plainToo);
     }
     AddSprite(root, SpriteOf(Bitmap({1, 1})), {50, 0});
     EXPECT_EQ(DrawCalls(), 2);
@@ -267,6 +278,56 @@ TEST_F(RenderTest, BatchesMergeOnlyWhereThePictureStaysTheSame)
     AddColumns(root, 2, 3, Blue);
     EXPECT_EQ(DrawCalls(), 3);
     EXPECT_EQ(Picture()[0], "GRBRGR..");
+}
+
+TEST_F(RenderTest, ASubtreeWhoseBoundsLieOutOfViewIsNotVisited)
+{
+    // Two cells of a map, each holding a box a level down: one on the screen, one just beyond its right edge.
+    const auto addCell = [&](float x) -> std::pair<Node&, VisitCounter&> {
+        Node& cell = root.AddChild("Cell");
+        cell.SetLocalPosition({x, 0, 0});
+        Node& inside = cell.AddChild("Inside");
+        AddBox(inside, {{x + 1, 1}, {x + 2, 3}}, Red);
+        auto& counter = inside.Add<VisitCounter>();
+        cell.Add<DrawBounds>().Fit();
+        return {cell, counter};
+    };
+    const auto [shown, shownVisits] = addCell(0);
+    const auto [hidden, hiddenVisits] = addCell(8);
+    EXPECT_EQ(shown.Require<DrawBounds>().Bounds(), (Rect{{1, 1}, {2, 3}}));
+
+    EXPECT_THAT(Picture(), ElementsAre("........", ".R......", ".R......", "........"));
+    EXPECT_EQ(shownVisits.visits, 1);
+    EXPECT_EQ(hiddenVisits.visits, 0);
+
+    // The bounds are the cell's own, and move with it.
+    hidden.SetLocalPosition({4, 0, 0});
+    EXPECT_THAT(Picture(), ElementsAre("........", ".R...R..", ".R...R..", "........"));
+    EXPECT_EQ(hiddenVisits.visits, 1);
+
+    // A layer that the camera does not see leaves the whole cell out too.
+    constexpr int HiddenLayer = 5;
+    hidden.SetLayer(HiddenLayer);
+    camera.SetCullingMask(~(1u << HiddenLayer));
+    EXPECT_THAT(Picture(), ElementsAre("........", ".R......", ".R......", "........"));
+    EXPECT_EQ(hiddenVisits.visits, 1);
+}
+
+TEST_F(RenderTest, PlainSpritesOfSeveralTexturesShareACallUpToItsPages)
+{
+    // Eight sprites of five textures in a row, each a pixel of its own colour, the last texture again at the end.
+    const Color colours[] = {Red, Green, Blue, White, {1, 1, 0}};
+    std::vector<SpritePtr> sprites;
+    for (const Color colour : colours)
+        sprites.push_back(SpriteOf(Bitmap({1, 1}, ToPixel(colour))));
+    for (int x = 0; const int texture : {0, 1, 2, 3, 0, 2, 4, 4})
+        AddSprite(root, sprites[texture], {0.5f + float(x++), 3.5f});
+
+    EXPECT_EQ(Picture()[0], "RGBWRBYY");
+    EXPECT_EQ(DrawCalls(), 2);
+    // A mask or a material of its own parts a batch as before.
+    AddSprite(root, sprites[0], {7.5f, 2.5f}).SetMaskInteraction(MaskInteraction::VisibleInside);
+    EXPECT_EQ(DrawCalls(), 3);
 }
 
 #if __has_feature(address_sanitizer)
@@ -303,6 +364,19 @@ TEST_F(RenderTest, TexturesAreLoadedWhenFirstSeenAndAgainAfterUnloading)
     EXPECT_EQ(Picture()[0], "......RR");
     texture->Unload();
     EXPECT_EQ(Picture()[0], "......GG");
+}
+
+TEST_F(RenderTest, PastingIntoADrawnTextureChangesJustThatPart)
+{
+    const auto texture = std::make_shared<Texture>(Bitmap({3, 2}, ToPixel(Red)), Sampling{.mipmaps = false});
+    AddSprite(root, Sprite::Of(texture), {1.5f, 3});
+    EXPECT_EQ(Picture()[0], "RRR.....");
+
+    texture->Paste(Bitmap({1, 1}, ToPixel(Green)), {2, 1});
+    texture->Paste(Bitmap({1, 1}, ToPixel(Blue)), {0, 0});
+    EXPECT_THAT(Picture(), ElementsAre("BRR.....", "RRG.....", "........", "........"));
+    texture->Paste(Bitmap({2, 1}, ToPixel(White)), {1, 0});
+    EXPECT_THAT(Picture(), ElementsAre("BWW.....", "RRG.....", "........", "........"));
 }
 
 } // namespace

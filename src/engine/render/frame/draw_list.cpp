@@ -2,6 +2,8 @@
 
 #include "engine/render/material.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -17,6 +19,18 @@ bool Overlaps(const Batch& batch, glm::vec2 min, glm::vec2 max)
 bool ReadsScreen(const DrawState& state)
 {
     return state.material && state.material->GetShader().ReadsScreen();
+}
+
+/// Where the batch has or can take the texture of `state` as a page of the plain material; `Batch::MaxPages` if not.
+std::size_t PageFor(Batch& batch, const DrawState& state)
+{
+    const DrawState& own = batch.state;
+    if (own.material || state.material || own.stencil != state.stencil || state.stencil.action != Stencil::Action::Draw)
+        return Batch::MaxPages;
+    const auto pages = std::span(batch.pages).first(batch.pageCount);
+    if (const auto found = std::ranges::find(pages, state.texture); found != pages.end())
+        return std::size_t(found - pages.begin());
+    return batch.pageCount;
 }
 
 } // namespace
@@ -47,20 +61,29 @@ void DrawList::Commit(const DrawState& state, std::size_t count, std::span<const
         max = {std::max(max.x, vertices[i].position.x), std::max(max.y, vertices[i].position.y)};
     }
 
-    Batch& batch = BatchFor(state, min, max);
+    std::uint8_t page = 0;
+    Batch& batch = BatchFor(state, min, max, page);
     batch.min = {std::min(min.x, batch.min.x), std::min(min.y, batch.min.y)};
     batch.max = {std::max(max.x, batch.max.x), std::max(max.y, batch.max.y)};
+    for (std::size_t i = 0; i < count; ++i)
+        _vertices[_vertexCount + i].page = page;
     for (const std::uint32_t index : triangles)
         batch.indices.push_back(std::uint32_t(_vertexCount) + index);
     _vertexCount += count;
 }
 
-Batch& DrawList::BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max)
+Batch& DrawList::BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max, std::uint8_t& page)
 {
     for (std::size_t back = 1; back <= std::min(LookBack, _batchCount); ++back) {
         Batch& earlier = _batches[_batchCount - back];
         if (earlier.state == state)
             return earlier;
+        if (const std::size_t found = PageFor(earlier, state); found < Batch::MaxPages) {
+            earlier.pages[found] = state.texture;
+            earlier.pageCount = std::max(earlier.pageCount, std::uint8_t(found + 1));
+            page = std::uint8_t(found);
+            return earlier;
+        }
         if (Overlaps(earlier, min, max) || ReadsScreen(earlier.state) || ReadsScreen(state))
             break;
     }
@@ -69,6 +92,8 @@ Batch& DrawList::BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max)
         _batches.emplace_back();
     Batch& batch = _batches[_batchCount++];
     batch.state = state;
+    batch.pages[0] = state.texture;
+    batch.pageCount = 1;
     batch.indices.clear();
     batch.min = min;
     batch.max = max;

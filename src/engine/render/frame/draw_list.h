@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh.h"
 
+#include <array>
 #include <span>
 
 namespace engine {
@@ -36,7 +37,13 @@ struct DrawState {
 
 /// One draw call.
 struct Batch {
+    /// How many textures a batch of the plain material may sample, each vertex from the one that its `page` names.
+    static constexpr std::size_t MaxPages = 4;
+
     DrawState state;
+    /// The first is `state.texture`.
+    std::array<const Texture*, MaxPages> pages{};
+    std::uint8_t pageCount = 1;
     std::vector<std::uint32_t> indices;
     glm::vec2 min{};
     glm::vec2 max{};
@@ -46,7 +53,8 @@ struct Batch {
 /// to frame.
 ///
 /// Triangles join an earlier batch of their state when nothing drawn since lies under them, so a row of buttons and
-/// their captions takes two calls, not two each.
+/// their captions takes two calls, not two each. With the plain material a batch takes triangles of up to
+/// `Batch::MaxPages` textures, so that sprites packed into several atlases still share a call.
 class DrawList {
 public:
     void Clear();
@@ -60,7 +68,7 @@ public:
     std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
 
 private:
-    Batch& BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max);
+    Batch& BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max, std::uint8_t& page);
 
     std::vector<Vertex> _vertices;
     std::size_t _vertexCount = 0;

@@ -123,6 +123,9 @@ void RenderQueue::Visit(const Node& node, Scope scope)
     for (const auto& component : node.Components())
         if (Drawable* drawable = component->AsDrawable(); drawable && drawable->IsLive())
             drawable->Contribute(_drawing);
+    if (_drawing.subtreeBounds &&
+        (!_drawing.subtreeBounds->Overlaps(scope.visible) || !(_cullingMask >> (node.Layer() & 31) & 1)))
+        return;
 
     const SortingGroup* group = _drawing.group;
     // Taken now, so that a group lies behind an equal one that is sorted out from inside it.

@@ -14,6 +14,7 @@ namespace {
 constexpr int LastMipmapLevel = 3;
 
 constexpr std::string_view PlainShader = "vec4 Shade() { return Sample(uv) * tint; }";
+constexpr std::string_view PagedPlainShader = "vec4 Shade() { return SamplePage(uv) * tint; }";
 constexpr std::string_view MaskShapeShader = "vec4 Shade() { if (Sample(uv).a < 0.5) discard; return vec4(0.0); }";
 
 struct BlendFactors {
@@ -129,6 +130,7 @@ int DriverLimit(GLenum name)
 GlDevice::GlDevice()
     : _white(Bitmap({1, 1}, Pixel(255)), {.mipmaps = false}),
       _plain(Material::FromSource("plain", PlainShader)),
+      _pagedPlain(Material::FromSource("plain of several textures", PagedPlainShader)),
       _maskShape(Material::FromSource("mask shape", MaskShapeShader))
 {
     glGenVertexArrays(1, &_vertexArray);
@@ -142,6 +144,7 @@ GlDevice::GlDevice()
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     DescribeAttribute(3, 4, GL_FLOAT, offsetof(Vertex, extra));
     DescribeAttribute(4, 1, GL_FLOAT, offsetof(Vertex, glow));
+    DescribeAttribute(5, 1, GL_FLOAT, offsetof(Vertex, page));
     glDisable(GL_DITHER);
 }
 
@@ -182,12 +185,14 @@ void GlDevice::Draw(const RenderPass& pass, const DrawList& list)
     const Material* materialInUse = nullptr;
     std::size_t firstIndex = 0;
     for (const Batch& batch : list.Batches()) {
-        const Material& material = MaterialOf(batch.state);
+        const Material& material = batch.pageCount > 1 ? *_pagedPlain : MaterialOf(batch.state);
         if (material.GetShader().ReadsScreen())
             CopyScreen(pass);
         if (std::exchange(materialInUse, &material) != &material)
             Use(material, pass);
         BindTexture(MainTextureUnit, batch.state.texture);
+        for (int page = 1; page < batch.pageCount; ++page)
+            BindTexture(FirstPageTextureUnit + page - 1, batch.pages[page]);
         Apply(batch.state.stencil);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
@@ -218,8 +223,11 @@ void GlDevice::CollectGarbage()
 /// Uploading leaves the texture bound to the active unit.
 GlTexture& GlDevice::Uploaded(const Texture& texture)
 {
-    if (texture.IsUploaded())
+    if (texture.IsUploaded()) {
+        if (glm::all(glm::lessThan(texture._changedMin, texture._changedMax)))
+            UploadChanges(texture);
         return *texture._uploaded;
+    }
 
     Bitmap pixels = texture.Pixels();
     if (pixels.IsEmpty())
@@ -232,7 +240,31 @@ GlTexture& GlDevice::Uploaded(const Texture& texture)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Size().x, pixels.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.Bytes().data());
     ApplySampling(texture.GetSampling());
+    texture._changedMin = texture._changedMax = {};
     return *texture._uploaded;
+}
+
+/// Sends the rows of the changed part again, bottom row first as OpenGL counts them.
+void GlDevice::UploadChanges(const Texture& texture)
+{
+    const glm::ivec2 min = texture._changedMin;
+    const glm::ivec2 size = texture._changedMax - min;
+    texture._changedMin = texture._changedMax = {};
+
+    constexpr std::size_t Channels = 4;
+    const std::span<const std::uint8_t> all = texture._pixels.Bytes();
+    const std::size_t rowBytes = std::size_t(size.x) * Channels;
+    _patch.resize(rowBytes * std::size_t(size.y));
+    for (int row = 0; row < size.y; ++row) {
+        const std::size_t from =
+            (std::size_t(min.y + size.y - 1 - row) * std::size_t(texture.Size().x) + std::size_t(min.x)) * Channels;
+        std::copy_n(all.begin() + std::ptrdiff_t(from), rowBytes, _patch.begin() + std::ptrdiff_t(rowBytes * row));
+    }
+    glBindTexture(GL_TEXTURE_2D, texture._uploaded->name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, texture.Size().y - min.y - size.y, size.x, size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, _patch.data());
+    if (texture.GetSampling().mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlDevice::BindTexture(int unit, const Texture* texture)

@@ -40,6 +40,7 @@ public:
 
 private:
     GlTexture& Uploaded(const Texture& texture);
+    void UploadChanges(const Texture& texture);
     void BindTexture(int unit, const Texture* texture);
     void BindTarget(const Texture* target);
     void Upload(const DrawList& list);
@@ -51,12 +52,14 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     std::vector<std::uint32_t> _indices;
+    std::vector<std::uint8_t> _patch;
     std::vector<std::shared_ptr<GlTexture>> _textures;
     std::vector<std::shared_ptr<GlProgram>> _programs;
 
     Texture _white;
     TexturePtr _screenCopy;
     MaterialPtr _plain;
+    MaterialPtr _pagedPlain;
     MaterialPtr _maskShape;
 };
 

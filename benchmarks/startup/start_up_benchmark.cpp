@@ -4,8 +4,9 @@
 
 namespace {
 
-/// From the making of the engine to the home screen. The loader and the home screen are drawn once each, so that
-/// starting OpenGL and decoding their pictures counts; the frames of the fixed waits are stepped but not drawn.
+/// From the making of the engine to the home screen, in a process that has started nothing before. The loader and the
+/// home screen are drawn once each, so that starting OpenGL and decoding their pictures counts; the frames of the fixed
+/// waits are stepped but not drawn.
 void StartToHome(benchmark::State& state)
 {
     for (auto _ : state) {

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Measures the optimised game itself in a real X window, on Mesa's software renderer at 1280x720, with its sound mixed
+# by SDL's "disk" driver into /dev/null (so that sound costs what it would with a device), and prints:
+#
+#   startup_to_home_s   from launch to the first frame of the home screen, for a player who has accepted the policy
+#                       and seen the intro: the logo's fixed waits included
+#   peak_rss_mb         the highest resident set from launch through the home screen, the first level won, the second
+#                       lost, and back to the home screen
+#
+# A first start on a fresh data folder accepts the policy and skips the intro by mouse; it is not measured. The
+# measured start plays by mouse as well: the first level by swiping over its whole board until it is won (the tutorial
+# takes its two swaps, then any swap that matches counts), and the second by giving it up through the settings, which
+# loses it. The game says when its home screen is first drawn in its debug log; the log tells of the win and the loss.
+# Usage: real_game.sh GAME
+set -euo pipefail
+game=$1
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "real_game.sh: $tool is missing" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "real_game.sh: $*" >&2; tail -n 20 "$work"/game*.log >&2; exit 1; }
+
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+
+# start N: the game on the data folder, with its whole log.
+start() {
+    date +%s.%N >"$work/launched$1"
+    XDG_DATA_HOME="$work/data" BRAMBLEFORD_LOG=debug LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk \
+        SDL_DISKAUDIOFILE=/dev/null "$game" >"$work/game$1.log" 2>&1 &
+    gamepid=$!
+    pids+=($gamepid)
+    window=$(xdotool search --sync --name '^Brambleford$' | head -n 1)
+}
+alive() { kill -0 "$gamepid" 2>/dev/null || fail "the game ended by itself"; }
+click() { alive; xdotool mousemove --window "$window" "$1" "$2" click 1; sleep "${3:-1}"; }
+swipe() {
+    alive
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.05 \
+        mousemove --window "$window" $((($1 + $3) / 2)) $((($2 + $4) / 2)) sleep 0.05 \
+        mousemove --window "$window" "$3" "$4" sleep 0.05 mouseup 1
+    sleep 0.4
+}
+# logged N PATTERN SECONDS: waits until the log of start N has a line that matches.
+logged() {
+    for _ in $(seq $((${3} * 10))); do
+        grep -q "$2" "$work/game$1.log" && return 0
+        alive
+        sleep 0.1
+    done
+    return 1
+}
+quit() {
+    kill -TERM "$gamepid"
+    wait "$gamepid" || fail "the game did not end cleanly"
+}
+# A cell of a board, column and row from 0: the first level's is seven wide, the second's nine.
+first_cell() { echo $((458 + 72 * $1)) $((143 + 72 * $2)); }
+second_cell() { echo $((386 + 72 * $1)) $((107 + 72 * $2)); }
+play=(1140 635)
+
+start 1
+sleep 8
+click 640 595 3
+# Two taps close together skip the intro.
+click 640 360 0.2
+click 640 360 1
+logged 1 'The home screen is shown' 30 || fail "the first start did not reach the home screen"
+sleep 2
+quit
+
+start 2
+logged 2 'The home screen is shown' 60 || fail "the home screen was not shown"
+shown=$(grep -m 1 'The home screen is shown' "$work/game2.log" | cut -d' ' -f1)
+launched=$(date -d "@$(cat "$work/launched2")" +%H:%M:%S.%N)
+seconds_of() { echo "$1" | awk -F: '{print $1 * 3600 + $2 * 60 + $3}'; }
+awk -v a="$(seconds_of "$launched")" -v b="$(seconds_of "$shown")" \
+    'BEGIN{d = b - a; if (d < 0) d += 86400; printf "startup_to_home_s %.3g s\n", d}'
+
+sleep 2
+click "${play[@]}" 10
+swipe $(first_cell 4 0) $(first_cell 4 1)
+sleep 3
+swipe $(first_cell 1 4) $(first_cell 2 4)
+sleep 3
+click 640 700 2
+click 640 700 2
+for round in 1 2 3 4; do
+    for row in 0 1 2 3 4 5; do
+        for column in 0 1 2 3 4 5; do
+            swipe $(first_cell "$column" "$row") $(first_cell $((column + 1)) "$row")
+            swipe $(first_cell "$column" "$row") $(first_cell "$column" $((row + 1)))
+        done
+    done
+    grep -q 'level_achieved level=1' "$work/game2.log" && break
+done
+logged 2 'level_achieved level=1' 10 || fail "the first level was not won"
+# Taps hurry the bonus turn and close the windows of the win.
+for _ in $(seq 12); do click 640 300 1; done
+sleep 4
+
+click "${play[@]}" 10
+swipe $(second_cell 3 3) $(second_cell 4 3)
+sleep 3
+click $(second_cell 4 4) 4
+# Settings, the door out of the level, and leaving it.
+click 1207 665 2
+click 1207 443 2
+click 455 533 3
+logged 2 'Life changed!.*delta : -1' 10 || fail "the second level was not lost"
+click 941 86 6
+alive
+peak=$(awk '/^VmHWM:/{print $2}' "/proc/$gamepid/status")
+quit
+awk -v k="$peak" 'BEGIN{printf "peak_rss_mb %.4g mb\n", k / 1024}'
