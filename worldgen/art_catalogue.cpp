@@ -21,11 +21,19 @@ void ArtDecoration::Describe(Fields<ArtDecoration>& fields)
     fields.Add("pivot", &ArtDecoration::pivot);
 }
 
+void ArtAnimation::Describe(Fields<ArtAnimation>& fields)
+{
+    fields.Required("preset", &ArtAnimation::preset);
+    fields.Add("delay", &ArtAnimation::delay);
+}
+
 void ArtPart::Describe(Fields<ArtPart>& fields)
 {
     fields.Required("sprite", &ArtPart::sprite);
     fields.Add("offset", &ArtPart::offset);
     fields.Add("layer", &ArtPart::layer);
+    fields.Add("arise", &ArtPart::arise);
+    fields.Add("disappear", &ArtPart::disappear);
 }
 
 void ArtLook::Describe(Fields<ArtLook>& fields)

@@ -28,6 +28,14 @@ struct ArtDecoration {
     Vec2 pivot{0.5f, 0};
 };
 
+/// How a part arises or goes: a preset of "animationsPreset.json", after a delay in seconds.
+struct ArtAnimation {
+    static void Describe(Fields<ArtAnimation>& fields);
+
+    std::string preset;
+    float delay = 0;
+};
+
 /// One picture of a look, placed in world units from the centre of its building's anchor tile.
 struct ArtPart {
     static void Describe(Fields<ArtPart>& fields);
@@ -35,6 +43,8 @@ struct ArtPart {
     std::string sprite;
     Vec2 offset{0};
     OBJECT_TYPE layer = OBJECT_TYPE::SORT;
+    std::optional<ArtAnimation> arise;
+    std::optional<ArtAnimation> disappear;
 };
 
 /// A look of a stage: parts for a building, a ground for a tile building.

@@ -443,10 +443,22 @@ private:
             model->UpgradePosition = {part.offset, 0};
             model->SpriteName = part.sprite;
             model->NeedCollider = part.layer == OBJECT_TYPE::SORT;
+            if (part.arise)
+                model->AnimationUpgradeModels.push_back(AnimationOf(*part.arise));
+            if (part.disappear)
+                model->DisappearingAnimationUpgradeModels.push_back(AnimationOf(*part.disappear));
             look.UpgradeComponentModels.push_back(model);
             if (look.SpriteIcon.empty() && part.layer == OBJECT_TYPE::SORT)
                 look.SpriteIcon = part.sprite;
         }
+    }
+
+    static std::shared_ptr<AnimationUpgradeModel> AnimationOf(const ArtAnimation& art)
+    {
+        auto animation = std::make_shared<AnimationUpgradeModel>();
+        animation->AnimationId = art.preset;
+        animation->Delay = art.delay;
+        return animation;
     }
 
     void LayTiles(UpgradeVisualModel& look, const ArtLook& art, const std::vector<LatticePoint>& cells)

@@ -245,6 +245,16 @@ TEST_F(ShippedIsland, BuildingsGrowInStagesToLooksToChooseFrom)
     for (const auto& tile : world.Tiles)
         groundKeys.insert(fmt::format("{}_{}", tile->IndexSource.x, tile->IndexSource.y));
 
+    AnimationPresetModel presets;
+    ReadAnimationPresetFile(presets, Text("animationsPreset.json"), "animationsPreset.json");
+    const auto arisesKnown = [&](const UpgradeComponentModel& part) {
+        for (const auto* animations : {&part.AnimationUpgradeModels, &part.DisappearingAnimationUpgradeModels})
+            for (const auto& animation : *animations)
+                if (!presets.GetAnimationPreset(animation->AnimationId))
+                    return false;
+        return !part.AnimationUpgradeModels.empty();
+    };
+
     int buildings = 0;
     for (const auto& keyObject : world.KeyObjects) {
         SCOPED_TRACE(keyObject->ID);
@@ -262,6 +272,8 @@ TEST_F(ShippedIsland, BuildingsGrowInStagesToLooksToChooseFrom)
                 const bool laysTiles = keyObject->KeyObjectType == KeyObjectType::Tile;
                 EXPECT_EQ(look->UpgradeTileModels.has_value(), laysTiles) << look->ID;
                 EXPECT_EQ(look->UpgradeComponentModels.empty(), laysTiles) << look->ID;
+                for (const auto& part : look->UpgradeComponentModels)
+                    EXPECT_TRUE(arisesKnown(*part)) << part->ID;
                 for (const auto& tile : look->UpgradeTileModels.value_or(Elements<UpgradeTileModel>{}))
                     EXPECT_FALSE(groundKeys.contains(fmt::format("{}_{}", tile->IndexSource.x, tile->IndexSource.y)));
             }
