@@ -27,6 +27,9 @@ public:
     void SwitchCamera(const CameraSettings& targetCamera);
 
     CameraSettings WorldCameraSettings;
+    /// Set once the world has been shown: from then on `WorldCameraSettings` is where the player left it, which the
+    /// world comes back to after a level.
+    bool worldPoseKept = false;
 
     /// Filled in by the level screen before it switches.
     CameraSettings GameFieldCameraSettings;

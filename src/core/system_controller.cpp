@@ -1,5 +1,7 @@
 #include "core/system_controller.h"
 
+#include "world/scene/map_config.h"
+
 #include "core/camera_manager.h"
 #include "core/core_application.h"
 #include "core/dispatch/action_system_controller.h"
@@ -39,6 +41,7 @@
 #include "services/updates/expansion_controller.h"
 #include "services/updates/hard_update_controller.h"
 #include "services/updates/soft_update_controller.h"
+#include "world/scene/assets_controller.h"
 #include "world/scene/particle_system_controller.h"
 #include "world/scene/world_controller.h"
 
@@ -127,6 +130,7 @@ void SystemController::CreateFirstServices()
 {
     Create<EventAggregator>();
     Create<WorldEvents>();
+    Create<AssetsController>();
     Create<ActionSystemController>();
     Create<game::SoftUpdateController>();
     Create<HardUpdateController>();
@@ -211,7 +215,7 @@ Task<> SystemController::ContinueAfterResourcesLoaded()
 
     StartStatistics();
     Create<game::ExpansionController>();
-    loader.ContinueValidate(User(), Config());
+    loader.ContinueValidate(User(), Config(), MapConfig::OfWorldTemplate().ZoomLimits());
     User().Update();
     Statistics().SendInstallOrEnter();
 }

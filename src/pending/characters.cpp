@@ -9,6 +9,32 @@ Node& Character::GetSkinnedMeshRenderCopy()
     return GetNode().AddChild("SkinPlaceHolder");
 }
 
+Node& Character::MoveObject() const
+{
+    return GetNode();
+}
+
+Node& Character::RotationObject() const
+{
+    return GetNode();
+}
+
+bool Character::Is2dChar() const
+{
+    return true;
+}
+
+float Character::MovingSpeed() const
+{
+    return 1;
+}
+
+void Character::ChangeSpeed(float, float) {}
+
+void Character::ChangeAnimationMultiply(float) {}
+
+void Character::EndPath() {}
+
 Character* CharactersController::GetCharacterById(std::string_view)
 {
     return nullptr;

@@ -11,6 +11,7 @@
 #include "model/state/user_data.h"
 #include "support/core/error_watch.h"
 #include "support/core/temporary_folder.h"
+#include "world/scene/map_config.h"
 
 #include <gmock/gmock.h>
 
@@ -46,7 +47,7 @@ protected:
     {
         StateLoader loader(DefaultState, AppVersion);
         auto state = loader.LoadState();
-        loader.ContinueValidate(*state, config);
+        loader.ContinueValidate(*state, config, ZoomLimit{});
         state->Update();
         return state;
     }

@@ -81,13 +81,14 @@ TEST_F(StateRebuild, AnOlderSaveKeepsItsBelongingsAndPlaysTheQuestLineAgain)
 
     const UserWorldData& world = user->userWorld;
     ASSERT_EQ(world.ItemsData().size(), 2);
-    EXPECT_THAT(world.GetItem("hut")->UpgradeData, testing::FieldsAre(1, 2));
-    EXPECT_THAT(world.GetItem("pier")->UpgradeData, testing::FieldsAre(1, 0)) << "it has only the looks 0 and 1";
+    EXPECT_THAT(*world.GetItem("hut")->UpgradeData, testing::FieldsAre(1, 2));
+    EXPECT_THAT(*world.GetItem("pier")->UpgradeData, testing::FieldsAre(1, 0)) << "it has only the looks 0 and 1";
     EXPECT_THAT(world.UnlockedZones(), ElementsAre("beach"));
     EXPECT_EQ(world.WeatherType, WeatherType::Storm);
     EXPECT_EQ(world.globalEffectType, GlobalEffectType::Night);
     EXPECT_THAT(world.GlobalEffects(), ElementsAre(testing::FieldsAre("lamp", true)));
-    EXPECT_THAT(world.CameraPosition, testing::FieldsAre(3, 4, 50));
+    EXPECT_THAT(world.CameraPosition, testing::FieldsAre(3, 4, 350))
+        << "half of the zoom range, which the camera reads";
     EXPECT_EQ(user->charactersState.FindCharacter("ann").Position, Vec3(10, 4, 4));
 }
 

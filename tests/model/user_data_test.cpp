@@ -34,7 +34,8 @@ TEST_F(PlayerState, ADocumentIsWrittenAsItWasRead)
     std::string document = R"({
         "userWorld":{"UnlockedVisuals":[{"id":"gold","receiptTime":1700000000001}],"WeatherType":5,"globalEffectType":1,
             "globalEffectTypeVisual":5,"CameraPosition":{"X":0.1,"Y":-2.5,"Zoom":30.5,"IsDefault":false},
-            "ItemsData":[{"Id":"hut","UpgradeData":{"UpgradeId":2,"CurrentVisual":1}}],
+            "ItemsData":[{"Id":"hut","UpgradeData":{"UpgradeId":2,"CurrentVisual":1}},{"Id":"pier","UpgradeData":null},
+                {"Id":"dock","UpgradeData":{"UpgradeId":0,"CurrentVisual":0}}],
             "GlobalEffects":[{"Id":"lamp","On":true}],"UnlockedZones":["beach"]},
         "stars":{"value":2,"received":9},
         "money":{"hard":{"type":1,"value":5,"Value":5},"hardSpent":{"type":1,"value":6,"Value":6},

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/json/fields.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/platform/termination_watch.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -47,6 +48,14 @@ SortingLayers ReadSortingLayers(const Assets& assets)
     return SortingLayers(ReadJson<std::vector<std::string>>(assets.Read(AssetKind::Data, Name), Name));
 }
 
+std::vector<std::string> ReadPhysicsLayers(const Assets& assets)
+{
+    constexpr std::string_view Name = "physics_layers";
+    if (!assets.Has(AssetKind::Data, Name))
+        return {};
+    return ReadJson<std::vector<std::string>>(assets.Read(AssetKind::Data, Name), Name);
+}
+
 } // namespace
 
 /// Each may use those above it.
@@ -57,7 +66,8 @@ struct Engine::Services {
           audio(options.headless ? AudioSystem::Output::Silent : AudioSystem::Output::Device),
           assets(options.contentFolder.empty() ? Assets::InstalledFolder() : options.contentFolder),
           screen(options.screenSize),
-          render(ReadSortingLayers(assets), std::move(makeContext))
+          render(ReadSortingLayers(assets), std::move(makeContext)),
+          physics(ReadPhysicsLayers(assets))
     {
         assets.SetScreenHeight(screen.Height());
         screen.Resized.Connect([this] { assets.SetScreenHeight(screen.Height()); });
@@ -82,6 +92,7 @@ struct Engine::Services {
     TweenPlayer tweens;
     CanvasSet canvases;
     EventSystem events;
+    Physics2D physics;
     Stage stage;
 };
 

@@ -67,6 +67,16 @@ void RenderSystem::Draw(const Camera& camera, const Texture* target)
     Device().Draw(pass, _list);
 }
 
+void RenderSystem::DrawInto(const Texture& target, const Rect& view, const DrawList& list)
+{
+    const RenderPass pass{.target = &target,
+                          .targetSize = target.Size(),
+                          .view = view,
+                          .clearColor = Color{0, 0, 0, 0},
+                          .seconds = float(Now())};
+    Device().Draw(pass, list);
+}
+
 Bitmap RenderSystem::Read(const Texture& target)
 {
     return Device().Read(target);

@@ -42,6 +42,9 @@ public:
 
     /// Draws one camera's picture; a null `target` is the window.
     void Draw(const Camera& camera, const Texture* target);
+    /// Rasterises a list that was painted apart from any camera into a render target, which it clears first: `view` is
+    /// the part of the world that fills the target.
+    void DrawInto(const Texture& target, const Rect& view, const DrawList& list);
     /// The pixels of a render target.
     Bitmap Read(const Texture& target);
     /// Waits until all that was drawn has been rasterised.

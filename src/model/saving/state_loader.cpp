@@ -78,10 +78,10 @@ std::unique_ptr<UserData> StateLoader::LoadState()
     return state;
 }
 
-void StateLoader::ContinueValidate(UserData& user, const SystemModel& system) const
+void StateLoader::ContinueValidate(UserData& user, const SystemModel& system, const ZoomLimit& worldZoom) const
 {
     if (user.stateNeedValidate)
-        _validator.continueValidate(user, system);
+        _validator.continueValidate(user, system, worldZoom);
 }
 
 std::unique_ptr<UserData> StateLoader::TryRead(const std::filesystem::path& file) const

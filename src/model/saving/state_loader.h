@@ -20,7 +20,7 @@ public:
     std::unique_ptr<UserData> LoadState();
 
     /// Finishes a rebuild, if one is under way.
-    void ContinueValidate(UserData& user, const SystemModel& system) const;
+    void ContinueValidate(UserData& user, const SystemModel& system, const ZoomLimit& worldZoom) const;
 
 private:
     std::unique_ptr<UserData> TryRead(const std::filesystem::path& file) const;

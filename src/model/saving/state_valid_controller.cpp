@@ -1,5 +1,7 @@
 #include "model/saving/state_valid_controller.h"
 
+#include "world/scene/map_config.h"
+
 #include "model/config/system_model.h"
 #include "model/saving/quest_graph.h"
 #include "model/state/user_data.h"
@@ -58,7 +60,7 @@ int UpgradeIndex(const KeyObjectModel& object, const std::string& upgradeId, con
         return upgrade->Index;
     if (!reached)
         return 1;
-    const int index = reached->UpgradeData.UpgradeId;
+    const int index = reached->UpgradeData ? reached->UpgradeData->UpgradeId : 0;
     return object.KeyObjectUpgradeModels.at(index)->UpgradeVisualModels.size() < VisualsOfAChoice ? index + 1 : index;
 }
 
@@ -89,14 +91,14 @@ void StateValidController::validateState(const UserData& old, UserData& fresh, i
     fresh.stars.Add(HasSurplusStar(old.version) && old.stars.GetReceived() > 0 ? spent - 1 : spent);
 }
 
-void StateValidController::continueValidate(UserData& user, const SystemModel& system) const
+void StateValidController::continueValidate(UserData& user, const SystemModel& system, const ZoomLimit& worldZoom) const
 {
     user.stateNeedValidate = false;
     DropUnknownQuests(user.guiState, *system.QuestModel);
 
     const int budget = user.stars.GetValue();
     try {
-        ReplayQuests(user, system);
+        ReplayQuests(user, system, worldZoom);
     } catch (const std::exception& error) {
         Log::Error("Quest validation failed. Look over the quest configuration.\n{}", error.what());
     }
@@ -104,7 +106,7 @@ void StateValidController::continueValidate(UserData& user, const SystemModel& s
     user.SetMaxCompletedMatch3Level(budget + _extraStars - _freeStars);
 }
 
-void StateValidController::ReplayQuests(UserData& user, const SystemModel& system) const
+void StateValidController::ReplayQuests(UserData& user, const SystemModel& system, const ZoomLimit& worldZoom) const
 {
     QuestGraph graph(system.QuestModel->Quests);
     for (auto group = graph.NextGroup(); !group.empty(); group = graph.NextGroup()) {
@@ -114,14 +116,15 @@ void StateValidController::ReplayQuests(UserData& user, const SystemModel& syste
 
         // There is no telling which branches the player had taken, so they get to choose again.
         if (!user.stars.Enough(cost))
-            return completeQuest(user, system, *group.front());
+            return completeQuest(user, system, *group.front(), worldZoom);
 
         for (const QuestItemModel* quest : group)
-            completeQuest(user, system, *quest);
+            completeQuest(user, system, *quest, worldZoom);
     }
 }
 
-void StateValidController::completeQuest(UserData& user, const SystemModel& system, const QuestItemModel& quest) const
+void StateValidController::completeQuest(UserData& user, const SystemModel& system, const QuestItemModel& quest,
+                                         const ZoomLimit& worldZoom) const
 {
     if (!user.stars.Spend(quest.cost, 0))
         return;
@@ -129,11 +132,11 @@ void StateValidController::completeQuest(UserData& user, const SystemModel& syst
 
     for (const std::string& id : {quest.startScenarioId, quest.finishScenarioId})
         if (const auto scenario = id.empty() ? nullptr : system.ScenariosModel->GetScenario(id))
-            completeScenario(scenario->steps, *system.WorldModel, user);
+            completeScenario(scenario->steps, *system.WorldModel, user, worldZoom);
 }
 
-void StateValidController::completeScenario(const ScenarioSteps& steps, const WorldModel& description,
-                                            UserData& user) const
+void StateValidController::completeScenario(const ScenarioSteps& steps, const WorldModel& description, UserData& user,
+                                            const ZoomLimit& worldZoom) const
 {
     FillCharacterStateUtility::Fill(steps, description, user.charactersState);
 
@@ -148,7 +151,9 @@ void StateValidController::completeScenario(const ScenarioSteps& steps, const Wo
         else if (const auto* move = step->As<Step::MoveCameraScenarioStep>())
             world.ChangeCameraPosition(move->endCoordinates);
         else if (const auto* zoom = step->As<Step::ZoomCameraStep>())
-            world.ChangeCameraZoom(zoom->EndPercent);
+            // The camera reads a zoom, not the step's percentage of the range.
+            world.ChangeCameraZoom(worldZoom.MinZoom +
+                                   zoom->EndPercent / 100 * (worldZoom.MaxZoom - worldZoom.MinZoom));
         else if (const auto* zone = step->As<Step::UnlockZone>())
             world.UnlockZone(zone->id, zone->isLock);
     }
@@ -166,7 +171,7 @@ void StateValidController::UpgradeBuilding(const Step::BuildingUpgradeScenarioSt
 
     // The player keeps the look they had chosen, if it still exists.
     const UserWorldItemData* old = _oldWorld.GetItem(object->ID);
-    const int visual = old ? old->UpgradeData.CurrentVisual : 0;
+    const int visual = old && old->UpgradeData ? old->UpgradeData->CurrentVisual : 0;
     const bool exists = visual < std::ssize(object->KeyObjectUpgradeModels[upgrade]->UpgradeVisualModels);
     world.AddItem(object->ID, upgrade, exists ? visual : 0);
 }

@@ -9,6 +9,7 @@ class SystemModel;
 class UserData;
 struct QuestItemModel;
 struct WorldModel;
+struct ZoomLimit;
 
 /// Rebuilds a state whose quests and world may not fit the configuration any more. A new player's state takes over the
 /// old one's belongings and the stars that it had spent, and with those the quest line is played again.
@@ -18,12 +19,15 @@ public:
     void validateState(const UserData& old, UserData& fresh, int appVersion);
 
     /// The second half: replays the quests, and works the highest level out from the stars.
-    void continueValidate(UserData& user, const SystemModel& system) const;
+    /// `worldZoom` is the zoom range of the world's camera, which a scenario's zoom is a percentage of.
+    void continueValidate(UserData& user, const SystemModel& system, const ZoomLimit& worldZoom) const;
 
 private:
-    void ReplayQuests(UserData& user, const SystemModel& system) const;
-    void completeQuest(UserData& user, const SystemModel& system, const QuestItemModel& quest) const;
-    void completeScenario(const ScenarioSteps& steps, const WorldModel& description, UserData& user) const;
+    void ReplayQuests(UserData& user, const SystemModel& system, const ZoomLimit& worldZoom) const;
+    void completeQuest(UserData& user, const SystemModel& system, const QuestItemModel& quest,
+                       const ZoomLimit& worldZoom) const;
+    void completeScenario(const ScenarioSteps& steps, const WorldModel& description, UserData& user,
+                          const ZoomLimit& worldZoom) const;
     void UpgradeBuilding(const ScenarioStepModel::BuildingUpgradeScenarioStep& step, const WorldModel& description,
                          UserWorldData& world) const;
 

@@ -68,14 +68,20 @@ const UserWorldItemData* UserWorldData::GetItem(std::string_view id) const
 
 void UserWorldData::AddItem(std::string objectId, int upgradeId, int visualId)
 {
-    ReplaceOrAppend(_items, {objectId, {upgradeId, visualId}});
-    Upgrade.Raise(objectId);
+    ChangeItemState({std::move(objectId), game::UpgradeData{upgradeId, visualId}});
+}
+
+void UserWorldData::ChangeItemState(UserWorldItemData item)
+{
+    const std::string id = item.Id;
+    ReplaceOrAppend(_items, std::move(item));
+    Upgrade.Raise(id);
 }
 
 void UserWorldData::ClearItems()
 {
     for (UserWorldItemData& item : _items)
-        item.UpgradeData = {};
+        item.UpgradeData.emplace();
 }
 
 const GlobalEffectItemData* UserWorldData::GetLightItem(std::string_view id) const

@@ -3,6 +3,7 @@
 #include "core/vocabulary.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,8 @@ struct UserWorldItemData {
     static void Describe(Fields<UserWorldItemData>& fields);
 
     std::string Id;
-    game::UpgradeData UpgradeData;
+    /// None for an item saved without a stage: it then shows the stage that its description marks as current.
+    std::optional<game::UpgradeData> UpgradeData;
 };
 
 /// A light or an effect that a scenario has switched.
@@ -62,6 +64,8 @@ public:
     const UserWorldItemData* GetItem(std::string_view id) const;
     /// Stores the stage of a key object, known or not, and raises `Upgrade`.
     void AddItem(std::string objectId, int upgradeId, int visualId);
+    /// Puts `item` in the place of the one with its id, or adds it, and raises `Upgrade`.
+    void ChangeItemState(UserWorldItemData item);
     /// Puts every key object back to its first stage.
     void ClearItems();
 

@@ -8,6 +8,7 @@
 #include "model/story/quest_model.h"
 #include "model/world/world_model.h"
 #include "world/constructions/building.h"
+#include "world/constructions/upgrade_object.h"
 #include "world/scene/world_controller.h"
 
 namespace game {
@@ -87,15 +88,15 @@ bool AddBuilding(StatisticEventDecor& event, std::string_view buildingId)
     const auto* world = Views().GetSceneController<WorldController>();
     const Building* building = world ? world->KeyObjectController().GetBuilding(buildingId) : nullptr;
     const auto model = FindBy(Config().WorldModel->KeyObjects, &KeyObjectModel::ID, buildingId);
-    if (!building || !model)
+    const UpgradeObject* upgrade = building ? building->CurrentUpgradeObject() : nullptr;
+    if (!upgrade || !model)
         return false;
 
-    const UpgradeObject& upgrade = building->CurrentUpgradeObject();
     event.name = building->Name();
-    event.type = upgrade.UpgradeId;
-    event.slot = upgrade.CurrentVisual;
+    event.type = upgrade->UpgradeId();
+    event.slot = upgrade->CurrentVisual();
     event.description =
-        model->GetCurrentUpgradeModel(upgrade.Index)->GetCurrentVisual(upgrade.CurrentVisual)->SpriteIcon;
+        model->GetCurrentUpgradeModel(upgrade->Index())->GetCurrentVisual(upgrade->CurrentVisual())->SpriteIcon;
     return true;
 }
 

@@ -342,8 +342,12 @@ float ExpansionController::Progress() const
 
 void ExpansionController::SetStartPacks()
 {
-    _lastStartMapExpansion = Config().ExpansionsModel.GetMapExpansion(EnumName(Recorded().LastMapPack()));
     _startExpansions = Recorded().Exp();
+    // The newest pack that the configuration describes as a part of the map: other packs move no camera limits.
+    _lastStartMapExpansion = nullptr;
+    for (const Expansions pack : _startExpansions)
+        if (const ExpansionMapModel* map = Config().ExpansionsModel.GetMapExpansion(EnumName(pack)))
+            _lastStartMapExpansion = map;
 }
 
 Task<> ExpansionController::RestartWorld(std::optional<std::string> questId)

@@ -1,25 +1,71 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "world/constructions/upgrade_object.h"
+#include "model/world/key_object_model.h"
+#include "world/scene/have_collider.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class BoxCollider2D;
+}
 
 namespace game {
 
-struct KeyObjectModel;
+class UpgradeObject;
 
-/// A construction on the map, with its upgrades.
-class Building final : public engine::Component {
+/// A construction of the resort on the map: a building, a statue or a patch of upgraded ground, one key object of the
+/// world description. It knows its stages, the one it shows (an `UpgradeObject` below it), the one that comes next,
+/// and the tap areas of the parts it shows.
+class Building final : public engine::Component, public IHaveCollider {
 public:
+    /// Names the node after the key object and puts it at the key object's place. Once per building.
+    void Init(std::shared_ptr<game::KeyObjectModel> keyObjectModel);
+
+    /// The key object's id.
     const std::string& Name() const { return _name; }
-    const UpgradeObject& CurrentUpgradeObject() const { return _currentUpgrade; }
-    /// Whether it takes taps.
+    /// (0, 0, 0) once the building is gone.
+    Vec3 Position() const;
+    const Elements<KeyObjectUpgradeModel>& Upgrades() const { return _upgrades; }
+    /// Null while it shows no stage.
+    UpgradeObject* CurrentUpgradeObject() const { return _currentUpgradeObject.Get(); }
+    /// Null until a stage is set. At the last stage it stays what it was.
+    const std::shared_ptr<KeyObjectUpgradeModel>& NextUpgrade() const { return _nextUpgrade; }
+    game::KeyObjectModel& KeyObjectModel() const { return *_keyObjectModel; }
+    const std::shared_ptr<game::KeyObjectModel>& KeyObjectModelPtr() const { return _keyObjectModel; }
+    bool IsUnderRoof() const { return _isUnderRoof; }
+
+    /// Shows that stage, and finds the next one from it.
+    void SetUpgradeObject(UpgradeObject& upgradeObject);
+    void SetCurrentUpgradeObject(UpgradeObject* upgradeObject);
+
+    /// An empty id means the stage that comes next, or the current one when there is none. Null for an unknown id.
+    std::shared_ptr<KeyObjectUpgradeModel> GetKeyObjectUpgradeByName(std::string_view id) const;
+    /// The looks to offer: those of the current stage when it has a real choice, else those of the next one. A scenario
+    /// prefers the next stage's.
+    const Elements<UpgradeVisualModel>& GetVisual(bool scenario) const;
+
+    void AddPartCollider(engine::BoxCollider2D& collider);
+    /// Forgets the colliders of parts that are gone, and switches the others.
     void SetActivePartColliders(bool active);
-    const game::KeyObjectModel& KeyObjectModel() const { return *_model; }
+    /// The tap areas of the parts shown now.
+    std::vector<engine::BoxCollider2D*> PartColliders() const;
+
+    /// The top right corner of the building's collider, or of its parts' when it has none of its own.
+    Vec2 Offset() const override;
+    Node& ColliderTransform() const override { return GetNode(); }
 
 private:
-    std::shared_ptr<const game::KeyObjectModel> _model;
     std::string _name;
-    UpgradeObject _currentUpgrade;
+    bool _isUnderRoof = true;
+    Elements<KeyObjectUpgradeModel> _upgrades;
+    Ref<UpgradeObject> _currentUpgradeObject;
+    std::shared_ptr<game::KeyObjectModel> _keyObjectModel;
+    mutable std::vector<Ref<engine::BoxCollider2D>> _colliders;
+    std::shared_ptr<KeyObjectUpgradeModel> _nextUpgrade;
 };
 
 } // namespace game

@@ -1,15 +1,78 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "model/world/key_object_model.h"
+
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
-/// One stage of a building, and the look that the player chose for it.
-struct UpgradeObject {
-    std::string UpgradeId;
-    /// Its place in the building's configuration.
-    int Index = 0;
-    int CurrentVisual = 0;
+class Building;
+class UpgradeVisualComponent;
+
+/// One stage of a building as it stands on the map: a visual component for each of the stage's looks, of which it
+/// shows one. The visual builder (`VisualUpgradeController`) fills it; the building holds it as its current stage.
+class UpgradeObject : public engine::Component {
+public:
+    /// Binds the object to a stage. It builds no looks.
+    void Init(std::shared_ptr<KeyObjectUpgradeModel> keyObjectUpgradeModel);
+
+    const std::string& UpgradeId() const { return _upgradeId; }
+    int Index() const { return _index; }
+    int CurrentVisual() const { return _currentVisual; }
+    bool IsTapable() const { return _isTap; }
+    bool IsSliced() const { return _isSliced; }
+    bool IsRoof() const { return _isRoof; }
+    /// The building above it; null before `Init`.
+    Building* Construction() const { return _construction.Get(); }
+    const std::shared_ptr<KeyObjectUpgradeModel>& CurrentUpgradeModel() const { return _currentUpgradeModel; }
+    const Elements<UpgradeVisualModel>& UpgradeVisualModels() const { return _upgradeVisualModels; }
+    /// The looks built so far, in the order of `UpgradeVisualModels`.
+    std::vector<UpgradeVisualComponent*> UpgradeVisualComponents() const;
+    UpgradeVisualComponent* CurrentUpgradeVisual() const { return _currentUpgradeVisual.Get(); }
+
+    /// Throws past the end of the list.
+    std::shared_ptr<UpgradeVisualModel> GetCurrentUpgradeVisual() const
+    {
+        return _upgradeVisualModels.at(_currentVisual);
+    }
+    std::shared_ptr<UpgradeVisualModel> GetUpgradeVisualById(std::string_view visualId) const;
+    /// -1 for a look of another stage.
+    int GetVisualIndex(const UpgradeVisualModel& upgradeVisualModel) const;
+
+    /// Shows the look at `visualIndex` and hides the others, and records the choice in the stage. Throws past the end.
+    void ChangeVisual(int visualIndex);
+
+    void AddVisualComponent(UpgradeVisualComponent& upgradeVisualComponent);
+    void SetCurrentVisual(UpgradeVisualComponent& visualComponent);
+    /// Destroys every look at the end of the frame, and forgets them.
+    void ClearVisualComponents();
+
+    /// Hides every part of the look shown.
+    void Hide();
+    void Destroy() { DestroyNode(); }
+
+protected:
+    virtual void AfterInit() {}
+    virtual void ChangedVisual() {}
+
+private:
+    std::string _upgradeId;
+    int _index = 0;
+    int _currentVisual = 0;
+    bool _isTap = false;
+    bool _isSliced = false;
+    bool _isRoof = false;
+    std::vector<Ref<UpgradeVisualComponent>> _upgradeVisualComponents;
+    std::shared_ptr<KeyObjectUpgradeModel> _currentUpgradeModel;
+    Ref<Building> _construction;
+    Ref<UpgradeVisualComponent> _currentUpgradeVisual;
+    Elements<UpgradeVisualModel> _upgradeVisualModels;
 };
+
+/// A stage drawn from sprites alone.
+class StaticUpgradeObject final : public UpgradeObject {};
 
 } // namespace game

@@ -30,11 +30,13 @@ struct Layer {
     float depth;
     /// Drawn as batches of still sprites.
     bool batched = false;
+    /// Drawn from pictures of its chunks in wide views.
+    bool pictured = false;
 };
 
 /// The kept layers, in the order in which they are made.
 constexpr std::array<Layer, 13> KeptLayers{{
-    {"Tiles", BuildWorldController::TilesIndex, true},
+    {"Tiles", BuildWorldController::TilesIndex, true, true},
     {"Borders", BuildWorldController::BordersIndex, true},
     {"Under Objects", BuildWorldController::UnderIndex},
     {"Under Water Objects", BuildWorldController::UnderWaterIndex},
@@ -51,6 +53,10 @@ constexpr std::array<Layer, 13> KeptLayers{{
 
 /// That of the ground and of what lies under water, which its depth puts behind the ground.
 constexpr std::string_view GroundSortingLayer = "Background";
+
+/// The density of the pictures of the ground's chunks, which the widest views draw instead of the tiles: at the art's
+/// half, they are sharp wherever the camera shows less than that.
+constexpr float GroundPicturePixelsPerUnit = 1;
 
 /// Destroys what was added under `layer` since it had `childCount` children.
 void RemoveAddedSince(Node& layer, int childCount)
@@ -93,8 +99,12 @@ void BuildWorldController::CreateContainers()
         _dontDestroyWorldController = holder;
         for (const Layer& layer : KeptLayers) {
             Node& node = createLayer(layer.name, {0, 0, layer.depth}, holder.GetNode());
-            if (layer.batched)
-                node.Add<engine::SpriteBatch>().SetSortingLayer(GroundSortingLayer);
+            if (layer.batched) {
+                auto& batch = node.Add<engine::SpriteBatch>();
+                batch.SetSortingLayer(GroundSortingLayer);
+                if (layer.pictured)
+                    batch.SetCachePixelsPerUnit(GroundPicturePixelsPerUnit);
+            }
             _containers.emplace(layer.name, node);
         }
         holder.Init(_worldController, _containers);

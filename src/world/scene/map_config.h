@@ -20,6 +20,9 @@ class MapConfig {
 public:
     static void Describe(Fields<MapConfig>& fields);
 
+    /// The one that the world's template sets, for those who need it while there is no world.
+    static MapConfig OfWorldTemplate();
+
     /// Null when the template names none.
     const engine::SpritePtr& EmptySprite() const { return _emptySprite; }
     Color ColorOfBackgound() const { return _colorOfBackgound; }

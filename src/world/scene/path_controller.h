@@ -3,14 +3,44 @@
 #include "core/base_controller.h"
 #include "model/world/world_objects.h"
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
 namespace game {
 
-/// The ways along which the world's characters walk and fly.
+class BasePathComponent;
+class FlyPathComponent;
+class PathComponent;
+
+/// The template kinds that a custom path can be made from.
+enum class PathKind { PathComponent, FlyPathComponent, Other };
+
+/// The ways along which the world's characters walk and fly: those of the world description by id, and those that
+/// scenarios make from points of their own. Each path it makes moves one character once, and then goes.
 class PathController final : public BaseController {
 public:
     explicit PathController(Elements<PathModel> paths);
 
     void SetContainer(Node& pathContainer);
+
+    /// Null, with a log, for an unknown id.
+    std::shared_ptr<PathModel> CheckModel(std::string_view id) const;
+    std::shared_ptr<PathModel> GetPathModelById(std::string_view id) const { return CheckModel(id); }
+
+    /// Null for an unknown id.
+    PathComponent* GetPathById(std::string_view id);
+    FlyPathComponent* GetPathFlyById(std::string_view id);
+    /// A walk through the points, or a flight to the first of them; null for any other kind.
+    BasePathComponent* ApplyCustomPath(const std::vector<Vec3>& wayPoints, PathKind path);
+
+    void Dispose() { _pathModels.clear(); }
+
+private:
+    Node& NewPathNode(std::string_view name);
+
+    Ref<Node> _pathContainer;
+    Elements<PathModel> _pathModels;
 };
 
 } // namespace game

@@ -4,6 +4,8 @@
 #include "engine/scene/node.h"
 #include "model/world/world_objects.h"
 #include "world/constructions/tile_object.h"
+#include "world/constructions/upgrade_object.h"
+#include "world/constructions/upgrade_visual_component.h"
 #include "world/scene/geom_utils.h"
 #include "world/scene/tile_brushes.h"
 #include "world/scene/world_controller.h"
@@ -123,6 +125,45 @@ void TileController::ApplyTile(std::shared_ptr<const TileModel> tileModel)
     tile.TileModel = tileModel;
     _kept->BrushesHash[&tile] = brush;
 
+    updateBorders(tileModel->IndexSource);
+    UpdateNeightsBorders(tileModel->IndexSource, tileModel->Even);
+}
+
+void TileController::ApplyTileUpgrade(std::shared_ptr<UpgradeTileModel> tileModel, const std::string&,
+                                      UpgradeObject& upgradeObject)
+{
+    engine::SpritePtr sprite = GetSprite(tileModel->Name);
+    if (!sprite)
+        throw std::runtime_error(fmt::format("no tile sprite {}", tileModel->Name));
+    const WorldEditorBrush* brush = GetBrush(tileModel->Name);
+    UpgradeVisualComponent* look = upgradeObject.CurrentUpgradeVisual();
+
+    if (TileObject* laid = FindTileObjectByPosition(tileModel->IndexSource)) {
+        auto* upgradeTile = laid->GetNode().Get<UpgradeTileComponent>();
+        if (!upgradeTile)
+            return;
+        upgradeTile->Init(tileModel);
+        // A tile repainted by another look belongs to the shown one now, so that its dissolve finds it.
+        if (look)
+            look->AddUpgradeTile(*upgradeTile);
+        _kept->BrushesHash[laid] = brush;
+        laid->TileModel = tileModel;
+        laid->updateView(std::move(sprite));
+    } else {
+        Node& node = _worldController.WorldObjectController().InstantiateGameObject(WORLD_OBJECT::UpgradeTileComponent,
+                                                                                    *_tilesContainer);
+        auto& upgradeTile = node.Require<UpgradeTileComponent>();
+        auto& tile = node.Require<TileObject>();
+        upgradeTile.Init(tileModel);
+        if (look)
+            look->AddUpgradeTile(upgradeTile);
+        TileLoaded(tile, {tileModel->Position, 0}, tileModel->IndexSource, brush);
+        tile.SetEven(tileModel->Even);
+        tile.SetIndexSource(tileModel->IndexSource);
+        tile.updateView(std::move(sprite));
+        tile.TileModel = tileModel;
+        _kept->BrushesHash[&tile] = brush;
+    }
     updateBorders(tileModel->IndexSource);
     UpdateNeightsBorders(tileModel->IndexSource, tileModel->Even);
 }

@@ -14,6 +14,8 @@ namespace game {
 class WorldController;
 class WorldEditorBrushConfig;
 struct TileModel;
+struct UpgradeTileModel;
+class UpgradeObject;
 struct WorldEditorBrush;
 
 /// Draws the ground: a tile object for each cell of the grid, and the borders with which the edges of ground painted
@@ -31,6 +33,9 @@ public:
 
     /// Places a tile of the world description. Throws for a sprite that is not there; the layer is then unchanged.
     void ApplyTile(std::shared_ptr<const TileModel> tileModel);
+    /// Lays or repaints a tile of a building's shown look, for its upgrade object.
+    void ApplyTileUpgrade(std::shared_ptr<UpgradeTileModel> tileModel, const std::string& index,
+                          UpgradeObject& upgradeObject);
     /// Null when there is none.
     TileObject* FindTileObjectByPosition(Vec2 indexSource) const;
     /// Redraws the borders of the tile and of its road neighbours.

@@ -10,6 +10,8 @@
 #include "gui/loader/loader_controller.h"
 #include "model/config/system_model.h"
 #include "model/world/world_model.h"
+#include "world/constructions/optimization_controller.h"
+#include "world/constructions/visual_upgrade_controller.h"
 #include "world/scene/assets_controller.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/disappearance_object_controller.h"
@@ -53,6 +55,7 @@ void WorldController::Describe(Fields<WorldController>& fields)
 {
     fields.Add("config", &WorldController::_config);
     fields.Add("brushes", &WorldController::_brushes);
+    fields.Add("worldObjectAnimationConfig", &WorldController::_worldObjectAnimationConfig);
 }
 
 WorldController::WorldController() = default;
@@ -71,7 +74,6 @@ Task<> WorldController::Show()
     Camera& mainCamera = Hub().CameraManager().MainCamera();
     GeomUtils::init(&mainCamera);
 
-    _assetsController = std::make_unique<game::AssetsController>(*this);
     _prefabObjectsController = std::make_unique<game::PrefabObjectsController>();
     _sortObjectsController = std::make_unique<game::SortObjectsController>(*this);
     _tileController =
@@ -79,7 +81,6 @@ Task<> WorldController::Show()
     _lightController = std::make_unique<game::LightController>(*this);
     _disappearanceObjectController = std::make_unique<game::DisappearanceObjectController>(*this);
     _lockZoneController = std::make_unique<game::LockZoneController>(*this);
-    _keyObjectController = std::make_unique<game::KeyObjectController>();
     _pathController = std::make_unique<game::PathController>(Config().WorldModel->Path);
     _soundBuildController = std::make_unique<game::SoundBuildController>(*this);
 
@@ -87,6 +88,13 @@ Task<> WorldController::Show()
     Holder() = _buildWorldController->DontDestroyWorldController();
     _expansionAssetController = std::make_unique<game::ExpansionAssetController>(
         _buildWorldController->DontDestroyWorldController().IsFirstBuild());
+    _optimizationController = std::make_unique<game::OptimizationController>();
+    _keyObjectController = std::make_unique<game::KeyObjectController>(*_worldObject, *_expansionAssetController,
+                                                                       *_optimizationController);
+    _keyObjectController->VisualUpgradeController().SetTileLayer(
+        [this](const std::shared_ptr<UpgradeTileModel>& tile, UpgradeObject& upgradeObject) {
+            _tileController->ApplyTileUpgrade(tile, GeomUtils::indexToKey(tile->IndexSource), upgradeObject);
+        });
     _worldCameraController = std::make_unique<game::WorldCameraController>(_config);
 
     const bool firstBuild = _buildWorldController->DontDestroyWorldController().IsFirstBuild();
@@ -116,8 +124,13 @@ Task<> WorldController::AfterWorldBuilt()
 
 void WorldController::Init()
 {
-    _worldCameraController->LockCamera(CameraMoveState::UNLOCK);
-    _worldInputController.EnableUserInput(true);
+    game::WorldCameraController& camera = *_worldCameraController;
+    camera.LockCamera(CameraMoveState::UNLOCK);
+    _mapController = std::make_unique<game::MapController>(_worldObjectAnimationConfig, camera);
+    _worldInputController = std::make_unique<game::WorldInputController>(_config, *_mapController);
+    _worldInputController->InitCameraComponents(camera.CameraZoom(), camera.CameraMove());
+    _worldInputController->EnableUserInput(true);
+    _mapController->Init(this, _worldInputController->InputWorldModel());
     _start = true;
 }
 
@@ -125,15 +138,14 @@ void WorldController::Update()
 {
     if (!_start)
         return;
-    _worldInputController.LocalUpdate();
-    _assetsController->LocalUpdate();
+    _worldInputController->LocalUpdate();
 }
 
 void WorldController::LateUpdate()
 {
     if (!_start)
         return;
-    _worldInputController.LocalUpdateLate();
+    _worldInputController->LocalUpdateLate();
     // Twice: the second pass settles what the first one's pull-back changed.
     _worldCameraController->ClampCameraMovement();
     _worldCameraController->ClampCameraMovement();
@@ -142,6 +154,11 @@ void WorldController::LateUpdate()
 void WorldController::Clean()
 {
     Config().WorldModel->InputWorldModel = nullptr;
+    Config().WorldModel->State = MapState::DEFAULT;
+    if (_mapController)
+        _mapController->Dispose();
+    if (_worldCameraController)
+        _worldCameraController->Dispose();
 }
 
 Task<> WorldController::Hide()

@@ -3,6 +3,7 @@
 #include "gui/base_viewer_controller.h"
 #include "world/characters/characters_controller.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/constructions/world_object_animation_controller.h"
 #include "world/scene/map_config.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/tile_brushes.h"
@@ -14,12 +15,12 @@
 
 namespace game {
 
-class AssetsController;
 class BuildWorldController;
 class DisappearanceObjectController;
 class ExpansionAssetController;
 class LightController;
 class LockZoneController;
+class OptimizationController;
 class PathController;
 class PrefabObjectsController;
 class SortObjectsController;
@@ -59,7 +60,6 @@ public:
     game::WorldObjectController& WorldObjectController() const { return *_worldObject; }
     game::BuildWorldController& BuildWorldController() const { return *_buildWorldController; }
 
-    game::AssetsController& AssetsController() const { return *_assetsController; }
     game::ExpansionAssetController& ExpansionAssetController() const { return *_expansionAssetController; }
     game::SortObjectsController& SortObjectsController() const { return *_sortObjectsController; }
     game::PrefabObjectsController& PrefabObjectsController() const { return *_prefabObjectsController; }
@@ -71,15 +71,26 @@ public:
     }
     game::LockZoneController& LockZoneController() const { return *_lockZoneController; }
     game::KeyObjectController& KeyObjectController() const { return *_keyObjectController; }
+    game::OptimizationController& OptimizationController() const { return *_optimizationController; }
     game::PathController& PathController() const { return *_pathController; }
     game::SoundBuildController& SoundBuildController() const { return *_soundBuildController; }
 
-    game::MapController& MapController() { return _mapController; }
-    game::WorldCameraController& WorldCameraController() { return *_worldCameraController; }
-    game::WorldInputController& WorldInputController() { return _worldInputController; }
+    // These three exist from the end of the build until the scene is hidden.
+    game::MapController& MapController() { return Require(_mapController); }
+    game::WorldCameraController& WorldCameraController() { return Require(_worldCameraController); }
+    game::WorldInputController& WorldInputController() { return Require(_worldInputController); }
+    game::MapController* FindMapController() const { return _mapController.get(); }
     game::CharactersController& CharactersController() { return _charactersController; }
 
 private:
+    template <class T>
+    static T& Require(const std::unique_ptr<T>& controller)
+    {
+        if (!controller)
+            throw std::logic_error("the world scene has not started");
+        return *controller;
+    }
+
     void OnCreated() override;
     void OnDestroyed() override;
     void Update() override;
@@ -91,10 +102,10 @@ private:
     void Clean();
 
     game::MapConfig _config;
+    WorldObjectAnimationConfig _worldObjectAnimationConfig;
     std::vector<std::shared_ptr<WorldEditorBrushConfig>> _brushes;
     Ref<game::WorldObjectController> _worldObject;
 
-    std::unique_ptr<game::AssetsController> _assetsController;
     std::unique_ptr<game::ExpansionAssetController> _expansionAssetController;
     std::unique_ptr<game::PrefabObjectsController> _prefabObjectsController;
     std::unique_ptr<game::SortObjectsController> _sortObjectsController;
@@ -102,14 +113,16 @@ private:
     std::unique_ptr<game::LightController> _lightController;
     std::unique_ptr<game::DisappearanceObjectController> _disappearanceObjectController;
     std::unique_ptr<game::LockZoneController> _lockZoneController;
+    std::unique_ptr<game::OptimizationController> _optimizationController;
     std::unique_ptr<game::KeyObjectController> _keyObjectController;
     std::unique_ptr<game::PathController> _pathController;
     std::unique_ptr<game::SoundBuildController> _soundBuildController;
     std::unique_ptr<game::BuildWorldController> _buildWorldController;
     std::unique_ptr<game::WorldCameraController> _worldCameraController;
 
-    game::MapController _mapController;
-    game::WorldInputController _worldInputController;
+    // The input first, so that the map, which listens to it, goes first.
+    std::unique_ptr<game::WorldInputController> _worldInputController;
+    std::unique_ptr<game::MapController> _mapController;
     game::CharactersController _charactersController;
 
     bool _start = false;

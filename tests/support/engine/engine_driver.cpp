@@ -218,6 +218,25 @@ void EngineDriver::Drag(Vec2 from, Vec2 to, double seconds)
     Release(to);
 }
 
+void EngineDriver::Wheel(float notches)
+{
+    Send(WheelTurned{notches});
+}
+
+void EngineDriver::Pinch(Vec2 center, float fromSpread, float toSpread, double seconds)
+{
+    const auto fingers = [&](float spread, TouchPhase phase) {
+        _engine.Handle(TouchChanged{0, center - Vec2(spread / 2, 0), phase});
+        _engine.Handle(TouchChanged{1, center + Vec2(spread / 2, 0), phase});
+        Step();
+    };
+    fingers(fromSpread, TouchPhase::Began);
+    const int frames = std::max(1, int(std::round(seconds / FrameSeconds)));
+    for (int frame = 1; frame <= frames; ++frame)
+        fingers(Lerp(fromSpread, toSpread, float(frame) / float(frames)), TouchPhase::Moved);
+    fingers(toSpread, TouchPhase::Ended);
+}
+
 void EngineDriver::Type(std::string text)
 {
     Send(TextTyped{std::move(text)});

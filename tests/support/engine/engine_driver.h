@@ -92,6 +92,11 @@ public:
     void Release(engine::Vec2 point);
     void TapAt(engine::Vec2 point);
     void Drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.2);
+    /// Turns the mouse wheel; positive notches turn it away from the player.
+    void Wheel(float notches);
+    /// Two fingers on either side of `center`, that move from `fromSpread` pixels apart to `toSpread` over `seconds`,
+    /// and then lift.
+    void Pinch(engine::Vec2 center, float fromSpread, float toSpread, double seconds = 0.3);
 
     void Type(std::string text);
     void PressKey(engine::Key key);

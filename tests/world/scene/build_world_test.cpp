@@ -1,10 +1,16 @@
+#include "core/camera_manager.h"
+#include "core/resources/resource_manager.h"
 #include "engine/render/batch/sprite_batch.h"
+#include "engine/render/camera.h"
+#include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "gui/loader/loader_controller.h"
 #include "gui/view_manager.h"
+#include "model/config/system_model.h"
 #include "world/constructions/tile_object.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
+#include "world/scene/sort_object_controller.h"
 #include "world/scene/sort_objects_controller.h"
 #include "world/scene/tile_controller.h"
 #include "world/scene/world_fixture.h"
@@ -126,6 +132,37 @@ TEST(WorldBuild, AWorldMarkedForAFirstBuildIsBuiltAgainIntoANewHolder)
     EXPECT_EQ(game.World().TileController().Tiles().size(), 24u);
 }
 
+/// A holder whose first build never ended (as when the world is hidden during it) holds half a world: the next
+/// showing replaces it rather than building into it again.
+TEST(WorldBuild, AHolderLeftInItsFirstBuildIsReplacedAndNothingIsBuiltTwice)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    const std::size_t tiles = Views().GetSceneController<WorldController>()->TileController().Tiles().size();
+    Ref<DontDestroyWorldController> old =
+        Views().GetSceneController<WorldController>()->BuildWorldController().DontDestroyWorldController();
+    old->SetInit(true);
+
+    Views().Show(Scene::NONE);
+    game.Step(2);
+    Views().Show(Scene::World);
+    game.WaitForScene(Scene::World);
+    game.Step();
+
+    auto& world = *Views().GetSceneController<WorldController>();
+    EXPECT_FALSE(old);
+    int holders = 0;
+    for (const auto& scene : world.GetNode().Parent()->Children())
+        holders += scene->Get<DontDestroyWorldController>() != nullptr;
+    EXPECT_EQ(holders, 1);
+    EXPECT_EQ(world.TileController().Tiles().size(), tiles);
+    int tileObjects = 0;
+    for (const auto& node : world.BuildWorldController().Container("Tiles").Children())
+        tileObjects += node->Get<TileObject>() != nullptr;
+    EXPECT_EQ(std::size_t(tileObjects), tiles) << "each tile once";
+    EXPECT_EQ(world.SortObjectsController().Objects().size(), Config().WorldModel->SortObjects.size());
+}
+
 TEST(WorldBuild, ABadEntryCostsOnlyItselfAndTheLoaderStillEnds)
 {
     WorldDriver game(WithWorld([](WorldModel& world, const FixtureArt& art) {
@@ -145,6 +182,34 @@ TEST(WorldBuild, ABadEntryCostsOnlyItselfAndTheLoaderStillEnds)
     EXPECT_EQ(objects.back()->GetNode().Position().z, 10);
 }
 
+TEST(WorldBuild, ALongObjectIsCutIntoBlocksThatSortAlongTheGrid)
+{
+    WorldDriver game(WithWorld([](WorldModel& world, const FixtureArt& art) {
+        auto fence = Decoration("fence", {100, 100}, "ko_hotel_s0_foundation");
+        fence->BrushSide = BrushSide::RIGHT;
+        world.SortObjects.push_back(fence);
+        (void)art;
+    }));
+    game.StartToHome();
+    const Node& fence = game.World().SortObjectsController().Objects().at(0)->GetNode();
+    EXPECT_EQ(fence.LocalScale().z, 1);
+    const engine::SpritePtr sprite = Resources().GetSpriteByName("ko_hotel_s0_foundation");
+    const int columns = int(std::ceil(sprite->Size().x / SortObjectController::BlockSize));
+    const int rows = int(std::ceil(sprite->Size().y / SortObjectController::BlockSize));
+    ASSERT_GT(columns * rows, 4) << "a picture of several blocks";
+    // The corners of a foundation's diamond are empty, and get no block.
+    ASSERT_GT(fence.ChildCount(), 1);
+    ASSERT_LT(fence.ChildCount(), columns * rows);
+    for (const auto& block : fence.Children()) {
+        const Vec3 at = block->LocalPosition();
+        const int i = int(at.x / SortObjectController::BlockSize);
+        const int j = int(at.y / SortObjectController::BlockSize);
+        // Right-anchored: each column further right comes 48 nearer the back, each row higher 32 nearer the front.
+        EXPECT_EQ(at.z, 16.f * i + 32.f * (i - j + 2)) << i << " " << j;
+        EXPECT_TRUE(block->Get<engine::MeshRenderer>());
+    }
+}
+
 TEST(WorldBuild, DrawsTheGroundInBatchesThatAreBuiltOnce)
 {
     WorldDriver game(WithWorld(SmallWorld));
@@ -158,6 +223,18 @@ TEST(WorldBuild, DrawsTheGroundInBatchesThatAreBuiltOnce)
     game.World().TileController().FindTileObjectByPosition({1, 1})->ChangeColor({0.5f, 0.5f, 0.5f, 1});
     game.Screenshot("world_fixture");
     EXPECT_EQ(batch.Rebuilds(), rebuilds + 1) << "only the chunk of a changed tile";
+
+    // A wide view draws pictures of the chunks, made once each and again only after a change.
+    game.World().WorldCameraController().ZoomCamera(100);
+    game.Step();
+    game.Screenshot("world_fixture_wide");
+    const int bakes = batch.Bakes();
+    EXPECT_EQ(bakes, batch.ChunkCount());
+    game.Screenshot("world_fixture_wide");
+    EXPECT_EQ(batch.Bakes(), bakes);
+    game.World().TileController().FindTileObjectByPosition({1, 1})->ChangeColor({1, 1, 1, 1});
+    game.Screenshot("world_fixture_wide");
+    EXPECT_EQ(batch.Bakes(), bakes + 1);
 }
 
 } // namespace

@@ -1,3 +1,8 @@
+#include "engine/render/batch/sprite_batch.h"
+#include "engine/scene/node.h"
+#include "world/constructions/tile_object.h"
+#include "world/constructions/upgrade_object.h"
+#include "world/constructions/upgrade_visual_component.h"
 #include "world/scene/tile_controller.h"
 #include "world/scene/world_fixture.h"
 #include "world/scene/world_object.h"
@@ -101,6 +106,49 @@ TEST(TileBorders, OnlyRoadCellsHaveBorderObjects)
     EXPECT_FALSE(borders.contains({0, 0}));
     ASSERT_TRUE(borders.contains({0, 1}));
     EXPECT_EQ(borders.at({0, 1}).size(), 4u);
+}
+
+std::shared_ptr<UpgradeTileModel> UpgradeTile(Vec2 index, std::string sprite)
+{
+    auto tile = std::make_shared<UpgradeTileModel>();
+    static_cast<TileModel&>(*tile) = *Tile(index, std::move(sprite));
+    return tile;
+}
+
+TEST(TileBorders, AnUpgradeLaysItsTilesAndARepaintedOneJoinsTheLookShown)
+{
+    const Vec2 road{4, 10};
+    const Vec2 upRight = road + GeomUtils::NeighboursOf(false)[UpRight];
+    support::GameOptions options;
+    options.prepare = [=] {
+        const FixtureArt art;
+        UseWorld(art, [&](WorldModel& world) { world.Tiles = {Tile(road, art.road)}; });
+    };
+    WorldDriver game(std::move(options));
+    game.StartToHome();
+    const FixtureArt art;
+    TileController& tiles = game.World().TileController();
+
+    Node& building = game.Root().AddChild("Building");
+    auto& stage = building.Add<StaticUpgradeObject>();
+    auto& first = building.AddChild("First").Add<UpgradeVisualComponent>();
+    auto& second = building.AddChild("Second").Add<UpgradeVisualComponent>();
+    stage.SetCurrentVisual(first);
+    tiles.ApplyTileUpgrade(UpgradeTile(upRight, art.road), GeomUtils::indexToKey(upRight), stage);
+    ASSERT_TRUE(tiles.FindTileObjectByPosition(upRight));
+    EXPECT_EQ(first.UpgradeTileComponents().size(), 1u);
+    EXPECT_EQ(Shown(tiles, art, road), (std::array{-1, -1, -1, -1}));
+
+    stage.SetCurrentVisual(second);
+    tiles.ApplyTileUpgrade(UpgradeTile(upRight, art.grass), GeomUtils::indexToKey(upRight), stage);
+    EXPECT_EQ(tiles.FindTileObjectByPosition(upRight)->SpriteRenderer()->GetSprite()->name, art.grass);
+    ASSERT_EQ(second.UpgradeTileComponents().size(), 1u) << "a later dissolve of the shown look finds it";
+    EXPECT_EQ(second.UpgradeTileComponents()[0], first.UpgradeTileComponents()[0]);
+    EXPECT_EQ(Shown(tiles, art, road), (std::array{3, -1, -1, -1})) << "the road beside it has its border now";
+
+    stage.SetCurrentVisual(second);
+    tiles.ApplyTileUpgrade(UpgradeTile(upRight, art.grass), GeomUtils::indexToKey(upRight), stage);
+    EXPECT_EQ(second.UpgradeTileComponents().size(), 1u) << "listed once";
 }
 
 } // namespace

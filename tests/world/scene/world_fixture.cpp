@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
+#include "support/game/world_island.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
 
@@ -33,15 +34,7 @@ void UseWorld(const FixtureArt& art, std::function<void(WorldModel&)> fill)
             {{"WorldEditorBrush": {{"variants": {}, "type": "TILE"}}}},
             {{"WorldEditorBrush": {{"variants": {}, "type": "ROAD"}}}}])",
         quoted({art.grass}), quoted(art.grassBorder), quoted({art.bare}), quoted({art.road}));
-    engine::Stage::Current().Templates().Define("World", fmt::format(R"({{
-        "WorldController": {{"config": {{"defaultCameraPosition": [0, 0, 0]}}, "brushes": {}}},
-        "WorldObjectController": {{"WorldObjects": {{
-            "DontDestroyWorldObjects": "DontDestroyWorldObjects", "TileObject": "WorldTileObject",
-            "BorderObject": "WorldBorderObject", "SortObject": "WorldSortObject",
-            "LongSortObject": "WorldLongSortObject", "UnderObject": "WorldUnderObject",
-            "AboveObject": "WorldAboveObject", "UnderWaterObject": "WorldUnderWaterObject",
-            "SoundComponent": "WorldSoundComponent"}}}}}})",
-                                                                     brushes));
+    support::DefineWorldTemplate(brushes);
 }
 
 std::shared_ptr<TileModel> Tile(Vec2 index, std::string sprite)

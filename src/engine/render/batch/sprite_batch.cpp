@@ -1,7 +1,9 @@
 #include "engine/render/batch/sprite_batch.h"
 
 #include "engine/assets/asset_codecs.h"
+#include "engine/render/camera.h"
 #include "engine/render/painter.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 
@@ -16,6 +18,8 @@ REGISTER_COMPONENT(BatchedSprite);
 /// The sprites of one square of the plane, kept in joining order, with a mesh for each page of art.
 class SpriteBatch::Chunk final : public Renderer {
 public:
+    explicit Chunk(SpriteBatch& batch) : _batch(batch) {}
+
     void Add(BatchedSprite& sprite)
     {
         _members.push_back(&sprite);
@@ -52,6 +56,7 @@ public:
             first = false;
         }
         std::erase_if(_pages, [](const Page& page) { return page.mesh.vertices.empty(); });
+        _pictureDirty = true;
         return true;
     }
 
@@ -60,6 +65,12 @@ public:
 
     void Draw(Painter& painter) override
     {
+        if (_batch._drawCached && (!_pictureDirty || _batch._bakesLeft > 0)) {
+            if (_pictureDirty)
+                Bake();
+            painter.DrawQuad(_picture.get(), _bounds, {{0, 0}, {1, 1}}, GetColor());
+            return;
+        }
         for (const Page& page : _pages)
             painter.DrawMesh(page.texture, page.mesh, GetColor());
     }
@@ -78,16 +89,38 @@ private:
         return _pages.emplace_back(Page{texture, {}});
     }
 
+    void Bake()
+    {
+        --_batch._bakesLeft;
+        ++_batch._bakes;
+        const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(_bounds.Size() * _batch._cachePixelsPerUnit)), 1);
+        if (!_picture || _picture->Size() != size)
+            _picture = Texture::RenderTarget(size);
+        DrawList& list = _batch._bakeList;
+        list.Clear();
+        Painter painter(list);
+        const Affine& toWorld = GetNode().LocalToWorld();
+        painter.Reset(toWorld, GetMaterial().get());
+        for (const Page& page : _pages)
+            painter.DrawMesh(page.texture, page.mesh);
+        RenderSystem::Current().DrawInto(*_picture, toWorld.Bounds(_bounds), list);
+        _pictureDirty = false;
+    }
+
+    SpriteBatch& _batch;
     std::vector<BatchedSprite*> _members;
     std::vector<Page> _pages;
     Rect _bounds;
     bool _dirty = false;
+    TexturePtr _picture;
+    bool _pictureDirty = true;
 };
 
 void SpriteBatch::Describe(Fields<SpriteBatch>& fields)
 {
     fields.Include<SortedDrawable>();
     fields.Add("chunkSize", &SpriteBatch::_chunkSize);
+    fields.Add("cachePixelsPerUnit", &SpriteBatch::_cachePixelsPerUnit);
 }
 
 SpriteBatch::SpriteBatch() = default;
@@ -95,6 +128,10 @@ SpriteBatch::~SpriteBatch() = default;
 
 void SpriteBatch::Contribute(NodeDrawing& drawing)
 {
+    const Camera* main = Camera::Main();
+    const float shown = main ? float(main->PixelSize().y) / (2 * main->Size()) : 0;
+    _drawCached = _cachePixelsPerUnit > 0 && shown > 0 && shown <= _cachePixelsPerUnit;
+    _bakesLeft = BakesPerFrame;
     _renderers.clear();
     for (auto& [key, chunk] : _chunks) {
         if (!chunk)
@@ -118,7 +155,7 @@ SpriteBatch::Chunk& SpriteBatch::ChunkAt(Vec2 worldPoint)
     Ref<Chunk>& chunk = _chunks[key];
     if (!chunk) {
         Node& node = GetNode().AddChild("Chunk " + std::to_string(x) + " " + std::to_string(y));
-        chunk = &node.Add<Chunk>();
+        chunk = &node.Add<Chunk>(*this);
         chunk->SetSortingLayer(SortingLayer());
         chunk->SetSortingOrder(SortingOrder());
     }

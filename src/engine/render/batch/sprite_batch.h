@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/frame/draw_list.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -18,7 +19,9 @@ class BatchedSprite;
 /// batch's depth, sorting layer and order (as they were when their chunk was made), and in the order in which they
 /// joined it.
 ///
-/// Meant for ground: thousands of tiles that do not move.
+/// Meant for ground: thousands of tiles that do not move. When the main camera shows less detail than
+/// `CachePixelsPerUnit`, each chunk is drawn as one picture of itself, made at that density when it is first seen that
+/// way and again after it changes, so that a wide view costs a quad per chunk instead of thousands of triangles.
 class SpriteBatch final : public SortedDrawable {
 public:
     static void Describe(Fields<SpriteBatch>& fields);
@@ -29,12 +32,17 @@ public:
     /// The side of a chunk, in world units. Changing it takes effect for sprites that join afterwards.
     float ChunkSize() const { return _chunkSize; }
     void SetChunkSize(float size) { _chunkSize = size; }
+    /// 0 never draws from pictures.
+    float CachePixelsPerUnit() const { return _cachePixelsPerUnit; }
+    void SetCachePixelsPerUnit(float density) { _cachePixelsPerUnit = density; }
 
     void Contribute(NodeDrawing& drawing) override;
 
     /// How many chunks hold sprites, and how many of them have been rebuilt since the batch was made.
     int ChunkCount() const { return int(_chunks.size()); }
     int Rebuilds() const { return _rebuilds; }
+    /// How many pictures of chunks have been made.
+    int Bakes() const { return _bakes; }
 
 private:
     friend class BatchedSprite;
@@ -45,7 +53,16 @@ private:
     void Changed(BatchedSprite& sprite);
     Chunk& ChunkAt(Vec2 worldPoint);
 
-    float _chunkSize = 512;
+    /// A frame makes at most this many pictures; chunks that wait for theirs are drawn as meshes meanwhile.
+    static constexpr int BakesPerFrame = 2;
+
+    float _chunkSize = 256;
+    float _cachePixelsPerUnit = 0;
+    /// Whether this frame's chunks are drawn from their pictures, and how many more may be made in it.
+    bool _drawCached = false;
+    int _bakesLeft = 0;
+    int _bakes = 0;
+    DrawList _bakeList;
     std::unordered_map<std::uint64_t, Ref<Chunk>> _chunks;
     std::vector<Renderer*> _renderers;
     int _rebuilds = 0;

@@ -172,6 +172,7 @@ TEST(TutorialSteps, TheOverlayHearsAgainHalfASecondAfterItsHighlight)
 {
     TutorialPlayer player(QuietLevel);
     player.Errors().Expect("No found UIController for nowhere");
+    player.Errors().Expect("Construction null: hut");
     for (const std::string_view highlight :
          {R"("gui", "target": "playButton", "delay": 0)", R"("gui", "target": "playButton", "suppress": true)",
           R"("gui", "target": "nowhere")", R"("world", "target": "hut")"}) {

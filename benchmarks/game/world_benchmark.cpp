@@ -1,0 +1,155 @@
+#include "core/camera_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "gui/view_manager.h"
+#include "model/config/system_model.h"
+#include "support/game/game_driver.h"
+#include "support/game/world_island.h"
+#include "world/scene/world_controller.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace game {
+namespace {
+
+using engine::RenderSystem;
+
+double ThreadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+double RealMilliseconds()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The shipped world, or, in a checkout whose world files are still empty, an island of its size made of its art.
+support::GameOptions ShippedWorld()
+{
+    support::GameOptions options;
+    options.prepare = [] {
+        if (Config().WorldModel->Tiles.empty())
+            support::UseIsland({});
+    };
+    return options;
+}
+
+/// The whole world in view: the camera at its widest zoom over the middle of the island, panning slowly across it.
+class WideWorld {
+public:
+    WideWorld() : _game(ShippedWorld())
+    {
+        _game.StartToHome();
+        Views().GetSceneController<WorldController>()->WorldCameraController().ZoomCamera(100);
+        _game.Step();
+        Camera& camera = Hub().CameraManager().MainCamera();
+        const auto& tiles = Config().WorldModel->Tiles;
+        Rect land{tiles.front()->Position, tiles.front()->Position};
+        for (const auto& tile : tiles)
+            land = land.Joined({tile->Position, tile->Position});
+        _land = land;
+        _depth = camera.GetNode().Position().z;
+    }
+
+    /// Pans a little, then steps and draws one frame up to its last pixel.
+    void Frame()
+    {
+        Camera& camera = Hub().CameraManager().MainCamera();
+        const float phase = float(_frame++ % 600) / 600;
+        camera.GetNode().SetPosition({glm::mix(_land.min, _land.max, Vec2(phase, 0.5f)), _depth});
+        _game.Step();
+        RenderSystem::Current().DrawFrame();
+        RenderSystem::Current().Finish();
+    }
+
+private:
+    support::GameDriver _game;
+    Rect _land;
+    float _depth = 0;
+    int _frame = 0;
+};
+
+/// The whole frame at 1280x720 at the widest zoom. Of each frame both the main thread's time (the update and every
+/// drawing call, but none of the waiting for the rasteriser's own threads, which costs it nothing) and the time that
+/// passed are kept. The draw calls and triangles are those of the busiest frame.
+void WorldFrame(benchmark::State& state)
+{
+    WideWorld world;
+    world.Frame();
+    std::vector<double> cpuTimes;
+    std::vector<double> realTimes;
+    int drawCalls = 0;
+    int triangles = 0;
+    for (auto _ : state) {
+        const double cpuStart = ThreadMilliseconds();
+        const double realStart = RealMilliseconds();
+        world.Frame();
+        cpuTimes.push_back(ThreadMilliseconds() - cpuStart);
+        realTimes.push_back(RealMilliseconds() - realStart);
+        drawCalls = std::max(drawCalls, RenderSystem::Current().LastFrame().drawCalls);
+        triangles = std::max(triangles, RenderSystem::Current().LastFrame().triangles);
+    }
+    std::ranges::sort(cpuTimes);
+    std::ranges::sort(realTimes);
+    state.counters["world_frame_cpu_p99_ms"] = cpuTimes[cpuTimes.size() * 99 / 100];
+    state.counters["world_frame_ms"] = realTimes[realTimes.size() / 2];
+    state.counters["world_draw_calls"] = drawCalls;
+    state.counters["world_triangles"] = triangles;
+}
+BENCHMARK(WorldFrame)->Iterations(1200);
+
+/// From the showing of the world to its `WorldLoaded`, the first time.
+void WorldBuild(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double shown = 0;
+        double loaded = 0;
+        support::GameOptions options = ShippedWorld();
+        options.prepare = [&, prepare = options.prepare] {
+            prepare();
+            Views().SceneShowing.Connect([&](Scene scene) {
+                if (scene == Scene::World && shown == 0)
+                    shown = RealMilliseconds();
+            });
+            WorldController::WorldLoaded().Connect([&] {
+                if (loaded == 0)
+                    loaded = RealMilliseconds();
+            });
+        };
+        support::GameDriver game(options);
+        game.StartToHome();
+        state.counters["world_build_ms"] = loaded - shown;
+    }
+}
+BENCHMARK(WorldBuild)->Iterations(1);
+
+/// From leaving a level to the world's `WorldLoaded`: the kept world is shown again.
+void WorldRestore(benchmark::State& state)
+{
+    support::GameDriver game(ShippedWorld());
+    game.StartToHome();
+    std::vector<double> times;
+    double loaded = 0;
+    WorldController::WorldLoaded().Connect([&] { loaded = RealMilliseconds(); });
+    for (auto _ : state) {
+        Views().Show(Scene::NONE);
+        game.Step(2);
+        const double start = RealMilliseconds();
+        Views().Show(Scene::World);
+        game.WaitForScene(Scene::World);
+        times.push_back(loaded - start);
+    }
+    std::ranges::sort(times);
+    state.counters["world_restore_ms"] = times[times.size() / 2];
+}
+BENCHMARK(WorldRestore)->Iterations(20);
+
+} // namespace
+} // namespace game

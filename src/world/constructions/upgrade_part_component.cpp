@@ -1,0 +1,165 @@
+#include "world/constructions/upgrade_part_component.h"
+
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/components/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "world/constructions/animation_group_component.h"
+#include "world/constructions/building.h"
+#include "world/constructions/key_object_util.h"
+#include "world/scene/geom_utils.h"
+
+namespace game {
+namespace {
+
+/// The physics layer that world input looks for buildings in.
+constexpr std::string_view BuildingsLayer = "Buildings";
+
+} // namespace
+
+REGISTER_COMPONENT(UpgradePartComponent);
+
+void UpgradePartComponent::Describe(Fields<UpgradePartComponent>& fields)
+{
+    fields.Add("spriteRenderers", &UpgradePartComponent::_spriteRenderers);
+}
+
+void UpgradePartComponent::Init(std::shared_ptr<game::UpgradeComponentModel> upgradeComponentModel,
+                                AnimationObjectComponent& animationObjectComponent, Building* constructionElement)
+{
+    GetNode().SetName(upgradeComponentModel->ID);
+    GetNode().SetLocalScale({upgradeComponentModel->Scale, 0});
+    _spriteName = upgradeComponentModel->SpriteName;
+    _upgradeComponentModel = std::move(upgradeComponentModel);
+    _constructionElement = constructionElement;
+    _animationObjectComponent = animationObjectComponent;
+
+    if (_spriteRenderers.empty() || !_spriteRenderers.front())
+        return;
+    _currentSpriteRender = _spriteRenderers.front();
+    _currentSpriteRender->SetSortingOrder(_upgradeComponentModel->SortLayer);
+    if (AssetsController::Instance().GetSprite(_spriteName))
+        Request();
+}
+
+Vec2 UpgradePartComponent::PositionWithoutPivot() const
+{
+    const Vec3 scale = GetNode().LocalScale();
+    return Vec2(KeyObjectUtil::GetDefaultPivotPosition(GetNode().Position(), *_spriteModel, {scale.x, scale.y}));
+}
+
+void UpgradePartComponent::Load()
+{
+    if (!_isLoaded && _spriteModel)
+        Request();
+}
+
+void UpgradePartComponent::Request()
+{
+    if (_isLoaded)
+        return;
+    _wanted = true;
+    if (std::exchange(_requested, true))
+        return;
+    // The answer may come at once, or after the part is gone: then the sprite is counted, and goes straight back.
+    AssetsController::Instance().Load(_spriteName, [part = Ref(this), name = _spriteName](const SpritePtr& sprite) {
+        if (part)
+            part->Receive(sprite);
+        else
+            AssetsController::Instance().Unload(name);
+    });
+}
+
+void UpgradePartComponent::Receive(const SpritePtr& sprite)
+{
+    _requested = false;
+    if (!std::exchange(_wanted, false) || !_currentSpriteRender)
+        return AssetsController::Instance().Unload(_spriteName);
+    _isLoaded = true;
+    _currentSpriteRender->SetSprite(sprite);
+}
+
+void UpgradePartComponent::Unload()
+{
+    _wanted = false;
+    if (!std::exchange(_isLoaded, false))
+        return;
+    if (_currentSpriteRender)
+        _currentSpriteRender->SetSprite(nullptr);
+    AssetsController::Instance().Unload(_spriteName);
+}
+
+void UpgradePartComponent::ReleaseLater()
+{
+    _wanted = false;
+    if (std::exchange(_isLoaded, false))
+        AssetsController::Instance().NeedUnload(_spriteName);
+}
+
+void UpgradePartComponent::OnDestroyed()
+{
+    _wanted = false;
+    if (std::exchange(_isLoaded, false))
+        AssetsController::Instance().Unload(_spriteName);
+}
+
+void UpgradePartComponent::SetUpgradeMode()
+{
+    if (!_currentSpriteRender)
+        return;
+    Color color = _currentSpriteRender->GetColor();
+    color.a = 0;
+    _currentSpriteRender->SetColor(color);
+}
+
+void UpgradePartComponent::SetPosition(Vec3 position)
+{
+    GetNode().SetLocalPosition(position);
+    _position = Vec2(GetNode().Position());
+}
+
+void UpgradePartComponent::SetNewPosition(Vec3 pivot, Vec3 need)
+{
+    const Vec3 building = _constructionElement ? _constructionElement->GetNode().Position() : Vec3(0);
+    const Vec3 local = need - pivot + building;
+    GetNode().SetLocalPosition({local.x, local.y, 0});
+    _position = Vec2(GetNode().Position());
+}
+
+void UpgradePartComponent::SetIndexSource()
+{
+    _indexSource = GeomUtils::CalcTileIndex(GetNode().Position());
+}
+
+void UpgradePartComponent::UpdateView(game::SpriteModel spriteModel)
+{
+    _spriteModel = std::move(spriteModel);
+    if (_upgradeComponentModel && _upgradeComponentModel->DontUseCustomPivot) {
+        const Vec3 scale = GetNode().LocalScale();
+        _position =
+            Vec2(KeyObjectUtil::GetDefaultPivotPosition(GetNode().Position(), *_spriteModel, {scale.x, scale.y}));
+    }
+}
+
+void UpgradePartComponent::ChangeColor(Color color)
+{
+    if (!_spriteRenderers.empty() && _spriteRenderers.front())
+        _spriteRenderers.front()->SetColor(color);
+}
+
+void UpgradePartComponent::AddCollider()
+{
+    if (!_spriteModel)
+        return;
+    auto& collider = GetNode().Add<engine::BoxCollider2D>();
+    collider.SetSize({_spriteModel->Width, _spriteModel->Height});
+    Vec2 offset = _spriteModel->Center - _spriteModel->Pivot;
+    if (_upgradeComponentModel->Flip)
+        offset.x = -offset.x;
+    collider.SetOffset(offset);
+    collider.SetLayerName(BuildingsLayer);
+    if (auto* building = GetNode().GetInParents<Building>())
+        building->AddPartCollider(collider);
+}
+
+} // namespace game

@@ -1,0 +1,210 @@
+#include "world/scene/default_map_behaviour.h"
+
+#include "core/game_controller.h"
+#include "engine/scene/node.h"
+#include "gui/view_manager.h"
+#include "gui/widgets/pointer_presenter.h"
+#include "gui/windows/choose_object_window_controller.h"
+#include "model/config/system_model.h"
+#include "model/saving/user_controller.h"
+#include "model/state/user_data.h"
+#include "model/world/key_object_model.h"
+#include "model/world/world_model.h"
+#include "world/constructions/building.h"
+#include "world/constructions/key_object_controller.h"
+#include "world/constructions/map_upgrade_controller.h"
+#include "world/constructions/upgrade_object.h"
+#include "world/constructions/visual_upgrade_controller.h"
+#include "world/constructions/world_object_animation_controller.h"
+#include "world/scene/geom_utils.h"
+#include "world/scene/input_world_model.h"
+#include "world/scene/map_controller.h"
+#include "world/scene/world_camera_controller.h"
+#include "world/scene/world_controller.h"
+
+namespace game {
+namespace {
+
+/// The edit mode moves onto the building and shows the widest view, each over this many seconds.
+constexpr float EditFocusSeconds = 1;
+constexpr float WidestZoomPercent = 100;
+
+/// A building needs this many looks for the player to choose among.
+constexpr std::size_t LooksToChooseFrom = 2;
+
+WorldModel& World()
+{
+    return *Config().WorldModel;
+}
+
+bool HasUpgrades(const Building& construction)
+{
+    return !construction.KeyObjectModel().KeyObjectUpgradeModels.empty();
+}
+
+} // namespace
+
+bool DefaultMapBehaviour::IsTapable(const Building& construction) const
+{
+    const UpgradeObject* upgrade = _mapController.UpgradeOf(construction);
+    return upgrade && upgrade->IsTapable();
+}
+
+DefaultMapBehaviour::DefaultMapBehaviour(InputWorldModel& inputWorldModel, MapController& mapController)
+    : _inputWorldModel(inputWorldModel), _mapController(mapController)
+{
+}
+
+void DefaultMapBehaviour::SingleTap()
+{
+    Building* under = _inputWorldModel.CurrentConstructionElement();
+    // A tap on another building while the window is open moves the edit there.
+    if (Views().IsShowing(Window::ChooseObject) && under && under != _prevConstruction.Get()) {
+        World().State = MapState::DEFAULT;
+        LongTap(under, 1, 0);
+    }
+    if (under && IsTapable(*under))
+        _mapController.AnimationController().Animate(*under, WorldObjectAnimateType::ScaleDown);
+}
+
+void DefaultMapBehaviour::LongTap(Building* construction, float currentTapDuration, float longTapDuration)
+{
+    construction = ResolveConstruction(construction);
+    if (!construction)
+        return;
+
+    const auto& visuals = _mapController.CurrentVisualModels(*construction);
+    if (User().userWorld.globalEffectTypeVisual == GlobalEffectType::Night &&
+        _mapController.GetEventUnlockedVisuals(visuals) == 0)
+        return;
+    if (!IsTapable(*construction) || !HasUpgrades(*construction))
+        return;
+
+    const std::size_t unlocked = _mapController.GetUnlockedVisualModels(visuals).size();
+    if (longTapDuration == 0 && unlocked >= LooksToChooseFrom) {
+        CancelApplyBuilding(_editConstruction.Get());
+        LongTap(Ref<Building>(construction));
+        return;
+    }
+    if (longTapDuration == 0 || unlocked < LooksToChooseFrom || _inputWorldModel.IsDrag.CurrentValue())
+        return;
+
+    const Vec2 point = _inputWorldModel.ClickPosition();
+    auto& pointer = dynamic_cast<PointerPresenter&>(Views().Show(UiPanel::Pointer));
+    pointer.Show(PointerArgument{.Position = {point, 0}});
+    pointer.OnHoldClick(currentTapDuration, longTapDuration);
+    if (currentTapDuration >= longTapDuration)
+        LongTap(Ref<Building>(construction));
+}
+
+Building* DefaultMapBehaviour::ResolveConstruction(Building* construction)
+{
+    if (Building* under = _inputWorldModel.CurrentConstructionElement())
+        return under;
+    if (_currentModel)
+        return _mapController.GetConstructionByModel(*_currentModel);
+
+    const WorldController* world = _mapController.WorldController();
+    if (!world)
+        return construction;
+    const Vec2 index = GeomUtils::CalcTileIndex(Vec3(_inputWorldModel.CurrentInputPosition(), 0), true);
+    for (const auto& [model, tiles] : world->KeyObjectController().VisualUpgradeController().keyObjectTiles())
+        if (std::ranges::find(tiles, index) != tiles.end()) {
+            _currentModel = model;
+            return _mapController.GetConstructionByModel(*model);
+        }
+    return construction;
+}
+
+Task<> DefaultMapBehaviour::LongTap(Ref<Building> construction)
+{
+    // A cancel that is still putting the last look back must end before this edit begins, or it would end this one.
+    co_await _runningCancel;
+    if (!construction || !_mapController.UpgradeOf(*construction) || World().State != MapState::DEFAULT)
+        co_return;
+
+    if (IsTapable(*construction))
+        _mapController.AnimationController().Animate(*construction, WorldObjectAnimateType::ScaleDown);
+    _prevConstruction = construction;
+    _editConstruction = construction;
+    const auto& visuals = _mapController.CurrentVisualModels(*construction);
+    _prevVisualIndex = _mapController.UpgradeOf(*construction)->CurrentVisual();
+    _prevVisualModel = _prevVisualIndex >= 0 && _prevVisualIndex < std::ssize(visuals)
+                           ? visuals[std::size_t(_prevVisualIndex)]
+                           : nullptr;
+    World().State = MapState::ENTEREDITMODE;
+    MapBehaviour();
+}
+
+void DefaultMapBehaviour::MapBehaviour()
+{
+    WorldModel& world = World();
+    switch (world.State) {
+    case MapState::DEFAULT:
+    case MapState::EDITMODE: break;
+    case MapState::ENTEREDITMODE: EnterEditModeBehaviour(); break;
+    case MapState::COMPLETE: world.State = MapState::DEFAULT; break;
+    case MapState::CAMERASWIPEMODE:
+        if (!_inputWorldModel.IsSwipe.CurrentValue())
+            world.State = MapState::EDITMODE;
+        break;
+    default: Log::Error("No such state of the map: {}", EnumName(world.State)); break;
+    }
+}
+
+void DefaultMapBehaviour::EnterEditModeBehaviour()
+{
+    Building* construction = _editConstruction.Get();
+    if (!construction ||
+        _mapController.GetUnlockedVisualModels(_mapController.CurrentVisualModels(*construction)).size() <
+            LooksToChooseFrom) {
+        World().State = MapState::DEFAULT;
+        return;
+    }
+
+    World().State = MapState::EDITMODE;
+    if (Views().IsShowing(Window::ChooseObject))
+        Views().Hide(Window::ChooseObject);
+    WorldCameraController& camera = _mapController.CameraController();
+    camera.LockCamera(CameraMoveState::LOCK);
+    camera.CenterCamera(Vec2(construction->GetNode().Position()), EditFocusSeconds);
+    camera.ZoomCamera(WidestZoomPercent, EditFocusSeconds);
+    _mapController.AnimationController().Animate(*construction, WorldObjectAnimateType::Flash);
+    Views().Show(Window::ChooseObject, ChooseObjectParams{.id = construction->Name(), .needCloseButton = true});
+}
+
+Task<> DefaultMapBehaviour::ApplyBuilding(Building& construction, const UpgradeVisualModel* visualModel,
+                                          bool isFirstPlace)
+{
+    _mapController.CameraController().LockCamera(CameraMoveState::UNLOCK);
+    // Read before the first wait: only the reference is kept across it.
+    const Ref<Building> kept = construction;
+    const UpgradeObject* upgrade = _mapController.UpgradeOf(construction);
+    if (!upgrade)
+        co_return;
+    const int index = visualModel ? upgrade->GetVisualIndex(*visualModel) : upgrade->CurrentVisual();
+    co_await _mapController.MapUpgradeController().ChangeVisual(*kept, visualModel, true, isFirstPlace, index);
+    Game().UserController().SaveUserData();
+    World().State = MapState::COMPLETE;
+    MapBehaviour();
+}
+
+void DefaultMapBehaviour::CancelApplyBuilding(Building* construction)
+{
+    _mapController.CameraController().LockCamera(CameraMoveState::UNLOCK);
+    if (!construction)
+        return;
+    _runningCancel = Cancel(Ref<Building>(construction));
+}
+
+Task<> DefaultMapBehaviour::Cancel(Ref<Building> construction)
+{
+    _cancelling = true;
+    co_await _mapController.MapUpgradeController().ChangeVisual(*construction, _prevVisualModel.get(), false, true,
+                                                                _prevVisualIndex);
+    World().State = MapState::COMPLETE;
+    _cancelling = false;
+    MapBehaviour();
+}
+
+} // namespace game

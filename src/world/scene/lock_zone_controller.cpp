@@ -1,0 +1,212 @@
+#include "world/scene/lock_zone_controller.h"
+
+#include "core/resources/resource_manager.h"
+#include "engine/render/components/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "model/config/system_model.h"
+#include "model/state/user_data.h"
+#include "model/world/world_model.h"
+#include "world/constructions/building.h"
+#include "world/constructions/key_object_controller.h"
+#include "world/constructions/tile_object.h"
+#include "world/constructions/upgrade_object.h"
+#include "world/constructions/upgrade_part_component.h"
+#include "world/constructions/upgrade_visual_component.h"
+#include "world/scene/geom_utils.h"
+#include "world/scene/lock_zone_component.h"
+#include "world/scene/sort_objects_controller.h"
+#include "world/scene/tile_controller.h"
+#include "world/scene/world_controller.h"
+#include "world/scene/world_object.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr Color Unlocked{1, 1, 1, 1};
+
+/// Clouds float over everything on the map.
+constexpr float CloudDepth = -9000;
+
+/// The sprite that a veil dims a cell without ground with: any diamond of the ground.
+constexpr std::string_view VeilSprite = "tile_sand_0";
+
+} // namespace
+
+LockZoneController::LockZoneController(WorldController& worldController) : _worldController(worldController) {}
+
+void LockZoneController::SetContainer(Node& lockZoneContainer)
+{
+    _lockZoneContainer = lockZoneContainer;
+}
+
+void LockZoneController::Keep(KeptWorld::Zones& zones)
+{
+    _kept = &zones;
+}
+
+engine::SpritePtr LockZoneController::GetSprite(const std::string& spriteName)
+{
+    auto& sprite = _sprites[spriteName];
+    if (!sprite)
+        sprite = Resources().GetSpriteByName(spriteName);
+    return sprite;
+}
+
+int LockZoneController::HoldersOf(const std::string& key) const
+{
+    const auto count = _kept->TileCounts.find(key);
+    return count == _kept->TileCounts.end() ? 0 : count->second;
+}
+
+WorldObject* LockZoneController::FindSortObject(std::string_view id) const
+{
+    for (const Ref<WorldObject>& object : _worldController.SortObjectsController().Objects())
+        if (object && object->Id() == id)
+            return object.Get();
+    return nullptr;
+}
+
+void LockZoneController::TintSortedObjects(Vec2 index, std::vector<Ref<WorldObject>>& into) const
+{
+    const auto& indexed = _worldController.SortObjectsController().ObjectsIndexes();
+    if (const auto found = indexed.find(index); found != indexed.end())
+        for (const Ref<WorldObject>& object : found->second)
+            if (object) {
+                object->SetColor(LockZoneComponent::TileColor);
+                into.push_back(object);
+            }
+}
+
+void LockZoneController::ApplyLockZone(std::shared_ptr<LockZoneModel> lockZoneModel)
+{
+    Node& node = _lockZoneContainer->AddChild(lockZoneModel->ID);
+    auto& zone = node.Add<LockZoneComponent>();
+    zone.Init(lockZoneModel);
+    _kept->Zones.push_back(zone);
+
+    for (const std::string& key : lockZoneModel->TilesIds) {
+        if (TileObject* tile = BuildTile(key, zone))
+            zone.AddTile(*tile);
+        ++_kept->TileCounts[key];
+    }
+    for (const auto& cloud : lockZoneModel->LockZoneDecorModels)
+        zone.AddDecor(ApplyCloud(*cloud, zone));
+
+    for (const std::string& id : lockZoneModel->Except)
+        if (WorldObject* object = FindSortObject(id)) {
+            object->SetColor(Unlocked);
+            zone.AddExcept(*object);
+        }
+    for (const std::string& id : lockZoneModel->Additionals)
+        if (WorldObject* object = FindSortObject(id)) {
+            zone.AddAdditional(*object);
+            object->SetColor(LockZoneComponent::TileColor);
+            ++_kept->TileCounts[id];
+        }
+
+    const game::KeyObjectController& buildings = _worldController.KeyObjectController();
+    for (const std::string& id : lockZoneModel->KeyObjectIds)
+        if (const Building* building = buildings.GetBuilding(id))
+            TintBuilding(*building, LockZoneComponent::TileColor);
+    for (const std::string& id : lockZoneModel->IgnoreKeyObjectIds)
+        if (const Building* building = buildings.GetBuilding(id))
+            TintBuilding(*building, Unlocked);
+}
+
+TileObject* LockZoneController::BuildTile(const std::string& key, LockZoneComponent& zone)
+{
+    const Vec2 index = GeomUtils::keyToIndex(key);
+    TileObject* tile = _worldController.TileController().FindTileObjectByPosition(index);
+    if (!tile) {
+        // A cell without ground: a veil of the zone's own dims it.
+        LockZoneComponent::Veil veil{.index = index};
+        Node& node = zone.GetNode().AddChild(key);
+        node.SetPosition(GeomUtils::GetTargetPosition(index));
+        auto& renderer = node.Add<SpriteRenderer>();
+        renderer.SetSprite(GetSprite(std::string(VeilSprite)));
+        renderer.SetColor(VeilColor);
+        veil.node = node;
+        TintSortedObjects(index, veil.objects);
+        zone.AddVeil(std::move(veil));
+        return nullptr;
+    }
+
+    tile->ChangeColor(LockZoneComponent::TileColor);
+    const auto& borders = _worldController.TileController().Borders();
+    if (const auto found = borders.find(index); found != borders.end())
+        for (const Ref<WorldObject>& border : found->second)
+            if (border) {
+                border->SetColor(LockZoneComponent::TileColor);
+                tile->WorldObjects.push_back(border);
+            }
+    TintSortedObjects(index, tile->WorldObjects);
+
+    for (Building* building : _worldController.KeyObjectController().Buildings()) {
+        const UpgradeObject* upgrade = building->CurrentUpgradeObject();
+        const UpgradeVisualComponent* visual = upgrade ? upgrade->CurrentUpgradeVisual() : nullptr;
+        if (!visual)
+            continue;
+        const bool whole = building->KeyObjectModel().LockZoneModeFull;
+        if (whole && GeomUtils::CalcTileIndex(building->Position()) != index)
+            continue;
+        for (UpgradePartComponent* part : visual->UpgradePartComponents())
+            if (whole || part->IndexSource() == index) {
+                part->ChangeColor(LockZoneComponent::TileColor);
+                tile->UpgradePartComponents.push_back(*part);
+            }
+    }
+    tile->SetIndexSource(index);
+    return tile;
+}
+
+LockZoneDecor& LockZoneController::ApplyCloud(const LockZoneDecorModel& lockZoneDecorModel, LockZoneComponent& zone)
+{
+    Node& node = zone.GetNode().AddChild(lockZoneDecorModel.ID);
+    node.SetLocalPosition({lockZoneDecorModel.Position, CloudDepth});
+    node.SetLocalScale({lockZoneDecorModel.Scale, 0});
+    auto& renderer = node.Add<SpriteRenderer>();
+    renderer.SetSprite(GetSprite(lockZoneDecorModel.Name));
+    renderer.SetFlipX(lockZoneDecorModel.Flip);
+    renderer.SetSortingLayer("Above");
+    return node.Add<LockZoneDecor>();
+}
+
+LockZoneComponent* LockZoneController::GetZoneById(std::string_view id) const
+{
+    for (const Ref<LockZoneComponent>& zone : _kept->Zones)
+        if (zone && zone->Id() == id)
+            return zone.Get();
+    return nullptr;
+}
+
+void LockZoneController::UnlockZoneById(std::string_view id, bool isLock)
+{
+    if (isLock) {
+        if (const auto& zones = Config().WorldModel->LockZones)
+            if (const auto model = std::ranges::find(*zones, id, &LockZoneModel::ID); model != zones->end())
+                ApplyLockZone(*model);
+        return;
+    }
+
+    LockZoneComponent* zone = GetZoneById(id);
+    if (!zone)
+        return;
+    std::erase_if(_kept->Zones, [zone](const Ref<LockZoneComponent>& kept) { return kept.Get() == zone; });
+    const game::KeyObjectController& buildings = _worldController.KeyObjectController();
+    zone->UnlockZone(_kept->TileCounts,
+                     [&buildings](std::string_view building) { return buildings.GetBuilding(building); });
+}
+
+void LockZoneController::StateUnlockZoneById(const std::string& id, bool isLock) const
+{
+    const auto& zones = Config().WorldModel->LockZones;
+    if (!zones || std::ranges::find(*zones, id, &LockZoneModel::ID) == zones->end()) {
+        Log::Error("No lock zone of the id {}", id);
+        return;
+    }
+    User().userWorld.UnlockZone(id, isLock);
+}
+
+} // namespace game

@@ -1,0 +1,106 @@
+#include "engine/render/batch/sprite_batch.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "support/engine/engine_driver.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1}, White{1, 1, 1};
+
+/// A screen of 8 by 4 pixels, each one unit of the world, with a batch at its bottom left.
+class SpriteBatchTest : public testing::Test {
+protected:
+    SpriteBatchTest()
+    {
+        camera.SetSize(2);
+        camera.GetNode().SetLocalPosition({4, 2, -10});
+        batch.SetChunkSize(4);
+        Bitmap pixels({2, 2}, ToPixel(White));
+        pixels.Set(0, 0, ToPixel(Red));
+        pixels.Set(1, 0, ToPixel(Green));
+        pixels.Set(0, 1, ToPixel(Blue));
+        corners = Sprite::Of(std::make_shared<Texture>(std::move(pixels), Sampling{.mipmaps = false}));
+    }
+
+    BatchedSprite& Add(SpritePtr sprite, Vec2 at)
+    {
+        Node& node = batch.GetNode().AddChild("Tile");
+        node.SetPosition({at, 0});
+        auto& batched = node.Add<BatchedSprite>();
+        batched.SetSprite(std::move(sprite));
+        return batched;
+    }
+
+    std::vector<std::string> Picture()
+    {
+        const Bitmap frame = driver.Capture();
+        std::vector<std::string> rows(frame.Size().y);
+        for (int row = 0; row < frame.Size().y; ++row)
+            for (int x = 0; x < frame.Size().x; ++x) {
+                const Pixel pixel = frame.At(x, row);
+                rows[row] += ".RGYBMCW"[(pixel.r > 127) + 2 * (pixel.g > 127) + 4 * (pixel.b > 127)];
+            }
+        return rows;
+    }
+
+    support::EngineDriver driver{{.screenSize = {8, 4}}};
+    Node& root = driver.Root();
+    Camera& camera = root.AddChild("Camera").Add<Camera>();
+    SpriteBatch& batch = root.AddChild("Ground").Add<SpriteBatch>();
+    SpritePtr corners;
+};
+
+using testing::ElementsAre;
+
+TEST_F(SpriteBatchTest, DrawsItsSpritesAsSpriteRenderersWouldFromMeshesAndFromPictures)
+{
+    Add(corners, {1, 3});
+    Add(corners, {5, 3}).SetFlipX(true);
+    Add(corners, {3, 1}).SetColor(Red);
+    const std::vector<std::string> expected{"RG..GR..", "BW..WB..", "..R.....", "...R...."};
+    EXPECT_THAT(Picture(), testing::ElementsAreArray(expected));
+    EXPECT_EQ(batch.ChunkCount(), 2) << "two squares of 4 units hold them";
+
+    // The camera shows one pixel per unit, so a batch whose pictures have that density draws them instead.
+    batch.SetCachePixelsPerUnit(1);
+    EXPECT_THAT(Picture(), testing::ElementsAreArray(expected));
+    EXPECT_EQ(batch.Bakes(), 2);
+    EXPECT_THAT(Picture(), testing::ElementsAreArray(expected));
+    EXPECT_EQ(batch.Bakes(), 2) << "made once";
+}
+
+TEST_F(SpriteBatchTest, ADiamondCoversOnlyTheMiddleOfItsPicture)
+{
+    const SpritePtr white =
+        Sprite::Of(std::make_shared<Texture>(Bitmap({8, 4}, ToPixel(White)), Sampling{.mipmaps = false}));
+    Add(white, {4, 2}).SetShape(BatchShape::Diamond);
+    EXPECT_THAT(Picture(), ElementsAre("...WW...", ".WWWWWW.", ".WWWWWW.", "...WW..."));
+}
+
+TEST_F(SpriteBatchTest, AChangeRebuildsOnlyItsChunkAndAHiddenSpriteLeavesIt)
+{
+    Add(corners, {1, 3});
+    BatchedSprite& right = Add(corners, {5, 3});
+    Picture();
+    const int rebuilds = batch.Rebuilds();
+    right.SetColor(Blue);
+    EXPECT_THAT(Picture(), ElementsAre("RG......", "BW..BB..", "........", "........"));
+    EXPECT_EQ(batch.Rebuilds(), rebuilds + 1);
+    right.SetEnabled(false);
+    EXPECT_THAT(Picture(), ElementsAre("RG......", "BW......", "........", "........"));
+
+    // A batch that goes dark keeps its meshes, so showing it again builds nothing.
+    right.SetEnabled(true);
+    Picture();
+    const int shown = batch.Rebuilds();
+    batch.GetNode().SetActive(false);
+    batch.GetNode().SetActive(true);
+    Picture();
+    EXPECT_EQ(batch.Rebuilds(), shown);
+}
+
+} // namespace
+} // namespace engine

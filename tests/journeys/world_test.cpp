@@ -1,0 +1,128 @@
+// The world by pointer: a player pans and zooms the resort, and finds it as it was after a level.
+#include "core/camera_manager.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "journeys/level/level_player.h"
+#include "world/scene/gesture_camera_zoom.h"
+#include "world/scene/world_controller.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+/// Where on the screen a drag or a pinch leaves the HUD alone.
+constexpr Vec2 OpenWater{640, 400};
+
+WorldCameraController& Camera()
+{
+    return Views().GetSceneController<WorldController>()->WorldCameraController();
+}
+
+float Zoom()
+{
+    return Camera().CameraZoom().Zoom();
+}
+
+Vec2 CameraPosition()
+{
+    return Vec2(Hub().CameraManager().MainCamera().GetNode().Position());
+}
+
+/// How far each edge of the view lies inside its limit: left, right, top, bottom.
+glm::vec4 Margins()
+{
+    const MoveLimits limits = Camera().GetCameraLimits();
+    return {Camera().LeftCorner().x - limits.Left, limits.Right - Camera().RightCorner().x,
+            limits.Top - Camera().RightCorner().y, Camera().LeftCorner().y - limits.Bottom};
+}
+
+class WorldByPointer : public testing::Test, public support::GameDriver {
+protected:
+    WorldByPointer() { StartToHome(); }
+};
+
+TEST_F(WorldByPointer, DragsReachEachLimitOfTheIslandAndStopThere)
+{
+    struct Edge {
+        Vec2 drag;
+        int margin;
+    };
+    // Dragging the world right shows its left edge, and so on.
+    for (const Edge& edge : {Edge{{400, 0}, 0}, Edge{{-400, 0}, 1}, Edge{{0, -250}, 2}, Edge{{0, 250}, 3}}) {
+        SCOPED_TRACE(testing::Message() << edge.drag.x << ", " << edge.drag.y);
+        for (int drag = 0; drag < 20; ++drag) {
+            Drag(OpenWater - edge.drag / 2.f, OpenWater + edge.drag / 2.f);
+            const glm::vec4 margins = Margins();
+            for (int side = 0; side < 4; ++side)
+                ASSERT_GE(margins[side], -0.5f) << "the view left the island on side " << side;
+        }
+        EXPECT_NEAR(Margins()[edge.margin], 0, 0.5f);
+    }
+}
+
+TEST_F(WorldByPointer, WheelAndPinchGoPastBothEndsAndSpringBack)
+{
+    const GestureCameraZoom& zoom = Camera().CameraZoom();
+    float closest = Zoom();
+    for (int notch = 0; notch < 12; ++notch) {
+        Wheel(1);
+        closest = std::min(closest, Zoom());
+    }
+    EXPECT_LT(closest, zoom.ZoomMin());
+    Advance(1.5);
+    EXPECT_GE(Zoom(), zoom.ZoomMin());
+
+    float widest = Zoom();
+    for (int pinch = 0; pinch < 8; ++pinch) {
+        Pinch(OpenWater, 420, 120);
+        widest = std::max(widest, Zoom());
+    }
+    EXPECT_GT(widest, zoom.ZoomMax());
+    Advance(1.5);
+    EXPECT_LE(Zoom(), zoom.ZoomMax());
+    Screenshot("world_zoom_widest");
+
+    closest = Zoom();
+    for (int pinch = 0; pinch < 8; ++pinch) {
+        Pinch(OpenWater, 120, 420);
+        closest = std::min(closest, Zoom());
+    }
+    EXPECT_LT(closest, zoom.ZoomMin());
+    Advance(1.5);
+    EXPECT_GE(Zoom(), zoom.ZoomMin());
+    Screenshot("world_zoom_closest");
+}
+
+TEST_F(WorldByPointer, ATapOnPlayMovesNoCamera)
+{
+    const Vec2 before = CameraPosition();
+    const float zoom = Zoom();
+    DragBy("PlayButton/Play", {-300, 0});
+    EXPECT_EQ(CameraPosition(), before) << "the HUD takes the pointer first";
+    EXPECT_EQ(Zoom(), zoom);
+}
+
+TEST(WorldRoundTrip, ALevelLeavesTheCameraWhereThePlayerLeftIt)
+{
+    LevelPlayer player;
+    player.Drag(OpenWater, OpenWater + Vec2(260, -140));
+    player.Wheel(2);
+    player.Advance(1);
+    const Vec2 position = CameraPosition();
+    const float zoom = Zoom();
+
+    player.EnterLevel();
+    player.ArrangeEnd(true);
+    player.MakeMove();
+    player.WaitUntil([] { return Views().IsShowing(Window::CompletedLevelMagicTime); }, 120);
+    player.Advance(1);
+    player.Tap("CompletedLevelMagicTime");
+    player.WaitForScene(Scene::World);
+
+    EXPECT_EQ(CameraPosition(), position);
+    EXPECT_FLOAT_EQ(Zoom(), zoom);
+}
+
+} // namespace
+} // namespace game

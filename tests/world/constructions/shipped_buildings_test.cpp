@@ -1,0 +1,78 @@
+#include "core/camera_manager.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "gui/view_manager.h"
+#include "model/world/key_object_model.h"
+#include "support/game/game_driver.h"
+#include "world/constructions/building.h"
+#include "world/constructions/key_object_controller.h"
+#include "world/constructions/upgrade_object.h"
+#include "world/constructions/upgrade_part_component.h"
+#include "world/constructions/upgrade_visual_component.h"
+#include "world/scene/world_controller.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+/// Close enough to see a building whole, with some of the island around it.
+constexpr float BuildingCameraSize = 260;
+/// The camera looks a little above the anchor tile, since buildings rise from it.
+constexpr Vec2 BuildingFocus{0, 120};
+
+/// Puts the building at that stage and look in final form, as the upgrade of a stage would leave it.
+void ShowStage(support::GameDriver& game, KeyObjectController& keyObjects, Building& building, int stage, int look)
+{
+    UpgradeObject* old = building.CurrentUpgradeObject();
+    const auto& stageModel = building.KeyObjectModel().KeyObjectUpgradeModels.at(stage);
+    // A tile building keeps its one upgrade object, and lays the tiles of the look that it shows.
+    if (building.KeyObjectModel().KeyObjectType == KeyObjectType::Tile && old) {
+        keyObjects.KeyObjectUpgradeController().ApplyTileKeyObjectUpgrade(stageModel, look, *old, false);
+        building.SetUpgradeObject(*old);
+        return;
+    }
+    const Ref<UpgradeObject> fresh = game.Await(
+        keyObjects.KeyObjectUpgradeController().StaticKeyObjectUpgrade(stageModel, look, building.GetNode()));
+    if (old) {
+        keyObjects.UnloadAssets(*old, *fresh);
+        old->Destroy();
+    }
+    building.SetUpgradeObject(*fresh);
+}
+
+TEST(ShippedBuildings, EveryStageAndLookOfEveryBuildingStandsWithAllItsParts)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    auto& world = *Views().GetSceneController<WorldController>();
+    KeyObjectController& keyObjects = world.KeyObjectController();
+    Camera& camera = Hub().CameraManager().MainCamera();
+    ASSERT_FALSE(keyObjects.Buildings().empty());
+
+    for (Building* building : keyObjects.Buildings()) {
+        const auto& stages = building->KeyObjectModel().KeyObjectUpgradeModels;
+        for (int stage = 0; stage < std::ssize(stages); ++stage) {
+            for (int look = 0; look < std::ssize(stages[stage]->UpgradeVisualModels); ++look) {
+                SCOPED_TRACE(fmt::format("{} stage {} look {}", building->Name(), stage, look));
+                ShowStage(game, keyObjects, *building, stage, look);
+                game.Step();
+                const UpgradeVisualComponent& shown = *building->CurrentUpgradeObject()->CurrentUpgradeVisual();
+                EXPECT_EQ(shown.UpgradeVisualModel(), stages[stage]->UpgradeVisualModels[look]);
+                EXPECT_EQ(shown.UpgradePartComponents().size(),
+                          stages[stage]->UpgradeVisualModels[look]->UpgradeComponentModels.size());
+                for (const UpgradePartComponent* part : shown.UpgradePartComponents())
+                    EXPECT_TRUE(part->IsLoaded()) << part->SpriteName();
+
+                camera.GetNode().SetPosition(
+                    {Vec2(building->Position()) + BuildingFocus, camera.GetNode().Position().z});
+                camera.SetSize(BuildingCameraSize);
+                game.Step(2);
+                game.Screenshot(fmt::format("Building.{}.s{}.v{}", building->Name(), stage, look));
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace game

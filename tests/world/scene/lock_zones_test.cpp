@@ -1,0 +1,111 @@
+// The locked zones of the shipped island: grey under clouds, and opened by the story from code.
+#include "core/game_controller.h"
+#include "engine/scene/node.h"
+#include "journeys/level/level_player.h"
+#include "model/lookup.h"
+#include "model/saving/user_controller.h"
+#include "world/constructions/tile_object.h"
+#include "world/scene/geom_utils.h"
+#include "world/scene/lock_zone_component.h"
+#include "world/scene/lock_zone_controller.h"
+#include "world/scene/tile_controller.h"
+#include "world/scene/world_controller.h"
+#include "world/scene/world_object.h"
+
+#include "engine/render/batch/sprite_batch.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+// Two of the shipped zones share a strip of the woods.
+constexpr std::string_view Woods = "zone_north_woods";
+constexpr std::string_view Cove = "zone_west_cove";
+constexpr std::string_view SharedTile = "25_101";
+
+WorldController& World()
+{
+    return *Views().GetSceneController<WorldController>();
+}
+
+LockZoneController& Zones()
+{
+    return World().LockZoneController();
+}
+
+/// A tile of the woods alone.
+std::string WoodsOnlyTile()
+{
+    const auto& zones = *Config().WorldModel->LockZones;
+    const auto& woods = **std::ranges::find(zones, Woods, &LockZoneModel::ID);
+    const auto& cove = **std::ranges::find(zones, Cove, &LockZoneModel::ID);
+    for (const std::string& key : woods.TilesIds)
+        if (!Contains(cove.TilesIds, key) &&
+            World().TileController().FindTileObjectByPosition(GeomUtils::keyToIndex(key)))
+            return key;
+    return {};
+}
+
+bool IsGrey(std::string_view key)
+{
+    const TileObject* tile = World().TileController().FindTileObjectByPosition(GeomUtils::keyToIndex(key));
+    return tile && tile->SpriteRenderer()->GetColor() == LockZoneComponent::TileColor;
+}
+
+void Open(std::string_view zone)
+{
+    Zones().UnlockZoneById(zone, false);
+    Zones().StateUnlockZoneById(std::string(zone), false);
+    Game().UserController().SaveUserData();
+}
+
+TEST(LockZones, OpeningOneOfTwoZonesThatShareTilesLeavesTheSharedOnesGreyAndTheStateListsIt)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    ASSERT_EQ(Zones().Zones().size(), 4u);
+    const std::string woodsOnly = WoodsOnlyTile();
+    ASSERT_FALSE(woodsOnly.empty());
+    EXPECT_TRUE(IsGrey(woodsOnly));
+    EXPECT_TRUE(IsGrey(SharedTile));
+    EXPECT_EQ(Zones().HoldersOf(std::string(SharedTile)), 2);
+
+    Open(Woods);
+    game.Step();
+    EXPECT_FALSE(Zones().GetZoneById(Woods));
+    EXPECT_FALSE(game.Find(fmt::format("Lock Zone/{}", Woods))) << "its clouds are gone with it";
+    EXPECT_FALSE(IsGrey(woodsOnly));
+    EXPECT_TRUE(IsGrey(SharedTile)) << "the cove still holds it";
+    EXPECT_EQ(Zones().HoldersOf(std::string(SharedTile)), 1);
+    EXPECT_THAT(game.SavedState()->userWorld.UnlockedZones(), testing::ElementsAre(Woods));
+
+    Open(Cove);
+    EXPECT_FALSE(IsGrey(SharedTile));
+
+    game.Errors().Expect("No lock zone of the id nowhere");
+    Zones().StateUnlockZoneById("nowhere", false);
+    Zones().UnlockZoneById("nowhere", false);
+    EXPECT_THAT(User().userWorld.UnlockedZones(), testing::ElementsAre(Woods, Cove));
+}
+
+TEST(LockZones, TheCountsOfSharedTilesOutlastALevel)
+{
+    LevelPlayer player;
+    player.EnterLevel();
+    player.ArrangeEnd(true);
+    player.MakeMove();
+    player.WaitUntil([] { return Views().IsShowing(Window::CompletedLevelMagicTime); }, 120);
+    player.Advance(1);
+    player.Tap("CompletedLevelMagicTime");
+    player.WaitForScene(Scene::World);
+
+    Open(Cove);
+    EXPECT_TRUE(IsGrey(SharedTile)) << "the woods, kept through the level, still hold it";
+    Open(Woods);
+    EXPECT_FALSE(IsGrey(SharedTile));
+}
+
+} // namespace
+} // namespace game
