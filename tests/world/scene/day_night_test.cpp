@@ -1,6 +1,8 @@
 #include "core/camera_manager.h"
 #include "core/dispatch/event_aggregator.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
@@ -204,6 +206,26 @@ TEST(DayNight, AStoredNoneStartsAsDay)
     EXPECT_EQ(World().GlobalEffectSystem()->EffectShown(), GlobalEffectType::Day);
     EXPECT_EQ(User().userWorld.globalEffectType, GlobalEffectType::Day);
     EXPECT_EQ(User().userWorld.globalEffectTypeVisual, GlobalEffectType::Day);
+}
+
+TEST(DayNight, AStoredNightGoesUpAtOnceAndItsLightPictureFollowsTheScreenAtHalfItsSize)
+{
+    support::GameDriver game({.prepare = [] { User().userWorld.globalEffectType = GlobalEffectType::Night; }});
+    game.StartToHome();
+    game.Step(3);
+    GlobalEffectSystem& effects = *World().GlobalEffectSystem();
+    EXPECT_EQ(effects.StepIndex(), 2) << "one step a frame, resting on the date step";
+    EXPECT_GT(LitLights(), 40);
+    EXPECT_EQ(effects.Mask().Tint(), (Color{0x46 / 255.f, 0x54 / 255.f, 0xa8 / 255.f, 1}));
+
+    const auto texture = effects.Mask().RenderTexture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Size(), engine::Screen::Current().Size() / 2);
+    game.Step();
+    EXPECT_EQ(effects.Mask().RenderTexture(), texture) << "an unchanged screen keeps its texture";
+    game.Resize({1000, 700});
+    EXPECT_EQ(effects.Mask().RenderTexture()->Size(), glm::ivec2(500, 350));
+    EXPECT_EQ(Hub().CameraManager().LightCamera().Target(), effects.Mask().RenderTexture());
 }
 
 TEST(DayNightScreens, TheSameViewAtDayDuskAndNight)
