@@ -23,7 +23,11 @@ constexpr std::string_view Kiosk = R"({"ID": "kiosk", "KeyObjectUpgradeModels": 
         {"ID": "red", "UpgradeComponentModels": [
             {"ID": "red", "ObjectType": "SORT", "SpriteName": "ko_kiosk_s2_red", "Scale": [1, 1],
              "AnimationUpgradeModels": [{"AnimationId": "Drop"}]}]}]},
-    {"ID": "kiosk_empty", "Index": 3, "UpgradeVisualModels": []}]})";
+    {"ID": "kiosk_empty", "Index": 3, "UpgradeVisualModels": []},
+    {"ID": "kiosk_half", "Index": 4, "IsTap": true, "UpgradeVisualModels": [{"ID": "half", "UpgradeComponentModels": [
+        {"ID": "door", "ObjectType": "SORT", "SpriteName": "ko_kiosk_s1_base", "Scale": [1, 1], "NeedCollider": true},
+        {"ID": "sign", "ObjectType": "SORT", "SpriteName": "ko_kiosk_s1_counter", "Scale": [1, 1],
+         "AnimationUpgradeModels": [{"AnimationId": "Missing"}]}]}]}]})";
 
 /// A plaza that lays its paving: its stages have tiles and no parts.
 constexpr std::string_view Plaza = R"({"ID": "plaza", "KeyObjectType": "Tile", "AnimationSpeed": 2,
@@ -179,7 +183,10 @@ TEST_F(UpgradeQueue, ARequestThatCannotBeMadeLogsAndCallsBackOnceAndTheBuildingK
     driver.Errors().Expect("kiosk cannot change to stage elsewhere: it has no such stage");
     driver.Errors().Expect("kiosk cannot change to stage kiosk_empty");
     driver.Errors().Expect("kiosk_empty error 0 id");
-    for (const auto& stage : {stranger, Stage(*kiosk, 3)}) {
+    // The half-built stage had already been made the building's for its tap areas.
+    driver.Errors().Expect(
+        R"(kiosk cannot change to stage kiosk_half: there is no pivot for the animation preset "Missing")");
+    for (const auto& stage : {stranger, Stage(*kiosk, 3), Stage(*kiosk, 4)}) {
         int calls = 0;
         Upgrades().VisualUpgrade(*kiosk, stage, 0, true, Counted(calls));
         driver.Step();
@@ -192,6 +199,20 @@ TEST_F(UpgradeQueue, ARequestThatCannotBeMadeLogsAndCallsBackOnceAndTheBuildingK
     Upgrades().VisualUpgrade(*kiosk, Stage(*kiosk, 1), 0, false, Counted(calls));
     EXPECT_EQ(calls, 1) << "the next request builds from the stage that stands";
     EXPECT_EQ(ShownSprites(*kiosk).size(), 3u);
+}
+
+TEST_F(UpgradeQueue, ABuildingThatShowsNoStageRisesFromNothing)
+{
+    auto model = KeyObject(Kiosk);
+    model->ID = "bare";
+    model->CurrentUpgradeID = -1;
+    Building& bare = Build(model);
+    ASSERT_EQ(bare.CurrentUpgradeObject(), nullptr);
+    int calls = 0;
+    Upgrades().VisualUpgrade(bare, Stage(bare, 1), -1, true, Counted(calls));
+    driver.Advance(1.2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ShownSprites(bare).size(), 3u);
 }
 
 TEST_F(UpgradeQueue, KindsRecordTheStageOrChangeTheMapAndCarryTheLookOver)
