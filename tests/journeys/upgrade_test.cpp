@@ -2,6 +2,7 @@
 // and the player's state keeps the stage.
 #include "core/game_controller.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "journeys/level/level_player.h"
 #include "model/saving/user_controller.h"
 #include "model/state/user_data.h"
 #include "support/core/temporary_folder.h"
@@ -69,6 +70,32 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
     ASSERT_TRUE(item && item->UpgradeData);
     EXPECT_EQ(item->UpgradeData->UpgradeId, 1);
     EXPECT_EQ(item->UpgradeData->CurrentVisual, 0);
+}
+
+TEST(BuildingUpgrade, ALevelStartedWhileTheCafeRisesFindsItFinishedOnReturn)
+{
+    LevelPlayer player;
+    int calls = 0;
+    auto& map = Views().GetSceneController<WorldController>()->MapController();
+    map.UpgradeAction("KO_cafe", "KO_cafe_1", "KO_cafe_1_Visual_1", [&] { ++calls; });
+    player.Advance(0.3);
+    player.EnterLevel();
+    EXPECT_EQ(calls, 1) << "hiding the world ends the upgrade";
+
+    player.ArrangeEnd(true);
+    player.MakeMove();
+    player.WaitUntil([] { return Views().IsShowing(Window::CompletedLevelMagicTime); }, 120);
+    player.Advance(1);
+    player.Tap("CompletedLevelMagicTime");
+    player.WaitForScene(Scene::World);
+    player.Advance(1);
+
+    const Building& cafe =
+        *Views().GetSceneController<WorldController>()->MapController().GetConstructionById("KO_cafe");
+    EXPECT_EQ(cafe.CurrentUpgradeObject()->Index(), 1);
+    EXPECT_EQ(cafe.CurrentUpgradeObject()->CurrentVisual(), 1);
+    EXPECT_EQ(SeenParts(cafe), 7);
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace
