@@ -140,7 +140,6 @@ void UpgradeFrame(benchmark::State& state)
     std::ranges::sort(cpuTimes);
     state.counters["upgrade_frame_cpu_p99_ms"] = cpuTimes[cpuTimes.size() * 99 / 100];
     state.counters["upgrade_rises"] = look;
-
 }
 BENCHMARK(UpgradeFrame)->Iterations(1200);
 
