@@ -80,4 +80,10 @@ ArtCatalogue ReadArtCatalogue(std::string_view text, std::string_view fileName)
     return engine::ReadJson<ArtCatalogue>(text, fileName);
 }
 
+float ArtCatalogue::PictureArea(std::string_view sprite) const
+{
+    const auto found = pictureAreas.find(sprite);
+    return found == pictureAreas.end() ? 0 : found->second;
+}
+
 } // namespace game

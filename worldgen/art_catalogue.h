@@ -4,6 +4,7 @@
 #include "world/scene/tile_brushes.h"
 
 #include <array>
+#include <map>
 
 // What the art of the world offers the generator: content/worldgen/art.json, which the artists keep beside their
 // pictures. Keys may be added to it; the generator reads those it knows.
@@ -84,6 +85,11 @@ struct ArtCatalogue {
     std::vector<std::string> clouds;
     std::vector<ArtBuilding> buildings; ///< The first is the main building, where a new player lands.
     std::vector<ArtBuilding> tileBuildings;
+    /// How much each picture covers, width by height in its own units, as the art folder draws it; not part of the
+    /// file. A picture missing from it counts as nothing.
+    std::map<std::string, float, std::less<>> pictureAreas;
+
+    float PictureArea(std::string_view sprite) const;
 };
 
 ArtCatalogue ReadArtCatalogue(std::string_view text, std::string_view fileName);

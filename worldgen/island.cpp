@@ -426,10 +426,39 @@ private:
                     AddParts(*look, looks[l]);
                 stage->UpgradeVisualModels.push_back(look);
             }
+            if (model.KeyObjectType == KeyObjectType::Object)
+                ChooseIcons(*stage, looks);
             model.KeyObjectUpgradeModels.push_back(stage);
         }
-        if (!model.KeyObjectUpgradeModels.empty() && model.KeyObjectType == KeyObjectType::Object)
-            model.DefaultSpriteName = model.KeyObjectUpgradeModels.back()->UpgradeVisualModels.at(0)->SpriteIcon;
+        // The building as a whole is drawn by the first upright part of its last stage, not by what sets a look apart.
+        if (!art.stages.empty() && model.KeyObjectType == KeyObjectType::Object) {
+            const auto& parts = art.stages.back().looks.at(0).parts;
+            const auto first =
+                std::ranges::find_if(parts, [](const ArtPart& part) { return part.layer == OBJECT_TYPE::SORT; });
+            if (first != parts.end())
+                model.DefaultSpriteName = first->sprite;
+        }
+    }
+
+    /// Each look of a stage shows, in the window that chooses among them, the largest upright part that is its own:
+    /// the looks of a stage share most of their parts, and icons of a shared one would all be alike. A look with
+    /// nothing of its own, or a stage of one look, keeps its first upright part.
+    void ChooseIcons(KeyObjectUpgradeModel& stage, const std::vector<ArtLook>& looks) const
+    {
+        const auto inEveryLook = [&](const std::string& sprite) {
+            return std::ranges::all_of(looks, [&](const ArtLook& look) {
+                return std::ranges::any_of(look.parts, [&](const ArtPart& part) { return part.sprite == sprite; });
+            });
+        };
+        for (std::size_t l = 0; l < looks.size() && looks.size() > 1; ++l) {
+            const ArtPart* icon = nullptr;
+            for (const ArtPart& part : looks[l].parts)
+                if (part.layer == OBJECT_TYPE::SORT && !inEveryLook(part.sprite) &&
+                    (!icon || _art.PictureArea(part.sprite) > _art.PictureArea(icon->sprite)))
+                    icon = &part;
+            if (icon)
+                stage.UpgradeVisualModels[l]->SpriteIcon = icon->sprite;
+        }
     }
 
     void AddParts(UpgradeVisualModel& look, const ArtLook& art)

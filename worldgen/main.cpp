@@ -4,13 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 // Writes the shipped world from the art that describes it:
 //
 //     build/release/world_generator content
 //
-// reads content/worldgen/art.json and rewrites the world files in content/config/world/ and the brushes beside them.
+// reads content/worldgen/art.json and the sizes of the pictures under content/art/, and rewrites the world files in
+// content/config/world/ and the brushes beside them.
 namespace {
 
 using Path = std::filesystem::path;
@@ -68,10 +71,28 @@ std::string WithBrushesAndLanding(std::string scene, const game::GeneratedWorld&
     return scene;
 }
 
+/// The width by height of every picture under `folder`, by its name, from the size its SVG gives itself.
+std::map<std::string, float, std::less<>> PictureAreas(const Path& folder)
+{
+    static const std::regex Size(R"re(<svg[^>]*?\swidth="([0-9.]+)"[^>]*?\sheight="([0-9.]+)")re");
+    std::map<std::string, float, std::less<>> areas;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".svg")
+            continue;
+        std::smatch size;
+        const std::string text = ReadFile(entry.path());
+        if (std::regex_search(text, size, Size))
+            areas[entry.path().stem().string()] = std::stof(size[1]) * std::stof(size[2]);
+    }
+    return areas;
+}
+
 void Generate(const Path& content)
 {
     const Path art = content / "worldgen" / "art.json";
-    game::GeneratedWorld generated = game::GenerateIsland(game::ReadArtCatalogue(ReadFile(art), art.string()));
+    game::ArtCatalogue catalogue = game::ReadArtCatalogue(ReadFile(art), art.string());
+    catalogue.pictureAreas = PictureAreas(content / "art");
+    game::GeneratedWorld generated = game::GenerateIsland(catalogue);
     game::CleanUpForFullSave(generated.world);
 
     const Path folder = content / "config" / "world";

@@ -23,6 +23,7 @@ constexpr int MovesPerAttempt = 6;
 constexpr int RepeatedLevel = 35;
 constexpr int FirstCountedAttempt = 10;
 constexpr int LastCountedAttempt = 100;
+constexpr int CountedTrips = 100;
 
 /// A line of /proc/self/status, such as VmRSS, in megabytes.
 double StatusMegabytes(std::string_view key)
@@ -208,6 +209,29 @@ void MemoryGrowth(benchmark::State& state)
     }
 }
 BENCHMARK(MemoryGrowth)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// What the resident set has grown by over 100 trips from the world to a level and back, counted from the end of the
+/// first trip, when the level's art has been loaded once.
+void WorldTrips(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Player player;
+        player.StartToHome();
+        Draw();
+        double atFirst = 0;
+        for (int trip = 0; trip <= CountedTrips; ++trip) {
+            if (!player.Try(state, fmt::format("trip {}", trip), [&] {
+                    player.EnterLevel(RepeatedLevel - 1);
+                    player.GoHome(player.PlayAttempt(false));
+                }))
+                return;
+            if (trip == 0)
+                atFirst = ResidentMegabytes();
+        }
+        state.counters["world_trips_growth_mb"] = ResidentMegabytes() - atFirst;
+    }
+}
+BENCHMARK(WorldTrips)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace game

@@ -1,5 +1,8 @@
 // A new player from the policy on, who plays only by pointer and answers whatever comes up as a person would.
+#include "core/camera_manager.h"
 #include "core/game_controller.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
 #include "engine/time/wall_clock.h"
 #include "gamefield/rules/model/tutorial_data.h"
 #include "meta/story/tutorial/tutorial_controller.h"
@@ -7,10 +10,15 @@
 #include "model/state/user_data.h"
 #include "monkey/touch_targets.h"
 #include "support/game/level_driver.h"
+#include "world/constructions/building.h"
+#include "world/constructions/key_object_controller.h"
+#include "world/scene/gesture_camera_zoom.h"
+#include "world/scene/world_controller.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace game {
@@ -134,6 +142,19 @@ TEST(NewPlayerJourney, PlaysTheFirstDozenLevelsByPointerThroughWhateverComesUp)
     player.Advance(0.2);
     player.Tap("Cartoon/Player");
     player.StartToHome();
+
+    // The world opens on the hotel, halfway between the ends of its zoom, under the HUD.
+    {
+        auto& world = *Views().GetSceneController<WorldController>();
+        const auto& buildings = world.KeyObjectController().Buildings();
+        const auto hotel = std::ranges::find(buildings, "KO_hotel", &Building::Name);
+        ASSERT_NE(hotel, buildings.end());
+        EXPECT_FLOAT_EQ(world.WorldCameraController().CameraZoom().Zoom(), 350);
+        EXPECT_EQ(Vec2(Hub().CameraManager().MainCamera().GetNode().Position()), Vec2((*hotel)->Position()));
+        for (const UiPanel panel : {UiPanel::CurrencyPanel, UiPanel::LivesPanel, UiPanel::PlayButton})
+            EXPECT_TRUE(Views().IsShowing(panel)) << engine::EnumName(panel);
+        player.Screenshot("NewPlayerJourney.landing");
+    }
 
     double seconds = 0;
     double stuckSeconds = 0;

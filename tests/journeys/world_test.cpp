@@ -1,8 +1,15 @@
 // The world by pointer: a player pans and zooms the resort, and finds it as it was after a level.
 #include "core/camera_manager.h"
+#include "core/sound/sound_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "journeys/level/level_player.h"
+#include "world/constructions/building.h"
+#include "world/constructions/key_object_controller.h"
+#include "world/constructions/upgrade_object.h"
+#include "world/constructions/upgrade_visual_component.h"
 #include "world/scene/gesture_camera_zoom.h"
 #include "world/scene/world_controller.h"
 
@@ -35,6 +42,38 @@ glm::vec4 Margins()
     const MoveLimits limits = Camera().GetCameraLimits();
     return {Camera().LeftCorner().x - limits.Left, limits.Right - Camera().RightCorner().x,
             limits.Top - Camera().RightCorner().y, Camera().LeftCorner().y - limits.Bottom};
+}
+
+/// Each building as the player sees it: which it is, where it stands and the look it shows.
+struct ShownBuilding {
+    const Building* building;
+    Vec3 position;
+    const UpgradeVisualModel* look;
+    bool operator==(const ShownBuilding&) const = default;
+};
+
+std::vector<ShownBuilding> ShownBuildings()
+{
+    std::vector<ShownBuilding> shown;
+    for (const Building* building : Views().GetSceneController<WorldController>()->KeyObjectController().Buildings()) {
+        const UpgradeObject* upgrade = building->CurrentUpgradeObject();
+        const UpgradeVisualComponent* look = upgrade ? upgrade->CurrentUpgradeVisual() : nullptr;
+        shown.push_back({building, building->Position(), look ? look->UpgradeVisualModel().get() : nullptr});
+    }
+    return shown;
+}
+
+/// The music that can be heard, by clip, once each time it plays.
+std::vector<std::string> AudibleMusic()
+{
+    const engine::AudioSystem& audio = engine::AudioSystem::Current();
+    const engine::AudioMixerGroup* music = SoundManager::GetAudioMixer(AudioMixerType::Music);
+    std::vector<std::string> clips;
+    for (const auto& playback : audio.Playing())
+        if (playback->IsPlaying() && playback->settings.group == music && audio.GainOf(*playback) > 0)
+            clips.push_back(playback->Clip().Name());
+    std::ranges::sort(clips);
+    return clips;
 }
 
 class WorldByPointer : public testing::Test, public support::GameDriver {
@@ -103,7 +142,7 @@ TEST_F(WorldByPointer, ATapOnPlayMovesNoCamera)
     EXPECT_EQ(Zoom(), zoom);
 }
 
-TEST(WorldRoundTrip, ALevelLeavesTheCameraWhereThePlayerLeftIt)
+TEST(WorldRoundTrip, ALevelLeavesTheObjectsTheCameraAndTheMusicAsThePlayerLeftThem)
 {
     LevelPlayer player;
     player.Drag(OpenWater, OpenWater + Vec2(260, -140));
@@ -111,6 +150,10 @@ TEST(WorldRoundTrip, ALevelLeavesTheCameraWhereThePlayerLeftIt)
     player.Advance(1);
     const Vec2 position = CameraPosition();
     const float zoom = Zoom();
+    const std::vector<ShownBuilding> buildings = ShownBuildings();
+    const std::vector<std::string> music = AudibleMusic();
+    ASSERT_FALSE(buildings.empty());
+    ASSERT_EQ(music.size(), 1u) << "the world plays one tune";
 
     player.EnterLevel();
     player.ArrangeEnd(true);
@@ -122,6 +165,10 @@ TEST(WorldRoundTrip, ALevelLeavesTheCameraWhereThePlayerLeftIt)
 
     EXPECT_EQ(CameraPosition(), position);
     EXPECT_FLOAT_EQ(Zoom(), zoom);
+    EXPECT_EQ(ShownBuildings(), buildings) << "the world is shown again, not built anew";
+    // The level's tune fades out as the world's fades back in.
+    player.Advance(1.5);
+    EXPECT_EQ(AudibleMusic(), music);
 }
 
 } // namespace

@@ -6,12 +6,18 @@
 #include "support/game/game_driver.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/constructions/tile_object.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
+#include "world/scene/lock_zone_component.h"
+#include "world/scene/lock_zone_controller.h"
 #include "world/scene/world_controller.h"
+#include "world/scene/world_object.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace game {
 namespace {
@@ -49,10 +55,22 @@ TEST(ShippedBuildings, EveryStageAndLookOfEveryBuildingStandsWithAllItsParts)
     KeyObjectController& keyObjects = world.KeyObjectController();
     Camera& camera = Hub().CameraManager().MainCamera();
     ASSERT_FALSE(keyObjects.Buildings().empty());
+    // Each building is seen as a player who has opened its part of the island sees it, clear of the clouds.
+    std::vector<std::string> zones;
+    for (const Ref<LockZoneComponent>& zone : world.LockZoneController().Zones())
+        zones.push_back(zone->Id());
+    for (const std::string& zone : zones)
+        world.LockZoneController().UnlockZoneById(zone, false);
+    game.Step();
 
     for (Building* building : keyObjects.Buildings()) {
         const auto& stages = building->KeyObjectModel().KeyObjectUpgradeModels;
         for (int stage = 0; stage < std::ssize(stages); ++stage) {
+            // The window that chooses a look shows their icons side by side, so no two of a stage may be alike.
+            std::set<std::string> icons;
+            for (const auto& look : stages[stage]->UpgradeVisualModels)
+                EXPECT_TRUE(icons.insert(look->SpriteIcon).second)
+                    << building->Name() << " stage " << stage << " shows " << look->SpriteIcon << " for two looks";
             for (int look = 0; look < std::ssize(stages[stage]->UpgradeVisualModels); ++look) {
                 SCOPED_TRACE(fmt::format("{} stage {} look {}", building->Name(), stage, look));
                 ShowStage(game, keyObjects, *building, stage, look);
