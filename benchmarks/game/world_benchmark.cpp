@@ -3,8 +3,12 @@
 #include "engine/render/render_system.h"
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
+#include "model/world/key_object_model.h"
 #include "support/game/game_driver.h"
 #include "support/game/world_island.h"
+#include "world/constructions/building.h"
+#include "world/constructions/map_upgrade_controller.h"
+#include "world/scene/map_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <benchmark/benchmark.h>
@@ -104,6 +108,40 @@ void WorldFrame(benchmark::State& state)
     state.counters["world_triangles"] = triangles;
 }
 BENCHMARK(WorldFrame)->Iterations(1200);
+
+/// The cafe rising again and again, each time in another of its looks, seen close at the world's own zoom at 1280x720:
+/// the main thread's time of every frame, the update and every drawing call, from the frame the request starts its
+/// building in to the one that rebuilds it in its final form.
+void UpgradeFrame(benchmark::State& state)
+{
+    support::GameDriver game(ShippedWorld());
+    game.StartToHome();
+    WorldController& world = *Views().GetSceneController<WorldController>();
+    Building* cafe = world.MapController().GetConstructionById("KO_cafe");
+    if (!cafe) {
+        state.SkipWithError("the world has no cafe");
+        return;
+    }
+    world.WorldCameraController().CenterCamera(Vec2(cafe->GetNode().Position()));
+    game.Advance(0.5);
+    const auto stage = cafe->GetKeyObjectUpgradeByName("KO_cafe_1");
+    MapUpgradeController& upgrades = world.MapController().MapUpgradeController();
+    int look = 0;
+    std::vector<double> cpuTimes;
+    for (auto _ : state) {
+        const double cpuStart = ThreadMilliseconds();
+        if (!upgrades.IsBusy())
+            upgrades.VisualUpgrade(*cafe, stage, look++ % int(stage->UpgradeVisualModels.size()), true, nullptr);
+        game.Step();
+        RenderSystem::Current().DrawFrame();
+        RenderSystem::Current().Finish();
+        cpuTimes.push_back(ThreadMilliseconds() - cpuStart);
+    }
+    std::ranges::sort(cpuTimes);
+    state.counters["upgrade_frame_cpu_p99_ms"] = cpuTimes[cpuTimes.size() * 99 / 100];
+    state.counters["upgrade_rises"] = look;
+}
+BENCHMARK(UpgradeFrame)->Iterations(1200);
 
 /// From the showing of the world to its `WorldLoaded`, the first time.
 void WorldBuild(benchmark::State& state)

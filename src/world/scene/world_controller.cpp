@@ -10,6 +10,7 @@
 #include "gui/loader/loader_controller.h"
 #include "model/config/system_model.h"
 #include "model/world/world_model.h"
+#include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/optimization_controller.h"
 #include "world/constructions/visual_upgrade_controller.h"
 #include "world/scene/assets_controller.h"
@@ -19,6 +20,7 @@
 #include "world/scene/geom_utils.h"
 #include "world/scene/light_controller.h"
 #include "world/scene/lock_zone_controller.h"
+#include "world/scene/map_controller.h"
 #include "world/scene/path_controller.h"
 #include "world/scene/sort_objects_controller.h"
 #include "world/scene/tile_controller.h"
@@ -139,6 +141,8 @@ void WorldController::Update()
     if (!_start)
         return;
     _worldInputController->LocalUpdate();
+    if (_mapController)
+        _mapController->MapUpgradeController().LocalUpdate();
 }
 
 void WorldController::LateUpdate()
@@ -165,6 +169,9 @@ Task<> WorldController::Hide()
 {
     _start = false;
     _hidden = true;
+    // Buildings that rise stand in their final form when the world comes back.
+    if (_mapController)
+        _mapController->MapUpgradeController().FinishAll();
     Clean();
     if (_buildWorldController) {
         // A build under way stops here; the holder it leaves is replaced by the next showing.
