@@ -170,5 +170,19 @@ TEST_F(Packs, RestartingTheWorldLeavesNoListenerBehind)
     EXPECT_EQ(Views().CurrentScene(), Scene::NONE);
 }
 
+TEST_F(Packs, ThePacksGroupsComeAFrameApartAndTheStartsWithTheirPause)
+{
+    options.sandbox.isDesktop = true;
+    Start();
+    const auto secondsOf = [this](Task<> load) {
+        const double start = engine::Now();
+        driver->Await(std::move(load));
+        return engine::Now() - start;
+    };
+    // Five groups: two pauses would be longer.
+    EXPECT_LT(secondsOf(Resources().LoadExpansion({expansion_2, expansion_3})), 0.2);
+    EXPECT_GE(secondsOf(Resources().LoadGroups({GroupTypes::core, GroupTypes::gui, GroupTypes::configs})), 0.2);
+}
+
 } // namespace
 } // namespace game

@@ -13,7 +13,7 @@ namespace {
 
 using engine::Assets;
 
-/// Lets the loader draw its progress.
+/// Lets the loader draw its progress between the groups of the start.
 constexpr double PauseBetweenGroupsSeconds = 0.1;
 
 const std::map<Expansions, std::vector<GroupTypes>> GroupsOfPacks = {
@@ -37,9 +37,16 @@ std::string IResourceManager::RequireDataFile(std::string_view fileName) const
 
 Task<> ResourceManager::LoadGroups(std::vector<GroupTypes> groups)
 {
+    return LoadInTurn(std::move(groups), PauseBetweenGroupsSeconds);
+}
+
+Task<> ResourceManager::LoadInTurn(std::vector<GroupTypes> groups, double pauseSeconds)
+{
     for (std::size_t loaded = 0; const GroupTypes group : groups) {
-        if (loaded > 0)
-            co_await Delay(PauseBetweenGroupsSeconds);
+        if (loaded > 0 && pauseSeconds > 0)
+            co_await Delay(pauseSeconds);
+        else if (loaded > 0)
+            co_await NextFrame();
         co_await Assets::Current().LoadGroup(EnumName(group));
         _soundsLoaded |= group == GroupTypes::sound || group == GroupTypes::default_sound;
         progress.Raise(float(++loaded) / float(groups.size()));
@@ -53,7 +60,9 @@ Task<> ResourceManager::LoadExpansion(std::vector<Expansions> expansions)
     for (const Expansions expansion : expansions)
         if (const auto pack = GroupsOfPacks.find(expansion); pack != GroupsOfPacks.end())
             groups.insert(groups.end(), pack->second.begin(), pack->second.end());
-    return LoadGroups(std::move(groups));
+    // No progress is drawn for the packs, so a frame between their groups keeps the loader moving: the pause of the
+    // start's groups would only hold the first scene back, by a tenth of a second for each group.
+    return LoadInTurn(std::move(groups), 0);
 }
 
 std::optional<std::string> ResourceManager::getDataFile(std::string_view fileName) const

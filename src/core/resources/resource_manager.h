@@ -49,7 +49,7 @@ public:
     /// Loads the groups one after another, raising `progress` after each and `ResourcesLoaded` after the last.
     virtual Task<> LoadGroups(std::vector<GroupTypes> groups) = 0;
 
-    /// The same for the groups of these packs.
+    /// The same for the groups of these packs, a frame apart rather than with the start's pauses.
     virtual Task<> LoadExpansion(std::vector<Expansions> expansions) = 0;
 
     /// The text of a configuration or level file such as "bank.json". That of a soft update comes first.
@@ -80,6 +80,9 @@ public:
     std::shared_ptr<const engine::Sprite> GetSpriteByName(std::string_view name) const override;
 
 private:
+    /// One group after another, `pauseSeconds` between two of them, or a frame when it is 0.
+    Task<> LoadInTurn(std::vector<GroupTypes> groups, double pauseSeconds);
+
     bool _soundsLoaded = false;
 };
 
