@@ -12,6 +12,15 @@ void ArtGround::Describe(Fields<ArtGround>& fields)
     fields.Add("border", &ArtGround::border);
 }
 
+void ArtLight::Describe(Fields<ArtLight>& fields)
+{
+    fields.Required("sprite", &ArtLight::sprite);
+    fields.Add("kind", &ArtLight::kind);
+    fields.Add("offset", &ArtLight::offset);
+    fields.Add("color", &ArtLight::color);
+    fields.Add("fade", &ArtLight::fade);
+}
+
 void ArtDecoration::Describe(Fields<ArtDecoration>& fields)
 {
     fields.Required("sprite", &ArtDecoration::sprite);
@@ -19,6 +28,7 @@ void ArtDecoration::Describe(Fields<ArtDecoration>& fields)
     fields.Required("grounds", &ArtDecoration::grounds);
     fields.Add("footprint", &ArtDecoration::footprint);
     fields.Add("pivot", &ArtDecoration::pivot);
+    fields.Add("light", &ArtDecoration::light);
 }
 
 void ArtAnimation::Describe(Fields<ArtAnimation>& fields)
@@ -47,6 +57,7 @@ void ArtLook::Describe(Fields<ArtLook>& fields)
 void ArtStage::Describe(Fields<ArtStage>& fields)
 {
     fields.Required("looks", &ArtStage::looks);
+    fields.Add("lights", &ArtStage::lights);
 }
 
 void ArtBuilding::Describe(Fields<ArtBuilding>& fields)
@@ -58,6 +69,14 @@ void ArtBuilding::Describe(Fields<ArtBuilding>& fields)
     fields.Required("stages", &ArtBuilding::stages);
 }
 
+void ArtDayNight::Describe(Fields<ArtDayNight>& fields)
+{
+    fields.Required("effect", &ArtDayNight::effect);
+    fields.Add("mask", &ArtDayNight::mask);
+    fields.Add("fade", &ArtDayNight::fade);
+    fields.Add("steps", &ArtDayNight::steps);
+}
+
 void ArtCatalogue::Describe(Fields<ArtCatalogue>& fields)
 {
     fields.Required("grounds", &ArtCatalogue::grounds);
@@ -65,6 +84,7 @@ void ArtCatalogue::Describe(Fields<ArtCatalogue>& fields)
     fields.Add("clouds", &ArtCatalogue::clouds);
     fields.Add("buildings", &ArtCatalogue::buildings);
     fields.Add("tileBuildings", &ArtCatalogue::tileBuildings);
+    fields.Add("dayNight", &ArtCatalogue::dayNight);
 }
 
 const ArtGround* ArtCatalogue::FindGround(std::string_view brush) const
@@ -73,6 +93,19 @@ const ArtGround* ArtCatalogue::FindGround(std::string_view brush) const
         if (ground.brush == brush)
             return &ground;
     return nullptr;
+}
+
+GlobalEffectConfig DayNightOf(const ArtCatalogue& art)
+{
+    GlobalEffectConfig config;
+    for (const ArtDayNight& effect : art.dayNight) {
+        GlobalEffectCondition& steps = config.DayTimeConditions.emplace_back();
+        steps.globalEffectType = effect.effect;
+        for (const GlobalEffectStep step : effect.steps)
+            steps.StepConditions.push_back({step});
+        config.DayTimeMaskConditions.push_back({effect.effect, effect.mask, effect.fade});
+    }
+    return config;
 }
 
 ArtCatalogue ReadArtCatalogue(std::string_view text, std::string_view fileName)

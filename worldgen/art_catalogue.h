@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/world/world_objects.h"
+#include "world/scene/global_effect_system.h"
 #include "world/scene/tile_brushes.h"
 
 #include <array>
@@ -19,6 +20,17 @@ struct ArtGround {
     std::optional<std::vector<std::string>> border; ///< 17 pictures, by the numbers of the tile layer's table.
 };
 
+/// A glow that lights at night: a picture of the lights atlas placed in world units from what carries it.
+struct ArtLight {
+    static void Describe(Fields<ArtLight>& fields);
+
+    std::string sprite;
+    std::string kind = "default"; ///< A light model's `Type`.
+    Vec2 offset{0};
+    std::string color;
+    float fade = 1; ///< The opacity it fades up to.
+};
+
 struct ArtDecoration {
     static void Describe(Fields<ArtDecoration>& fields);
 
@@ -27,6 +39,7 @@ struct ArtDecoration {
     std::vector<std::string> grounds; ///< The brushes it may stand on.
     std::array<int, 2> footprint{1, 1};
     Vec2 pivot{0.5f, 0};
+    std::optional<ArtLight> light;
 };
 
 /// How a part arises or goes: a preset of "animationsPreset.json", after a delay in seconds.
@@ -62,6 +75,8 @@ struct ArtStage {
     static void Describe(Fields<ArtStage>& fields);
 
     std::vector<ArtLook> looks;
+    /// Shared by every look of the stage, which switches them on while it stands.
+    std::vector<ArtLight> lights;
 };
 
 struct ArtBuilding {
@@ -72,6 +87,16 @@ struct ArtBuilding {
     std::array<int, 2> footprint{1, 1};           ///< Tiles up-right and up-left of its front tile.
     std::vector<std::string> grounds = {"grass"}; ///< Those it may stand on.
     std::vector<ArtStage> stages;
+};
+
+/// A time of day: the tint that the scene is multiplied by, and the steps that put it up.
+struct ArtDayNight {
+    static void Describe(Fields<ArtDayNight>& fields);
+
+    GlobalEffectType effect{};
+    Color mask{1, 1, 1, 1};
+    float fade = 0;
+    std::vector<GlobalEffectStep> steps;
 };
 
 struct ArtCatalogue {
@@ -85,12 +110,16 @@ struct ArtCatalogue {
     std::vector<std::string> clouds;
     std::vector<ArtBuilding> buildings; ///< The first is the main building, where a new player lands.
     std::vector<ArtBuilding> tileBuildings;
+    std::vector<ArtDayNight> dayNight;
     /// How much each picture covers, width by height in its own units, as the art folder draws it; not part of the
     /// file. A picture missing from it counts as nothing.
     std::map<std::string, float, std::less<>> pictureAreas;
 
     float PictureArea(std::string_view sprite) const;
 };
+
+/// The world scene's times of day, as the art describes them.
+GlobalEffectConfig DayNightOf(const ArtCatalogue& art);
 
 ArtCatalogue ReadArtCatalogue(std::string_view text, std::string_view fileName);
 

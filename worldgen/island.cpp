@@ -415,6 +415,9 @@ private:
             stage->Index = int(s);
             stage->IsTap = model.KeyObjectType == KeyObjectType::Object;
             const auto& looks = art.stages[s].looks;
+            std::vector<std::string> lightIds;
+            for (const ArtLight& light : art.stages[s].lights)
+                lightIds.push_back(AddLight(light, model.Position, true)->ID);
             for (std::size_t l = 0; l < looks.size(); ++l) {
                 auto look = std::make_shared<UpgradeVisualModel>();
                 look->ID = fmt::format("{}_Visual_{}", stage->ID, l);
@@ -424,6 +427,8 @@ private:
                     LayTiles(*look, looks[l], placed.cells);
                 else
                     AddParts(*look, looks[l]);
+                if (!lightIds.empty())
+                    look->UpgradeLightModelsIds = lightIds;
                 stage->UpgradeVisualModels.push_back(look);
             }
             if (model.KeyObjectType == KeyObjectType::Object)
@@ -480,6 +485,25 @@ private:
             if (look.SpriteIcon.empty() && part.layer == OBJECT_TYPE::SORT)
                 look.SpriteIcon = part.sprite;
         }
+    }
+
+    /// A light of a building's stage waits, dark, for a look of that stage to stand; a decoration's burns at once.
+    std::shared_ptr<LightModel> AddLight(const ArtLight& art, Vec2 carrier, bool ofKeyObject)
+    {
+        const bool underRoof = art.kind.starts_with("underRoof");
+        std::shared_ptr<LightModel> light =
+            underRoof ? std::make_shared<BaseUnderRoofLightModel>() : std::make_shared<LightModel>();
+        light->ID = fmt::format("Light_{}", _result.world.Lights.size() + 1);
+        light->Name = art.sprite;
+        light->Type = art.kind;
+        light->Position = carrier + art.offset;
+        light->Scale = {1, 1};
+        light->HEXcolor = art.color;
+        light->Fade = art.fade;
+        light->Turn = true;
+        light->IsKoLight = ofKeyObject;
+        _result.world.Lights.push_back(light);
+        return light;
     }
 
     static std::shared_ptr<AnimationUpgradeModel> AnimationOf(const ArtAnimation& art)
@@ -594,6 +618,12 @@ private:
             object->Scale = {1, 1};
             object->Position = world + Vec2{_chance.Between(-8, 8), _chance.Between(-4, 4)};
             _result.world.SortObjects.push_back(object);
+            if (decoration.light) {
+                ArtLight light = *decoration.light;
+                if (object->RotateX)
+                    light.offset.x = -light.offset.x;
+                AddLight(light, object->Position, false);
+            }
         }
         fmt::print("{} decorations on {} open tiles\n", placedCount, open.size());
     }

@@ -59,7 +59,8 @@ void ReplaceValue(std::string& text, std::string_view key, const std::string& va
 }
 
 /// The scene's brushes, one a line, and its camera on the main building.
-std::string WithBrushesAndLanding(std::string scene, const game::GeneratedWorld& generated)
+std::string WithBrushesAndLanding(std::string scene, const game::GeneratedWorld& generated,
+                                  const game::GlobalEffectConfig& dayNight)
 {
     const engine::WriteOptions options{.omitDefaults = true, .onlyZeroDefaults = true};
     std::string brushes = "[";
@@ -68,6 +69,14 @@ std::string WithBrushesAndLanding(std::string scene, const game::GeneratedWorld&
     ReplaceValue(scene, "brushes", brushes + "\n        ]");
     const game::Vec2 landing = generated.landing.position;
     ReplaceValue(scene, "defaultCameraPosition", fmt::format("[{}, {}, 0]", landing.x, landing.y));
+    const auto lines = [&](const auto& list) {
+        std::string text = "[";
+        for (const auto& item : list)
+            text += fmt::format("{}\n                {}", text.size() > 1 ? "," : "", engine::WriteJson(item, options));
+        return text + "\n            ]";
+    };
+    ReplaceValue(scene, "DayTimeConditions", lines(dayNight.DayTimeConditions));
+    ReplaceValue(scene, "DayTimeMaskConditions", lines(dayNight.DayTimeMaskConditions));
     return scene;
 }
 
@@ -100,7 +109,7 @@ void Generate(const Path& content)
         WriteFile(folder / game::FileNameOf(game::WorldFile(file)),
                   game::WorldFileText(generated.world, game::WorldFile(file)));
     const Path scene = content / "templates" / "core" / "World.json";
-    WriteFile(scene, WithBrushesAndLanding(ReadFile(scene), generated));
+    WriteFile(scene, WithBrushesAndLanding(ReadFile(scene), generated, game::DayNightOf(catalogue)));
 
     const game::Landing& landing = generated.landing;
     fmt::print("{} tiles, {} buildings; a new player lands on {} at ({}, {})\n", generated.world.Tiles.size(),

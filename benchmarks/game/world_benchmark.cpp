@@ -3,8 +3,14 @@
 #include "engine/render/render_system.h"
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
+#include "model/world/key_object_model.h"
 #include "support/game/game_driver.h"
 #include "support/game/world_island.h"
+#include "world/constructions/building.h"
+#include "world/constructions/light_component.h"
+#include "world/constructions/map_upgrade_controller.h"
+#include "world/scene/light_controller.h"
+#include "world/scene/map_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <benchmark/benchmark.h>
@@ -58,6 +64,8 @@ public:
         _depth = camera.GetNode().Position().z;
     }
 
+    support::GameDriver& Game() { return _game; }
+
     /// Pans a little, then steps and draws one frame up to its last pixel.
     void Frame()
     {
@@ -104,6 +112,106 @@ void WorldFrame(benchmark::State& state)
     state.counters["world_triangles"] = triangles;
 }
 BENCHMARK(WorldFrame)->Iterations(1200);
+
+WorldController& World()
+{
+    return *Views().GetSceneController<WorldController>();
+}
+
+double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// The same wide view at night with every light of the world lit, the ones of stages not yet built included: the
+/// light camera draws them all into its target, and the tint and their picture are laid over the scene.
+void WorldNightFrame(benchmark::State& state)
+{
+    WideWorld world;
+    GlobalEffectSystem& effects = *World().GlobalEffectSystem();
+    effects.DayTimeVisual(GlobalEffectType::Night, 0);
+    world.Game().Advance(1);
+    for (const auto& light : World().LightController().LightComponents()) {
+        light->GetNode().SetActive(true);
+        light->PersonalShow(0);
+    }
+    world.Frame();
+    world.Frame();
+    std::vector<double> realTimes;
+    for (auto _ : state) {
+        const double realStart = RealMilliseconds();
+        world.Frame();
+        realTimes.push_back(RealMilliseconds() - realStart);
+    }
+    if (effects.Mask().IsResting())
+        state.SkipWithError("the night's tint is not up");
+    state.counters["world_night_frame_ms"] = Median(realTimes);
+}
+BENCHMARK(WorldNightFrame)->Iterations(600);
+
+/// What the day costs of the light pass while its tint rests: frames with the lights' layer shown and hidden, in
+/// turns, and the difference of each pair; then the late update of the time of day, which runs every frame.
+void WorldDayMask(benchmark::State& state)
+{
+    WideWorld world;
+    world.Game().Advance(6);
+    GlobalEffectSystem& effects = *World().GlobalEffectSystem();
+    Node& lights = *World().LightController().LightComponents().front()->GetNode().Parent();
+    world.Frame();
+    std::vector<double> added;
+    std::vector<double> lateUpdates;
+    for (auto _ : state) {
+        lights.SetActive(false);
+        double start = RealMilliseconds();
+        world.Frame();
+        const double without = RealMilliseconds() - start;
+        lights.SetActive(true);
+        start = RealMilliseconds();
+        world.Frame();
+        added.push_back(RealMilliseconds() - start - without);
+        start = RealMilliseconds();
+        effects.LocalLateUpdate();
+        lateUpdates.push_back(RealMilliseconds() - start);
+    }
+    if (!effects.Mask().IsResting() || Hub().CameraManager().LightCamera().IsEnabled())
+        state.SkipWithError("the day's tint is not at rest");
+    state.counters["world_day_mask_ms"] = std::max(0.0, Median(added)) + Median(lateUpdates);
+}
+BENCHMARK(WorldDayMask)->Iterations(600);
+/// The cafe rising again and again, each time in another of its looks, seen close at the world's own zoom at 1280x720:
+/// the main thread's time of every frame, the update and every drawing call, from the frame the request starts its
+/// building in to the one that rebuilds it in its final form.
+void UpgradeFrame(benchmark::State& state)
+{
+    support::GameDriver game(ShippedWorld());
+    game.StartToHome();
+    WorldController& world = *Views().GetSceneController<WorldController>();
+    Building* cafe = world.MapController().GetConstructionById("KO_cafe");
+    if (!cafe) {
+        state.SkipWithError("the world has no cafe");
+        return;
+    }
+    world.WorldCameraController().CenterCamera(Vec2(cafe->GetNode().Position()));
+    game.Advance(0.5);
+    const auto stage = cafe->GetKeyObjectUpgradeByName("KO_cafe_1");
+    MapUpgradeController& upgrades = world.MapController().MapUpgradeController();
+    int look = 0;
+    std::vector<double> cpuTimes;
+    for (auto _ : state) {
+        const double cpuStart = ThreadMilliseconds();
+        if (!upgrades.IsBusy())
+            upgrades.VisualUpgrade(*cafe, stage, look++ % int(stage->UpgradeVisualModels.size()), true, nullptr);
+        game.Step();
+        RenderSystem::Current().DrawFrame();
+        RenderSystem::Current().Finish();
+        cpuTimes.push_back(ThreadMilliseconds() - cpuStart);
+    }
+    std::ranges::sort(cpuTimes);
+    state.counters["upgrade_frame_cpu_p99_ms"] = cpuTimes[cpuTimes.size() * 99 / 100];
+    state.counters["upgrade_rises"] = look;
+}
+BENCHMARK(UpgradeFrame)->Iterations(1200);
 
 /// From the showing of the world to its `WorldLoaded`, the first time.
 void WorldBuild(benchmark::State& state)

@@ -1,17 +1,6 @@
 #include "world/scene/disappearance_object_controller.h"
-#include "world/scene/light_controller.h"
 
 namespace game {
-
-LightController::LightController(WorldController&) {}
-
-void LightController::SetContainer(Node&) {}
-
-void LightController::Keep(KeptWorld::Lights&) {}
-
-void LightController::ApplyLight(std::shared_ptr<LightModel>) {}
-
-void LightController::AfterKoBuilt() {}
 
 DisappearanceObjectController::DisappearanceObjectController(WorldController&) {}
 

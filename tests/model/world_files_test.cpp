@@ -287,6 +287,33 @@ TEST_F(ShippedIsland, BuildingsGrowInStagesToLooksToChooseFrom)
         EXPECT_TRUE(lightIds.insert(light->ID).second) << light->ID;
 }
 
+TEST_F(ShippedIsland, LampsAndWindowsAreLightsThatTheLooksOfTheirStageShare)
+{
+    std::map<std::string, const LightModel*> lights;
+    for (const auto& light : world.Lights) {
+        EXPECT_TRUE(lights.emplace(light->ID, light.get()).second) << light->ID << " is there twice";
+        EXPECT_TRUE(engine::Assets::Current().Has(engine::AssetKind::Sprite, light->Name)) << light->Name;
+    }
+    std::set<std::string> ofStages;
+    for (const auto& keyObject : world.KeyObjects) {
+        for (const auto& stage : keyObject->KeyObjectUpgradeModels) {
+            SCOPED_TRACE(stage->ID);
+            const auto& first = stage->UpgradeVisualModels.front()->UpgradeLightModelsIds;
+            for (const auto& look : stage->UpgradeVisualModels)
+                EXPECT_EQ(look->UpgradeLightModelsIds, first) << "every look lists the same lights, or none does";
+            for (const std::string& id : first.value_or(std::vector<std::string>{})) {
+                ASSERT_TRUE(lights.contains(id)) << id;
+                EXPECT_TRUE(lights[id]->IsKoLight);
+                EXPECT_TRUE(ofStages.insert(id).second) << id << " belongs to two stages";
+            }
+        }
+    }
+    EXPECT_GE(world.Lights.size(), 40u);
+    // The decorations' lamps, torches and beacons burn without a building to switch them.
+    EXPECT_TRUE(std::ranges::any_of(world.Lights, [](const auto& light) { return !light->IsKoLight; }));
+    EXPECT_TRUE(std::ranges::any_of(world.Lights, [](const auto& light) { return light->Type == "allDay"; }));
+}
+
 TEST_F(ShippedIsland, FourCloudedZonesLockItsOuterLandAndTwoShareTiles)
 {
     ASSERT_TRUE(world.LockZones);

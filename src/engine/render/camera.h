@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/base/object.h"
 #include "engine/scene/component.h"
 
 #include <cstdint>
@@ -39,6 +40,16 @@ public:
     const std::shared_ptr<Texture>& Target() const { return _target; }
     void SetTarget(std::shared_ptr<Texture> target) { _target = std::move(target); }
 
+    /// The one subtree that the camera draws, instead of the whole stage; none for the stage. While the subtree is
+    /// inactive or gone the camera draws nothing but its clear.
+    const Ref<Node>& Root() const { return _root; }
+    void SetRoot(Ref<Node> root)
+    {
+        _root = std::move(root);
+        _hasRoot = bool(_root);
+    }
+    bool HasRoot() const { return _hasRoot; }
+
     /// Width over height: that of the target or the screen, unless one is set.
     float Aspect() const;
     void SetAspect(std::optional<float> aspect) { _aspect = aspect; }
@@ -66,6 +77,8 @@ private:
     std::optional<Color> _clearColor = Color{0, 0, 0, 1};
     std::shared_ptr<Texture> _target;
     std::optional<float> _aspect;
+    Ref<Node> _root;
+    bool _hasRoot = false;
 };
 
 } // namespace engine

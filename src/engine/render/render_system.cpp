@@ -125,7 +125,14 @@ void RenderSystem::DrawFrame(const Texture* screen)
 
 void RenderSystem::Prepare(const Camera& camera)
 {
-    _queue.Collect(Stage::Current().Root(), camera);
+    if (!camera.HasRoot()) {
+        _queue.Collect(Stage::Current().Root(), camera);
+    } else if (const Node* root = camera.Root().Get(); root && root->IsActiveInHierarchy()) {
+        _queue.Collect(*root, camera);
+    } else {
+        _list.Clear();
+        return;
+    }
     _queue.Paint(_list);
     for (const Batch& batch : _list.Batches()) {
         ++_statistics.drawCalls;

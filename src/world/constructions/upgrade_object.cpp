@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "model/lookup.h"
 #include "world/constructions/building.h"
+#include "world/constructions/light_component.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
 
@@ -60,7 +61,35 @@ void UpgradeObject::ChangeVisual(int visualIndex)
             visual->Disable();
     _currentUpgradeVisual = shown;
     shown.Enabled();
+    TurnOnLight();
     ChangedVisual();
+}
+
+void UpgradeObject::AddLightComponent(BaseLightComponent& light)
+{
+    light.Holder = *this;
+    if (std::ranges::find(_baseLightComponents, &light, &Ref<BaseLightComponent>::Get) == _baseLightComponents.end())
+        _baseLightComponents.emplace_back(light);
+}
+
+void UpgradeObject::TurnOnLight()
+{
+    const bool lit = GetCurrentUpgradeVisual()->UpgradeLightModelsIds.has_value();
+    for (const Ref<BaseLightComponent>& light : _baseLightComponents) {
+        if (!light)
+            continue;
+        light->GetNode().SetActive(lit);
+        if (lit && dynamic_cast<AllDayLightComponent*>(light.Get()))
+            light->PersonalShow(0);
+    }
+}
+
+void UpgradeObject::OnDestroyed()
+{
+    // A stage that goes takes its lights out with it, but for those that a stage built in its place has taken.
+    for (const Ref<BaseLightComponent>& light : _baseLightComponents)
+        if (light && light->Holder.Get() == this)
+            light->GetNode().SetActive(false);
 }
 
 void UpgradeObject::AddVisualComponent(UpgradeVisualComponent& upgradeVisualComponent)

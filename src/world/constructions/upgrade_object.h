@@ -9,6 +9,7 @@
 
 namespace game {
 
+class BaseLightComponent;
 class Building;
 class UpgradeVisualComponent;
 
@@ -50,15 +51,22 @@ public:
     /// Destroys every look at the end of the frame, and forgets them.
     void ClearVisualComponents();
 
+    /// A light that burns while a look of this stage that names lights is shown.
+    void AddLightComponent(BaseLightComponent& light);
+    const std::vector<Ref<BaseLightComponent>>& LightComponents() const { return _baseLightComponents; }
+
     /// Hides every part of the look shown.
     void Hide();
     void Destroy() { DestroyNode(); }
 
 protected:
+    void OnDestroyed() override;
     virtual void AfterInit() {}
     virtual void ChangedVisual() {}
 
 private:
+    void TurnOnLight();
+
     std::string _upgradeId;
     int _index = 0;
     int _currentVisual = 0;
@@ -70,6 +78,7 @@ private:
     Ref<Building> _construction;
     Ref<UpgradeVisualComponent> _currentUpgradeVisual;
     Elements<UpgradeVisualModel> _upgradeVisualModels;
+    std::vector<Ref<BaseLightComponent>> _baseLightComponents;
 };
 
 /// A stage drawn from sprites alone.

@@ -5,6 +5,7 @@
 #include "engine/scene/stage.h"
 #include "world/constructions/animation_group_component.h"
 #include "world/constructions/building.h"
+#include "world/constructions/light_component.h"
 #include "world/constructions/optimization_controller.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
@@ -49,6 +50,7 @@ Task<> VisualUpgradeController::ApplyVisualUpgrades(Ref<UpgradeObject> upgradeOb
 {
     for (const auto& visual : Elements<UpgradeVisualModel>(upgradeObject->UpgradeVisualModels()))
         co_await ApplyVisualUpgrade(visual, upgradeObject, isUpgrade);
+    SetActiveLightForVisual(*upgradeObject);
     ChangeVisual(*upgradeObject, upgradeVisualModel ? upgradeObject->GetVisualIndex(*upgradeVisualModel) : -1);
 }
 
@@ -68,6 +70,20 @@ void VisualUpgradeController::ChangeVisual(UpgradeObject& upgradeObject, int vis
 {
     upgradeObject.ChangeVisual(visualIndex);
     CheckUpgradeTiles(upgradeObject);
+}
+
+void VisualUpgradeController::SetActiveLightForVisual(UpgradeObject& upgradeObject) const
+{
+    if (!_lightFinder)
+        return;
+    for (const UpgradeVisualComponent* visual : upgradeObject.UpgradeVisualComponents()) {
+        const auto& ids = visual->UpgradeVisualModel()->UpgradeLightModelsIds;
+        if (!ids || ids->empty())
+            return;
+        for (const std::string& id : *ids)
+            if (BaseLightComponent* light = _lightFinder(id))
+                upgradeObject.AddLightComponent(*light);
+    }
 }
 
 void VisualUpgradeController::ChangeVisualComponent(UpgradeObject& upgradeObject, bool isUpgrade)

@@ -11,6 +11,7 @@
 
 namespace game {
 
+class BaseLightComponent;
 class Building;
 class OptimizationController;
 class UpgradeObject;
@@ -30,7 +31,11 @@ public:
 
     VisualUpgradeController(KeyObjectUtil& keyObjectUtil, OptimizationController& optimization);
 
+    /// Finds one of the world's lights by its id; the world's light layer does it.
+    using LightFinder = std::function<BaseLightComponent*(std::string_view)>;
+
     void SetTileLayer(TileLayer tileLayer) { _tileLayer = std::move(tileLayer); }
+    void SetLightFinder(LightFinder lightFinder) { _lightFinder = std::move(lightFinder); }
 
     /// Builds every look of the stage and shows `upgradeVisualModel`.
     Task<> ApplyVisualUpgrades(Ref<UpgradeObject> upgradeObject, std::shared_ptr<UpgradeVisualModel> upgradeVisualModel,
@@ -52,11 +57,14 @@ private:
     UpgradePartComponent* SetupStaticPart(UpgradeVisualComponent& visualComponent,
                                           const std::shared_ptr<UpgradeComponentModel>& component);
     void CheckUpgradeTiles(UpgradeObject& upgradeObject);
+    /// Attaches to the stage the lights that its looks name.
+    void SetActiveLightForVisual(UpgradeObject& upgradeObject) const;
     void CheckUpgradeEffects(UpgradeVisualComponent& visualComponent, bool isUpgrade);
 
     KeyObjectUtil& _keyObjectUtil;
     OptimizationController& _optimization;
     TileLayer _tileLayer;
+    LightFinder _lightFinder;
     KeyObjectTiles _keyObjectTiles;
 };
 

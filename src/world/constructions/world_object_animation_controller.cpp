@@ -1,9 +1,12 @@
 #include "world/constructions/world_object_animation_controller.h"
 
+#include "core/hub.h"
 #include "engine/json/fields.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
+#include "model/config/system_model.h"
+#include "model/world/animation_preset_model.h"
 #include "world/constructions/animation_group_component.h"
 #include "world/constructions/building.h"
 #include "world/constructions/upgrade_object.h"
@@ -16,6 +19,49 @@ namespace {
 /// How much a tapped piece shrinks, and a found one swells, on each axis.
 constexpr float ShrinkBy = 0.03f;
 constexpr float SwellBy = 0.1f;
+
+/// The bounce of a part that a stage brings in its final form.
+constexpr float BounceBy = 0.05f;
+constexpr float BounceSeconds = 0.2f;
+
+/// A group's parts move as one piece, so it fades all of their sprites.
+AnimatedPiece GroupPiece(AnimationGroupComponent& group)
+{
+    AnimatedPiece piece{.transform = group.GetNode(),
+                        .arise = &group.AnimationUpgradeModels(),
+                        .disappear = &group.DisappearingAnimationUpgradeModels()};
+    for (const UpgradePartComponent* part : group.UpgradePartComponents())
+        if (SpriteRenderer* renderer = part->CurrentSpriteRenderer())
+            piece.renderers.emplace_back(renderer);
+    return piece;
+}
+
+AnimatedPiece PartPiece(const UpgradePartComponent& part)
+{
+    const auto& model = part.UpgradeComponentModel();
+    AnimatedPiece piece{.transform = part.AnimationObject()->GetNode(),
+                        .arise = &model->AnimationUpgradeModels,
+                        .disappear = &model->DisappearingAnimationUpgradeModels,
+                        .component = model};
+    if (SpriteRenderer* renderer = part.CurrentSpriteRenderer())
+        piece.renderers.emplace_back(renderer);
+    return piece;
+}
+
+std::vector<AnimatedPiece> PiecesOf(const UpgradeVisualComponent& visual, bool disappear)
+{
+    std::vector<AnimatedPiece> pieces;
+    const auto groups = visual.AnimationGroupComponents();
+    if (const auto first = std::ranges::find(groups, 0, &AnimationGroupComponent::Index); first != groups.end())
+        for (const UpgradePartComponent* part : (*first)->UpgradePartComponents())
+            if (part->UpgradeComponentModel() && part->AnimationObject() &&
+                (!disappear || !part->UpgradeComponentModel()->DisappearingAnimationUpgradeModels.empty()))
+                pieces.push_back(PartPiece(*part));
+    for (AnimationGroupComponent* group : groups)
+        if (group->Index() != 0)
+            pieces.push_back(GroupPiece(*group));
+    return pieces;
+}
 
 /// The transforms that a feedback moves: the animation object of each part of group 0, and each other group whole.
 /// Pieces that draw nothing are left out.
@@ -59,9 +105,153 @@ WorldObjectAnimationConfig::GetAnimationCondition(WorldObjectAnimateType animate
     return found == WorldObjectAnimationCondition.end() ? game::WorldObjectAnimationCondition{} : *found;
 }
 
-WorldObjectAnimationController::WorldObjectAnimationController(WorldObjectAnimationConfig config)
-    : _config(std::move(config))
+/// The notices that one construction animation waits for. It starts waiting for its own setting up, so that a step
+/// that ends at once cannot end the animation before the steps after it are counted; a notice after the end is
+/// ignored.
+struct WorldObjectAnimationController::Run {
+    void Expect() { ++expected; }
+    void Notice()
+    {
+        if (++received == expected && callback)
+            std::exchange(callback, nullptr)();
+    }
+
+    int expected = 1;
+    int received = 0;
+    std::function<void()> callback;
+};
+
+WorldObjectAnimationController::WorldObjectAnimationController(WorldObjectAnimationConfig config,
+                                                               const AnimationPresetModel* presets)
+    : _config(std::move(config)), _presets(presets ? presets : Config().AnimationPresetModel.get())
 {
+}
+
+std::vector<AnimatedPiece> WorldObjectAnimationController::GetAnimationsObjects(const UpgradeVisualComponent& visual)
+{
+    return PiecesOf(visual, false);
+}
+
+std::vector<AnimatedPiece>
+WorldObjectAnimationController::GetDisappearAnimationsObjects(const UpgradeVisualComponent& visual)
+{
+    return PiecesOf(visual, true);
+}
+
+void WorldObjectAnimationController::Animate(Building& construction, std::function<void()> callback)
+{
+    const UpgradeObject* upgrade = construction.CurrentUpgradeObject();
+    const UpgradeVisualComponent* visual = upgrade ? upgrade->CurrentUpgradeVisual() : nullptr;
+    Play(visual ? GetAnimationsObjects(*visual) : std::vector<AnimatedPiece>(), false, std::move(callback));
+}
+
+void WorldObjectAnimationController::DisappearingAnimate(Building& construction, std::function<void()> callback)
+{
+    const UpgradeObject* upgrade = construction.CurrentUpgradeObject();
+    const UpgradeVisualComponent* visual = upgrade ? upgrade->CurrentUpgradeVisual() : nullptr;
+    Play(visual ? GetDisappearAnimationsObjects(*visual) : std::vector<AnimatedPiece>(), true, std::move(callback));
+}
+
+void WorldObjectAnimationController::Play(const std::vector<AnimatedPiece>& pieces, bool disappear,
+                                          std::function<void()> callback)
+{
+    const auto run = std::make_shared<Run>();
+    run->callback = std::move(callback);
+    for (const AnimatedPiece& piece : pieces) {
+        if (!piece.transform)
+            continue;
+        for (const auto& model : disappear ? *piece.disappear : *piece.arise) {
+            const auto preset = _presets->GetAnimationPreset(model->AnimationId);
+            if (!preset) {
+                Log::Error("there is no animation preset {}", model->AnimationId);
+                continue;
+            }
+            // The parts have no skeletal animation or flare sweep of their own to play yet: such a model has ended.
+            if (preset->Id == "Skeletal" || preset->Id == "Flare")
+                continue;
+            PlayPreset(piece, *preset, model->Delay, disappear, run);
+        }
+    }
+    run->Notice();
+}
+
+void WorldObjectAnimationController::PlayPreset(const AnimatedPiece& piece, const AnimationPreset& preset, float delay,
+                                                bool disappear, const std::shared_ptr<Run>& run)
+{
+    // The start opacity: the last fade's start on an arise, else fully shown.
+    std::optional<float> opacity = 1;
+    for (const auto& step : preset.steps)
+        if (const auto* fade = dynamic_cast<const FloatAnimationStep*>(step.get()))
+            opacity = disappear ? std::nullopt : std::optional(fade->Start);
+    if (opacity)
+        for (const Ref<SpriteRenderer>& renderer : piece.renderers)
+            if (renderer)
+                renderer->SetColor(renderer->GetColor().WithAlpha(*opacity));
+
+    for (const auto& step : preset.steps) {
+        run->Expect();
+        const auto tweens = StepTweens(piece, *step);
+        // A step that moves nothing has ended, or its construction would wait for it for ever.
+        if (tweens.empty()) {
+            run->Notice();
+            continue;
+        }
+        engine::Sequence sequence = engine::Sequence(this).AppendInterval(delay + step->Delay);
+        bool joining = false;
+        for (const auto& [tween, join] : tweens)
+            if (join)
+                sequence = std::exchange(joining, true) ? sequence.Join(tween) : sequence.Append(tween);
+        for (const auto& [tween, join] : tweens)
+            if (!join)
+                sequence.Append(tween);
+        sequence.OnComplete([run] { run->Notice(); });
+    }
+}
+
+std::vector<std::pair<engine::Tween, bool>>
+WorldObjectAnimationController::StepTweens(const AnimatedPiece& piece, const WorldObjectAnimationStep& step)
+{
+    std::vector<std::pair<engine::Tween, bool>> tweens;
+    const Ref<Node>& node = piece.transform;
+    const float seconds = step.Time;
+    if (const auto* fade = dynamic_cast<const FloatAnimationStep*>(&step)) {
+        // A single sprite's fade plays after the step's joined tweens.
+        for (const Ref<SpriteRenderer>& renderer : piece.renderers)
+            if (renderer)
+                tweens.emplace_back(engine::tween::Fade(*renderer, fade->End, seconds), piece.renderers.size() > 1);
+        return tweens;
+    }
+    const auto* vector = dynamic_cast<const VectorAnimationStep*>(&step);
+    if (!vector)
+        return tweens;
+    const Vec2 start = vector->Start;
+    const Vec2 end = vector->End;
+    if (step.Type == "Translate") {
+        const Vec3 origin = node->LocalPosition();
+        const Vec2 target = end == Vec2(0) ? Vec2(origin) : Vec2(origin) + end;
+        tweens.emplace_back(engine::tween::LocalMoveX(node, target.x, seconds).From(origin.x + start.x), true);
+        tweens.emplace_back(engine::tween::LocalMoveY(node, target.y, seconds).From(origin.y + start.y), true);
+    } else if (step.Type == "Rotate") {
+        tweens.emplace_back(engine::tween::Rotate(node, Vec3(0, 0, end.x), seconds).From(Vec3(0, 0, start.x)), true);
+    } else if (step.Type == "Scale") {
+        if (end.x != start.x)
+            tweens.emplace_back(engine::tween::ScaleX(node, end.x, seconds).From(start.x), true);
+        if (end.y != start.y)
+            tweens.emplace_back(engine::tween::ScaleY(node, end.y, seconds).From(start.y), true);
+    }
+    // A bounce shows nothing, and a clear step's dissolve comes with the dissolving of parts.
+    return tweens;
+}
+
+void WorldObjectAnimationController::Bounce(Node& piece)
+{
+    const Vec3 scale = piece.LocalScale();
+    const Ref<Node> target = piece;
+    engine::Sequence(this)
+        .Append(engine::tween::ScaleX(target, scale.x + BounceBy, BounceSeconds))
+        .Join(engine::tween::ScaleY(target, scale.y + BounceBy, BounceSeconds))
+        .Append(engine::tween::ScaleX(target, scale.x, BounceSeconds))
+        .Join(engine::tween::ScaleY(target, scale.y, BounceSeconds));
 }
 
 bool WorldObjectAnimationController::IsBusy()

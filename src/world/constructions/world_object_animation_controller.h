@@ -2,13 +2,22 @@
 
 #include "core/base_controller.h"
 #include "engine/tween/tween.h"
+#include "model/world/world_objects.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace game {
 
 class Building;
+class UpgradeVisualComponent;
+struct AnimationPreset;
+struct AnimationPresetModel;
+struct AnimationUpgradeModel;
+struct UpgradeComponentModel;
+struct WorldObjectAnimationStep;
 
 /// The short animations of a construction. The values are numbers of their enumeration in the world files.
 enum class WorldObjectAnimateType {
@@ -49,11 +58,37 @@ struct WorldObjectAnimationConfig {
     std::vector<WorldObjectAnimationCondition> WorldObjectAnimationCondition;
 };
 
-/// Plays the feedback of a construction: the shrink and return of a tapped building, and the swell of one that is
-/// found. While one plays, another tap on any construction is let pass.
+/// Something of a construction's look that animates: a part of group 0 on its own, or another group as a whole.
+struct AnimatedPiece {
+    /// The transform that the animation moves.
+    Ref<Node> transform;
+    std::vector<Ref<SpriteRenderer>> renderers;
+    const Elements<AnimationUpgradeModel>* arise = nullptr;
+    const Elements<AnimationUpgradeModel>* disappear = nullptr;
+    /// The part's model; none for a group.
+    std::shared_ptr<UpgradeComponentModel> component;
+};
+
+/// Plays the animations of constructions: the arise of a look part by part and the disappearance of one, by the
+/// presets that the parts name, and the feedback of a tapped or found building. While a feedback plays, another tap on
+/// any construction is let pass.
 class WorldObjectAnimationController final : public BaseController {
 public:
-    explicit WorldObjectAnimationController(WorldObjectAnimationConfig config);
+    /// Without presets, the game's own.
+    explicit WorldObjectAnimationController(WorldObjectAnimationConfig config,
+                                            const AnimationPresetModel* presets = nullptr);
+
+    /// The arise of the construction's shown look. `callback` is called once, when every piece has arrived; at once
+    /// when nothing animates.
+    void Animate(Building& construction, std::function<void()> callback);
+    /// The disappearance of the shown look, then `callback` once.
+    void DisappearingAnimate(Building& construction, std::function<void()> callback);
+
+    static std::vector<AnimatedPiece> GetAnimationsObjects(const UpgradeVisualComponent& visual);
+    static std::vector<AnimatedPiece> GetDisappearAnimationsObjects(const UpgradeVisualComponent& visual);
+
+    /// A quick swell and return of one piece.
+    void Bounce(Node& piece);
 
     /// The feedback on every piece of the construction's shown look: the parts that animate one by one and the groups
     /// that move as one. Without a condition, the configuration's for the type.
@@ -64,9 +99,18 @@ public:
     bool IsBusy();
 
 private:
+    struct Run;
+
+    void Play(const std::vector<AnimatedPiece>& pieces, bool disappear, std::function<void()> callback);
+    void PlayPreset(const AnimatedPiece& piece, const AnimationPreset& preset, float delay, bool disappear,
+                    const std::shared_ptr<Run>& run);
+    /// The tweens of one step; none for a step that moves nothing.
+    std::vector<std::pair<engine::Tween, bool>> StepTweens(const AnimatedPiece& piece,
+                                                           const WorldObjectAnimationStep& step);
     void Scale(Node& piece, const WorldObjectAnimationCondition& condition);
 
     WorldObjectAnimationConfig _config;
+    const AnimationPresetModel* _presets;
     std::vector<engine::Sequence> _sequences;
 };
 

@@ -191,7 +191,7 @@ void MapController::UpgradeAction(const std::string& koId, const std::string& up
     };
     const auto buildings = Buildings();
     const auto found = std::ranges::find(buildings, koId, &Building::Name);
-    const Building* construction = found == buildings.end() ? nullptr : *found;
+    Building* construction = found == buildings.end() ? nullptr : *found;
     const auto upgrade = construction ? construction->KeyObjectModel().GetUpgradeByName(upgradeId) : nullptr;
     const auto visual = upgrade ? upgrade->GetVisualByName(visualId) : nullptr;
     if (!visual) {
@@ -229,9 +229,19 @@ void MapController::UpgradeAction(const std::string& koId, const std::string& up
             callback();
     });
     if (!scenarios.StartScenario(scenario)) {
+        // Without the story's player the building rises at once, where the camera is, and the stage is recorded.
         scenarios.ScenarioEnd.Disconnect(listener.get());
-        answer();
+        const int visualIndex = upgrade->GetVisualIndex(*visual);
+        _mapUpgradeController->SaveUpgradeState(*construction, *upgrade, visualIndex);
+        _mapUpgradeController->VisualUpgrade(*construction, upgrade, visualIndex, true, std::move(callback));
     }
+}
+
+void MapController::BuildingUpgrade(Building& constructionElement, BuildingTypeUpgrade buildingTypeUpgrade,
+                                    std::shared_ptr<KeyObjectUpgradeModel> keyObjectUpgradeModel, int visualId)
+{
+    _mapUpgradeController->BuildingUpgrade(constructionElement, buildingTypeUpgrade, std::move(keyObjectUpgradeModel),
+                                           visualId);
 }
 
 void MapController::Dispose()

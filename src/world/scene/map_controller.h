@@ -25,6 +25,7 @@ struct KeyObjectModel;
 struct KeyObjectUpgradeModel;
 struct UpgradeVisualModel;
 struct WorldObjectAnimationConfig;
+enum class BuildingTypeUpgrade;
 
 /// The map logic of the world scene: it hands the world's taps and presses to the current map behaviour, finds the
 /// buildings, and answers which of their looks the player has unlocked.
@@ -77,6 +78,10 @@ public:
     /// and at once when the building, its stage or the look is unknown.
     void UpgradeAction(const std::string& koId, const std::string& upgradeId, const std::string& visualId,
                        std::function<void()> callback);
+
+    /// Changes a building's stage as the kind says (`MapUpgradeController::BuildingUpgrade`).
+    void BuildingUpgrade(Building& constructionElement, BuildingTypeUpgrade buildingTypeUpgrade,
+                         std::shared_ptr<KeyObjectUpgradeModel> keyObjectUpgradeModel, int visualId);
 
     game::MapUpgradeController& MapUpgradeController() const { return *_mapUpgradeController; }
     WorldObjectAnimationController& AnimationController() const { return *_worldObjectAnimationController; }

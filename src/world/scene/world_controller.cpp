@@ -10,6 +10,7 @@
 #include "gui/loader/loader_controller.h"
 #include "model/config/system_model.h"
 #include "model/world/world_model.h"
+#include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/optimization_controller.h"
 #include "world/constructions/visual_upgrade_controller.h"
 #include "world/scene/assets_controller.h"
@@ -19,6 +20,7 @@
 #include "world/scene/geom_utils.h"
 #include "world/scene/light_controller.h"
 #include "world/scene/lock_zone_controller.h"
+#include "world/scene/map_controller.h"
 #include "world/scene/path_controller.h"
 #include "world/scene/sort_objects_controller.h"
 #include "world/scene/tile_controller.h"
@@ -56,6 +58,7 @@ void WorldController::Describe(Fields<WorldController>& fields)
     fields.Add("config", &WorldController::_config);
     fields.Add("brushes", &WorldController::_brushes);
     fields.Add("worldObjectAnimationConfig", &WorldController::_worldObjectAnimationConfig);
+    fields.Add("globalEffectConfig", &WorldController::_globalEffectConfig);
 }
 
 WorldController::WorldController() = default;
@@ -95,6 +98,8 @@ Task<> WorldController::Show()
         [this](const std::shared_ptr<UpgradeTileModel>& tile, UpgradeObject& upgradeObject) {
             _tileController->ApplyTileUpgrade(tile, GeomUtils::indexToKey(tile->IndexSource), upgradeObject);
         });
+    _keyObjectController->VisualUpgradeController().SetLightFinder(
+        [this](std::string_view id) { return _lightController->Find(id); });
     _worldCameraController = std::make_unique<game::WorldCameraController>(_config);
 
     const bool firstBuild = _buildWorldController->DontDestroyWorldController().IsFirstBuild();
@@ -131,6 +136,10 @@ void WorldController::Init()
     _worldInputController->InitCameraComponents(camera.CameraZoom(), camera.CameraMove());
     _worldInputController->EnableUserInput(true);
     _mapController->Init(this, _worldInputController->InputWorldModel());
+    const CameraManager& cameras = Hub().CameraManager();
+    _globalEffectSystem = std::make_unique<game::GlobalEffectSystem>(
+        _globalEffectConfig, *_lightController, cameras.MainCamera(), cameras.LightCamera(),
+        _buildWorldController->Container("Global Effects"));
     _start = true;
 }
 
@@ -139,6 +148,9 @@ void WorldController::Update()
     if (!_start)
         return;
     _worldInputController->LocalUpdate();
+    if (_mapController)
+        _mapController->MapUpgradeController().LocalUpdate();
+    _globalEffectSystem->LocalUpdate();
 }
 
 void WorldController::LateUpdate()
@@ -149,6 +161,7 @@ void WorldController::LateUpdate()
     // Twice: the second pass settles what the first one's pull-back changed.
     _worldCameraController->ClampCameraMovement();
     _worldCameraController->ClampCameraMovement();
+    _globalEffectSystem->LocalLateUpdate();
 }
 
 void WorldController::Clean()
@@ -159,12 +172,16 @@ void WorldController::Clean()
         _mapController->Dispose();
     if (_worldCameraController)
         _worldCameraController->Dispose();
+    _globalEffectSystem.reset();
 }
 
 Task<> WorldController::Hide()
 {
     _start = false;
     _hidden = true;
+    // Buildings that rise stand in their final form when the world comes back.
+    if (_mapController)
+        _mapController->MapUpgradeController().FinishAll();
     Clean();
     if (_buildWorldController) {
         // A build under way stops here; the holder it leaves is replaced by the next showing.
@@ -177,6 +194,7 @@ Task<> WorldController::Hide()
             _tileController->Dispose();
             _keyObjectController->Dispose();
             _sortObjectsController->Dispose();
+            _lightController->Dispose();
             _buildWorldController->SelfDestroy();
         }
     }

@@ -4,6 +4,7 @@
 #include "world/characters/characters_controller.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/world_object_animation_controller.h"
+#include "world/scene/global_effect_system.h"
 #include "world/scene/map_config.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/tile_brushes.h"
@@ -81,6 +82,8 @@ public:
     game::WorldInputController& WorldInputController() { return Require(_worldInputController); }
     game::MapController* FindMapController() const { return _mapController.get(); }
     game::CharactersController& CharactersController() { return _charactersController; }
+    /// The time of day on screen; null while the scene has not started.
+    game::GlobalEffectSystem* GlobalEffectSystem() const { return _globalEffectSystem.get(); }
 
 private:
     template <class T>
@@ -103,6 +106,7 @@ private:
 
     game::MapConfig _config;
     WorldObjectAnimationConfig _worldObjectAnimationConfig;
+    GlobalEffectConfig _globalEffectConfig;
     std::vector<std::shared_ptr<WorldEditorBrushConfig>> _brushes;
     Ref<game::WorldObjectController> _worldObject;
 
@@ -124,6 +128,7 @@ private:
     std::unique_ptr<game::WorldInputController> _worldInputController;
     std::unique_ptr<game::MapController> _mapController;
     game::CharactersController _charactersController;
+    std::unique_ptr<game::GlobalEffectSystem> _globalEffectSystem;
 
     bool _start = false;
     bool _isHide = true;

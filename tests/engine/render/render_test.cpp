@@ -252,6 +252,34 @@ TEST_F(RenderTest, ASecondCameraDrawsItsOwnLayerIntoATextureThatAMeshShows)
     EXPECT_THAT(Picture(), ElementsAre("........", ".....GB.", ".....BB.", ".R......"));
 }
 
+TEST_F(RenderTest, ACameraWithARootDrawsThatSubtreeAloneAndNothingWhileItIsInactiveOrGone)
+{
+    auto& second = driver
+                       .Build(R"({"position": [1, 1], "Camera": {"size": 1, "targetSize": 2,
+                                    "clearColor": "#0000ff"}})")
+                       .Require<Camera>();
+    Node& lights = root.AddChild("Lights");
+    AddBox(lights, {{0, 1}, {1, 2}}, Green);
+    auto& outside = AddBox(root, {{1, 1}, {2, 2}}, Red).GetNode().Add<VisitCounter>();
+    second.SetRoot(lights);
+
+    Mesh quad;
+    quad.AddQuad({5, 1}, {7, 3});
+    auto& shown = root.AddChild("Picture").Add<MeshRenderer>();
+    shown.SetMesh(quad);
+    shown.SetTexture(second.Target());
+    // The main camera sees both boxes and the picture; the second one only its green box, and never visits the red.
+    EXPECT_THAT(Picture(), ElementsAre("........", ".....GB.", "GR...BB.", "........"));
+    EXPECT_EQ(outside.visits, 1);
+
+    lights.SetActive(false);
+    EXPECT_THAT(Picture(), ElementsAre("........", ".....BB.", ".R...BB.", "........"));
+    lights.SetActive(true);
+    lights.Destroy();
+    driver.Step();
+    EXPECT_THAT(Picture(), ElementsAre("........", ".....BB.", ".R...BB.", "........"));
+}
+
 TEST_F(RenderTest, LinesTurnCornersWithoutGaps)
 {
     Node& node = root.AddChild("Line");

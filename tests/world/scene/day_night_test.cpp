@@ -1,0 +1,253 @@
+#include "core/camera_manager.h"
+#include "core/dispatch/event_aggregator.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "gui/view_manager.h"
+#include "model/config/system_model.h"
+#include "model/state/user_data.h"
+#include "model/world/key_object_model.h"
+#include "model/world/world_model.h"
+#include "support/game/game_driver.h"
+#include "world/constructions/light_component.h"
+#include "world/scene/global_effect_changed.h"
+#include "world/scene/light_controller.h"
+#include "world/scene/world_controller.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+WorldController& World()
+{
+    return *Views().GetSceneController<WorldController>();
+}
+
+/// How many of the world's lights burn brighter than half their opacity.
+int LitLights()
+{
+    int lit = 0;
+    for (const auto& light : World().LightController().LightComponents())
+        if (light && light->GetNode().IsActiveInHierarchy() && light->Opacity() > light->GetModel().Fade / 2)
+            ++lit;
+    return lit;
+}
+
+int AllDayLit()
+{
+    int lit = 0;
+    for (const auto& light : World().LightController().LightComponents())
+        if (dynamic_cast<const AllDayLightComponent*>(light.Get()) && light->GetNode().IsActiveInHierarchy() &&
+            light->Opacity() > 0)
+            ++lit;
+    return lit;
+}
+
+TEST(DayNight, TheResortTurnsToNightAndBackWithItsLampsAndTheInterfaceFollowing)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    GlobalEffectSystem& effects = *World().GlobalEffectSystem();
+    ASSERT_EQ(effects.EffectShown(), GlobalEffectType::Day);
+    EXPECT_TRUE(effects.Mask().IsResting());
+    const int allDay = LitLights();
+    EXPECT_GT(allDay, 0) << "the beacons burn by day";
+    EXPECT_EQ(allDay, AllDayLit());
+
+    std::vector<GlobalEffectType> told;
+    auto listener = std::make_shared<Object>();
+    EventAggregator::AddListener<GlobalEffectChanged>(
+        listener.get(), [&](const GlobalEffectChanged& event) { told.push_back(event.Type); });
+
+    // The day goes up at once, but for its tint, which rests after the 5 s of the first change.
+    game.Advance(6);
+    EventAggregator::Invoke(GlobalEffectChangeEvent{GlobalEffectType::Night});
+    EXPECT_EQ(User().userWorld.globalEffectType, GlobalEffectType::Night);
+    EXPECT_EQ(User().userWorld.globalEffectTypeVisual, GlobalEffectType::Night);
+    EXPECT_EQ(told, std::vector{GlobalEffectType::Night});
+
+    // The tint comes over 2.5 s; the lamps wait until it is down.
+    game.Advance(2);
+    EXPECT_FALSE(effects.Mask().IsResting());
+    EXPECT_EQ(LitLights(), allDay);
+    EXPECT_TRUE(Hub().CameraManager().LightCamera().IsEnabled());
+    game.Advance(5);
+    EXPECT_GT(LitLights(), 40) << "the street lamps, torches and windows light at night";
+    EXPECT_EQ(effects.StepIndex(), 2) << "the run rests on its date step";
+
+    EventAggregator::Invoke(GlobalEffectChangeEvent{GlobalEffectType::Day});
+    game.Advance(8);
+    EXPECT_TRUE(effects.Mask().IsResting());
+    EXPECT_EQ(LitLights(), allDay);
+    EXPECT_FALSE(Hub().CameraManager().LightCamera().IsEnabled()) << "by day the light pass costs nothing";
+    EXPECT_EQ(told.back(), GlobalEffectType::Day);
+}
+
+TEST(DayNight, SingleLightsSwitchAndTheirSwitchesAreStored)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    GlobalEffectSystem& effects = *World().GlobalEffectSystem();
+    const auto& lights = World().LightController().LightComponents();
+    ASSERT_FALSE(lights.empty());
+    BaseLightComponent* lamp = nullptr;
+    for (const auto& light : lights)
+        if (!light->GetModel().IsKoLight && light->GetModel().Type == "default")
+            lamp = light.Get();
+    ASSERT_NE(lamp, nullptr);
+    const std::string id = lamp->GetModel().ID;
+
+    effects.SaveGlobalEffectComponent(id, false);
+    effects.SaveGlobalEffectComponent(id, false);
+    const auto& stored = User().userWorld.GlobalEffects();
+    EXPECT_EQ(std::ranges::count(stored, id, &GlobalEffectItemData::Id), 1);
+    EXPECT_FALSE(User().userWorld.GetLightItem(id)->On);
+
+    effects.ChangeDayTime(GlobalEffectType::Night);
+    game.Advance(8);
+    EXPECT_EQ(lamp->Opacity(), 0) << "a lamp switched off stays dark at night";
+    effects.TurnById(0.2f, id, true);
+    game.Advance(0.5);
+    EXPECT_FLOAT_EQ(lamp->Opacity(), lamp->GetModel().Fade) << "a scenario lights it regardless of its switch";
+    effects.TurnById(0, "no such light", false);
+    game.Step(2);
+    EXPECT_EQ(LitLights(), AllDayLit()) << "an id that names no light switches them all, but for the all-day ones";
+}
+
+TEST(Lights, ColourTextsParseAsHtmlDoesAndAnythingElseLeavesTheTemplatesColour)
+{
+    const std::pair<const char*, std::optional<Color>> cases[] = {
+        {"#ffe7a6", Color::FromHex(0xffe7a6)},
+        {"#f00", Color{1, 0, 0, 1}},
+        {"#ff000080", Color{1, 0, 0, 128.f / 255}},
+        {"#0f08", Color{0, 1, 0, 8.f / 15}},
+        {"white", Color{1, 1, 1, 1}},
+        {"", std::nullopt},
+        {"#12345", std::nullopt},
+        {"#ggg", std::nullopt},
+        {"#+ff", std::nullopt},
+        {"amber", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ParseHtmlColor(text), expected) << text;
+}
+
+TEST(Lights, ARoomUnderARoofLightsOnlyAtNightWhileItsRoofIsOpenAndAnAllDayOneBurnsByDayUnlessSwitchedOff)
+{
+    support::GameDriver game({.prepare = [] {
+        for (const auto& building : Config().WorldModel->KeyObjects)
+            if (!building->KeyObjectUpgradeModels.empty())
+                User().userWorld.AddItem(building->ID, int(building->KeyObjectUpgradeModels.size()) - 1, 0);
+    }});
+    game.StartToHome();
+    game.Advance(6);
+    GlobalEffectSystem& effects = *World().GlobalEffectSystem();
+    BaseUnderRoofLightComponent* room = nullptr;
+    for (const auto& light : World().LightController().UnderRoofLight())
+        if (light->GetNode().IsActiveInHierarchy())
+            room = light.Get();
+    ASSERT_NE(room, nullptr) << "the last stage of a building has a lit room";
+
+    room->RoofAction(true);
+    game.Advance(0.2);
+    EXPECT_EQ(room->Opacity(), 0) << "by day the room stays dark";
+
+    effects.ChangeDayTime(GlobalEffectType::Night);
+    room->RoofAction(false);
+    game.Advance(8);
+    EXPECT_EQ(room->Opacity(), 0) << "under a closed roof the room stays dark at night";
+    room->RoofAction(true);
+    game.Advance(0.15);
+    EXPECT_FLOAT_EQ(room->Opacity(), room->GetModel().Fade);
+    room->RoofAction(false);
+    game.Advance(0.15);
+    EXPECT_EQ(room->Opacity(), 0);
+
+    // A sign of a building that burns all day.
+    BaseLightComponent* sign = nullptr;
+    for (const auto& light : World().LightController().LightComponents())
+        if (light->GetModel().IsKoLight && dynamic_cast<AllDayLightComponent*>(light.Get()) &&
+            light->GetNode().IsActiveInHierarchy())
+            sign = light.Get();
+    ASSERT_NE(sign, nullptr);
+    effects.ChangeDayTime(GlobalEffectType::Day);
+    game.Advance(8);
+    EXPECT_FLOAT_EQ(sign->Opacity(), sign->GetModel().Fade) << "switched on, it burns through the day";
+    effects.SaveGlobalEffectComponent(sign->GetModel().ID, false);
+    effects.TurnOffLight(0, nullptr);
+    game.Step();
+    EXPECT_EQ(sign->Opacity(), 0) << "switched off, the day puts it out";
+}
+
+TEST(DayNight, EveryEffectTypeRunsAndNoneFreezesTheScene)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    GlobalEffectSystem& effects = *World().GlobalEffectSystem();
+    for (const GlobalEffectType type :
+         {GlobalEffectType::Duskfall, GlobalEffectType::FogLight, GlobalEffectType::FogHard, GlobalEffectType::Day}) {
+        effects.DayTimeVisual(type, 1);
+        game.Advance(3);
+        EXPECT_EQ(effects.EffectShown(), type);
+    }
+    // None's list is empty: it runs no steps, and nothing later is shown in this scene.
+    effects.DayTimeVisual(GlobalEffectType::None, 1);
+    game.Advance(2);
+    EXPECT_EQ(effects.StepIndex(), 0);
+    effects.DayTimeVisual(GlobalEffectType::Night, 1);
+    EXPECT_EQ(effects.EffectShown(), GlobalEffectType::None);
+}
+
+TEST(DayNight, AStoredNoneStartsAsDay)
+{
+    support::GameDriver game({.prepare = [] { User().userWorld.globalEffectType = GlobalEffectType::None; }});
+    game.StartToHome();
+    EXPECT_EQ(World().GlobalEffectSystem()->EffectShown(), GlobalEffectType::Day);
+    EXPECT_EQ(User().userWorld.globalEffectType, GlobalEffectType::Day);
+    EXPECT_EQ(User().userWorld.globalEffectTypeVisual, GlobalEffectType::Day);
+}
+
+TEST(DayNight, AStoredNightGoesUpAtOnceAndItsLightPictureFollowsTheScreenAtHalfItsSize)
+{
+    support::GameDriver game({.prepare = [] { User().userWorld.globalEffectType = GlobalEffectType::Night; }});
+    game.StartToHome();
+    game.Step(3);
+    GlobalEffectSystem& effects = *World().GlobalEffectSystem();
+    EXPECT_EQ(effects.StepIndex(), 2) << "one step a frame, resting on the date step";
+    EXPECT_GT(LitLights(), 40);
+    EXPECT_EQ(effects.Mask().Tint(), (Color{0x46 / 255.f, 0x54 / 255.f, 0xa8 / 255.f, 1}));
+
+    const auto texture = effects.Mask().RenderTexture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Size(), engine::Screen::Current().Size() / 2);
+    game.Step();
+    EXPECT_EQ(effects.Mask().RenderTexture(), texture) << "an unchanged screen keeps its texture";
+    game.Resize({1000, 700});
+    EXPECT_EQ(effects.Mask().RenderTexture()->Size(), glm::ivec2(500, 350));
+    EXPECT_EQ(Hub().CameraManager().LightCamera().Target(), effects.Mask().RenderTexture());
+}
+
+TEST(DayNightScreens, TheSameViewAtDayDuskAndNight)
+{
+    // Every building at its last stage, so that its windows and signs light too.
+    support::GameDriver game({.prepare = [] {
+        for (const auto& building : Config().WorldModel->KeyObjects)
+            if (!building->KeyObjectUpgradeModels.empty())
+                User().userWorld.AddItem(building->ID, int(building->KeyObjectUpgradeModels.size()) - 1, 0);
+    }});
+    game.StartToHome();
+    WorldController& world = World();
+    world.WorldCameraController().ZoomCamera(40);
+    game.Step();
+    game.Screenshot("world_day");
+    for (const auto& [name, type] :
+         {std::pair("world_dusk", GlobalEffectType::Duskfall), {"world_night", GlobalEffectType::Night}}) {
+        world.GlobalEffectSystem()->ChangeDayTime(type);
+        game.Advance(8);
+        game.Screenshot(name);
+    }
+}
+
+} // namespace
+} // namespace game
