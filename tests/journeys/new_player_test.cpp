@@ -2,6 +2,7 @@
 #include "core/camera_manager.h"
 #include "core/game_controller.h"
 #include "engine/render/camera.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/time/wall_clock.h"
 #include "gamefield/rules/model/tutorial_data.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <set>
 
 namespace game {
@@ -30,6 +33,8 @@ constexpr int LevelsToWin = 12;
 /// Game time in which nothing has moved on: a screen that cannot be left.
 constexpr double StuckSeconds = 90;
 constexpr double LimitSeconds = 3 * 3600;
+/// Long enough for the welcome's bubble and arrow to be there.
+constexpr double TutorialWaitSeconds = 3;
 
 /// What a person taps first in a window, by the end of the button's path.
 constexpr std::string_view Preferences[] = {"/Play", "/Continue", "/Accept", "/Claim", "/Collect",
@@ -192,6 +197,69 @@ TEST(NewPlayerJourney, PlaysTheFirstDozenLevelsByPointerThroughWhateverComesUp)
     for (const Window window : player.windowsSeen)
         fmt::print(" {}", engine::EnumName(window));
     fmt::print("\n{} tutorial steps, {:.0f} minutes of play\n", player.tutorialSteps, seconds / 60);
+}
+
+/// How far above a node's top the welcome arrow's tip stops over one whole poke, in pixels, and how far its middle
+/// is then to the side of the node's.
+struct Poke {
+    float gap = std::numeric_limits<float>::max();
+    float aside = 0;
+};
+
+Poke FollowArrow(NewPlayer& player, const engine::Node& target)
+{
+    const engine::Node& arrow = player.Require("Tutorial/Pointers/ArrowContainer/Arrow");
+    Poke closest;
+    for (int frame = 0; frame < 60; ++frame) {
+        player.Advance(1.0 / 30);
+        const Rect sprite = arrow.LocalToWorld().Bounds(arrow.Require<engine::SpriteRenderer>().LocalBounds());
+        const Rect button = target.WorldRect();
+        // The arrow points down at the button from above.
+        const float gap = player.ToScreen({0, sprite.min.y}).y - player.ToScreen({0, button.max.y}).y;
+        if (gap < closest.gap)
+            closest = {gap, player.ToScreen(sprite.Center()).x - player.ToScreen(button.Center()).x};
+    }
+    return closest;
+}
+
+TEST(NewPlayerJourney, TheWelcomeArrowPokesPlayAtEveryZoomAndAfterAPan)
+{
+    NewPlayer player;
+    player.TapWhenReady("AcceptPolicys/Accept");
+    player.TapWhenReady("Cartoon/Player");
+    player.Advance(0.2);
+    player.Tap("Cartoon/Player");
+    player.StartToHome();
+    player.Advance(TutorialWaitSeconds);
+    ASSERT_TRUE(Game().TutorialController().IsTutorialActive());
+    const engine::Node& play = player.Require("PlayButton/Play");
+    auto& camera = Views().GetSceneController<WorldController>()->WorldCameraController();
+
+    const Poke landing = FollowArrow(player, play);
+    player.Screenshot("NewPlayerJourney.welcome_arrow");
+    EXPECT_FLOAT_EQ(camera.CameraZoom().Zoom(), 350);
+    EXPECT_GT(landing.gap, 0) << "the arrow stops short of the button";
+    EXPECT_LT(landing.gap, Hub().CameraManager().MainCamera().PixelSize().y / 5) << "and pokes it from close by";
+    EXPECT_NEAR(landing.aside, 0, 1);
+
+    const auto zoomTo = [&](float percent) { return [&camera, percent] { camera.ZoomCamera(percent); }; };
+    const std::pair<std::string_view, std::function<void()>> moves[] = {
+        {"closest", zoomTo(0)},
+        {"widest", zoomTo(100)},
+        {"panned", [&camera] { camera.CenterCamera(camera.Center() + Vec2{-400, 300}); }},
+    };
+    for (const auto& [name, move] : moves) {
+        const Vec2 before = Vec2(Hub().CameraManager().MainCamera().GetNode().Position());
+        const float size = Hub().CameraManager().MainCamera().Size();
+        move();
+        player.Advance(1);
+        ASSERT_TRUE(Vec2(Hub().CameraManager().MainCamera().GetNode().Position()) != before ||
+                    Hub().CameraManager().MainCamera().Size() != size)
+            << name << ": the camera did not move";
+        const Poke poke = FollowArrow(player, play);
+        EXPECT_NEAR(poke.gap, landing.gap, 1) << name;
+        EXPECT_NEAR(poke.aside, 0, 1) << name;
+    }
 }
 
 } // namespace

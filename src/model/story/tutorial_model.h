@@ -111,6 +111,9 @@ struct TutorialModel::StepHighlight {
         int offset = 0;
         Vec3 pointerOffset{0};
         Ref<Node> targetGO; ///< Set while the tutorial runs.
+        /// Set while the tutorial runs for a target on the interface: the offsets are then in the units of its
+        /// 1920x1080 layout, and follow the canvas as the camera zooms. Otherwise they are in world units.
+        bool onCanvas = false;
         Vec3 targetPosition{0};
         int additionalMovementDistance = 0;
         int additionalScaleFactor = 1;

@@ -42,14 +42,20 @@ float PointerScale()
     return MainCanvas().LocalScale().x * ScaleOnCanvas;
 }
 
+/// World units in one unit of the pointer's offsets.
+float UnitOf(const PointerConfig& config)
+{
+    return config.onCanvas ? MainCanvas().LocalScale().x : 1;
+}
+
 Vec3 PlaceOf(const PointerConfig& config, float offsetScale = 1)
 {
-    return config.GetTargetPosition() + config.pointerOffset * offsetScale;
+    return config.GetTargetPosition() + config.pointerOffset * (offsetScale * UnitOf(config));
 }
 
 TutorialPointers::HandPose PoseOf(const PointerConfig& config, float offsetScale = 1)
 {
-    return {PlaceOf(config, offsetScale), float(config.rotation), float(config.offset)};
+    return {PlaceOf(config, offsetScale), float(config.rotation), float(config.offset) * UnitOf(config)};
 }
 
 } // namespace
@@ -83,6 +89,7 @@ void TutorialPointers::Queue(Ref<Node> target, Vec3 position, const StepHighligh
             return;
         config->targetGO = target;
         config->targetPosition = position;
+        config->onCanvas = target && target->GetInParents<engine::Canvas>();
         queue.insert(priority > 0 ? queue.begin() : queue.end(), *config);
     };
     add(highlight.hand, _handConfig);
@@ -182,21 +189,23 @@ void TutorialPointers::HideHand()
 void TutorialPointers::ShowArrow(const std::vector<PointerConfig>& targets)
 {
     const PointerConfig& first = targets.front();
-    const float backOff = float(first.additionalMovementDistance) + ArrowBackOff;
+    const float unit = UnitOf(first);
+    const float offset = float(first.offset) * unit;
+    const float backOff = (float(first.additionalMovementDistance) + ArrowBackOff) * unit;
     _arrowContainer->SetActive(true);
     _arrowContainer->SetPosition(PlaceOf(first));
     _arrowContainer->SetLocalAngle(float(first.rotation));
-    _arrow->SetLocalPosition({0, -float(first.offset) - backOff, 0});
+    _arrow->SetLocalPosition({0, -offset - backOff, 0});
     _arrow->SetLocalScale(PointerScale());
 
     _arrowAnimation.Kill();
     _arrowAnimation = engine::Sequence(this);
     if (targets.size() == 1) {
-        AppendPoke(float(first.offset), backOff, ArrowSquash * float(first.additionalScaleFactor));
+        AppendPoke(offset, backOff, ArrowSquash * float(first.additionalScaleFactor));
     } else {
         for (std::size_t i = 1; i <= targets.size(); ++i) {
             const PointerConfig& next = targets[i % targets.size()];
-            AppendPoke(float(next.offset), ArrowBackOff, ArrowSquash);
+            AppendPoke(float(next.offset) * UnitOf(next), ArrowBackOff * UnitOf(next), ArrowSquash);
             _arrowAnimation.Append(tween::Jump(_arrowContainer, PlaceOf(next), ArrowJumpHeight, ArrowMoveSeconds))
                 .Join(tween::Rotate(_arrowContainer, float(next.rotation), ArrowMoveSeconds));
         }
