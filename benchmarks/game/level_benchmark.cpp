@@ -1,3 +1,4 @@
+#include "../common/frame_figures.h"
 #include "engine/render/render_system.h"
 #include "support/autoplay/level_files.h"
 #include "support/game/level_driver.h"
@@ -30,18 +31,6 @@ std::shared_ptr<LevelData> CascadeLevel()
         "cascade");
 }
 
-double ThreadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-double RealMilliseconds()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 /// The whole frame at 1280x720, up to its last pixel, as the game's loop draws it. Of each frame in which the board
 /// moves, both the main thread's time (the update and every drawing call, but none of the waiting for the rasteriser's
 /// own threads, which costs it nothing) and the time that passed are kept. A new move is made whenever the board has
@@ -53,29 +42,17 @@ void Cascade(benchmark::State& state)
     RenderSystem::Current().DrawFrame();
     RenderSystem::Current().Finish();
 
-    std::vector<double> cpuTimes;
-    std::vector<double> realTimes;
-    int drawCalls = 0;
-    int triangles = 0;
+    bench::FrameFigures figures;
     for (auto _ : state) {
         if (game.Logic().isResting())
             game.MakeMove();
-        const double cpuStart = ThreadMilliseconds();
-        const double realStart = RealMilliseconds();
-        game.Step();
-        RenderSystem::Current().DrawFrame();
-        RenderSystem::Current().Finish();
-        cpuTimes.push_back(ThreadMilliseconds() - cpuStart);
-        realTimes.push_back(RealMilliseconds() - realStart);
-        drawCalls = std::max(drawCalls, RenderSystem::Current().LastFrame().drawCalls);
-        triangles = std::max(triangles, RenderSystem::Current().LastFrame().triangles);
+        figures.Time([&] {
+            game.Step();
+            RenderSystem::Current().DrawFrame();
+            RenderSystem::Current().Finish();
+        });
     }
-    std::ranges::sort(cpuTimes);
-    std::ranges::sort(realTimes);
-    state.counters["level_frame_cpu_p99_ms"] = cpuTimes[cpuTimes.size() * 99 / 100];
-    state.counters["level_frame_ms"] = realTimes[realTimes.size() / 2];
-    state.counters["level_draw_calls"] = drawCalls;
-    state.counters["level_triangles"] = triangles;
+    figures.Report(state, "level");
 }
 BENCHMARK(Cascade)->Iterations(2000);
 

@@ -1,3 +1,4 @@
+#include "../common/frame_figures.h"
 #include "core/camera_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -24,17 +25,8 @@ namespace {
 
 using engine::RenderSystem;
 
-double ThreadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-double RealMilliseconds()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using bench::RealMilliseconds;
+using bench::ThreadMilliseconds;
 
 /// The shipped world, or, in a checkout whose world files are still empty, an island of its size made of its art.
 support::GameOptions ShippedWorld()
@@ -91,25 +83,10 @@ void WorldFrame(benchmark::State& state)
 {
     WideWorld world;
     world.Frame();
-    std::vector<double> cpuTimes;
-    std::vector<double> realTimes;
-    int drawCalls = 0;
-    int triangles = 0;
-    for (auto _ : state) {
-        const double cpuStart = ThreadMilliseconds();
-        const double realStart = RealMilliseconds();
-        world.Frame();
-        cpuTimes.push_back(ThreadMilliseconds() - cpuStart);
-        realTimes.push_back(RealMilliseconds() - realStart);
-        drawCalls = std::max(drawCalls, RenderSystem::Current().LastFrame().drawCalls);
-        triangles = std::max(triangles, RenderSystem::Current().LastFrame().triangles);
-    }
-    std::ranges::sort(cpuTimes);
-    std::ranges::sort(realTimes);
-    state.counters["world_frame_cpu_p99_ms"] = cpuTimes[cpuTimes.size() * 99 / 100];
-    state.counters["world_frame_ms"] = realTimes[realTimes.size() / 2];
-    state.counters["world_draw_calls"] = drawCalls;
-    state.counters["world_triangles"] = triangles;
+    bench::FrameFigures figures;
+    for (auto _ : state)
+        figures.Time([&] { world.Frame(); });
+    figures.Report(state, "world");
 }
 BENCHMARK(WorldFrame)->Iterations(1200);
 

@@ -82,12 +82,7 @@ TEST(BuildingUpgrade, ALevelStartedWhileTheCafeRisesFindsItFinishedOnReturn)
     player.EnterLevel();
     EXPECT_EQ(calls, 1) << "hiding the world ends the upgrade";
 
-    player.ArrangeEnd(true);
-    player.MakeMove();
-    player.WaitUntil([] { return Views().IsShowing(Window::CompletedLevelMagicTime); }, 120);
-    player.Advance(1);
-    player.Tap("CompletedLevelMagicTime");
-    player.WaitForScene(Scene::World);
+    player.WinAndReturnToWorld();
     player.Advance(1);
 
     const Building& cafe =

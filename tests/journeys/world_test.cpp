@@ -156,12 +156,7 @@ TEST(WorldRoundTrip, ALevelLeavesTheObjectsTheCameraAndTheMusicAsThePlayerLeftTh
     ASSERT_EQ(music.size(), 1u) << "the world plays one tune";
 
     player.EnterLevel();
-    player.ArrangeEnd(true);
-    player.MakeMove();
-    player.WaitUntil([] { return Views().IsShowing(Window::CompletedLevelMagicTime); }, 120);
-    player.Advance(1);
-    player.Tap("CompletedLevelMagicTime");
-    player.WaitForScene(Scene::World);
+    player.WinAndReturnToWorld();
 
     EXPECT_EQ(CameraPosition(), position);
     EXPECT_FLOAT_EQ(Zoom(), zoom);

@@ -109,6 +109,17 @@ const WorldEditorBrush* TileController::GetBrush(const std::string& spriteName)
     return nullptr;
 }
 
+void TileController::LayTile(TileObject& tile, std::shared_ptr<const TileModel> tileModel, engine::SpritePtr sprite,
+                             const WorldEditorBrush* brush)
+{
+    TileLoaded(tile, {tileModel->Position, 0}, tileModel->IndexSource, brush);
+    tile.SetEven(tileModel->Even);
+    tile.SetIndexSource(tileModel->IndexSource);
+    tile.updateView(std::move(sprite));
+    tile.TileModel = std::move(tileModel);
+    _kept->BrushesHash[&tile] = brush;
+}
+
 void TileController::ApplyTile(std::shared_ptr<const TileModel> tileModel)
 {
     engine::SpritePtr sprite = GetSprite(tileModel->Name);
@@ -118,12 +129,7 @@ void TileController::ApplyTile(std::shared_ptr<const TileModel> tileModel)
 
     auto& tile = _worldController.WorldObjectController().InstantiatePrefab<TileObject>(WORLD_OBJECT::TileObject,
                                                                                         *_tilesContainer);
-    TileLoaded(tile, {tileModel->Position, 0}, tileModel->IndexSource, brush);
-    tile.SetEven(tileModel->Even);
-    tile.SetIndexSource(tileModel->IndexSource);
-    tile.updateView(std::move(sprite));
-    tile.TileModel = tileModel;
-    _kept->BrushesHash[&tile] = brush;
+    LayTile(tile, tileModel, std::move(sprite), brush);
 
     updateBorders(tileModel->IndexSource);
     UpdateNeightsBorders(tileModel->IndexSource, tileModel->Even);
@@ -157,12 +163,7 @@ void TileController::ApplyTileUpgrade(std::shared_ptr<UpgradeTileModel> tileMode
         upgradeTile.Init(tileModel);
         if (look)
             look->AddUpgradeTile(upgradeTile);
-        TileLoaded(tile, {tileModel->Position, 0}, tileModel->IndexSource, brush);
-        tile.SetEven(tileModel->Even);
-        tile.SetIndexSource(tileModel->IndexSource);
-        tile.updateView(std::move(sprite));
-        tile.TileModel = tileModel;
-        _kept->BrushesHash[&tile] = brush;
+        LayTile(tile, tileModel, std::move(sprite), brush);
     }
     updateBorders(tileModel->IndexSource);
     UpdateNeightsBorders(tileModel->IndexSource, tileModel->Even);

@@ -60,6 +60,9 @@ public:
 
 private:
     void TileLoaded(TileObject& tile, Vec3 targetPosition, Vec2 index, const WorldEditorBrush* brush);
+    /// Places a new tile at its model's cell with its picture and brush.
+    void LayTile(TileObject& tile, std::shared_ptr<const TileModel> tileModel, engine::SpritePtr sprite,
+                 const WorldEditorBrush* brush);
     void CreateBorders(Vec3 targetPosition, Vec2 index);
     void updateBorders(Vec2 position);
     void UpdateNeightsBorders(Vec2 indexSource, bool even);

@@ -129,4 +129,14 @@ void LevelDriver::ArrangeEnd(bool win)
         Level().SetMovesCount(1);
 }
 
+void LevelDriver::WinAndReturnToWorld(Where where)
+{
+    ArrangeEnd(true);
+    MakeMove(where);
+    WaitUntil([] { return Views().IsShowing(Window::CompletedLevelMagicTime); }, 120, where);
+    Advance(1);
+    Tap("CompletedLevelMagicTime", where);
+    WaitForScene(game::Scene::World, where);
+}
+
 } // namespace support

@@ -46,6 +46,8 @@ public:
     void MakeMoveOrFollow(Where where = Where::current());
     /// Makes the next move the last: with `win` the goals are met already, and without they cannot be.
     void ArrangeEnd(bool win);
+    /// Wins the level with its next move, and taps through the win back to the world.
+    void WinAndReturnToWorld(Where where = Where::current());
 
 private:
     game::LevelData::END_RESON Outcome();

@@ -94,12 +94,7 @@ TEST(LockZones, TheCountsOfSharedTilesOutlastALevel)
 {
     LevelPlayer player;
     player.EnterLevel();
-    player.ArrangeEnd(true);
-    player.MakeMove();
-    player.WaitUntil([] { return Views().IsShowing(Window::CompletedLevelMagicTime); }, 120);
-    player.Advance(1);
-    player.Tap("CompletedLevelMagicTime");
-    player.WaitForScene(Scene::World);
+    player.WinAndReturnToWorld();
 
     Open(Cove);
     EXPECT_TRUE(IsGrey(SharedTile)) << "the woods, kept through the level, still hold it";
