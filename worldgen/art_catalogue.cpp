@@ -45,6 +45,12 @@ void ArtAnimation::Describe(Fields<ArtAnimation>& fields)
     fields.Add("delay", &ArtAnimation::delay);
 }
 
+void ArtSkeletal::Describe(Fields<ArtSkeletal>& fields)
+{
+    fields.Required("clips", &ArtSkeletal::clips);
+    fields.Add("clip", &ArtSkeletal::clip);
+}
+
 void ArtPart::Describe(Fields<ArtPart>& fields)
 {
     fields.Required("sprite", &ArtPart::sprite);
@@ -52,6 +58,7 @@ void ArtPart::Describe(Fields<ArtPart>& fields)
     fields.Add("layer", &ArtPart::layer);
     fields.Add("arise", &ArtPart::arise);
     fields.Add("disappear", &ArtPart::disappear);
+    fields.Add("skeletal", &ArtPart::skeletal);
 }
 
 void ArtLook::Describe(Fields<ArtLook>& fields)

@@ -61,6 +61,14 @@ struct ArtAnimation {
     float delay = 0;
 };
 
+/// A part that arises by a clip of its own while its stage rises: a clip set whose figure draws the part, and the clip.
+struct ArtSkeletal {
+    static void Describe(Fields<ArtSkeletal>& fields);
+
+    std::string clips;
+    std::string clip = "Arise";
+};
+
 /// One picture of a look, placed in world units from the centre of its building's anchor tile.
 struct ArtPart {
     static void Describe(Fields<ArtPart>& fields);
@@ -70,6 +78,8 @@ struct ArtPart {
     OBJECT_TYPE layer = OBJECT_TYPE::SORT;
     std::optional<ArtAnimation> arise;
     std::optional<ArtAnimation> disappear;
+    /// In place of the arise's preset; its delay stays.
+    std::optional<ArtSkeletal> skeletal;
 };
 
 /// A look of a stage: parts for a building, a ground for a tile building.

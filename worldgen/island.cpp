@@ -483,6 +483,15 @@ private:
             model->NeedCollider = part.layer == OBJECT_TYPE::SORT;
             if (part.arise)
                 model->AnimationUpgradeModels.push_back(AnimationOf(*part.arise));
+            if (part.skeletal) {
+                if (model->AnimationUpgradeModels.empty())
+                    model->AnimationUpgradeModels.push_back(std::make_shared<AnimationUpgradeModel>());
+                AnimationUpgradeModel& arise = *model->AnimationUpgradeModels.front();
+                arise.AnimationId = "Skeletal";
+                arise.AnimationName = part.skeletal->clips;
+                arise.AnimationClip = part.skeletal->clip;
+                arise.Scale = {1, 1};
+            }
             if (part.disappear)
                 model->DisappearingAnimationUpgradeModels.push_back(AnimationOf(*part.disappear));
             look.UpgradeComponentModels.push_back(model);

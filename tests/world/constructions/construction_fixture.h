@@ -179,6 +179,7 @@ protected:
         "UnderUpgradePartComponent": "WorldUnderUpgradePartComponent",
         "AboveUpgradePartComponent": "WorldAboveUpgradePartComponent",
         "UnderWaterUpgradePartComponent": "WorldUnderWaterUpgradePartComponent",
+        "SkeletalUpgradeComponent": "WorldSkeletalUpgradeComponent",
         "UpgradeEffectComponent": "WorldUpgradeEffectComponent"}}})")
                                                     .Require<WorldObjectController>();
     std::vector<std::string> laidTiles;
