@@ -5,6 +5,7 @@
 #include "model/world/key_object_model.h"
 #include "world/scene/assets_controller.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ namespace game {
 
 class AnimationObjectComponent;
 class Building;
+class FlareAnimation;
 
 /// One piece of a building's look: a sprite with its model, its place and its tap area. It takes its sprite from the
 /// world's sprite cache and gives it back exactly once: when it is unloaded, handed on for a later release, or
@@ -61,6 +63,13 @@ public:
     /// A tap area the size of the sprite, known to the building.
     void AddCollider();
 
+    /// The gleam that sweeps across it as it arrives; none for a part that does not gleam.
+    void SetFlare(FlareAnimation& flare);
+    FlareAnimation* Flare() const { return _flare.Get(); }
+    /// After `delay` seconds, sweeps the gleam across its sprite, and calls `callback` when it has crossed. False, and
+    /// no call, for a part without one.
+    bool PlayFlareAnimation(float delay, std::function<void()> callback);
+
 private:
     void OnDestroyed() override;
     void Request();
@@ -75,6 +84,7 @@ private:
     Vec2 _position{0};
     Vec2 _indexSource{0};
     Ref<SpriteRenderer> _currentSpriteRender;
+    Ref<FlareAnimation> _flare;
     bool _isLoaded = false;
     /// A request has gone to the cache and not been answered yet.
     bool _requested = false;

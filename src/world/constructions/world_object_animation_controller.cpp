@@ -36,13 +36,14 @@ AnimatedPiece GroupPiece(AnimationGroupComponent& group)
     return piece;
 }
 
-AnimatedPiece PartPiece(const UpgradePartComponent& part)
+AnimatedPiece PartPiece(UpgradePartComponent& part)
 {
     const auto& model = part.UpgradeComponentModel();
     AnimatedPiece piece{.transform = part.AnimationObject()->GetNode(),
                         .arise = &model->AnimationUpgradeModels,
                         .disappear = &model->DisappearingAnimationUpgradeModels,
-                        .component = model};
+                        .component = model,
+                        .part = part};
     if (SpriteRenderer* renderer = part.CurrentSpriteRenderer())
         piece.renderers.emplace_back(renderer);
     return piece;
@@ -53,7 +54,7 @@ std::vector<AnimatedPiece> PiecesOf(const UpgradeVisualComponent& visual, bool d
     std::vector<AnimatedPiece> pieces;
     const auto groups = visual.AnimationGroupComponents();
     if (const auto first = std::ranges::find(groups, 0, &AnimationGroupComponent::Index); first != groups.end())
-        for (const UpgradePartComponent* part : (*first)->UpgradePartComponents())
+        for (UpgradePartComponent* part : (*first)->UpgradePartComponents())
             if (part->UpgradeComponentModel() && part->AnimationObject() &&
                 (!disappear || !part->UpgradeComponentModel()->DisappearingAnimationUpgradeModels.empty()))
                 pieces.push_back(PartPiece(*part));
@@ -160,14 +161,22 @@ void WorldObjectAnimationController::Play(const std::vector<AnimatedPiece>& piec
     for (const AnimatedPiece& piece : pieces) {
         if (!piece.transform)
             continue;
-        for (const auto& model : disappear ? *piece.disappear : *piece.arise) {
+        const auto& models = disappear ? *piece.disappear : *piece.arise;
+        for (const auto& model : models) {
             const auto preset = _presets->GetAnimationPreset(model->AnimationId);
             if (!preset) {
                 Log::Error("there is no animation preset {}", model->AnimationId);
                 continue;
             }
-            // The parts have no skeletal animation or flare sweep of their own to play yet: such a model has ended.
-            if (preset->Id == "Skeletal" || preset->Id == "Flare")
+            // A part's gleam sweeps from the start of its arise, and is waited for. One that has no gleam has ended.
+            if (preset->Id == "Flare" && !disappear) {
+                run->Expect();
+                if (!piece.part || !piece.part->PlayFlareAnimation(models.front()->Delay, [run] { run->Notice(); }))
+                    run->Notice();
+                continue;
+            }
+            // The parts have no skeletal animation of their own to play yet: such a model has ended.
+            if (preset->Id == "Skeletal")
                 continue;
             PlayPreset(piece, *preset, model->Delay, disappear, run);
         }

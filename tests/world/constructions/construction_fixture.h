@@ -179,7 +179,8 @@ protected:
         "UnderUpgradePartComponent": "WorldUnderUpgradePartComponent",
         "AboveUpgradePartComponent": "WorldAboveUpgradePartComponent",
         "UnderWaterUpgradePartComponent": "WorldUnderWaterUpgradePartComponent",
-        "UpgradeEffectComponent": "WorldUpgradeEffectComponent"}}})")
+        "UpgradeEffectComponent": "WorldUpgradeEffectComponent",
+        "FlareUpgradeComponent": "WorldFlareUpgradeComponent"}}})")
                                                     .Require<WorldObjectController>();
     std::vector<std::string> laidTiles;
 };
