@@ -426,7 +426,7 @@ private:
                 if (model.KeyObjectType == KeyObjectType::Tile)
                     LayTiles(*look, looks[l], placed.cells);
                 else
-                    AddParts(*look, looks[l]);
+                    AddParts(*look, looks[l], s > 0);
                 if (!lightIds.empty())
                     look->UpgradeLightModelsIds = lightIds;
                 stage->UpgradeVisualModels.push_back(look);
@@ -435,6 +435,7 @@ private:
                 ChooseIcons(*stage, looks);
             model.KeyObjectUpgradeModels.push_back(stage);
         }
+
         // The building as a whole is drawn by the first upright part of its last stage, not by what sets a look apart.
         if (!art.stages.empty() && model.KeyObjectType == KeyObjectType::Object) {
             const auto& parts = art.stages.back().looks.at(0).parts;
@@ -466,8 +467,12 @@ private:
         }
     }
 
-    void AddParts(UpgradeVisualModel& look, const ArtLook& art)
+    /// A stage that a building reaches by an upgrade shows it with a gleam across its first upright part as it lands.
+    void AddParts(UpgradeVisualModel& look, const ArtLook& art, bool upgraded)
     {
+        const auto upright =
+            std::ranges::find_if(art.parts, [](const ArtPart& part) { return part.layer == OBJECT_TYPE::SORT; });
+        const std::size_t gleaming = upgraded ? std::size_t(upright - art.parts.begin()) : art.parts.size();
         for (std::size_t p = 0; p < art.parts.size(); ++p) {
             const ArtPart& part = art.parts[p];
             auto model = std::make_shared<UpgradeComponentModel>();
@@ -479,6 +484,8 @@ private:
             model->NeedCollider = part.layer == OBJECT_TYPE::SORT;
             if (part.arise)
                 model->AnimationUpgradeModels.push_back(AnimationOf(*part.arise));
+            if (p == gleaming)
+                model->AnimationUpgradeModels.push_back(AnimationOf({.preset = "Flare"}));
             if (part.disappear)
                 model->DisappearingAnimationUpgradeModels.push_back(AnimationOf(*part.disappear));
             look.UpgradeComponentModels.push_back(model);
