@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/vocabulary.h"
-#include "engine/scene/component.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/component.h"
 #include "engine/tween/curve.h"
 
 #include <functional>

@@ -320,6 +320,10 @@ Task<> MapUpgradeController::ChangeVisual(Building& construction, const UpgradeV
         Log::Error("{} shows no stage to change the look of", construction.Name());
         return {};
     }
+    // The look that is left keeps no highlight.
+    _animationController.StopAnimation();
+    if (UpgradeVisualComponent* shown = upgrade->CurrentUpgradeVisual())
+        shown->SetDefaultMaterials();
     // A first placing shows the look at once, as any other change does. The visual builder shows it, so that a tile
     // building lays that look's tiles again.
     if (_keyObjectController || Views().GetSceneController<WorldController>())

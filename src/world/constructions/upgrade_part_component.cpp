@@ -39,6 +39,7 @@ void UpgradePartComponent::Init(std::shared_ptr<game::UpgradeComponentModel> upg
     if (_spriteRenderers.empty() || !_spriteRenderers.front())
         return;
     _currentSpriteRender = _spriteRenderers.front();
+    _defaultMaterial = _currentSpriteRender->GetMaterial();
     _currentSpriteRender->SetSortingOrder(_upgradeComponentModel->SortLayer);
     if (AssetsController::Instance().GetSprite(_spriteName))
         Request();
@@ -112,6 +113,12 @@ void UpgradePartComponent::SetUpgradeMode()
     Color color = _currentSpriteRender->GetColor();
     color.a = 0;
     _currentSpriteRender->SetColor(color);
+}
+
+void UpgradePartComponent::SetDefaultMaterial()
+{
+    if (_currentSpriteRender)
+        _currentSpriteRender->SetMaterial(_defaultMaterial);
 }
 
 void UpgradePartComponent::SetFlare(FlareAnimation& flare)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "model/config/expansions_model.h"
 #include "model/world/key_object_model.h"
@@ -60,6 +61,8 @@ public:
     void SetNewPosition(Vec3 pivot, Vec3 need);
     void UpdateView(game::SpriteModel spriteModel);
     void ChangeColor(Color color);
+    /// Gives its sprite back the material it was made with, after a highlight.
+    void SetDefaultMaterial();
     /// A tap area the size of the sprite, known to the building.
     void AddCollider();
 
@@ -85,6 +88,7 @@ private:
     Vec2 _indexSource{0};
     Ref<SpriteRenderer> _currentSpriteRender;
     Ref<FlareAnimation> _flare;
+    std::shared_ptr<engine::Material> _defaultMaterial;
     bool _isLoaded = false;
     /// A request has gone to the cache and not been answered yet.
     bool _requested = false;

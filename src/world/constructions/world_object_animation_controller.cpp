@@ -1,8 +1,10 @@
 #include "world/constructions/world_object_animation_controller.h"
 
 #include "core/hub.h"
+#include "engine/assets/assets.h"
 #include "engine/json/fields.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "model/config/system_model.h"
@@ -23,6 +25,9 @@ constexpr float SwellBy = 0.1f;
 /// The bounce of a part that a stage brings in its final form.
 constexpr float BounceBy = 0.05f;
 constexpr float BounceSeconds = 0.2f;
+
+/// The material of a construction picked out on the map.
+constexpr std::string_view FlashMaterial = "flash";
 
 /// A group's parts move as one piece, so it fades all of their sprites.
 AnimatedPiece GroupPiece(AnimationGroupComponent& group)
@@ -280,11 +285,44 @@ void WorldObjectAnimationController::Animate(const Building& construction, World
     if (!visual)
         return;
     const WorldObjectAnimationCondition chosen = condition.value_or(_config.GetAnimationCondition(animateType));
+    if (chosen.WorldObjectAnimateType == WorldObjectAnimateType::Flash)
+        return Flash(GetAnimationsObjects(*visual), chosen);
     if (chosen.WorldObjectAnimateType != WorldObjectAnimateType::ScaleDown &&
         chosen.WorldObjectAnimateType != WorldObjectAnimateType::ScaleUp)
         return;
     for (Node* piece : AnimatedPieces(*visual))
         Scale(*piece, chosen);
+}
+
+void WorldObjectAnimationController::Flash(const std::vector<AnimatedPiece>& pieces,
+                                           const WorldObjectAnimationCondition& condition)
+{
+    std::vector<Ref<SpriteRenderer>> renderers;
+    for (const AnimatedPiece& piece : pieces)
+        if (piece.transform)
+            for (const Ref<SpriteRenderer>& renderer : piece.renderers)
+                if (renderer)
+                    renderers.push_back(renderer);
+    if (renderers.empty())
+        return;
+    const auto material = engine::Assets::Current().GetMaterial(FlashMaterial)->Clone();
+    material->SetFloat("_FlashPower", condition.StartValue.x);
+    for (const Ref<SpriteRenderer>& renderer : renderers)
+        renderer->SetMaterial(material);
+    // Up and back down, for as long as the construction is picked out.
+    const engine::Sequence loop = engine::Sequence(this)
+                                      .Append(engine::tween::MaterialFloat(this, material, "_FlashPower",
+                                                                           condition.EndValue.x, condition.EndTime))
+                                      .Append(engine::tween::MaterialFloat(
+                                          this, material, "_FlashPower", condition.StartValue.x, condition.StartTime));
+    loop.Loops(engine::Tween::Forever);
+    _flashSequences.push_back(loop);
+}
+
+void WorldObjectAnimationController::StopAnimation()
+{
+    for (const engine::Sequence& flash : std::exchange(_flashSequences, {}))
+        flash.Kill();
 }
 
 void WorldObjectAnimationController::Scale(Node& piece, const WorldObjectAnimationCondition& condition)

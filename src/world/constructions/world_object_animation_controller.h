@@ -101,6 +101,10 @@ public:
     /// Whether a scale feedback is still playing.
     bool IsBusy();
 
+    /// Ends every highlight's loop where it stands. The sprites keep the highlight's material until their look's
+    /// `SetDefaultMaterials`.
+    void StopAnimation();
+
 private:
     struct Run;
 
@@ -111,10 +115,13 @@ private:
     std::vector<std::pair<engine::Tween, bool>> StepTweens(const AnimatedPiece& piece,
                                                            const WorldObjectAnimationStep& step);
     void Scale(Node& piece, const WorldObjectAnimationCondition& condition);
+    /// The looping highlight of a construction's pieces, which share one copy of the flash material.
+    void Flash(const std::vector<AnimatedPiece>& pieces, const WorldObjectAnimationCondition& condition);
 
     WorldObjectAnimationConfig _config;
     const AnimationPresetModel* _presets;
     std::vector<engine::Sequence> _sequences;
+    std::vector<engine::Sequence> _flashSequences;
 };
 
 } // namespace game
