@@ -556,9 +556,12 @@ private:
                     GroundAt(cell) = Ground::Garden;
     }
 
+    /// The open sea has no tiles: the water under the world shows there, moving.
     void TileTheGround()
     {
         ForEachPoint([&](LatticePoint point) {
+            if (GroundAt(point) == Ground::Sea)
+                return;
             const Cell cell = CellOf(point);
             auto tile = std::make_shared<TileModel>();
             tile->Position = cell.Position();
