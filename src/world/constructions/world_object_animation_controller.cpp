@@ -1,16 +1,19 @@
 #include "world/constructions/world_object_animation_controller.h"
 
 #include "core/hub.h"
+#include "core/resources/resource_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/json/fields.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
+#include "engine/time/scheduler.h"
 #include "engine/tween/tweens.h"
 #include "model/config/system_model.h"
 #include "model/world/animation_preset_model.h"
 #include "world/constructions/animation_group_component.h"
 #include "world/constructions/building.h"
+#include "world/constructions/dissolve_animation.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
@@ -28,6 +31,9 @@ constexpr float BounceSeconds = 0.2f;
 
 /// The material of a construction picked out on the map.
 constexpr std::string_view FlashMaterial = "flash";
+/// The material of a part that turns from one sprite into another, and the time it is given.
+constexpr std::string_view DissolveMaterial = "dissolve";
+constexpr float DissolveTime = 10;
 
 /// A group's parts move as one piece, so it fades all of their sprites.
 AnimatedPiece GroupPiece(AnimationGroupComponent& group)
@@ -204,6 +210,13 @@ void WorldObjectAnimationController::PlayPreset(const AnimatedPiece& piece, cons
 
     for (const auto& step : preset.steps) {
         run->Expect();
+        if (step->Type == "Clear") {
+            // Its notice comes when the dissolve ends; one that cannot start has ended.
+            if (!Clear(piece, static_cast<const VectorAnimationStep&>(*step), delay + step->Delay,
+                       [run] { run->Notice(); }))
+                run->Notice();
+            continue;
+        }
         const auto tweens = StepTweens(piece, *step);
         // A step that moves nothing has ended, or its construction would wait for it for ever.
         if (tweens.empty()) {
@@ -255,6 +268,31 @@ WorldObjectAnimationController::StepTweens(const AnimatedPiece& piece, const Wor
     }
     // A bounce shows nothing, and a clear step's dissolve comes with the dissolving of parts.
     return tweens;
+}
+
+bool WorldObjectAnimationController::Clear(const AnimatedPiece& piece, const VectorAnimationStep& step, float delay,
+                                           std::function<void()> callback)
+{
+    const Ref<SpriteRenderer> renderer = piece.renderers.empty() ? nullptr : piece.renderers.front();
+    DissolveAnimation* dissolve = piece.transform ? piece.transform->GetInChildren<DissolveAnimation>() : nullptr;
+    const std::string target = piece.arise && !piece.arise->empty() ? piece.arise->front()->AnimationName : "";
+    if (!renderer || !renderer->GetSprite() || !dissolve || target.empty())
+        return false;
+    const engine::SpritePtr sprite = Resources().GetSpriteByName(target);
+    if (!sprite) {
+        Log::Error("{} cannot dissolve into the sprite {}, which is not there", piece.transform->Name(), target);
+        return false;
+    }
+    const Ref<DissolveAnimation> part = *dissolve;
+    engine::After(this, delay, [renderer, part, sprite, direction = step.End, callback = std::move(callback)] {
+        if (!renderer || !part)
+            return callback();
+        const std::string old = renderer->GetSprite() ? renderer->GetSprite()->name : std::string();
+        renderer->SetSprite(sprite);
+        part->Callback.push_back(callback);
+        part->Init(engine::Assets::Current().GetMaterial(DissolveMaterial), old, DissolveTime, {direction, 0});
+    });
+    return true;
 }
 
 void WorldObjectAnimationController::Bounce(Node& piece)

@@ -17,6 +17,7 @@ class UpgradeVisualComponent;
 struct AnimationPreset;
 struct AnimationPresetModel;
 struct AnimationUpgradeModel;
+struct VectorAnimationStep;
 struct UpgradeComponentModel;
 struct WorldObjectAnimationStep;
 
@@ -115,6 +116,9 @@ private:
     std::vector<std::pair<engine::Tween, bool>> StepTweens(const AnimatedPiece& piece,
                                                            const WorldObjectAnimationStep& step);
     void Scale(Node& piece, const WorldObjectAnimationCondition& condition);
+    /// After `delay`, dissolves the piece's sprite into the one its first arise names; false when it cannot.
+    bool Clear(const AnimatedPiece& piece, const VectorAnimationStep& step, float delay,
+               std::function<void()> callback);
     /// The looping highlight of a construction's pieces, which share one copy of the flash material.
     void Flash(const std::vector<AnimatedPiece>& pieces, const WorldObjectAnimationCondition& condition);
 

@@ -1,6 +1,7 @@
 #include "construction_fixture.h"
 #include "engine/assets/assets.h"
 #include "engine/render/material.h"
+#include "world/constructions/dissolve_animation.h"
 #include "world/constructions/flare_animation.h"
 #include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/world_object_animation_controller.h"
@@ -54,6 +55,54 @@ TEST_F(Flare, ACurveThatStartsAtNothingStillEnds)
     flare.PlayAnimation();
     driver.Advance(1 / FlareAnimation::MinSpeed + 0.1);
     EXPECT_EQ(ends, 1);
+}
+
+/// A part that shows the whale, and turns into it from the turtle.
+struct Dissolve : ConstructionFixture {
+    Dissolve()
+    {
+        resources->names = {"statue_turtle", "statue_whale"};
+        renderer.SetSprite(engine::Assets::Current().GetSprite("statue_whale"));
+        dissolve.Callback.push_back([this] { ++ends; });
+    }
+
+    float Front() const { return renderer.GetMaterial()->GetFloat("_DissolveScale"); }
+
+    Node& part = driver.Build(R"({"SpriteRenderer": {}, "DissolveAnimation": {}})");
+    SpriteRenderer& renderer = part.Require<SpriteRenderer>();
+    DissolveAnimation& dissolve = part.Require<DissolveAnimation>();
+    const std::shared_ptr<engine::Material> material = engine::Assets::Current().GetMaterial("dissolve");
+    int ends = 0;
+};
+
+TEST_F(Dissolve, TheFrontCrossesByTheTimeThatPassesAndTheOldSpriteComesFromItsOwnTexture)
+{
+    dissolve.Init(material, "statue_turtle", 10, {0, 1, 0});
+    const auto used = renderer.GetMaterial();
+    ASSERT_NE(used, material) << "each part dissolves with a copy of its own";
+    EXPECT_EQ(used->GetVector("_DissolveEnd"), engine::Vec4(0, 1, 0, 0));
+    const Rect old = engine::Assets::Current().GetSprite("statue_turtle")->Uv();
+    EXPECT_EQ(used->GetVector("_OldRect"), engine::Vec4(old.min, old.Size()));
+
+    const float seconds = 10 * DissolveAnimation::SecondsPerTime;
+    driver.Advance(seconds / 2, 1.0 / 30);
+    EXPECT_NEAR(used->GetFloat("_DissolveScale"), 0.5f, 0.06f) << "at 30 frames a second as at 60";
+    EXPECT_EQ(ends, 0);
+    driver.Advance(seconds / 2 + 0.1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(used->GetFloat("_DissolveScale"), 1);
+    EXPECT_EQ(renderer.GetMaterial(), nullptr) << "the part is drawn as it was made once it has turned";
+}
+
+TEST_F(Dissolve, ADissolveThatCannotStartEndsAtOnce)
+{
+    dissolve.Init(material, "statue_turtle", 10, {0.5f, 0.5f, 0});
+    EXPECT_EQ(ends, 1) << "a direction that is neither across nor up";
+    driver.Errors().Expect("cannot dissolve from the sprite statue_missing");
+    dissolve.Init(material, "statue_missing", 10, {1, 0, 0});
+    EXPECT_EQ(ends, 2);
+    driver.Advance(2);
+    EXPECT_EQ(ends, 2);
 }
 
 } // namespace
