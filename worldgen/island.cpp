@@ -426,7 +426,7 @@ private:
                 if (model.KeyObjectType == KeyObjectType::Tile)
                     LayTiles(*look, looks[l], placed.cells);
                 else
-                    AddParts(*look, looks[l], art.stages[s].effects);
+                    AddParts(*look, looks[l], art.stages[s].effects, s > 0);
                 AddEffects(*look, art.stages[s].effects, EffectsOrigin(placed));
                 if (!lightIds.empty())
                     look->UpgradeLightModelsIds = lightIds;
@@ -436,6 +436,7 @@ private:
                 ChooseIcons(*stage, looks);
             model.KeyObjectUpgradeModels.push_back(stage);
         }
+
         // The building as a whole is drawn by the first upright part of its last stage, not by what sets a look apart.
         if (!art.stages.empty() && model.KeyObjectType == KeyObjectType::Object) {
             const auto& parts = art.stages.back().looks.at(0).parts;
@@ -467,8 +468,12 @@ private:
         }
     }
 
-    void AddParts(UpgradeVisualModel& look, const ArtLook& art, const std::vector<ArtEffect>& effects)
+    /// A stage that a building reaches by an upgrade shows it with a gleam across its first upright part as it lands.
+    void AddParts(UpgradeVisualModel& look, const ArtLook& art, const std::vector<ArtEffect>& effects, bool upgraded)
     {
+        const auto upright =
+            std::ranges::find_if(art.parts, [](const ArtPart& part) { return part.layer == OBJECT_TYPE::SORT; });
+        const std::size_t gleaming = upgraded ? std::size_t(upright - art.parts.begin()) : art.parts.size();
         for (std::size_t p = 0; p < art.parts.size(); ++p) {
             ArtPart part = art.parts[p];
             for (const ArtEffect& effect : effects)
@@ -492,6 +497,8 @@ private:
                 arise.AnimationClip = part.skeletal->clip;
                 arise.Scale = {1, 1};
             }
+            if (p == gleaming)
+                model->AnimationUpgradeModels.push_back(AnimationOf({.preset = "Flare"}));
             if (part.disappear)
                 model->DisappearingAnimationUpgradeModels.push_back(AnimationOf(*part.disappear));
             look.UpgradeComponentModels.push_back(model);
@@ -588,9 +595,12 @@ private:
                     GroundAt(cell) = Ground::Garden;
     }
 
+    /// The open sea has no tiles: the water under the world shows there, moving.
     void TileTheGround()
     {
         ForEachPoint([&](LatticePoint point) {
+            if (GroundAt(point) == Ground::Sea)
+                return;
             const Cell cell = CellOf(point);
             auto tile = std::make_shared<TileModel>();
             tile->Position = cell.Position();

@@ -6,6 +6,7 @@
 #include "model/world/animation_preset_model.h"
 #include "world/constructions/animation_group_component.h"
 #include "world/constructions/building.h"
+#include "world/constructions/flare_animation.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
@@ -73,6 +74,11 @@ AnimationGroupComponent& KeyObjectUtil::GetAnimationGroup(Node& parent) const
 AnimationObjectComponent& KeyObjectUtil::CreateAnimationObject(Node& parent) const
 {
     return _worldObjects->InstantiatePrefab<AnimationObjectComponent>(WORLD_OBJECT::AnimationObjectComponent, parent);
+}
+
+FlareAnimation& KeyObjectUtil::CreateFlare(UpgradePartComponent& part) const
+{
+    return _worldObjects->InstantiatePrefab<FlareAnimation>(WORLD_OBJECT::FlareUpgradeComponent, part.GetNode());
 }
 
 UpgradePartComponent* KeyObjectUtil::CreateUpgradePart(const UpgradeComponentModel& component, Node& parent) const

@@ -8,6 +8,7 @@
 #include "engine/time/scheduler.h"
 #include "world/constructions/animation_group_component.h"
 #include "world/constructions/building.h"
+#include "world/constructions/flare_animation.h"
 #include "world/constructions/key_object_util.h"
 #include "world/scene/geom_utils.h"
 
@@ -39,6 +40,7 @@ void UpgradePartComponent::Init(std::shared_ptr<game::UpgradeComponentModel> upg
     if (_spriteRenderers.empty() || !_spriteRenderers.front())
         return;
     _currentSpriteRender = _spriteRenderers.front();
+    _defaultMaterial = _currentSpriteRender->GetMaterial();
     _currentSpriteRender->SetSortingOrder(_upgradeComponentModel->SortLayer);
     if (AssetsController::Instance().GetSprite(_spriteName))
         Request();
@@ -112,6 +114,39 @@ void UpgradePartComponent::SetUpgradeMode()
     Color color = _currentSpriteRender->GetColor();
     color.a = 0;
     _currentSpriteRender->SetColor(color);
+}
+
+void UpgradePartComponent::SetDefaultMaterial()
+{
+    if (_currentSpriteRender)
+        _currentSpriteRender->SetMaterial(_defaultMaterial);
+}
+
+void UpgradePartComponent::SetFlare(FlareAnimation& flare)
+{
+    _flare = flare;
+    if (!_currentSpriteRender)
+        return;
+    // Over the part, in its layer.
+    flare.Renderer().SetSortingLayer(_currentSpriteRender->SortingLayer());
+    flare.Renderer().SetSortingOrder(_currentSpriteRender->SortingOrder());
+    flare.Renderer().SetFlipX(_currentSpriteRender->FlipX());
+}
+
+bool UpgradePartComponent::PlayFlareAnimation(float delay, std::function<void()> callback)
+{
+    if (!_flare)
+        return false;
+    engine::After(this, delay, [this, callback = std::move(callback)] {
+        if (!_flare)
+            return;
+        // The sprite may have come from the cache since the part was built.
+        _flare->Init(_currentSpriteRender ? _currentSpriteRender->GetSprite() : nullptr, _currentSpriteRender);
+        if (callback)
+            _flare->OnComplete.push_back(callback);
+        _flare->PlayAnimation();
+    });
+    return true;
 }
 
 void UpgradePartComponent::SetPosition(Vec3 position)

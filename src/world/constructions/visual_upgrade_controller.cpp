@@ -1,5 +1,7 @@
 #include "world/constructions/visual_upgrade_controller.h"
 
+#include <algorithm>
+
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/stage.h"
@@ -119,8 +121,13 @@ void VisualUpgradeController::BuildPart(UpgradeVisualComponent& visual,
     AnimationObjectComponent& animationObject = *part->AnimationObject();
     animationObject.GetNode().SetParent(group.GetNode(), engine::Keep::World);
     group.AddAnimationObject(animationObject);
-    if (isUpgrade)
+    if (isUpgrade) {
         part->SetUpgradeMode();
+        // Only a part that rises with its stage gleams; its final form does not.
+        if (std::ranges::any_of(component->AnimationUpgradeModels,
+                                [](const auto& animation) { return animation->AnimationId == "Flare"; }))
+            part->SetFlare(_keyObjectUtil.CreateFlare(*part));
+    }
 }
 
 bool VisualUpgradeController::IsSkeletal(const UpgradeComponentModel& component)
