@@ -1,17 +1,21 @@
 #include "world/constructions/world_object_animation_controller.h"
 
+#include "core/dispatch/coroutine_helper.h"
 #include "core/hub.h"
 #include "engine/json/fields.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
+#include "gui/view_manager.h"
 #include "model/config/system_model.h"
 #include "model/world/animation_preset_model.h"
 #include "world/constructions/animation_group_component.h"
 #include "world/constructions/building.h"
+#include "world/constructions/key_object_util.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
+#include "world/scene/world_controller.h"
 
 namespace game {
 namespace {
@@ -160,6 +164,7 @@ void WorldObjectAnimationController::Play(const std::vector<AnimatedPiece>& piec
     for (const AnimatedPiece& piece : pieces) {
         if (!piece.transform)
             continue;
+        PlayEffect(piece, disappear);
         for (const auto& model : disappear ? *piece.disappear : *piece.arise) {
             const auto preset = _presets->GetAnimationPreset(model->AnimationId);
             if (!preset) {
@@ -173,6 +178,25 @@ void WorldObjectAnimationController::Play(const std::vector<AnimatedPiece>& piec
         }
     }
     run->Notice();
+}
+
+void WorldObjectAnimationController::PlayEffect(const AnimatedPiece& piece, bool disappear)
+{
+    if (!piece.component || piece.renderers.empty() || !piece.renderers.front())
+        return;
+    const auto& effect = disappear ? piece.component->DisappearVFX : piece.component->AriseVFX;
+    WorldController* world = Views().GetSceneController<WorldController>();
+    const SpriteRenderer& renderer = *piece.renderers.front();
+    if (!effect || effect->Type == AnimationVFXType::None || !world || !renderer.GetSprite())
+        return;
+    // The effect's offset is a share of the part's sprite, from its lower left corner.
+    const engine::Sprite& sprite = *renderer.GetSprite();
+    const Vec2 size = sprite.Size();
+    const Vec3 point =
+        KeyObjectUtil::CalcVFXPosition(renderer.GetNode().Position(), effect->Offset,
+                                       {sprite.pivot * size, size.x, size.y}, Vec2(renderer.GetNode().WorldScale()));
+    CoroutineHelper::Instance().StartRoutine(
+        world->MapVFXController().ShowMapEffect(point, effect->Type, effect->Delay, -1));
 }
 
 void WorldObjectAnimationController::PlayPreset(const AnimatedPiece& piece, const AnimationPreset& preset, float delay,
