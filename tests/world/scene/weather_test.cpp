@@ -8,7 +8,9 @@
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "gui/view_manager.h"
+#include "model/config/system_model.h"
 #include "model/state/user_data.h"
+#include "model/world/world_model.h"
 #include "support/game/game_driver.h"
 #include "world/scene/particle_system_controller.h"
 #include "world/scene/world_controller.h"
@@ -217,6 +219,40 @@ TEST(Weather, ScenarioActionsNameAWeatherATimeOfDayOrALightning)
     weather.WeatherScenarioVisual("rain_light", 1);
     weather.WeatherScenarioSave("Drizzle");
     EXPECT_EQ(Weather().WeatherSystem().CurrentWeather(), WeatherType::Rain_Hard);
+}
+
+TEST(WeatherScreens, TheSameViewInEachWeather)
+{
+    // The view of the day and night screens: every building at its last stage.
+    support::GameDriver game({.prepare = [] {
+        for (const auto& building : Config().WorldModel->KeyObjects)
+            if (!building->KeyObjectUpgradeModels.empty())
+                User().userWorld.AddItem(building->ID, int(building->KeyObjectUpgradeModels.size()) - 1, 0);
+    }});
+    game.StartToHome();
+    World().WorldCameraController().ZoomCamera(40);
+    game.Advance(6);
+    const std::pair<const char*, WeatherType> weathers[] = {
+        {"world_sunny", WeatherType::Sunny},
+        {"world_rain_light", WeatherType::Rain_Light},
+        {"world_rain_middle", WeatherType::Rain_Middle},
+        {"world_rain_hard", WeatherType::Rain_Hard},
+        {"world_storm", WeatherType::Storm},
+        {"world_thunder", WeatherType::Thunder},
+    };
+    for (const auto& [name, type] : weathers) {
+        Weather().WeatherSystem().WeatherVisual(type);
+        game.Advance(3);
+        if (type == WeatherType::Thunder) {
+            Weather().WeatherSystem().LightningFlash();
+            game.Advance(0.09);
+        }
+        game.Screenshot(name);
+    }
+    Weather().GlobalEffectSystem().ChangeDayTime(GlobalEffectType::Night);
+    Weather().WeatherSystem().WeatherVisual(WeatherType::Rain_Middle);
+    game.Advance(8);
+    game.Screenshot("world_night_rain");
 }
 
 } // namespace
