@@ -119,16 +119,21 @@ TEST(SkyJourney, AThunderstormFlashesOverThePanningPlayerThenAStormBlowsThrough)
     int mostThunders = 0;
     bool wasLit = false;
     bool shot = false;
+    double struck = 0;
     const auto watch = [&](double seconds) {
         for (const double end = engine::Now() + seconds; engine::Now() < end;) {
             game.Step();
             int lightnings = 0;
             for (const auto& child : CameraNode().Children())
                 lightnings += child->Name() == "Lightning" && !child->IsDoomed();
-            flashes += lightnings > 0 && !wasLit;
+            if (lightnings > 0 && !wasLit) {
+                ++flashes;
+                struck = engine::Now();
+            }
             wasLit = lightnings > 0;
             mostThunders = std::max(mostThunders, int(Audible().count("thunder")));
-            if (wasLit && !shot) {
+            // Near the height of the first flash.
+            if (wasLit && !shot && engine::Now() - struck >= 0.08) {
                 game.Screenshot("journey_thunder_flash");
                 shot = true;
             }

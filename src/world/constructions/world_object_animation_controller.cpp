@@ -185,7 +185,9 @@ void WorldObjectAnimationController::PlayEffect(const AnimatedPiece& piece, bool
     if (!piece.component || piece.renderers.empty() || !piece.renderers.front())
         return;
     const auto& effect = disappear ? piece.component->DisappearVFX : piece.component->AriseVFX;
-    WorldController* world = Views().GetSceneController<WorldController>();
+    // Only a world scene has a map to raise dust on.
+    const ViewManager* views = FindService<ViewManager>();
+    WorldController* world = views ? views->GetSceneController<WorldController>() : nullptr;
     const SpriteRenderer& renderer = *piece.renderers.front();
     if (!effect || effect->Type == AnimationVFXType::None || !world || !renderer.GetSprite())
         return;

@@ -176,6 +176,8 @@ void WeatherSystem::LightningFlash()
     if (!_camera || !_config.Lighting)
         return;
     Node& node = _config.Lighting.Instantiate(_camera->GetNode());
+    // At the depth of the weather, in front of the map.
+    node.SetLocalPosition({0, 0, _config.WeatherEffectOffset.z});
     // The bolt strikes somewhere in the upper part of the view, leaning either way.
     const Rect view = _camera->View();
     engine::Random& chance = engine::Chance();
