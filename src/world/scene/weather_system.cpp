@@ -114,6 +114,8 @@ void WeatherSystem::WeatherVisual(WeatherType type)
 void WeatherSystem::TurnOnWeatherEffect(const WeatherVFXCondition& condition)
 {
     _currentWeather = condition.WeatherType;
+    if (!_particleSystemController)
+        return;
     switch (condition.WeatherType) {
     case WeatherType::Rain_Light:
     case WeatherType::Rain_Middle:
@@ -121,16 +123,16 @@ void WeatherSystem::TurnOnWeatherEffect(const WeatherVFXCondition& condition)
     case WeatherType::Thunder:
     case WeatherType::Storm: {
         Node* core =
-            _particleSystemController.Play(_config.WeatherEffectOffset, 0, condition.CoreEffect,
-                                           ParticleMovementType::Stay, nullptr, {}, SpriteForParticleType::Non, true);
+            _particleSystemController->Play(_config.WeatherEffectOffset, 0, condition.CoreEffect,
+                                            ParticleMovementType::Stay, nullptr, {}, SpriteForParticleType::Non, true);
         _runningParticles.push_back(condition.CoreEffect);
         if (core && _camera) {
             core->SetParent(_camera->GetNode(), engine::Keep::World);
             core->SetLocalPosition(condition.Offset == Vec3(0) ? _config.WeatherEffectOffset : condition.Offset);
         }
         for (const ParticleSystemType sub : condition.SubEffects) {
-            _particleSystemController.Play(Vec3(0), 0, sub, ParticleMovementType::Stay, nullptr, {},
-                                           SpriteForParticleType::Non, true);
+            _particleSystemController->Play(Vec3(0), 0, sub, ParticleMovementType::Stay, nullptr, {},
+                                            SpriteForParticleType::Non, true);
             _runningParticles.push_back(sub);
         }
         if (condition.IncludeEffects)
@@ -139,7 +141,7 @@ void WeatherSystem::TurnOnWeatherEffect(const WeatherVFXCondition& condition)
     }
     case WeatherType::Sunny:
         for (const ParticleSystemType type : _runningParticles)
-            _particleSystemController.Stop(type);
+            _particleSystemController->Stop(type);
         // Every one of them is stopped, as often as it was started: the list starts again empty.
         _runningParticles.clear();
         break;
@@ -209,8 +211,10 @@ void WeatherSystem::LightningFlash()
 
 void WeatherSystem::Dispose()
 {
+    if (!_particleSystemController)
+        return;
     for (const ParticleSystemType type : _runningParticles)
-        _particleSystemController.Stop(type);
+        _particleSystemController->Stop(type);
     _runningParticles.clear();
 }
 

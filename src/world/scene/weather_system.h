@@ -86,7 +86,8 @@ private:
     Ref<Camera> _camera;
     WeatherType _currentWeather{};
     std::vector<ParticleSystemType> _runningParticles;
-    ParticleSystemController& _particleSystemController;
+    /// A service of the hub, which may be gone when the scene is cleaned at the quit.
+    Ref<ParticleSystemController> _particleSystemController;
     const WeatherConfig& _config;
     float _effectCountdown = 0;
 };
