@@ -468,6 +468,21 @@ private:
         }
     }
 
+    /// A part that drops into place raises dust from its foot as it lands, and the foundation raises it again as
+    /// the building goes.
+    static void AddDust(UpgradeComponentModel& model, const ArtPart& part, bool foundation)
+    {
+        // The drops, and when each lands.
+        static const std::map<std::string, float, std::less<>> Landings{
+            {"One", 0.42f}, {"Five", 0.3f}, {"Six", 0.3f}, {"Seven", 0.4f}};
+        const Vec2 foot{0.5f, 0.08f};
+        if (part.arise)
+            if (const auto landing = Landings.find(part.arise->preset); landing != Landings.end())
+                model.AriseVFX = AnimationVFXModel{AnimationVFXType::Dust, foot, part.arise->delay + landing->second};
+        if (foundation && part.disappear)
+            model.DisappearVFX = AnimationVFXModel{AnimationVFXType::Dust, foot, part.disappear->delay};
+    }
+
     /// A stage that a building reaches by an upgrade shows it with a gleam across its first upright part as it lands.
     void AddParts(UpgradeVisualModel& look, const ArtLook& art, const std::vector<ArtEffect>& effects, bool upgraded)
     {
@@ -501,6 +516,7 @@ private:
                 model->AnimationUpgradeModels.push_back(AnimationOf({.preset = "Flare"}));
             if (part.disappear)
                 model->DisappearingAnimationUpgradeModels.push_back(AnimationOf(*part.disappear));
+            AddDust(*model, part, p == 0);
             look.UpgradeComponentModels.push_back(model);
             if (look.SpriteIcon.empty() && part.layer == OBJECT_TYPE::SORT)
                 look.SpriteIcon = part.sprite;

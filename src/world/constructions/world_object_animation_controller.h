@@ -110,6 +110,8 @@ private:
     struct Run;
 
     void Play(const std::vector<AnimatedPiece>& pieces, bool disappear, std::function<void()> callback);
+    /// The dust or leaves that a part raises as it arises or goes.
+    static void PlayEffect(const AnimatedPiece& piece, bool disappear);
     void PlayPreset(const AnimatedPiece& piece, const AnimationPreset& preset, float delay, bool disappear,
                     const std::shared_ptr<Run>& run);
     /// The tweens of one step; none for a step that moves nothing.
