@@ -6,6 +6,7 @@
 #include "model/world/animation_preset_model.h"
 #include "world/constructions/animation_group_component.h"
 #include "world/constructions/building.h"
+#include "world/constructions/roof_upgrade_object.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
@@ -55,6 +56,11 @@ Building& KeyObjectUtil::GetBuilding(Node& parent) const
 StaticUpgradeObject& KeyObjectUtil::GetStaticUpgradeObject(Node& parent) const
 {
     return _worldObjects->InstantiatePrefab<StaticUpgradeObject>(WORLD_OBJECT::StaticUpgradeObject, parent);
+}
+
+RoofUpgradeObject& KeyObjectUtil::GetRoofUpgradeObject(Node& parent) const
+{
+    return _worldObjects->InstantiatePrefab<RoofUpgradeObject>(WORLD_OBJECT::RoofUpgradeComponent, parent);
 }
 
 UpgradeVisualComponent& KeyObjectUtil::CreateVisualComponent(UpgradeObject& upgradeObject) const

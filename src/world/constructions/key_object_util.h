@@ -16,6 +16,7 @@ class AnimationGroupComponent;
 class AnimationObjectComponent;
 class Building;
 class ExpansionAssetController;
+class RoofUpgradeObject;
 class StaticUpgradeObject;
 class UpgradeObject;
 class UpgradePartComponent;
@@ -42,6 +43,7 @@ public:
 
     Building& GetBuilding(Node& parent) const;
     StaticUpgradeObject& GetStaticUpgradeObject(Node& parent) const;
+    RoofUpgradeObject& GetRoofUpgradeObject(Node& parent) const;
     /// Under the upgrade object, which then knows it.
     UpgradeVisualComponent& CreateVisualComponent(UpgradeObject& upgradeObject) const;
     AnimationGroupComponent& GetAnimationGroup(Node& parent) const;

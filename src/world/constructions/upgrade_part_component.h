@@ -4,6 +4,7 @@
 #include "model/config/expansions_model.h"
 #include "model/world/key_object_model.h"
 #include "world/scene/assets_controller.h"
+#include "world/scene/kept_world.h"
 
 #include <memory>
 #include <optional>
@@ -51,6 +52,9 @@ public:
     /// Keeps showing the sprite, but gives it back with the cache's next release of waiting sprites.
     void ReleaseLater();
 
+    /// The visibility optimiser's table that holds it, which it leaves as it goes.
+    void SetRegistry(VisibilityTable& table) { _registry = table; }
+
     /// Invisible until its arise.
     void SetUpgradeMode();
     void SetPosition(Vec3 position);
@@ -75,6 +79,7 @@ private:
     Vec2 _position{0};
     Vec2 _indexSource{0};
     Ref<SpriteRenderer> _currentSpriteRender;
+    Ref<VisibilityTable> _registry;
     bool _isLoaded = false;
     /// A request has gone to the cache and not been answered yet.
     bool _requested = false;

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/constructions/optimization_controller.h"
 #include "world/scene/disappearance_object_controller.h"
 #include "world/scene/light_controller.h"
 #include "world/scene/lock_zone_controller.h"
@@ -43,6 +44,7 @@ void DontDestroyWorldController::Load()
     world.LightController().Keep(_kept.lights);
     world.DisappearanceObjectController().Keep(_kept.disappearance);
     world.TileController().Keep(_kept.tiles);
+    world.OptimizationController().Keep(_kept.dictionary);
 }
 
 void DontDestroyWorldController::Hide()
@@ -59,7 +61,7 @@ void DontDestroyWorldController::Clear()
     _kept.disappearance = {};
     _kept.tiles.Tiles.clear();
     _kept.tiles.Borders.clear();
-    _kept.dictionary.clear();
+    _kept.dictionary.Clear();
     _worldController = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "gui/loader/loader_controller.h"
+#include "gui/view_manager.h"
 #include "model/config/system_model.h"
 #include "model/world/world_model.h"
 #include "world/constructions/map_upgrade_controller.h"
@@ -59,6 +60,7 @@ void WorldController::Describe(Fields<WorldController>& fields)
     fields.Add("brushes", &WorldController::_brushes);
     fields.Add("worldObjectAnimationConfig", &WorldController::_worldObjectAnimationConfig);
     fields.Add("globalEffectConfig", &WorldController::_globalEffectConfig);
+    fields.Add("disappearanceConfig", &WorldController::_disappearanceConfig);
 }
 
 WorldController::WorldController() = default;
@@ -101,6 +103,7 @@ Task<> WorldController::Show()
     _keyObjectController->VisualUpgradeController().SetLightFinder(
         [this](std::string_view id) { return _lightController->Find(id); });
     _worldCameraController = std::make_unique<game::WorldCameraController>(_config);
+    _optimizationController->Follow(mainCamera, *_worldCameraController);
 
     const bool firstBuild = _buildWorldController->DontDestroyWorldController().IsFirstBuild();
     co_await _buildWorldController->BuildWorld();
@@ -140,6 +143,9 @@ void WorldController::Init()
     _globalEffectSystem = std::make_unique<game::GlobalEffectSystem>(
         _globalEffectConfig, *_lightController, cameras.MainCamera(), cameras.LightCamera(),
         _buildWorldController->Container("Global Effects"));
+    _disappearanceController =
+        std::make_unique<DisappearanceController>(_disappearanceConfig, camera, *_disappearanceObjectController);
+    StartRoutine(_optimizationController->StartCheck());
     _start = true;
 }
 
@@ -148,6 +154,7 @@ void WorldController::Update()
     if (!_start)
         return;
     _worldInputController->LocalUpdate();
+    _disappearanceController->LocalUpdate();
     if (_mapController)
         _mapController->MapUpgradeController().LocalUpdate();
     _globalEffectSystem->LocalUpdate();
@@ -173,6 +180,7 @@ void WorldController::Clean()
     if (_worldCameraController)
         _worldCameraController->Dispose();
     _globalEffectSystem.reset();
+    _disappearanceController.reset();
 }
 
 Task<> WorldController::Hide()
@@ -212,6 +220,12 @@ void WorldController::MarkNextBuildAsFirst()
 {
     if (Holder())
         Holder()->SetInit(true);
+}
+
+WorldController* WorldController::Shown()
+{
+    const auto* views = FindService<ViewManager>();
+    return views ? views->GetSceneController<WorldController>() : nullptr;
 }
 
 void WorldController::OnDestroyed()

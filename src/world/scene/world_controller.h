@@ -4,6 +4,7 @@
 #include "world/characters/characters_controller.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/world_object_animation_controller.h"
+#include "world/scene/disappearance_controller.h"
 #include "world/scene/global_effect_system.h"
 #include "world/scene/map_config.h"
 #include "world/scene/map_controller.h"
@@ -57,6 +58,9 @@ public:
     /// Makes the next build a full first one, with the camera's start position and the start packs.
     static void MarkNextBuildAsFirst();
 
+    /// The world scene on screen, or null.
+    static WorldController* Shown();
+
     const game::MapConfig& MapConfig() const { return _config; }
     game::WorldObjectController& WorldObjectController() const { return *_worldObject; }
     game::BuildWorldController& BuildWorldController() const { return *_buildWorldController; }
@@ -69,6 +73,11 @@ public:
     game::DisappearanceObjectController& DisappearanceObjectController() const
     {
         return *_disappearanceObjectController;
+    }
+    /// Null before the scene is shown.
+    game::DisappearanceObjectController* FindDisappearanceObjectController() const
+    {
+        return _disappearanceObjectController.get();
     }
     game::LockZoneController& LockZoneController() const { return *_lockZoneController; }
     game::KeyObjectController& KeyObjectController() const { return *_keyObjectController; }
@@ -107,6 +116,7 @@ private:
     game::MapConfig _config;
     WorldObjectAnimationConfig _worldObjectAnimationConfig;
     GlobalEffectConfig _globalEffectConfig;
+    DisappearanceConfig _disappearanceConfig;
     std::vector<std::shared_ptr<WorldEditorBrushConfig>> _brushes;
     Ref<game::WorldObjectController> _worldObject;
 
@@ -129,6 +139,7 @@ private:
     std::unique_ptr<game::MapController> _mapController;
     game::CharactersController _charactersController;
     std::unique_ptr<game::GlobalEffectSystem> _globalEffectSystem;
+    std::unique_ptr<DisappearanceController> _disappearanceController;
 
     bool _start = false;
     bool _isHide = true;
