@@ -1,4 +1,6 @@
 #include "construction_fixture.h"
+#include "model/world/world_objects.h"
+#include "world/constructions/light_component.h"
 #include "world/constructions/roof_upgrade_object.h"
 
 namespace game {
@@ -76,6 +78,58 @@ TEST_F(Roofs, ALockedRoofIgnoresFadesAndTellsNothing)
     roof->Unlock();
     roof->Hide(0.4f);
     EXPECT_EQ(told, std::vector{true});
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// A square of paving whose two stages each light a lantern of their own.
+constexpr std::string_view Square = R"({"ID": "square", "KeyObjectType": "Tile", "KeyObjectUpgradeModels": [
+    {"ID": "square_0", "Index": 0, "UpgradeVisualModels": [{"ID": "sand", "UpgradeLightModelsIds": ["lantern_0"],
+        "UpgradeTileModels": [{"Name": "tile_sand_0", "IndexSource": [4, 4]}]}]},
+    {"ID": "square_1", "Index": 1, "UpgradeVisualModels": [{"ID": "stone", "UpgradeLightModelsIds": ["lantern_1"],
+        "UpgradeTileModels": [{"Name": "tile_stone_0", "IndexSource": [4, 4]}]}]}]})";
+
+struct StageLights : ConstructionFixture {
+    StageLights()
+    {
+        for (const char* id : {"lantern_0", "lantern_1"}) {
+            Node& node = layer.AddChild(id);
+            node.Add<SpriteRenderer>();
+            auto& light = node.Add<LightComponent>();
+            auto model = std::make_shared<LightModel>();
+            model->ID = id;
+            model->IsKoLight = true;
+            light.Init(model, nullptr);
+            lights.emplace_back(light);
+        }
+        keyObjects->VisualUpgradeController().SetLightFinder([this](std::string_view id) -> BaseLightComponent* {
+            for (const Ref<BaseLightComponent>& light : lights)
+                if (light->GetModel().ID == id)
+                    return light.Get();
+            return nullptr;
+        });
+    }
+
+    bool Burns(int lantern) const { return lights.at(lantern)->GetNode().IsActiveInHierarchy(); }
+
+    std::vector<Ref<BaseLightComponent>> lights;
+};
+
+TEST_F(StageLights, AStageThatMovesOnPutsOutTheLightsThatTheNextDoesNotTake)
+{
+    Building& square = Build(KeyObject(Square));
+    ASSERT_TRUE(Burns(0));
+    ASSERT_FALSE(Burns(1));
+
+    keyObjects->KeyObjectUpgradeController().ApplyTileKeyObjectUpgrade(
+        square.KeyObjectModel().KeyObjectUpgradeModels.at(1), 0, *square.CurrentUpgradeObject(), false);
+    driver.Step();
+    EXPECT_FALSE(Burns(0)) << "the sand's lantern went with it";
+    EXPECT_TRUE(Burns(1));
 }
 
 } // namespace
