@@ -216,14 +216,23 @@ void WorldBuild(benchmark::State& state)
 }
 BENCHMARK(WorldBuild)->Iterations(1);
 
-/// One pass of the visibility optimiser over every registered part of the shipped world, at the closest zoom, the
-/// camera having jumped between the two ends of the island so that the pass gives sprites back and takes them again.
-/// The main thread's time is counted from the pass's start to its end.
+/// One pass of the visibility optimiser over every registered part of the shipped world, with every building at its
+/// last stage, at the closest zoom, the camera having jumped between the two ends of the island so that the pass gives
+/// sprites back and takes them again. The main thread's time is counted from the pass's start to its end.
 void VisibilityPass(benchmark::State& state)
 {
     support::GameDriver game(ShippedWorld());
     game.StartToHome();
     WorldController& world = *Views().GetSceneController<WorldController>();
+    int standing = 0;
+    int risen = 0;
+    for (const Building* building : world.KeyObjectController().Buildings()) {
+        const auto& last = building->KeyObjectModel().KeyObjectUpgradeModels.back();
+        ++standing;
+        world.MapController().UpgradeAction(building->Name(), last->ID, last->UpgradeVisualModels.front()->ID,
+                                            [&] { ++risen; });
+    }
+    game.WaitUntil([&] { return risen == standing; }, 20);
     world.WorldCameraController().ZoomCamera(0);
     game.Advance(4);
     OptimizationController& optimization = world.OptimizationController();

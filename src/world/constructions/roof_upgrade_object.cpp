@@ -49,9 +49,16 @@ void RoofUpgradeObject::OnDestroyed()
 void RoofUpgradeObject::ChangedVisual()
 {
     CalcBounds();
-    // A look chosen while the roof is out stays out with it.
-    if (_isHide)
-        OffOnSpriteRenders(Renderers(), false);
+    // The look shown takes the roof's state: out with an open roof, or back whole from a fade that it had before,
+    // since only a fade out stops a roof piece from drawing.
+    for (engine::SpriteRenderer* renderer : Renderers()) {
+        if (_isHide) {
+            renderer->SetEnabled(false);
+        } else if (!renderer->IsEnabled()) {
+            renderer->SetEnabled(true);
+            renderer->SetColor({1, 1, 1, 1});
+        }
+    }
 }
 
 std::vector<UpgradePartComponent*> RoofUpgradeObject::RoofParts() const

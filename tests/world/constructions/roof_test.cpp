@@ -14,13 +14,16 @@ constexpr std::string_view Cottage = R"({"ID": "cottage", "Position": [640, 320]
         {"ID": "eaves", "ObjectType": "SORT", "SpriteName": "ko_cottage_roof", "Scale": [1, 1], "Roof": true,
          "UpgradePosition": [-84, 0, 0]},
         {"ID": "ridge", "ObjectType": "SORT", "SpriteName": "ko_cottage_chimney", "Scale": [1, 1], "Roof": true,
-         "UpgradePosition": [44, 64, 0]}]}]}]})";
+         "UpgradePosition": [44, 64, 0]}]},
+        {"ID": "thatch", "UpgradeComponentModels": [
+        {"ID": "walls", "ObjectType": "SORT", "SpriteName": "ko_cottage_walls", "Scale": [1, 1]},
+        {"ID": "thatch", "ObjectType": "SORT", "SpriteName": "ko_cottage_thatch", "Scale": [1, 1], "Roof": true}]}]}]})";
 
 struct Roofs : ConstructionFixture {
     Roofs()
     {
-        ListSprites({"ko_cottage_walls", "ko_cottage_roof", "ko_cottage_chimney"});
-        resources->names = {"ko_cottage_walls", "ko_cottage_roof", "ko_cottage_chimney"};
+        ListSprites({"ko_cottage_walls", "ko_cottage_roof", "ko_cottage_chimney", "ko_cottage_thatch"});
+        resources->names = {"ko_cottage_walls", "ko_cottage_roof", "ko_cottage_chimney", "ko_cottage_thatch"};
         building = &Build(KeyObject(Cottage));
         roof = dynamic_cast<RoofUpgradeObject*>(building->CurrentUpgradeObject());
         if (!roof)
@@ -63,6 +66,21 @@ TEST_F(Roofs, TheRoofFadesOutAndBackEndingWhiteWhileTheWallsStay)
     EXPECT_EQ(Renderer(1).GetColor(), (Color{1, 1, 1, 1}));
     roof->Show(0.4f);
     EXPECT_EQ(told, (std::vector{true, false, false})) << "a show of a shown roof is still told";
+}
+
+TEST_F(Roofs, ALookChosenWhileTheRoofIsOpenFollowsItAndTheFirstComesBackWhole)
+{
+    roof->Hide(0.4f);
+    driver.Advance(0.5);
+    roof->ChangeVisual(1);
+    EXPECT_FALSE(Renderer(1).IsEnabled()) << "the thatch stays out with the roof";
+    roof->Show(0.4f);
+    driver.Advance(0.5);
+    EXPECT_EQ(Renderer(1).GetColor(), (Color{1, 1, 1, 1}));
+
+    roof->ChangeVisual(0);
+    EXPECT_TRUE(Renderer(1).IsEnabled()) << "the eaves faded with the first look, and are back with it";
+    EXPECT_EQ(Renderer(1).GetColor(), (Color{1, 1, 1, 1}));
 }
 
 TEST_F(Roofs, ALockedRoofIgnoresFadesAndTellsNothing)
