@@ -42,7 +42,8 @@ AnimatedPiece PartPiece(const UpgradePartComponent& part)
     AnimatedPiece piece{.transform = part.AnimationObject()->GetNode(),
                         .arise = &model->AnimationUpgradeModels,
                         .disappear = &model->DisappearingAnimationUpgradeModels,
-                        .component = model};
+                        .component = model,
+                        .part = const_cast<UpgradePartComponent&>(part)};
     if (SpriteRenderer* renderer = part.CurrentSpriteRenderer())
         piece.renderers.emplace_back(renderer);
     return piece;
@@ -166,8 +167,16 @@ void WorldObjectAnimationController::Play(const std::vector<AnimatedPiece>& piec
                 Log::Error("there is no animation preset {}", model->AnimationId);
                 continue;
             }
-            // The parts have no skeletal animation or flare sweep of their own to play yet: such a model has ended.
-            if (preset->Id == "Skeletal" || preset->Id == "Flare")
+            // A part that arises by a clip of its own reports once, when the clip ends.
+            if (preset->Id == "Skeletal") {
+                if (!disappear && piece.part && piece.part->IsSkeletal()) {
+                    run->Expect();
+                    piece.part->PlayAnimation(piece.arise->front()->Delay, [run] { run->Notice(); });
+                }
+                continue;
+            }
+            // The parts have no flare sweep of their own to play yet: such a model has ended.
+            if (preset->Id == "Flare")
                 continue;
             PlayPreset(piece, *preset, model->Delay, disappear, run);
         }

@@ -12,6 +12,7 @@
 namespace game {
 
 class Building;
+class UpgradePartComponent;
 class UpgradeVisualComponent;
 struct AnimationPreset;
 struct AnimationPresetModel;
@@ -67,6 +68,8 @@ struct AnimatedPiece {
     const Elements<AnimationUpgradeModel>* disappear = nullptr;
     /// The part's model; none for a group.
     std::shared_ptr<UpgradeComponentModel> component;
+    /// The part itself, which may play a clip of its own; none for a group.
+    Ref<UpgradePartComponent> part;
 };
 
 /// Plays the animations of constructions: the arise of a look part by part and the disappearance of one, by the

@@ -180,6 +180,7 @@ protected:
         "UnderUpgradePartComponent": "WorldUnderUpgradePartComponent",
         "AboveUpgradePartComponent": "WorldAboveUpgradePartComponent",
         "UnderWaterUpgradePartComponent": "WorldUnderWaterUpgradePartComponent",
+        "SkeletalUpgradeComponent": "WorldSkeletalUpgradeComponent",
         "UpgradeEffectComponent": "WorldUpgradeEffectComponent"}}})")
                                                     .Require<WorldObjectController>();
     std::vector<std::string> laidTiles;
