@@ -4,7 +4,6 @@
 #include "engine/scene/node.h"
 #include "engine/time/scheduler.h"
 #include "world/constructions/upgrade_part_component.h"
-#include "world/scene/world_camera_controller.h"
 
 #include <algorithm>
 
@@ -24,11 +23,11 @@ constexpr double StartCheckSeconds = 3;
 
 OptimizationController::OptimizationController() = default;
 
-void OptimizationController::Follow(engine::Camera& worldCamera, WorldCameraController& worldCameraController)
+void OptimizationController::Follow(engine::Camera& worldCamera, Signal<>& moving)
 {
     _worldCamera = worldCamera;
     _lastPos = Vec2(worldCamera.GetNode().Position());
-    worldCameraController.Moving.Connect(this, &OptimizationController::CameraMoving);
+    moving.Connect(this, &OptimizationController::CameraMoving);
 }
 
 void OptimizationController::AddUpgradeComponent(UpgradePartComponent& upgradePartComponent)
@@ -110,14 +109,10 @@ Rect OptimizationController::CameraBounds()
     if (!_worldCamera)
         return {};
     const engine::Camera& camera = *_worldCamera;
-    if (_screenAspect == 0) {
-        const glm::ivec2 pixels = camera.PixelSize();
-        _screenAspect = pixels.y > 0 ? float(pixels.x) / float(pixels.y) : 1;
-    }
     if (camera.Size() != _orthographicSize || _bounds.Size() == Vec2(0)) {
         _orthographicSize = camera.Size();
         const float height = std::max(camera.Size(), LeastSize) * HeightPerSize;
-        const Vec2 half = Vec2(height * _screenAspect, height) / 2.f;
+        const Vec2 half = Vec2(height * camera.Aspect(), height) / 2.f;
         _bounds = {_cameraPos - half, _cameraPos + half};
     }
     const Vec2 position(camera.GetNode().Position());

@@ -11,7 +11,6 @@ class Camera;
 namespace game {
 
 class UpgradePartComponent;
-class WorldCameraController;
 
 /// Keeps the sprites of the building parts near the view and gives back those far from it. It holds a registry of the
 /// parts that show a sprite, each with the point tested for it; whenever the camera has gone far enough, a pass over
@@ -32,8 +31,8 @@ public:
 
     /// The registry lives in the world's holder, which outlives this controller.
     void Keep(VisibilityTable& table) { _table = &table; }
-    /// Passes follow the moves of the world's camera from now on.
-    void Follow(engine::Camera& worldCamera, WorldCameraController& worldCameraController);
+    /// Passes follow the moves of the world's camera from now on, as `moving` tells of them.
+    void Follow(engine::Camera& worldCamera, Signal<>& moving);
 
     void AddUpgradeComponent(UpgradePartComponent& upgradePartComponent);
     /// Its sprite goes back with the sprite cache's next release of waiting sprites.
@@ -66,7 +65,6 @@ private:
     engine::RoutineRunner _routines;
     Vec2 _lastPos{0};
     bool _checked = true;
-    float _screenAspect = 0;
     float _orthographicSize = 0;
     Vec2 _cameraPos{0};
     Rect _bounds;

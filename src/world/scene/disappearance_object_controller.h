@@ -20,7 +20,7 @@ public:
 
     void SetContainer(Node& disappearanceContainer);
     void Keep(KeptWorld::Disappearance& disappearance);
-    /// The world's loose overlays are drawn by their own layers; their entries add nothing here.
+    /// The world description's list of loose overlays adds nothing: the roofs are stages of buildings.
     void ApplyDisappearanceObject(std::shared_ptr<DisappearanceObjectModel> model);
 
     /// Joins the roof once, and links the lights beneath it.

@@ -103,7 +103,7 @@ Task<> WorldController::Show()
     _keyObjectController->VisualUpgradeController().SetLightFinder(
         [this](std::string_view id) { return _lightController->Find(id); });
     _worldCameraController = std::make_unique<game::WorldCameraController>(_config);
-    _optimizationController->Follow(mainCamera, *_worldCameraController);
+    _optimizationController->Follow(mainCamera, _worldCameraController->Moving);
 
     const bool firstBuild = _buildWorldController->DontDestroyWorldController().IsFirstBuild();
     co_await _buildWorldController->BuildWorld();
