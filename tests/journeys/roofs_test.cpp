@@ -15,10 +15,14 @@
 #include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
+#include "world/scene/roof_sight.h"
+
 #include <gtest/gtest.h>
 
 namespace game {
 namespace {
+
+using testing::RoofSeen;
 
 /// Where on the screen a pinch leaves the HUD alone.
 constexpr Vec2 OpenWater{640, 400};
@@ -26,19 +30,6 @@ constexpr Vec2 OpenWater{640, 400};
 WorldController& World()
 {
     return *Views().GetSceneController<WorldController>();
-}
-
-/// The least opacity of the roof pieces that the hotel shows, 0 for those that do not draw.
-float RoofSeen(const Building& building)
-{
-    float seen = 1;
-    for (const UpgradePartComponent* part :
-         building.CurrentUpgradeObject()->CurrentUpgradeVisual()->UpgradePartComponents())
-        if (part->UpgradeComponentModel()->Roof) {
-            const SpriteRenderer& renderer = *part->CurrentSpriteRenderer();
-            seen = std::min(seen, renderer.IsEnabled() ? renderer.GetColor().a : 0.f);
-        }
-    return seen;
 }
 
 bool RoomsLit()

@@ -84,12 +84,12 @@ Routine OptimizationController::Pass()
         if (start > 0)
             co_await engine::Wait(SliceRestSeconds);
         const std::size_t end = std::min(parts.size(), start + PartsPerSlice);
-        CheckParts({parts.begin() + std::ptrdiff_t(start), parts.begin() + std::ptrdiff_t(end)});
+        CheckParts(std::span(parts).subspan(start, end - start));
     }
     _checked = true;
 }
 
-void OptimizationController::CheckParts(const std::vector<VisiblePart>& parts)
+void OptimizationController::CheckParts(std::span<const VisiblePart> parts)
 {
     // The box is made anew for each slice, so that a move of the camera while the pass rests counts.
     const Rect box = CameraBounds();

@@ -4,6 +4,8 @@
 #include "engine/base/routine.h"
 #include "world/scene/kept_world.h"
 
+#include <span>
+
 namespace engine {
 class Camera;
 }
@@ -47,9 +49,6 @@ public:
     void CheckKO();
     /// Whether a pass is under way.
     bool IsChecking() const { return !_checked; }
-    /// A pass over these parts at once: those whose point lies in the box take their sprite, the others give theirs
-    /// back.
-    void CheckParts(const std::vector<VisiblePart>& parts);
     /// The box near the view, in world units.
     Rect CameraBounds();
     /// A pass every frame for the three seconds after the world is built, while the packs' sprites come in.
@@ -58,6 +57,8 @@ public:
 private:
     void CameraMoving();
     Routine Pass();
+    /// Those of the parts whose point lies in the box take their sprite, the others give theirs back.
+    void CheckParts(std::span<const VisiblePart> parts);
 
     Ref<engine::Camera> _worldCamera;
     VisibilityTable _ownTable;

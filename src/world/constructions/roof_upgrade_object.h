@@ -34,7 +34,6 @@ public:
 
     void Lock() { _isLock = true; }
     void Unlock() { _isLock = false; }
-    bool IsLocked() const { return _isLock; }
 
     /// Raised as each fade starts, with whether the roof is now going (true) or coming back.
     Signal<bool> HideChanged;

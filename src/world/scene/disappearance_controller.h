@@ -36,8 +36,6 @@ public:
     bool IsInCameraZoom() const;
     /// The box about the view's centre that uncovers roofs.
     Rect CameraBounds() const;
-    /// The roofs that it has opened, in the order it opened them.
-    const std::vector<Ref<RoofUpgradeObject>>& HiddenRoofs() const { return _disappearanceObjects; }
 
 private:
     void CheckVisibleObjects(const Rect& cameraBound, bool zoomedIn);
@@ -46,6 +44,7 @@ private:
     const DisappearanceConfig& _config;
     const WorldCameraController& _camera;
     const DisappearanceObjectController& _roofs;
+    /// The roofs that it has opened, in the order it opened them.
     std::vector<Ref<RoofUpgradeObject>> _disappearanceObjects;
 };
 

@@ -18,6 +18,7 @@
 #include "world/scene/global_effect_system.h"
 #include "world/scene/light_controller.h"
 #include "world/scene/map_controller.h"
+#include "world/scene/roof_sight.h"
 #include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
@@ -25,6 +26,8 @@
 
 namespace game {
 namespace {
+
+using testing::RoofSeen;
 
 WorldController& World()
 {
@@ -53,19 +56,6 @@ const BaseLightComponent& Light(std::string_view glow)
 bool Lit(const BaseLightComponent& light)
 {
     return light.GetNode().IsActiveInHierarchy() && light.Opacity() > light.GetModel().Fade / 2;
-}
-
-/// How much of the roof can be seen: the least opacity of its roof pieces, 0 for those that do not draw.
-float RoofSeen(const Building& building)
-{
-    float seen = 1;
-    for (const UpgradePartComponent* part :
-         building.CurrentUpgradeObject()->CurrentUpgradeVisual()->UpgradePartComponents())
-        if (part->UpgradeComponentModel()->Roof) {
-            const SpriteRenderer& renderer = *part->CurrentSpriteRenderer();
-            seen = std::min(seen, renderer.IsEnabled() ? renderer.GetColor().a : 0.f);
-        }
-    return seen;
 }
 
 void Upgrade(support::GameDriver& game, std::string_view building, std::string stage)
