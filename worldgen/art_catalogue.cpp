@@ -56,6 +56,7 @@ void ArtPart::Describe(Fields<ArtPart>& fields)
     fields.Required("sprite", &ArtPart::sprite);
     fields.Add("offset", &ArtPart::offset);
     fields.Add("layer", &ArtPart::layer);
+    fields.Add("roof", &ArtPart::roof);
     fields.Add("arise", &ArtPart::arise);
     fields.Add("disappear", &ArtPart::disappear);
     fields.Add("skeletal", &ArtPart::skeletal);

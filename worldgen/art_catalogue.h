@@ -76,6 +76,8 @@ struct ArtPart {
     std::string sprite;
     Vec2 offset{0};
     OBJECT_TYPE layer = OBJECT_TYPE::SORT;
+    /// Fades with the roof when the camera looks closely, uncovering what is beneath it.
+    bool roof = false;
     std::optional<ArtAnimation> arise;
     std::optional<ArtAnimation> disappear;
     /// In place of the arise's preset; its delay stays.

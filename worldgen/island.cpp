@@ -415,9 +415,16 @@ private:
             stage->Index = int(s);
             stage->IsTap = model.KeyObjectType == KeyObjectType::Object;
             const auto& looks = art.stages[s].looks;
+            // A stage whose looks have a roof fades it while the camera looks closely; the lights under it wait for it.
+            stage->IsRoof = std::ranges::any_of(
+                looks, [](const ArtLook& look) { return std::ranges::any_of(look.parts, &ArtPart::roof); });
             std::vector<std::string> lightIds;
-            for (const ArtLight& light : art.stages[s].lights)
-                lightIds.push_back(AddLight(light, model.Position, true)->ID);
+            for (const ArtLight& light : art.stages[s].lights) {
+                const auto added = AddLight(light, model.Position, true);
+                if (auto* underRoof = dynamic_cast<BaseUnderRoofLightModel*>(added.get()); underRoof && stage->IsRoof)
+                    underRoof->RoofObjectId = stage->ID;
+                lightIds.push_back(added->ID);
+            }
             for (std::size_t l = 0; l < looks.size(); ++l) {
                 auto look = std::make_shared<UpgradeVisualModel>();
                 look->ID = fmt::format("{}_Visual_{}", stage->ID, l);
@@ -501,6 +508,7 @@ private:
             model->UpgradePosition = {part.offset, 0};
             model->SpriteName = part.sprite;
             model->NeedCollider = part.layer == OBJECT_TYPE::SORT;
+            model->Roof = part.roof;
             if (part.arise)
                 model->AnimationUpgradeModels.push_back(AnimationOf(*part.arise));
             if (part.skeletal) {

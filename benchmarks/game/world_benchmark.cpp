@@ -10,6 +10,7 @@
 #include "world/constructions/building.h"
 #include "world/constructions/light_component.h"
 #include "world/constructions/map_upgrade_controller.h"
+#include "world/constructions/optimization_controller.h"
 #include "world/scene/light_controller.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/world_controller.h"
@@ -230,6 +231,51 @@ void WorldBuild(benchmark::State& state)
     }
 }
 BENCHMARK(WorldBuild)->Iterations(1);
+
+/// One pass of the visibility optimiser over every registered part of the shipped world, with every building at its
+/// last stage, at the closest zoom, the camera having jumped between the two ends of the island so that the pass gives
+/// sprites back and takes them again. The main thread's time is counted from the pass's start to its end.
+void VisibilityPass(benchmark::State& state)
+{
+    support::GameDriver game(ShippedWorld());
+    game.StartToHome();
+    WorldController& world = *Views().GetSceneController<WorldController>();
+    int standing = 0;
+    int risen = 0;
+    for (const Building* building : world.KeyObjectController().Buildings()) {
+        const auto& last = building->KeyObjectModel().KeyObjectUpgradeModels.back();
+        ++standing;
+        world.MapController().UpgradeAction(building->Name(), last->ID, last->UpgradeVisualModels.front()->ID,
+                                            [&] { ++risen; });
+    }
+    game.WaitUntil([&] { return risen == standing; }, 20);
+    world.WorldCameraController().ZoomCamera(0);
+    game.Advance(4);
+    OptimizationController& optimization = world.OptimizationController();
+    Camera& camera = Hub().CameraManager().MainCamera();
+    const MoveLimits limits = world.WorldCameraController().GetCameraLimits();
+    const float depth = camera.GetNode().Position().z;
+    std::vector<double> times;
+    int pass = 0;
+    for (auto _ : state) {
+        const float x = pass++ % 2 == 0 ? limits.Left : limits.Right;
+        camera.GetNode().SetPosition({x, (limits.Top + limits.Bottom) / 2, depth});
+        double spent = 0;
+        double start = ThreadMilliseconds();
+        optimization.CheckKO();
+        spent += ThreadMilliseconds() - start;
+        // A pass that rests goes on in the next frames, which are counted whole.
+        while (optimization.IsChecking()) {
+            start = ThreadMilliseconds();
+            game.Step();
+            spent += ThreadMilliseconds() - start;
+        }
+        times.push_back(spent);
+    }
+    state.counters["visibility_pass_ms"] = Median(times);
+    state.counters["visibility_parts"] = optimization.Count();
+}
+BENCHMARK(VisibilityPass)->Iterations(200);
 
 /// From leaving a level to the world's `WorldLoaded`: the kept world is shown again.
 void WorldRestore(benchmark::State& state)

@@ -43,6 +43,7 @@ void UpgradeComponentModel::Describe(Fields<UpgradeComponentModel>& fields)
     fields.Add("Position", &UpgradeComponentModel::Position);
     fields.Add("IgnorePivot", &UpgradeComponentModel::IgnorePivot);
     fields.Add("Rotate", &UpgradeComponentModel::Rotate);
+    fields.Add("Roof", &UpgradeComponentModel::Roof);
     fields.Add("ID", &UpgradeComponentModel::ID);
 }
 

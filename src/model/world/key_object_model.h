@@ -51,6 +51,8 @@ struct UpgradeComponentModel final : MoveObjectModel {
     std::optional<AnimationVFXModel> DisappearVFX;
     bool NeedCollider = false;
     Vec2 Rotate{0};
+    /// Fades with the roof of a roof stage. A roof stage none of whose parts says so fades as a whole.
+    bool Roof = false;
 };
 
 /// A lasting effect of a visual.

@@ -7,6 +7,7 @@
 #include "model/world/key_object_model.h"
 #include "world/constructions/building.h"
 #include "world/constructions/optimization_controller.h"
+#include "world/constructions/roof_upgrade_object.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
@@ -57,9 +58,10 @@ KeyObjectUpgradeController::GetKeyObjectUpgradeModel(const KeyObjectModel& keyOb
     return index >= 0 && index < std::ssize(stages) ? stages[index] : nullptr;
 }
 
-UpgradeObject& KeyObjectUpgradeController::GetUpgradeObject(const KeyObjectUpgradeModel&, Node& parent)
+UpgradeObject& KeyObjectUpgradeController::GetUpgradeObject(const KeyObjectUpgradeModel& upgradeModel, Node& parent)
 {
-    // Roofs are stages of their own kind, which come with the fading of roofs.
+    if (upgradeModel.IsRoof)
+        return _keyObjectUtil.GetRoofUpgradeObject(parent);
     return _keyObjectUtil.GetStaticUpgradeObject(parent);
 }
 

@@ -7,6 +7,7 @@
 #include "world/constructions/animation_group_component.h"
 #include "world/constructions/building.h"
 #include "world/constructions/flare_animation.h"
+#include "world/constructions/roof_upgrade_object.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
@@ -56,6 +57,11 @@ Building& KeyObjectUtil::GetBuilding(Node& parent) const
 StaticUpgradeObject& KeyObjectUtil::GetStaticUpgradeObject(Node& parent) const
 {
     return _worldObjects->InstantiatePrefab<StaticUpgradeObject>(WORLD_OBJECT::StaticUpgradeObject, parent);
+}
+
+RoofUpgradeObject& KeyObjectUtil::GetRoofUpgradeObject(Node& parent) const
+{
+    return _worldObjects->InstantiatePrefab<RoofUpgradeObject>(WORLD_OBJECT::RoofUpgradeComponent, parent);
 }
 
 UpgradeVisualComponent& KeyObjectUtil::CreateVisualComponent(UpgradeObject& upgradeObject) const

@@ -17,6 +17,7 @@ class AnimationObjectComponent;
 class Building;
 class ExpansionAssetController;
 class FlareAnimation;
+class RoofUpgradeObject;
 class StaticUpgradeObject;
 class UpgradeObject;
 class UpgradePartComponent;
@@ -43,6 +44,7 @@ public:
 
     Building& GetBuilding(Node& parent) const;
     StaticUpgradeObject& GetStaticUpgradeObject(Node& parent) const;
+    RoofUpgradeObject& GetRoofUpgradeObject(Node& parent) const;
     /// Under the upgrade object, which then knows it.
     UpgradeVisualComponent& CreateVisualComponent(UpgradeObject& upgradeObject) const;
     AnimationGroupComponent& GetAnimationGroup(Node& parent) const;

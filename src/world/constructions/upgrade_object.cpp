@@ -14,6 +14,9 @@ REGISTER_COMPONENT(StaticUpgradeObject);
 
 void UpgradeObject::Init(std::shared_ptr<KeyObjectUpgradeModel> keyObjectUpgradeModel)
 {
+    // Moved on to another stage, it keeps only the lights that the new one takes.
+    if (_currentUpgradeModel)
+        PutOutLights();
     _construction = GetNode().GetInParents<Building>();
     const KeyObjectUpgradeModel& model = *keyObjectUpgradeModel;
     _upgradeId = model.ID;
@@ -86,10 +89,16 @@ void UpgradeObject::TurnOnLight()
 
 void UpgradeObject::OnDestroyed()
 {
+    PutOutLights();
+}
+
+void UpgradeObject::PutOutLights()
+{
     // A stage that goes takes its lights out with it, but for those that a stage built in its place has taken.
     for (const Ref<BaseLightComponent>& light : _baseLightComponents)
         if (light && light->Holder.Get() == this)
             light->GetNode().SetActive(false);
+    _baseLightComponents.clear();
 }
 
 void UpgradeObject::AddVisualComponent(UpgradeVisualComponent& upgradeVisualComponent)

@@ -66,6 +66,7 @@ protected:
 
 private:
     void TurnOnLight();
+    void PutOutLights();
 
     std::string _upgradeId;
     int _index = 0;

@@ -102,6 +102,8 @@ void UpgradePartComponent::ReleaseLater()
 
 void UpgradePartComponent::OnDestroyed()
 {
+    if (_registry)
+        _registry->Erase(*this);
     _wanted = false;
     if (std::exchange(_isLoaded, false))
         AssetsController::Instance().Unload(_spriteName);

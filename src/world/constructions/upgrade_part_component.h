@@ -6,6 +6,7 @@
 #include "model/config/expansions_model.h"
 #include "model/world/key_object_model.h"
 #include "world/scene/assets_controller.h"
+#include "world/scene/kept_world.h"
 
 #include <functional>
 #include <memory>
@@ -55,6 +56,9 @@ public:
     /// Keeps showing the sprite, but gives it back with the cache's next release of waiting sprites.
     void ReleaseLater();
 
+    /// The visibility optimiser's table that holds it, which it leaves as it goes.
+    void SetRegistry(VisibilityTable& table) { _registry = table; }
+
     /// Invisible until its arise.
     void SetUpgradeMode();
     void SetPosition(Vec3 position);
@@ -98,6 +102,7 @@ private:
     Ref<SpriteRenderer> _currentSpriteRender;
     Ref<FlareAnimation> _flare;
     std::shared_ptr<engine::Material> _defaultMaterial;
+    Ref<VisibilityTable> _registry;
     bool _isLoaded = false;
     /// A request has gone to the cache and not been answered yet.
     bool _requested = false;

@@ -9,6 +9,7 @@
 #include "model/world/world_model.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/constructions/optimization_controller.h"
 #include "world/scene/disappearance_object_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
 #include "world/scene/light_controller.h"
@@ -234,6 +235,7 @@ void BuildWorldController::KoComplete()
 {
     _worldController.KeyObjectController().Complete.Disconnect(this);
     Guarded("keyObjects.json", 0, "after the key objects", [&] { _worldController.LightController().AfterKoBuilt(); });
+    _worldController.OptimizationController().CheckKO();
 }
 
 void BuildWorldController::SelfDestroy()

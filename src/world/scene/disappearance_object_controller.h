@@ -4,20 +4,39 @@
 #include "world/scene/kept_world.h"
 
 #include <memory>
+#include <string_view>
 
 namespace game {
 
 class WorldController;
 struct DisappearanceObjectModel;
 
-/// Roofs and the like, which fade while the camera looks at what they cover.
+/// The roofs of the world, which fade while the camera looks closely at what they cover. A roof joins when its stage
+/// stands and leaves when it goes; the lights beneath it are linked to it as it joins, so that a roof that an upgrade
+/// brings lights its rooms as well as one of the first build. The lists live in the kept world.
 class DisappearanceObjectController final : public BaseController {
 public:
     explicit DisappearanceObjectController(WorldController& worldController);
 
     void SetContainer(Node& disappearanceContainer);
     void Keep(KeptWorld::Disappearance& disappearance);
+    /// The world description's list of loose overlays adds nothing: the roofs are stages of buildings.
     void ApplyDisappearanceObject(std::shared_ptr<DisappearanceObjectModel> model);
+
+    /// Joins the roof once, and links the lights beneath it.
+    void AddDisappearanceObject(RoofUpgradeObject& roof);
+    /// The lights it covered follow a roof of the same stage that stands in its place, or go dark.
+    void RemoveDisappearanceObject(RoofUpgradeObject& roof);
+
+    /// The first roof whose stage has that id, or null.
+    RoofUpgradeObject* FindById(std::string_view id) const;
+    /// In the order they joined; a roof that is gone reads as empty.
+    const std::vector<Ref<RoofUpgradeObject>>& DisappearanceObjects() const;
+
+private:
+    WorldController& _worldController;
+    Ref<Node> _disappearanceContainer;
+    KeptWorld::Disappearance* _kept = nullptr;
 };
 
 } // namespace game

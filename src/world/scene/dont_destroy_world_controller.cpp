@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/constructions/optimization_controller.h"
 #include "world/scene/disappearance_object_controller.h"
 #include "world/scene/light_controller.h"
 #include "world/scene/lock_zone_controller.h"
@@ -45,6 +46,7 @@ void DontDestroyWorldController::Load()
     world.DisappearanceObjectController().Keep(_kept.disappearance);
     world.TileController().Keep(_kept.tiles);
     world.MapVFXController().Keep(*this);
+    world.OptimizationController().Keep(_kept.dictionary);
 }
 
 void DontDestroyWorldController::Hide()
@@ -61,7 +63,7 @@ void DontDestroyWorldController::Clear()
     _kept.disappearance = {};
     _kept.tiles.Tiles.clear();
     _kept.tiles.Borders.clear();
-    _kept.dictionary.clear();
+    _kept.dictionary.Clear();
     if (Node* effects = _kept.mapEffects.parent.Get())
         effects->Destroy();
     _kept.mapEffects = {};

@@ -25,6 +25,32 @@ struct WorldEditorBrush;
 template <class Value>
 using ByTile = std::unordered_map<Vec2, Value, TileIndexHash>;
 
+/// A building part that the visibility optimiser tests against the view, and the point that it tests.
+struct VisiblePart {
+    Ref<UpgradePartComponent> part;
+    Vec3 point{0};
+};
+
+/// The visibility optimiser's parts, keyed by each part's lifeline rather than by its address: the entry holds the
+/// lifeline, so a part that has gone and another made where it lay are never taken for one another. A part that is
+/// registered knows its table, and leaves it as it goes.
+class VisibilityTable final : public Object {
+public:
+    using Parts = std::unordered_map<const void*, VisiblePart>;
+
+    VisibilityTable();
+
+    void Add(UpgradePartComponent& part, Vec3 point);
+    void Erase(const UpgradePartComponent& part);
+    bool Contains(const UpgradePartComponent& part) const;
+    std::size_t Size() const { return _parts.size(); }
+    const Parts& Entries() const { return _parts; }
+    void Clear() { _parts.clear(); }
+
+private:
+    Parts _parts;
+};
+
 /// What the layer controllers of the world fill during its first build, kept by the world's holder for every later
 /// showing. Each controller works on its part of this one structure, so a restore hands back the very collections,
 /// counts included, that the last showing left.
@@ -76,7 +102,7 @@ struct KeptWorld {
     Tiles tiles;
     MapEffects mapEffects;
     /// The visibility optimiser's places of the building parts.
-    std::unordered_map<const UpgradePartComponent*, Vec3> dictionary;
+    VisibilityTable dictionary;
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "model/state/user_data.h"
 #include "model/world/world_objects.h"
 #include "world/constructions/light_component.h"
+#include "world/constructions/roof_upgrade_object.h"
 #include "world/scene/world_controller.h"
 #include "world/scene/world_object_controller.h"
 
@@ -101,10 +102,33 @@ BaseLightComponent& LightController::GetLightComponent(const LightModel& lightMo
 
 void LightController::AfterKoBuilt()
 {
-    // Roofs are not built yet, so a light beneath one keeps dark until its roof can open.
     for (const Ref<BaseUnderRoofLightComponent>& light : UnderRoofLight())
         if (light)
             light->RoofInit();
+}
+
+void LightController::LinkRoof(RoofUpgradeObject& roof)
+{
+    for (const Ref<BaseUnderRoofLightComponent>& light : UnderRoofLight()) {
+        if (!light || light->RoofLightModel().RoofObjectId != roof.UpgradeId())
+            continue;
+        if (!roof.HideChanged.IsConnected(light.Get()))
+            roof.HideChanged.Connect(light.Get(), &BaseUnderRoofLightComponent::RoofAction);
+        if (light->RoofHide != roof.IsHide())
+            light->RoofAction(roof.IsHide());
+    }
+}
+
+void LightController::UnlinkRoof(const RoofUpgradeObject& roof, RoofUpgradeObject* successor)
+{
+    // The links themselves go with the roof's signal.
+    if (successor) {
+        LinkRoof(*successor);
+        return;
+    }
+    for (const Ref<BaseUnderRoofLightComponent>& light : UnderRoofLight())
+        if (light && light->RoofHide && light->RoofLightModel().RoofObjectId == roof.UpgradeId())
+            light->RoofAction(false);
 }
 
 void LightController::Dispose()

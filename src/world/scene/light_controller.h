@@ -8,6 +8,7 @@
 
 namespace game {
 
+class RoofUpgradeObject;
 class WorldController;
 struct LightModel;
 
@@ -21,8 +22,12 @@ public:
     void Keep(KeptWorld::Lights& lights);
     /// Throws for a light of no known kind.
     void ApplyLight(std::shared_ptr<LightModel> lightModel);
-    /// Once every key object stands.
+    /// Once every key object stands: the lights beneath roofs stay dark until their roof opens.
     void AfterKoBuilt();
+    /// The lights beneath the roof follow its fades from now on, starting from where it stands.
+    void LinkRoof(RoofUpgradeObject& roof);
+    /// The lights beneath a roof that goes follow `successor`, a roof of the same stage, or go dark with none.
+    void UnlinkRoof(const RoofUpgradeObject& roof, RoofUpgradeObject* successor);
 
     /// Every light, in the order of the world description.
     const std::vector<Ref<BaseLightComponent>>& LightComponents() const;

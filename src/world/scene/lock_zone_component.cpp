@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "model/world/world_objects.h"
 #include "world/constructions/building.h"
+#include "world/constructions/roof_upgrade_object.h"
 #include "world/constructions/tile_object.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
@@ -80,6 +81,9 @@ void LockZoneComponent::UnlockZone(std::unordered_map<std::string, int>& refCoun
         for (const Ref<UpgradePartComponent>& part : tile->UpgradePartComponents)
             if (part)
                 part->ChangeColor(Unlocked);
+        for (const Ref<RoofUpgradeObject>& roof : tile->DisappearanceObjects)
+            if (roof)
+                roof->Unlock();
         tile->ChangeColor(Unlocked);
         // Its buildings are given back with every released tile: while no tile is, they stay grey.
         UngreyBuildings(buildings);

@@ -8,10 +8,12 @@
 #include "model/world/world_model.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/constructions/roof_upgrade_object.h"
 #include "world/constructions/tile_object.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
+#include "world/scene/disappearance_object_controller.h"
 #include "world/scene/geom_utils.h"
 #include "world/scene/lock_zone_component.h"
 #include "world/scene/sort_objects_controller.h"
@@ -157,6 +159,12 @@ TileObject* LockZoneController::BuildTile(const std::string& key, LockZoneCompon
                 tile->UpgradePartComponents.push_back(*part);
             }
     }
+    // A roof over a closed zone stays as it is, whatever the camera does.
+    for (const Ref<RoofUpgradeObject>& roof : _worldController.DisappearanceObjectController().DisappearanceObjects())
+        if (roof && roof->IndexSource() == index) {
+            roof->Lock();
+            tile->DisappearanceObjects.push_back(roof);
+        }
     tile->SetIndexSource(index);
     return tile;
 }

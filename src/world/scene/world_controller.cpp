@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "gui/loader/loader_controller.h"
+#include "gui/view_manager.h"
 #include "model/config/system_model.h"
 #include "model/world/world_model.h"
 #include "world/constructions/map_upgrade_controller.h"
@@ -61,6 +62,7 @@ void WorldController::Describe(Fields<WorldController>& fields)
     fields.Add("globalEffectConfig", &WorldController::_globalEffectConfig);
     fields.Add("weatherConfig", &WorldController::_weatherConfig);
     fields.Add("vfxDictionary", &WorldController::_vfxDictionary);
+    fields.Add("disappearanceConfig", &WorldController::_disappearanceConfig);
 }
 
 WorldController::WorldController() = default;
@@ -104,6 +106,7 @@ Task<> WorldController::Show()
     _keyObjectController->VisualUpgradeController().SetLightFinder(
         [this](std::string_view id) { return _lightController->Find(id); });
     _worldCameraController = std::make_unique<game::WorldCameraController>(_config);
+    _optimizationController->Follow(mainCamera, _worldCameraController->Moving);
 
     const bool firstBuild = _buildWorldController->DontDestroyWorldController().IsFirstBuild();
     co_await _buildWorldController->BuildWorld();
@@ -143,6 +146,9 @@ void WorldController::Init()
     _weatherController = std::make_unique<game::WeatherController>(
         _weatherConfig, _globalEffectConfig, *_lightController, cameras.MainCamera(), cameras.LightCamera(),
         _buildWorldController->Container("Global Effects"));
+    _disappearanceController =
+        std::make_unique<DisappearanceController>(_disappearanceConfig, camera, *_disappearanceObjectController);
+    StartRoutine(_optimizationController->StartCheck());
     _start = true;
 }
 
@@ -151,6 +157,7 @@ void WorldController::Update()
     if (!_start)
         return;
     _worldInputController->LocalUpdate();
+    _disappearanceController->LocalUpdate();
     if (_mapController)
         _mapController->MapUpgradeController().LocalUpdate();
     if (_weatherController)
@@ -178,6 +185,7 @@ void WorldController::Clean()
     if (_worldCameraController)
         _worldCameraController->Dispose();
     _weatherController.reset();
+    _disappearanceController.reset();
 }
 
 Task<> WorldController::Hide()
@@ -217,6 +225,12 @@ void WorldController::MarkNextBuildAsFirst()
 {
     if (Holder())
         Holder()->SetInit(true);
+}
+
+WorldController* WorldController::Shown()
+{
+    const auto* views = FindService<ViewManager>();
+    return views ? views->GetSceneController<WorldController>() : nullptr;
 }
 
 void WorldController::OnDestroyed()

@@ -4,6 +4,7 @@
 #include "world/characters/characters_controller.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/world_object_animation_controller.h"
+#include "world/scene/disappearance_controller.h"
 #include "world/scene/global_effect_system.h"
 #include "world/scene/map_config.h"
 #include "world/scene/map_controller.h"
@@ -59,6 +60,9 @@ public:
     /// Makes the next build a full first one, with the camera's start position and the start packs.
     static void MarkNextBuildAsFirst();
 
+    /// The world scene on screen, or null.
+    static WorldController* Shown();
+
     const game::MapConfig& MapConfig() const { return _config; }
     game::WorldObjectController& WorldObjectController() const { return *_worldObject; }
     game::BuildWorldController& BuildWorldController() const { return *_buildWorldController; }
@@ -71,6 +75,11 @@ public:
     game::DisappearanceObjectController& DisappearanceObjectController() const
     {
         return *_disappearanceObjectController;
+    }
+    /// Null before the scene is shown.
+    game::DisappearanceObjectController* FindDisappearanceObjectController() const
+    {
+        return _disappearanceObjectController.get();
     }
     game::LockZoneController& LockZoneController() const { return *_lockZoneController; }
     game::KeyObjectController& KeyObjectController() const { return *_keyObjectController; }
@@ -116,6 +125,7 @@ private:
     GlobalEffectConfig _globalEffectConfig;
     WeatherConfig _weatherConfig;
     MapVFXController::VFXDictionary _vfxDictionary;
+    DisappearanceConfig _disappearanceConfig;
     std::vector<std::shared_ptr<WorldEditorBrushConfig>> _brushes;
     Ref<game::WorldObjectController> _worldObject;
 
@@ -139,6 +149,7 @@ private:
     std::unique_ptr<game::MapController> _mapController;
     game::CharactersController _charactersController;
     std::unique_ptr<game::WeatherController> _weatherController;
+    std::unique_ptr<DisappearanceController> _disappearanceController;
 
     bool _start = false;
     bool _isHide = true;

@@ -175,6 +175,7 @@ protected:
     const WorldObjectController& worldObjects = driver
                                                     .Build(R"({"WorldObjectController": {"WorldObjects": {
         "Building": "WorldBuilding", "StaticUpgradeObject": "WorldStaticUpgradeObject",
+        "RoofUpgradeComponent": "WorldRoofUpgradeObject",
         "UpgradeVisualComponent": "WorldUpgradeVisualComponent",
         "AnimationGroupComponent": "WorldAnimationGroupComponent",
         "AnimationObjectComponent": "WorldAnimationObjectComponent",

@@ -1,0 +1,65 @@
+#include "world/scene/disappearance_object_controller.h"
+
+#include "engine/scene/node.h"
+#include "world/constructions/roof_upgrade_object.h"
+#include "world/scene/light_controller.h"
+#include "world/scene/world_controller.h"
+
+#include <algorithm>
+
+namespace game {
+
+DisappearanceObjectController::DisappearanceObjectController(WorldController& worldController)
+    : _worldController(worldController)
+{
+}
+
+void DisappearanceObjectController::SetContainer(Node& disappearanceContainer)
+{
+    _disappearanceContainer = disappearanceContainer;
+}
+
+void DisappearanceObjectController::Keep(KeptWorld::Disappearance& disappearance)
+{
+    _kept = &disappearance;
+}
+
+void DisappearanceObjectController::ApplyDisappearanceObject(std::shared_ptr<DisappearanceObjectModel>) {}
+
+const std::vector<Ref<RoofUpgradeObject>>& DisappearanceObjectController::DisappearanceObjects() const
+{
+    static const std::vector<Ref<RoofUpgradeObject>> none;
+    return _kept ? _kept->DisappearanceObjects : none;
+}
+
+void DisappearanceObjectController::AddDisappearanceObject(RoofUpgradeObject& roof)
+{
+    if (!_kept)
+        return;
+    auto& roofs = _kept->DisappearanceObjects;
+    // Roofs that are gone leave no trace, so that the list does not grow with upgrades.
+    std::erase_if(roofs, [](const Ref<RoofUpgradeObject>& known) { return !known; });
+    if (std::ranges::find(roofs, Ref<RoofUpgradeObject>(roof)) == roofs.end())
+        roofs.emplace_back(roof);
+    _worldController.LightController().LinkRoof(roof);
+}
+
+void DisappearanceObjectController::RemoveDisappearanceObject(RoofUpgradeObject& roof)
+{
+    if (!_kept)
+        return;
+    // Called as the roof goes, while references to it still hold.
+    std::erase_if(_kept->DisappearanceObjects,
+                  [&roof](const Ref<RoofUpgradeObject>& known) { return !known || known.Get() == &roof; });
+    _worldController.LightController().UnlinkRoof(roof, FindById(roof.UpgradeId()));
+}
+
+RoofUpgradeObject* DisappearanceObjectController::FindById(std::string_view id) const
+{
+    for (const Ref<RoofUpgradeObject>& roof : DisappearanceObjects())
+        if (roof && roof->UpgradeId() == id)
+            return roof.Get();
+    return nullptr;
+}
+
+} // namespace game
