@@ -44,4 +44,26 @@ void CharactersController::HideCharacters(bool, const std::vector<std::string>&)
 
 void CharactersController::PauseUniqCharacter(std::string_view) {}
 
+void ScenarioCharacterSystem::CreateScenarioPersonage(const Step::CreatePersonageScenarioStep&) {}
+
+void ScenarioCharacterSystem::ChangeScenarioBehaviour(const Step&) {}
+
+void ScenarioCharacterSystem::EndMove(const Step&) {}
+
+void ScenarioCharacterSystem::FastMoveChar(const Step&) {}
+
+void ScenarioCharacterSystem::FastRotate(const Step::PersonageRotateScenarioStep&) {}
+
+void ScenarioCharacterSystem::PlayAnimation(const Step::PersonageAnimationScenarioStep&, float) {}
+
+void ScenarioCharacterSystem::SetHeadRotation(std::string_view, float, float) {}
+
+void ScenarioCharacterSystem::ResetHeadRotation(std::string_view) {}
+
+void ScenarioCharacterSystem::HideCharacter(std::string_view) {}
+
+void ScenarioCharacterSystem::SpeechPersonageScenario(std::string_view, std::string_view, float) {}
+
+void ScenarioCharacterSystem::HideSpeechPersonageScenario() {}
+
 } // namespace game

@@ -43,6 +43,8 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
 
     int calls = 0;
     world.MapController().UpgradeAction("KO_cafe", "KO_cafe_1", "KO_cafe_1_Visual_0", [&] { ++calls; });
+    // The camera comes over first, and the old look goes; then the new stage rises.
+    game.WaitUntil([&] { return cafe.CurrentUpgradeObject()->Index() == 1; }, 5);
     game.Step();
     game.Screenshot("upgrade_cafe.0s");
     const int atStart = SeenParts(cafe);

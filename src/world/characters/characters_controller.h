@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base_controller.h"
+#include "world/characters/scenario_character_system.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ public:
     void HideCharacters(bool hide, const std::vector<std::string>& exceptId);
     /// Makes a character stand still until the world takes input again.
     void PauseUniqCharacter(std::string_view id);
+
+    game::ScenarioCharacterSystem& ScenarioCharacterSystem() { return _scenarioCharacterSystem; }
+
+private:
+    game::ScenarioCharacterSystem _scenarioCharacterSystem;
 };
 
 } // namespace game
