@@ -60,6 +60,8 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
     EXPECT_LT(later, 7) << "the terrace comes last";
 
     game.WaitUntil([&] { return calls > 0; }, 5);
+    // The scene that showed it may end before the last part has settled.
+    game.WaitUntil([&] { return SeenParts(cafe) == 7; }, 2);
     game.Advance(0.5);
     game.Screenshot("upgrade_cafe.end");
     EXPECT_EQ(calls, 1);

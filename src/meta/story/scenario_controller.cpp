@@ -61,7 +61,7 @@ bool ScenarioController::StartScenario(std::shared_ptr<ScenarioItemModel> scenar
 {
     _currentScenarioId = scenario->id;
     Statistics().SendActionsEvent("scenario", "show", scenario->id);
-    if (!PrepareScenario(scenario->steps))
+    if (!PrepareScenario(*scenario))
         return false;
 
     if (IsScenarioInProgress()) {
@@ -78,7 +78,7 @@ bool ScenarioController::StartScenario(std::shared_ptr<ScenarioItemModel> scenar
 bool ScenarioController::SkipScenario(const std::string& id)
 {
     const auto scenario = Config().ScenariosModel->GetScenario(id);
-    return !scenario || PrepareScenario(scenario->steps);
+    return !scenario || PrepareScenario(*scenario);
 }
 
 bool ScenarioController::HasCartoon() const

@@ -67,7 +67,7 @@ private:
 
     void ListenForRequests();
 
-    bool PrepareScenario(const ScenarioSteps& steps);
+    bool PrepareScenario(const ScenarioItemModel& scenario);
     void ProcessScenario();
     Task<> StartStep(std::shared_ptr<ScenarioStepModel> step, double delay, int stepIndex, bool skip);
     Task<> WaitForEnd(std::shared_ptr<DelayToken> token, double seconds);

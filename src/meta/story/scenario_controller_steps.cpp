@@ -455,14 +455,15 @@ void ScenarioController::FinishRunningStep(const ScenarioStepModel& step) const
     }
 }
 
-bool ScenarioController::PrepareScenario(const ScenarioSteps& steps)
+bool ScenarioController::PrepareScenario(const ScenarioItemModel& scenario)
 {
+    const ScenarioSteps& steps = scenario.steps;
     try {
         FillCharacterStateUtility::Fill(steps, *Config().WorldModel, User().charactersState);
         for (const auto& step : steps)
             Visit(*step, [](const auto& kind) { Save(kind); });
     } catch (const std::exception& error) {
-        Log::Error("scenario {}: its end state cannot be written: {}", _currentScenarioId, error.what());
+        Log::Error("scenario {}: its end state cannot be written: {}", scenario.id, error.what());
         return false;
     }
 
@@ -471,7 +472,7 @@ bool ScenarioController::PrepareScenario(const ScenarioSteps& steps)
         if (const auto* reward = step->As<Step::RewardScenarioStep>()) {
             const auto found = Config().RewardsModel.GetReward(reward->rewardId);
             if (!found.reward) {
-                Log::Error("scenario {}: there is no reward \"{}\"; nothing is credited", _currentScenarioId,
+                Log::Error("scenario {}: there is no reward \"{}\"; nothing is credited", scenario.id,
                            reward->rewardId);
                 continue;
             }

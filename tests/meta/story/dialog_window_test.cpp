@@ -31,7 +31,8 @@ public:
     std::string Shown() { return Require("CharactersDialog/Speech").Require<engine::Label>().Text(); }
     bool IsActive(std::string_view path)
     {
-        return Require(fmt::format("CharactersDialog/{}", path)).IsActiveInHierarchy();
+        const engine::Node* node = Find(fmt::format("CharactersDialog/{}", path));
+        return node && node->IsActiveInHierarchy();
     }
 
     void TapWindow() { TapAt({640, 700}); }
@@ -73,7 +74,6 @@ TEST(Dialogues, AForkOffersTwoAnswersAndTheChosenOneOpensItsBranch)
         game.TapWindow();
     }
     game.Advance(RevealSeconds);
-    game.Screenshot("debug_fork");
     EXPECT_TRUE(game.IsActive("Answer0"));
     EXPECT_TRUE(game.IsActive("Answer1"));
     EXPECT_TRUE(game.IsActive("Pointer")) << "the fork's tutorial shows the way";

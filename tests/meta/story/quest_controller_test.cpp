@@ -45,9 +45,23 @@ protected:
                                                         [this](const std::string& id) { ends.push_back(id); });
     }
 
+    /// Skips the scenarios that play, as a player who holds the ring would.
     void WaitForScenarios()
     {
-        driver->WaitUntil([] { return !Game().ScenarioController().IsScenarioInProgress(); });
+        for (int tries = 0; Game().ScenarioController().IsScenarioInProgress(); ++tries) {
+            if (tries == 100) {
+                ADD_FAILURE() << "a scenario after " << (ends.empty() ? "none" : ends.back())
+                              << " cannot be skipped; the top window is "
+                              << (Views().TopWindow() ? engine::EnumName(*Views().TopWindow()) : "none");
+                return;
+            }
+            Game().ScenarioController().SetSkipFlag();
+            Game().ScenarioController().SkipScenario();
+            for (const Window window : {Window::CharactersDialog, Window::ChooseObject})
+                if (Views().IsShowing(window))
+                    Views().Hide(window);
+            driver->Advance(0.5);
+        }
     }
 
     support::TemporaryFolder folder;
@@ -61,7 +75,6 @@ TEST_F(Quests, ANewPlayerGetsTheFirstQuestAndItsStartScenarioAtTheWorld)
     Start();
     EXPECT_EQ(ActiveIds(User()), Texts{QuestAt(0).id});
     EXPECT_TRUE(Game().ScenarioController().IsScenarioInProgress());
-    Game().ScenarioController().SkipScenario();
     WaitForScenarios();
     EXPECT_EQ(ends, Texts{QuestAt(0).startScenarioId});
     EXPECT_EQ(ActiveIds(*driver->SavedState()), Texts{QuestAt(0).id});
@@ -82,7 +95,6 @@ TEST_F(Quests, AfterARebuildTheQuestAfterTheLastCompletedOneIsActiveAndItsScenar
 TEST_F(Quests, ACompletionPlaysTheFinishThenTheNextStartScenarios)
 {
     Start();
-    Game().ScenarioController().SkipScenario();
     WaitForScenarios();
     ends.clear();
 
@@ -105,22 +117,13 @@ TEST_F(Quests, ACompletionPlaysTheFinishThenTheNextStartScenarios)
 TEST_F(Quests, EveryQuestOfTheStoryCanBeCompletedInTurn)
 {
     Start();
-    const auto skipAll = [this] {
-        while (Game().ScenarioController().IsScenarioInProgress()) {
-            Game().ScenarioController().SetSkipFlag();
-            Game().ScenarioController().SkipScenario();
-            if (Views().IsShowing(Window::CharactersDialog))
-                Views().Hide(Window::CharactersDialog);
-            driver->Advance(0.5);
-        }
-    };
-    skipAll();
+    WaitForScenarios();
     for (int completions = 0; !User().quests.activeQuests.empty(); ++completions) {
         ASSERT_LT(completions, std::ssize(Config().QuestModel->Quests));
         const std::string id = User().quests.activeQuests.front()->Id;
         User().stars.Add(Config().QuestModel->GetQuestById(id)->cost);
         ASSERT_TRUE(Game().QuestController().TryCompleteQuest(id, true)) << id;
-        skipAll();
+        WaitForScenarios();
     }
     EXPECT_EQ(driver->SavedState()->quests.completedQuests.size(), Config().QuestModel->Quests.size());
 }

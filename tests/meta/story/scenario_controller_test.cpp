@@ -207,9 +207,13 @@ std::string EndState(const UserData& user)
 void PlayThrough(Scenarios& game)
 {
     while (Game().ScenarioController().IsScenarioInProgress()) {
+        if (Views().IsShowing(Window::ChooseObject)) {
+            game.Advance(1);
+            Views().Hide(Window::ChooseObject);
+        }
         if (Views().IsShowing(Window::CharactersDialog)) {
             game.Advance(3);
-            if (game.Require("CharactersDialog/Answer0").IsActiveInHierarchy())
+            if (game.Find("CharactersDialog/Answer0"))
                 game.Tap("CharactersDialog/Answer0");
             else
                 game.TapAt({640, 700});

@@ -36,6 +36,8 @@ void DialogParticipantsPresenter::Show(const std::vector<PhraseModel::DialogPart
     for (int k = first; k < first + count; ++k) {
         const PhraseModel::DialogParticipant& participant = participants[k - first];
         Node& slot = *_images[k];
+        // Shown first, so that the picture's components are made before they are tinted.
+        slot.SetActive(true);
         slot.DestroyChildren();
         if (const Template picture = Resources().GetDialogParticipantImage(participant.Id))
             picture.Instantiate(slot);
@@ -49,7 +51,6 @@ void DialogParticipantsPresenter::Show(const std::vector<PhraseModel::DialogPart
             for (Image* image : slot.GetAllInChildren<Image>())
                 image->SetColor(ListenerTint);
         }
-        slot.SetActive(true);
     }
 }
 
