@@ -330,8 +330,10 @@ void Puppet::AddSolid(const PuppetShape& shape, float grow, Color color, bool sh
             return;
         centre = Vec2(point(shape.from));
         const Vec3 side = glm::cross(shape.up, shape.normal);
-        const Vec2 u = Vec2(turn * side) * radius;
-        const Vec2 v = Vec2(turn * shape.up) * radiusTo;
+        // A joint's stretch along y flattens its discs too: eyes blink by it, mouths open.
+        const Vec3 stretch(1, pose.scaleY, 1);
+        const Vec2 u = Vec2(turn * (side * stretch)) * radius;
+        const Vec2 v = Vec2(turn * (shape.up * stretch)) * radiusTo;
         for (int k = 0; k < DiscSegments; ++k) {
             const float a = 2 * std::numbers::pi_v<float> * float(k) / DiscSegments;
             rimPoint(centre + std::cos(a) * u + std::sin(a) * v);
@@ -354,8 +356,8 @@ void Puppet::AddSolid(const PuppetShape& shape, float grow, Color color, bool sh
 
 Rect Puppet::LocalBounds() const
 {
-    // Generous: the figure reaches about 80 units up and swings its arms and legs about.
-    return {Vec2(-45, -25) * size, Vec2(45, 110) * size};
+    // The figure reaches about 80 units up, and swings its arms and legs a little wider than it stands.
+    return {Vec2(-30, -12) * size, Vec2(30, 92) * size};
 }
 
 void Puppet::Draw(Painter& painter)
