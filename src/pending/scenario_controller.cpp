@@ -22,4 +22,13 @@ bool ScenarioController::ScenarioInProgress() const
     return false;
 }
 
+void ScenarioController::SetSkipFlag(bool) {}
+
+void ScenarioController::SkipScenario() {}
+
+bool ScenarioController::HasCartoon() const
+{
+    return false;
+}
+
 } // namespace game

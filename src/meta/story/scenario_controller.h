@@ -21,6 +21,15 @@ public:
     /// While the current scenario has steps left.
     bool ScenarioInProgress() const;
 
+    /// Marks the steps that run from now on as skipped, before `SkipScenario` comes.
+    void SetSkipFlag(bool skip);
+
+    /// Ends the running scenario at once, leaving the world as if it had been played through.
+    void SkipScenario();
+
+    /// Whether the rest of the running scenario shows a cartoon; false past its end.
+    bool HasCartoon() const;
+
     /// With the id of the scenario.
     Signal<const std::string&> ScenarioEnd;
 };

@@ -1,0 +1,142 @@
+// The organiser in the running game: its day, goals and quests, the prize of a finished goal, the characters and the
+// diary, and the HUD button with its marks.
+#include "core/game_controller.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/localization.h"
+#include "engine/json/fields.h"
+#include "engine/scene/node.h"
+#include "engine/storage/file_system.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/label.h"
+#include "gui/view_manager.h"
+#include "meta/story/organiser/organiser_parameter.h"
+#include "model/config/system_model.h"
+#include "model/state/user_data.h"
+#include "model/story/quest_model.h"
+#include "support/core/temporary_folder.h"
+#include "support/game/game_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using Ids = std::vector<std::string>;
+
+/// The story as the game will ship it. Until the game reads it from its own configuration, the tests read it from
+/// the content folder.
+void ReadStory()
+{
+    const auto folder = engine::Assets::InstalledFolder() / "../../../content/story";
+    if (!std::filesystem::exists(folder))
+        return;
+    for (const char* file : {"quests.json", "diary.json", "personages.json"})
+        engine::PopulateJson(Config(),
+                             engine::Json::Parse(engine::FileSystem::Current().Read(folder / file, 16 << 20), file),
+                             {.file = file, .strict = true});
+    User().Update();
+}
+
+/// Makes the player one who has completed `done` and is working on `active`, and has met the characters those quests
+/// bring. The quests need the configuration, which the game reads after the player's state.
+std::function<void()> Progress(Ids done, Ids active)
+{
+    return [done, active] {
+        QuestData& quests = User().quests;
+        for (const std::string& id : done) {
+            quests.CompleteQuest(id);
+            User().personages.Check(id);
+        }
+        for (const std::string& id : active)
+            quests.StartQuest(*Config().QuestModel->GetQuestById(id));
+        for (const auto& personage : User().personages.activated) {
+            personage->isNew = false;
+            personage->wasNotificationShown = true;
+        }
+    };
+}
+
+class Organiser : public support::GameDriver {
+public:
+    explicit Organiser(std::function<void()> progress, std::filesystem::path folder = {},
+                       std::function<void()> prepare = {})
+        : GameDriver({.driver = {.dataFolder = std::move(folder)}, .prepare = std::move(prepare)})
+    {
+        StartToHome();
+        ReadStory();
+        if (progress)
+            progress();
+    }
+
+    void OpenOrganiser(OrganiserTab tab = OrganiserTab::Quests)
+    {
+        Open(Window::Organiser, OrganiserParameter{.tab = tab});
+        Advance(1);
+    }
+
+    std::string TextOf(std::string_view path) { return Require(path).Require<Label>().Text(); }
+
+    int HardCurrency() const { return User().money.GetValue(); }
+};
+
+TEST(OrganiserWindow, ANewPlayersFirstQuestFliesIntoItsGoalAndIsRestoredNextTime)
+{
+    Organiser game({}, {}, [] {
+        User().quests.activeQuests.push_back(std::make_shared<QuestDataItem>(QuestDataItem{.Id = "Quest_Plaza"}));
+    });
+    EXPECT_TRUE(game.Find("OrganiserButton/NewQuest"));
+    EXPECT_FALSE(game.Find("OrganiserButton/NewCharacter"));
+
+    game.Tap("OrganiserButton/Button");
+    game.WaitForWindow(Window::Organiser);
+    game.Advance(1);
+    EXPECT_EQ(game.TextOf("Organiser/DayTitle"), "Day 1: Sand in everything");
+    EXPECT_EQ(game.TextOf("Organiser/DayProgress/Label"), "0%");
+    const auto& goals = User().guiState.lastDayGoals;
+    ASSERT_EQ(goals.size(), 1u);
+    EXPECT_EQ(goals[0].DayGoalId, "Goal_OpenForBusiness");
+    EXPECT_EQ(goals[0].QuestIds, Ids{"Quest_Plaza"});
+    game.Screenshots("Organiser.first_quest");
+
+    game.Tap("Organiser/Frame/Close");
+    game.WaitForNoWindow();
+    game.OpenOrganiser();
+    EXPECT_EQ(User().guiState.lastDayGoals.size(), 1u) << "reopening adds nothing";
+    game.Tap("Organiser/Frame/Close");
+    game.WaitForNoWindow();
+
+    // The button judges its marks when it is made; the organiser's own panels took its place while it was open.
+    Views().Hide(UiPanel::OrganiserButton, true);
+    game.Step();
+    Views().Show(UiPanel::OrganiserButton);
+    game.Advance(1);
+    EXPECT_FALSE(game.Find("OrganiserButton/NewQuest"));
+}
+
+TEST(OrganiserWindow, TheQuestsTabShowsTheDayItsGoalsAndTheirQuests)
+{
+    Organiser game(Progress({"Quest_Plaza"}, {"Quest_Market", "Quest_Hotel"}));
+    game.OpenOrganiser();
+    EXPECT_EQ(game.TextOf("Organiser/DayProgress/Label"),
+              fmt::format("{}%", int(std::floor(100.f / float(User().quests.GetDayLength(0)) + 0.5f))));
+    EXPECT_EQ(User().guiState.lastDayGoals.size(), 2u);
+    game.Screenshots("Organiser.quests");
+    game.ScreenshotsInOtherShapes("Organiser.quests");
+
+    game.Tap("Organiser/Tabs/Characters");
+    game.Advance(0.5);
+    game.Screenshots("Organiser.characters");
+    game.Tap("Organiser/CharactersTab/People/Grid/Slot1");
+    game.Advance(0.5);
+    game.Screenshots("Organiser.character_card");
+    game.Tap("Organiser/CharactersTab/Card/Back");
+    game.Advance(0.3);
+    EXPECT_TRUE(game.Find("Organiser/CharactersTab/People"));
+
+    game.Tap("Organiser/Tabs/Diary");
+    game.Advance(0.5);
+    game.Screenshots("Organiser.diary");
+}
+
+} // namespace
+} // namespace game
