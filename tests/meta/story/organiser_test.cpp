@@ -71,7 +71,8 @@ public:
     void OpenOrganiser(OrganiserTab tab = OrganiserTab::Quests)
     {
         Open(Window::Organiser, OrganiserParameter{.tab = tab});
-        Advance(1);
+        // New goals and quests fly in one after another.
+        Advance(6);
     }
 
     std::string TextOf(std::string_view path) { return Require(path).Require<Label>().Text(); }
@@ -136,6 +137,90 @@ TEST(OrganiserWindow, TheQuestsTabShowsTheDayItsGoalsAndTheirQuests)
     game.Tap("Organiser/Tabs/Diary");
     game.Advance(0.5);
     game.Screenshots("Organiser.diary");
+}
+
+TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
+{
+    Organiser game(
+        Progress({"Quest_Plaza", "Quest_Market", "Quest_Hotel", "Quest_Cafe", "Quest_Gazebo", "Quest_Boardwalk"},
+                 {"Quest_Spa"}));
+    game.OpenOrganiser(OrganiserTab::Diary);
+    Node& records = game.Require("Organiser/DiaryTab/Page/Records");
+    EXPECT_EQ(records.ChildCount(), 5);
+    game.Tap("Organiser/DiaryTab/Forward");
+    game.Step(2);
+    EXPECT_EQ(records.ChildCount(), 1) << "a page replaces the records of the one before";
+    game.Screenshots("Organiser.diary_page_2");
+    game.Tap("Organiser/DiaryTab/Forward");
+    game.Step(2);
+    EXPECT_FALSE(game.Find("Organiser/DiaryTab/Forward")) << "the last page has no way on";
+    game.Screenshots("Organiser.diary_empty_page");
+    game.Tap("Organiser/DiaryTab/Backward");
+    game.Tap("Organiser/DiaryTab/Backward");
+    game.Step(2);
+    EXPECT_FALSE(game.Find("Organiser/DiaryTab/Backward"));
+}
+
+TEST(OrganiserWindow, TheDaysFirstGoalsAreCollectedOnceThroughThePrizePanel)
+{
+    const support::TemporaryFolder folder;
+    Organiser game(Progress({"Quest_Plaza"}, {"Quest_Market"}), folder.Path());
+    const int money = game.HardCurrency();
+    game.OpenOrganiser();
+    game.Tap("Organiser/Frame/Close");
+    game.WaitForNoWindow();
+    Progress({"Quest_Market"}, {"Quest_Hotel"})();
+    game.OpenOrganiser();
+    game.Screenshots("Organiser.prize_waiting");
+    game.Tap("Organiser/TapToGet");
+    game.WaitUntil([] { return Views().IsShowing(UiPanel::OrganiserRewardPanel); }, 2);
+    game.Advance(1.6);
+    game.Screenshots("Organiser.prize_panel_typing");
+    EXPECT_EQ(game.HardCurrency(), money + 100) << "credited as the panel opens";
+    EXPECT_EQ(game.SavedState()->money.GetValue(), money + 100);
+    game.Advance(4);
+    game.Screenshots("Organiser.prize_panel");
+    // Taps collect what the present held and close the panel.
+    for (int tap = 0; tap < 10 && (Views().IsShowingAnyWindow() || Views().IsShowing(UiPanel::OrganiserRewardPanel));
+         ++tap) {
+        game.TapAt({1000, 600});
+        game.Advance(1.5);
+    }
+    EXPECT_FALSE(Views().IsShowing(UiPanel::OrganiserRewardPanel));
+    game.WaitForNoWindow();
+    EXPECT_TRUE(game.Find("OrganiserButton/Button")) << "the HUD is back";
+    EXPECT_EQ(game.SavedState()->money.GetValue(), money + 100);
+
+    game.OpenOrganiser();
+    EXPECT_FALSE(game.Find("Organiser/TapToGet")) << "the goal is gone once its present is opened";
+}
+
+TEST(OrganiserWindow, AKillDuringThePrizePanelNeitherLosesNorRepeatsTheReward)
+{
+    const support::TemporaryFolder folder;
+    int money = 0;
+    {
+        Organiser game(Progress({"Quest_Plaza"}, {"Quest_Market", "Quest_Hotel"}), folder.Path());
+        money = game.HardCurrency();
+        game.OpenOrganiser();
+        game.Tap("Organiser/Frame/Close");
+        game.WaitForNoWindow();
+        Progress({"Quest_Market", "Quest_Hotel", "Quest_Cafe", "Quest_Gazebo"}, {"Quest_Boardwalk"})();
+        game.OpenOrganiser();
+        game.Screenshots("Organiser.two_prizes_waiting");
+        game.Tap("Organiser/TapToGet");
+        game.Advance(1);
+        game.EndWithoutQuitting();
+    }
+    Organiser again({}, folder.Path());
+    EXPECT_EQ(again.HardCurrency(), money + 100);
+    again.OpenOrganiser();
+    // The first goal's present was opened before the kill; the second waits, and pays once more.
+    again.Tap("Organiser/TapToGet");
+    again.Advance(1);
+    const auto* booster = User().FindBooster(GamefieldBoosterType::BOOSTER_1);
+    ASSERT_TRUE(booster);
+    EXPECT_EQ(again.SavedState()->FindBooster(GamefieldBoosterType::BOOSTER_1)->Value(), booster->Value());
 }
 
 } // namespace

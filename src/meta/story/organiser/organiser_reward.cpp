@@ -18,6 +18,8 @@
 #include "model/saving/user_controller.h"
 #include "model/story/quest_model.h"
 
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -30,6 +32,8 @@ constexpr float TitleTypingSeconds = 0.5f;
 constexpr float DescriptionTypingSeconds = 1;
 
 constexpr int FillerHardCurrency = 50;
+/// Once typed, a text stays whole whatever its length, in any language.
+constexpr int AllCharacters = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -152,9 +156,10 @@ Task<> OrganiserRewardPanel::Type(Ref<Label> label, float seconds)
     const int length = label->CharacterCount();
     if (length == 0)
         co_return;
-    _tweens.push_back(tween::Float(*label, 0, float(length), seconds, [label](float shown) {
-                          label->SetVisibleCharacters(int(shown));
-                      }).Eased(engine::Ease::Linear));
+    _tweens.push_back(tween::Float(*label, 0, float(length), seconds,
+                                   [label](float shown) { label->SetVisibleCharacters(int(shown)); })
+                          .Eased(engine::Ease::Linear)
+                          .OnComplete([label] { label->SetVisibleCharacters(AllCharacters); }));
     co_await Delay(seconds);
 }
 
@@ -167,7 +172,7 @@ void OrganiserRewardPanel::Skip()
     for (const engine::Tween& typing : _tweens)
         typing.Complete();
     for (Label* text : {_descriptionText.Get(), _titleText.Get()})
-        text->SetVisibleCharacters(text->CharacterCount());
+        text->SetVisibleCharacters(AllCharacters);
     _maevin->SetActive(true);
     _maevinAnimation->Complete();
     for (engine::TweenAnimation* part :

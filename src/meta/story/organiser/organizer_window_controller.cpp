@@ -95,7 +95,7 @@ Task<> OrganizerWindowController::Hide()
     return BaseUIControllerWith::Hide();
 }
 
-void OrganizerWindowController::OnStarted()
+void OrganizerWindowController::OnCreated()
 {
     _charactersPanel->Init();
     _diaryPanelController->SetClickOnText([this](const std::string& id) { ShowCharacterInfo(id); });
@@ -383,6 +383,7 @@ void OrganizerWindowController::UpdateLayout()
     float y = ListTop;
     bool first = true;
     for (QuestsWrapperPresenter* block : InListOrder(_questsWrapperPresenters)) {
+        block->UpdateLayout();
         block->SetPos({block->GetNode().AnchoredPosition().x, y});
         y -= block->GetHeight() + BlockSpacing;
         if (std::exchange(first, false) && _adAvailable) {

@@ -46,7 +46,8 @@ public:
     QuestsWrapperPresenter* GetPresenterForDayGoal(const DayGoal& goal) const;
 
 private:
-    void OnStarted() override;
+    /// Before the argument comes, so that the tab it selects finds its handlers.
+    void OnCreated() override;
     void HandleArguments(OrganiserParameter parameter) override;
     void SelectTab(Toggle& selected);
     void ShowDayHeader(int day);

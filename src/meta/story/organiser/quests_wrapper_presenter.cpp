@@ -198,7 +198,6 @@ engine::Sequence QuestsWrapperPresenter::RemoveCompletedQuests()
                 return;
             std::erase(Entry().QuestIds, item->Quest()->id);
             std::erase(_questGoalPresenters, item);
-            item->GetNode().SetParent(*GetNode().Parent());
             item->DestroyNode();
             UpdateLayout();
             OnQuestRemoved.Raise();
@@ -255,16 +254,14 @@ float QuestsWrapperPresenter::GetHeight() const
 
 engine::Sequence QuestsWrapperPresenter::ShowAnimation()
 {
+    // It comes back in one step, as it was; only its quests fade in.
     Node& node = GetNode();
     node.SetAnchoredPosition({OffScreenX, node.AnchoredPosition().y});
-    const float height = GetHeight();
-    node.SetSize({node.Size().x, _leftHeader->GetNode().Size().y});
     for (const Ref<QuestGoalPresenter>& item : _questGoalPresenters)
         item->Group().SetAlpha(0);
 
     engine::Sequence entrance(this);
     entrance.Insert(0, tween::AnchoredMoveX(node, 0, 0));
-    entrance.Insert(0, tween::SizeDelta(node, node.SizeDelta() + Vec2(0, height - node.Size().y), 0));
     for (const Ref<QuestGoalPresenter>& item : _questGoalPresenters)
         entrance.Insert(0, tween::Fade(item->Group(), 1, ItemFadeSeconds));
     return entrance;

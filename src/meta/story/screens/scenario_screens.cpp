@@ -20,6 +20,8 @@
 #include "meta/story/scenario_controller.h"
 #include "meta/story/screens/scenario_skip_target.h"
 
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -187,8 +189,9 @@ void ScenarioScreenWindowController::Show(const BlackScreenArgument& argument, s
     if (withText) {
         _text->SetVisibleCharacters(0);
         const Ref<Label> text = _text;
-        sequence.Append(tween::Float(*_text, 0, float(_text->CharacterCount()), RevealSeconds,
-                                     [text](float shown) { text->SetVisibleCharacters(int(shown)); }));
+        sequence.Append(tween::Float(*_text, 0, float(_text->CharacterCount()), RevealSeconds, [text](float shown) {
+                            text->SetVisibleCharacters(int(shown));
+                        }).OnComplete([text] { text->SetVisibleCharacters(std::numeric_limits<int>::max()); }));
     }
     Restart(sequence, std::move(callback));
 }
