@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "gui/view_manager.h"
 #include "meta/story/organiser/organiser_parameter.h"
+#include "meta/story/organiser/organizer_window_controller.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
 #include "model/story/quest_model.h"
@@ -159,6 +160,26 @@ TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
     game.Tap("Organiser/DiaryTab/Backward");
     game.Step(2);
     EXPECT_FALSE(game.Find("Organiser/DiaryTab/Backward"));
+
+    // "Dear diary, this is Talwyn, ...": a tap on her name opens her card.
+    Node& text = *records.Child(0).Find("Text");
+    const Rect name = text.Require<Label>().Block().CaretAt(22);
+    game.TapAt(game.ToScreen(Vec2(text.TransformPoint({name.Center(), 0}))));
+    game.Step(2);
+    ASSERT_TRUE(game.Find("Organiser/CharactersTab/Card"));
+    EXPECT_EQ(game.TextOf("Organiser/CharactersTab/Card/Name"), "Talwyn");
+    game.Screenshots("Organiser.diary_link_card");
+
+    auto& window = *Views().Get<OrganizerWindowController>(Window::Organiser);
+    game.Tap("Organiser/CharactersTab/Card/Back");
+    for (const char* wrong : {"talwyn", "talwyn_base_2", "talwyn_ ", "_base"}) {
+        game.Errors().Expect("Wrong character id format");
+        window.ShowCharacterInfo(wrong);
+    }
+    game.Errors().Expect("Wrong character id nobody_base");
+    window.ShowCharacterInfo("nobody_base");
+    game.Step();
+    EXPECT_FALSE(game.Find("Organiser/CharactersTab/Card")) << "a wrong link leaves the tab as it was";
 }
 
 TEST(OrganiserWindow, TheDaysFirstGoalsAreCollectedOnceThroughThePrizePanel)

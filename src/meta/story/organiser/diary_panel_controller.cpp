@@ -1,6 +1,7 @@
 #include "meta/story/organiser/diary_panel_controller.h"
 
 #include "core/game_controller.h"
+#include "engine/assets/localization.h"
 #include "engine/json/fields.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -10,6 +11,8 @@
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
 #include "model/story/diary_model.h"
+
+#include <regex>
 
 namespace game {
 
@@ -22,7 +25,11 @@ void DiaryItemPresenter::Describe(Fields<DiaryItemPresenter>& fields)
 
 void DiaryItemPresenter::Init(const std::string& localizationKey, std::function<void(const std::string&)> clickOnText)
 {
-    _contentText->SetTerm(localizationKey);
+    // The names that lead to a character's card are marked as such.
+    _contentText->SetComposedText([localizationKey] {
+        static const std::regex link("(<link=[^>]*>)(.*?)(</link>)");
+        return std::regex_replace(engine::Translate(localizationKey), link, "$1<u><color=#1c74cf>$2</color></u>$3");
+    });
     _clickOnText = std::move(clickOnText);
 }
 
