@@ -11,6 +11,7 @@
 #include "gui/view_manager.h"
 #include "meta/story/organiser/organiser_parameter.h"
 #include "meta/story/organiser/organizer_window_controller.h"
+#include "meta/story/tutorial/tutorial_controller.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
 #include "model/story/quest_model.h"
@@ -60,8 +61,9 @@ std::function<void()> Progress(Ids done, Ids active)
 class Organiser : public support::GameDriver {
 public:
     explicit Organiser(std::function<void()> progress, std::filesystem::path folder = {},
-                       std::function<void()> prepare = {})
-        : GameDriver({.driver = {.dataFolder = std::move(folder)}, .prepare = std::move(prepare)})
+                       std::function<void()> prepare = {}, bool tutorials = false)
+        : GameDriver(
+              {.driver = {.dataFolder = std::move(folder)}, .tutorials = tutorials, .prepare = std::move(prepare)})
     {
         StartToHome();
         ReadStory();
@@ -242,6 +244,27 @@ TEST(OrganiserWindow, AKillDuringThePrizePanelNeitherLosesNorRepeatsTheReward)
     const auto* booster = User().FindBooster(GamefieldBoosterType::BOOSTER_1);
     ASSERT_TRUE(booster);
     EXPECT_EQ(again.SavedState()->FindBooster(GamefieldBoosterType::BOOSTER_1)->Value(), booster->Value());
+}
+
+TEST(OrganiserWindow, ATutorialLeadsThePlayerWithAStarToTheFirstQuest)
+{
+    Organiser game(
+        {}, {},
+        [] {
+            User().SetMaxCompletedMatch3Level(1);
+            User().stars.Add(1);
+            User().quests.activeQuests.push_back(std::make_shared<QuestDataItem>(QuestDataItem{.Id = "Quest_Plaza"}));
+        },
+        true);
+    game.WaitUntil([] { return Game().TutorialController().IsTutorialActive(); }, 5);
+    game.Advance(1);
+    game.Screenshots("Organiser.tutorial_button");
+    // Through the tutorial's hole in its overlay.
+    game.TapAt(game.ToScreen(Vec2(game.Require("OrganiserButton/Button").Position())));
+    game.WaitForWindow(Window::Organiser);
+    game.Advance(6);
+    game.Screenshots("Organiser.tutorial_first_quest");
+    EXPECT_TRUE(Game().TutorialController().IsTutorialActive()) << "it waits for the quest's completion";
 }
 
 } // namespace
