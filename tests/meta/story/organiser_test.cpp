@@ -267,5 +267,31 @@ TEST(OrganiserWindow, ATutorialLeadsThePlayerWithAStarToTheFirstQuest)
     EXPECT_TRUE(Game().TutorialController().IsTutorialActive()) << "it waits for the quest's completion";
 }
 
+TEST(OrganiserWindow, AQuestPaysOnlyWhenThereAreStarsAndItsShownSpendOutlivesTheWindow)
+{
+    Organiser game(Progress({}, {"Quest_Plaza"}));
+    game.OpenOrganiser();
+    game.Tap("Organiser/Complete");
+    game.WaitForWindow(Window::MoreStar);
+    EXPECT_EQ(User().stars.GetValue(), 0) << "too few stars: nothing is spent";
+    Views().Hide(Window::MoreStar);
+    game.WaitForNoWindow();
+
+    User().stars.Add(1);
+    game.OpenOrganiser();
+    game.Tap("Organiser/Complete");
+    game.Advance(0.5);
+    EXPECT_EQ(User().stars.GetViewValue(), 0) << "the counter shows the price as paid";
+    EXPECT_EQ(User().stars.GetValue(), 1) << "the quest controller makes the real spend";
+    EXPECT_FALSE(game.CanTap("Organiser/Frame/Close")) << "the window takes no more taps";
+
+    // Closed in the middle of the star's flight, the window takes nothing shown with it.
+    Views().Hide(Window::Organiser);
+    game.WaitForNoWindow();
+    game.Advance(1.5);
+    EXPECT_EQ(User().stars.GetViewValue(), User().stars.GetValue());
+    EXPECT_FALSE(game.Find("FlyingStar"));
+}
+
 } // namespace
 } // namespace game

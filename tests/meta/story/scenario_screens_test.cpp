@@ -8,8 +8,10 @@
 #include "gui/controls/hold_button.h"
 #include "gui/layers.h"
 #include "gui/view_manager.h"
+#include "gui/widgets/speech_bubble_presenter.h"
 #include "meta/story/black_screen_controller.h"
 #include "model/config/system_model.h"
+#include "model/story/mobs_phrases_model.h"
 #include "model/world/characters_world_model.h"
 #include "model/world/world_model.h"
 #include "support/game/game_driver.h"
@@ -137,7 +139,7 @@ TEST_F(ScenarioScreens, ThePictureScreenFadesInAndOut)
     Screens().ActivePictureScreen(true, "Goal_OpenForBusiness", 0.5f);
     Advance(0.6);
     EXPECT_FLOAT_EQ(Require("PictureScreen").Require<CanvasGroup>().Alpha(), 1);
-    Screenshot("ScenarioScreens.picture_screen.en");
+    Screenshots("ScenarioScreens.picture_screen");
     Screens().ActivePictureScreen(false, {}, 0.5f);
     Advance(0.6);
     EXPECT_FALSE(Find("PictureScreen"));
@@ -173,6 +175,42 @@ TEST_F(ScenarioScreens, AScenarioLineStaysOverItsSpeakerWhileTheHudIsLocked)
     EXPECT_NE(bubble.Layer(), UiLayer) << "the lock hides the HUD's layer";
     EXPECT_TRUE(bubble.IsActiveInHierarchy());
     Views().SetActiveFlag(ViewManager::LOCK_FLAGS::SCENARIO, true);
+}
+
+TEST_F(ScenarioScreens, PassersByWaitTheirTurnAndGiveWayToTheScenario)
+{
+    Config().MobsPhrases->Common = {"Speech_talwyn_2"};
+    Config().MobsPhrases->SecondsBetweenMobsPhrases = 20;
+    struct Speaker final : Object, IHaveCollider {
+        Vec2 Offset() const override { return Vec2(node->Position()) + Vec2(0, 160); }
+        Node& ColliderTransform() const override { return *node; }
+        Ref<Node> node;
+    } speaker;
+    speaker.node = Root().AddChild("Passer-by");
+    const auto say = [&](TypeOfSpeakReaction kind, std::string term = {}) {
+        Config().WorldModel->CharactersModel.RaiseCharacterSpeak(
+            {.Bearer = &speaker, .TypeOfSpeakReaction = kind, .SpeechID = std::move(term), .Duration = 5});
+        Step();
+    };
+    const auto text = [&] {
+        return Require("SpeechBubbles").Children().back()->Find("Label")->Require<Label>().Text();
+    };
+
+    say(TypeOfSpeakReaction::SCENARIO, "Speech_talwyn_1");
+    Advance(0.5);
+    say(TypeOfSpeakReaction::GENERAL);
+    EXPECT_EQ(text(), engine::Translate("Speech_talwyn_1")) << "a scenario line holds the passers-by back";
+    Advance(5);
+    say(TypeOfSpeakReaction::GENERAL);
+    EXPECT_EQ(text(), engine::Translate("Speech_talwyn_2"));
+    Config().MobsPhrases->Common = {"Speech_talwyn_3"};
+    Advance(2);
+    say(TypeOfSpeakReaction::GENERAL);
+    EXPECT_EQ(text(), engine::Translate("Speech_talwyn_2")) << "the next passer-by waits its interval";
+    say(TypeOfSpeakReaction::DEFAULT);
+    EXPECT_EQ(text(), engine::Translate("Speech_talwyn_2")) << "a plain remark says nothing";
+    say(TypeOfSpeakReaction::SCENARIO, "Speech_talwyn_1");
+    EXPECT_EQ(text(), engine::Translate("Speech_talwyn_1")) << "a scenario line replaces it at once";
 }
 
 } // namespace
