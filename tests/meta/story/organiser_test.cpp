@@ -239,11 +239,12 @@ TEST(OrganiserWindow, AKillDuringThePrizePanelNeitherLosesNorRepeatsTheReward)
     EXPECT_EQ(again.HardCurrency(), money + 100);
     again.OpenOrganiser();
     // The first goal's present was opened before the kill; the second waits, and pays once more.
+    const int boosters = User().FindBooster(GamefieldBoosterType::BOOSTER_1)->Value();
     again.Tap("Organiser/TapToGet");
     again.Advance(1);
-    const auto* booster = User().FindBooster(GamefieldBoosterType::BOOSTER_1);
-    ASSERT_TRUE(booster);
-    EXPECT_EQ(again.SavedState()->FindBooster(GamefieldBoosterType::BOOSTER_1)->Value(), booster->Value());
+    EXPECT_EQ(User().FindBooster(GamefieldBoosterType::BOOSTER_1)->Value(), boosters + 2);
+    EXPECT_EQ(again.SavedState()->FindBooster(GamefieldBoosterType::BOOSTER_1)->Value(), boosters + 2);
+    EXPECT_EQ(again.SavedState()->money.GetValue(), money + 100);
 }
 
 TEST(OrganiserWindow, ATutorialLeadsThePlayerWithAStarToTheFirstQuest)
