@@ -21,6 +21,13 @@ void ArtLight::Describe(Fields<ArtLight>& fields)
     fields.Add("fade", &ArtLight::fade);
 }
 
+void ArtEffect::Describe(Fields<ArtEffect>& fields)
+{
+    fields.Required("effect", &ArtEffect::effect);
+    fields.Add("offset", &ArtEffect::offset);
+    fields.Add("replaces", &ArtEffect::replaces);
+}
+
 void ArtDecoration::Describe(Fields<ArtDecoration>& fields)
 {
     fields.Required("sprite", &ArtDecoration::sprite);
@@ -29,6 +36,7 @@ void ArtDecoration::Describe(Fields<ArtDecoration>& fields)
     fields.Add("footprint", &ArtDecoration::footprint);
     fields.Add("pivot", &ArtDecoration::pivot);
     fields.Add("light", &ArtDecoration::light);
+    fields.Add("effects", &ArtDecoration::effects);
 }
 
 void ArtAnimation::Describe(Fields<ArtAnimation>& fields)
@@ -58,6 +66,7 @@ void ArtStage::Describe(Fields<ArtStage>& fields)
 {
     fields.Required("looks", &ArtStage::looks);
     fields.Add("lights", &ArtStage::lights);
+    fields.Add("effects", &ArtStage::effects);
 }
 
 void ArtBuilding::Describe(Fields<ArtBuilding>& fields)
