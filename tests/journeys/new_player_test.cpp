@@ -41,8 +41,8 @@ constexpr double LimitSeconds = 3 * 3600;
 constexpr double TutorialWaitSeconds = 3;
 
 /// What a person taps first in a window, by the end of the button's path.
-constexpr std::string_view Preferences[] = {"/Play", "/Continue", "/Accept", "/Claim", "/Collect",
-                                            "/Ok",   "/Get",      "/Take",   "/Next",  "/Close"};
+constexpr std::string_view Preferences[] = {"/Play", "/Continue", "/Accept", "/Claim",   "/Collect", "/Ok",
+                                            "/Get",  "/Take",     "/Next",   "/Answer0", "/Close"};
 
 double GameSeconds()
 {
@@ -85,7 +85,7 @@ public:
         while (Game().ScenarioController().IsScenarioInProgress()) {
             if (Views().IsShowing(Window::CharactersDialog)) {
                 Advance(3);
-                TapAside();
+                TapDialogue();
                 ++phrases;
             }
             Advance(0.5);
@@ -142,6 +142,8 @@ private:
                 if (target.path.ends_with(wanted))
                     return TapAt(target.pixel);
         // Windows such as the bonus turn's are closed by a tap anywhere.
+        if (window == Window::CharactersDialog)
+            return TapDialogue();
         TapAside();
     }
 
@@ -153,6 +155,8 @@ private:
     }
 
     void TapAside() { TapAt({640, 700}); }
+    /// On the phrase's bubble, above the film's bars.
+    void TapDialogue() { TapAt({640, 540}); }
 
     std::optional<Window> _lastWindow;
 };
@@ -249,6 +253,57 @@ TEST(NewPlayerJourney, MeetsTheHostInAShortSceneAndThenTheWelcome)
     EXPECT_EQ(std::ranges::count(scenario, "show"), 1);
     EXPECT_EQ(std::ranges::count(scenario, "hide"), 1);
     EXPECT_EQ(std::ranges::count(support::ActionsOf(player, "dialog"), "dialog_key"), 3);
+}
+
+/// After the first won level the organiser's tutorial leads to the first quest, whose star pays for it: its finish
+/// scenario raises the square, and the next quest's scenario follows it.
+TEST(NewPlayerJourney, CompletesTheFirstQuestAfterTheFirstLevel)
+{
+    NewPlayer player;
+    player.Sandbox().Server().StartRecording();
+    player.TapWhenReady("AcceptPolicys/Accept");
+    player.TapWhenReady("Cartoon/Player");
+    player.Advance(0.2);
+    player.Tap("Cartoon/Player");
+    player.StartToHome();
+    player.WatchScenarios();
+
+    const QuestModel& quests = *Config().QuestModel;
+    const std::string first = quests.Quests.front()->id;
+    const std::string second = quests.Quests.front()->nextQuestsId.front();
+    double seconds = 0;
+    double stuckSeconds = 0;
+    std::string lastPlace;
+    while (!User().quests.IsQuestCompleted(first)) {
+        const double before = GameSeconds();
+        player.Act();
+        const double spent = GameSeconds() - before;
+        seconds += spent;
+        ASSERT_LT(seconds, 1800) << player.Where();
+        const std::string place = player.Where();
+        stuckSeconds = place != lastPlace ? 0 : stuckSeconds + spent;
+        lastPlace = place;
+        if (stuckSeconds > StuckSeconds) {
+            player.Screenshot("NewPlayerJourney.first_quest_stuck");
+            FAIL() << "nothing moves on at " << place;
+        }
+    }
+    EXPECT_EQ(User().MaxCompletedMatch3Level(), 1) << "one level pays for the first quest";
+    EXPECT_TRUE(player.windowsSeen.contains(Window::Organiser));
+    player.WatchScenarios();
+    player.Advance(2);
+    player.Screenshots("NewPlayerJourney.first_quest_done");
+
+    const auto saved = player.SavedState();
+    EXPECT_EQ(saved->quests.completedQuests, std::vector<std::string>{first});
+    ASSERT_EQ(saved->quests.activeQuests.size(), 1u);
+    EXPECT_EQ(saved->quests.activeQuests.front()->Id, second);
+    EXPECT_EQ(saved->stars.GetValue(), 0);
+    const UserWorldItemData* square = saved->userWorld.GetItem("KO_plaza");
+    ASSERT_TRUE(square && square->UpgradeData);
+    EXPECT_EQ(square->UpgradeData->UpgradeId, 1) << "the finish scenario raised the square";
+    const auto scenario = support::ActionsOf(player, "scenario");
+    EXPECT_EQ(std::ranges::count(scenario, "show"), 3) << "the first start, its finish and the next start";
 }
 
 /// How far above a node's top the welcome arrow's tip stops over one whole poke, in pixels, and how far its middle

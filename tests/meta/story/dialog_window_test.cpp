@@ -35,7 +35,7 @@ public:
         return node && node->IsActiveInHierarchy();
     }
 
-    void TapWindow() { TapAt({640, 700}); }
+    void TapWindow() { TapAt({640, 540}); }
 };
 
 TEST(Dialogues, APhraseIsTypedOutAndATapFinishesItOrGoesOnUntilTheLastClosesTheWindow)

@@ -1,11 +1,9 @@
 // The organiser in the running game: its day, goals and quests, the prize of a finished goal, the characters and the
 // diary, and the HUD button with its marks.
 #include "core/game_controller.h"
-#include "engine/assets/assets.h"
 #include "engine/assets/localization.h"
 #include "engine/json/fields.h"
 #include "engine/scene/node.h"
-#include "engine/storage/file_system.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/label.h"
 #include "gui/view_manager.h"
@@ -25,26 +23,13 @@ namespace {
 
 using Ids = std::vector<std::string>;
 
-/// The story as the game will ship it. Until the game reads it from its own configuration, the tests read it from
-/// the content folder.
-void ReadStory()
-{
-    const auto folder = engine::Assets::InstalledFolder() / "../../../content/story";
-    if (!std::filesystem::exists(folder))
-        return;
-    for (const char* file : {"quests.json", "diary.json", "personages.json"})
-        engine::PopulateJson(Config(),
-                             engine::Json::Parse(engine::FileSystem::Current().Read(folder / file, 16 << 20), file),
-                             {.file = file, .strict = true});
-    User().Update();
-}
-
 /// Makes the player one who has completed `done` and is working on `active`, and has met the characters those quests
 /// bring. The quests need the configuration, which the game reads after the player's state.
 std::function<void()> Progress(Ids done, Ids active)
 {
     return [done, active] {
         QuestData& quests = User().quests;
+        quests.activeQuests.clear();
         for (const std::string& id : done) {
             quests.CompleteQuest(id);
             User().personages.Check(id);
@@ -66,7 +51,6 @@ public:
               {.driver = {.dataFolder = std::move(folder)}, .tutorials = tutorials, .prepare = std::move(prepare)})
     {
         StartToHome();
-        ReadStory();
         if (progress)
             progress();
     }
@@ -254,7 +238,9 @@ TEST(OrganiserWindow, ATutorialLeadsThePlayerWithAStarToTheFirstQuest)
         [] {
             User().SetMaxCompletedMatch3Level(1);
             User().stars.Add(1);
-            User().quests.activeQuests.push_back(std::make_shared<QuestDataItem>(QuestDataItem{.Id = "Quest_Plaza"}));
+            if (!User().quests.IsQuestActive("Quest_Plaza"))
+                User().quests.activeQuests.push_back(
+                    std::make_shared<QuestDataItem>(QuestDataItem{.Id = "Quest_Plaza"}));
         },
         true);
     game.WaitUntil([] { return Game().TutorialController().IsTutorialActive(); }, 5);

@@ -216,7 +216,7 @@ void PlayThrough(Scenarios& game)
             if (game.Find("CharactersDialog/Answer0"))
                 game.Tap("CharactersDialog/Answer0");
             else
-                game.TapAt({640, 700});
+                game.TapAt({640, 540});
         }
         game.Advance(0.5);
     }

@@ -84,7 +84,9 @@ void CharactersDialogController::OnCreated()
 void CharactersDialogController::HandleArguments(CharacterDialogParameters argument)
 {
     _skipButton->GetNode().SetActive(argument.simpleSkipButton && !argument.disableSkipButton);
-    _skipHoldButton->GetNode().SetActive(!argument.simpleSkipButton && !argument.disableSkipButton);
+    // Under the film's bars their own ring skips, through this window.
+    _skipHoldButton->GetNode().SetActive(!argument.simpleSkipButton && !argument.disableSkipButton &&
+                                         !Hub().BlackScreenController().IsCinemaMode());
     _onSkipAction = std::move(argument.skipAction);
     _controlCharactersAnimations = argument.controlsAnimations;
     OpenBranch(argument.dialogId);
