@@ -79,9 +79,9 @@ void CharactersController::Dispose()
     _questCharacterSystem.reset();
     for (const Ref<Character>& each : CharactersWorldModel().Characters)
         if (Character* character = each.Get()) {
-            // It stops where it stands, so that no path is left running.
+            // It stops where it stands, so that no walk or flight is left running.
+            character->AbandonPath();
             character->Init(nullptr);
-            character->EndPath();
         }
     CharactersWorldModel().ClearModel();
     _hiddenCharacters.clear();
