@@ -12,7 +12,6 @@
 #include "model/world/world_model.h"
 #include "world/characters/character.h"
 #include "world/scene/path_controller.h"
-#include "world/scene/world_camera_controller.h"
 
 #include <algorithm>
 
@@ -31,14 +30,12 @@ CharactersController::~CharactersController()
         EventAggregator::ReleaseListener(this);
 }
 
-void CharactersController::Init(game::PathController& pathController, WorldCameraController& cameraController,
-                                const CharactersConfig& config, Node& charactersContainer,
-                                InputWorldModel& /*inputWorldModel*/, CharacterPool& pool)
+void CharactersController::Init(game::PathController& pathController, const CharactersConfig& config,
+                                Node& charactersContainer, CharacterPool& pool)
 {
     Dispose();
     _hiddenCharacters.reserve(30);
     _pathController = pathController;
-    _cameraController = cameraController;
     _templates = config.characters;
     _pool = &pool;
     SpawnCharacters(charactersContainer);
