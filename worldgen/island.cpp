@@ -886,6 +886,17 @@ private:
         AddPath({{-ring, 0}, RoadEnd({-ring, 0}, {-1, 0})});
         AddPath({{0, ring}, RoadEnd({0, ring}, {0, 1})});
         AddPath({{0, -ring}, RoadEnd({0, -ring}, {0, -1})});
+        // Strolls along the ring road, each round two of its corners.
+        AddPath({{-ring, -ring}, {-ring, ring}, {0, ring}});
+        AddPath({{ring, ring}, {ring, -ring}, {0, -ring}});
+        AddPath({{-ring, ring}, {ring, ring}, {ring, 0}});
+        AddPath({{ring, -ring}, {-ring, -ring}, {-ring, 0}});
+        AddPath({{ring, -1}, {ring, ring}, {-ring, ring}, {-ring, 0}});
+        // Flights across the island for the birds, from shore to shore.
+        const int wide = RingRadius + 4;
+        AddPath({{-wide, -wide}, {-ring / 2, 0}, {ring / 2, ring}, {wide, wide}}, PathType::FreeMode);
+        AddPath({{wide, -wide}, {0, -ring / 2}, {-wide, ring}}, PathType::FreeMode);
+        AddPath({{-wide, ring}, {0, ring + 2}, {wide, 0}, {wide, -wide}}, PathType::FreeMode);
     }
 
     void MakeBrushes()

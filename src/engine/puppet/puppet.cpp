@@ -7,6 +7,7 @@
 #include "engine/time/scheduler.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -14,9 +15,24 @@ namespace engine {
 namespace {
 
 constexpr float Radians = std::numbers::pi_v<float> / 180;
-constexpr int BallSegments = 16;
-constexpr int CapSegments = 8;
-constexpr int DiscSegments = 14;
+/// Points of a whole circle; small solids take every other one.
+constexpr int CirclePoints = 16;
+/// A solid smaller than this, in world units across its radius, is drawn with half the points.
+constexpr float FineRadius = 7;
+
+/// The circle's points, from the right anticlockwise.
+const std::array<Vec2, CirclePoints>& UnitCircle()
+{
+    static const std::array<Vec2, CirclePoints> points = [] {
+        std::array<Vec2, CirclePoints> made{};
+        for (int k = 0; k < CirclePoints; ++k) {
+            const float a = 2 * std::numbers::pi_v<float> * float(k) / CirclePoints;
+            made[k] = {std::cos(a), std::sin(a)};
+        }
+        return made;
+    }();
+    return points;
+}
 /// A disc whose face turns further away than this is not drawn.
 constexpr float DiscCulling = 0.08f;
 /// How the fills are shaded: lighter towards the top left, darker at the rim.
@@ -297,14 +313,14 @@ void Puppet::AddSolid(const PuppetShape& shape, float grow, Color color, bool sh
     Vec2 centre{0};
     float smallest = radius;
     const auto rimPoint = [&](Vec2 p) { _mesh.vertices.push_back({.position = p, .color = rim}); };
+    const std::array<Vec2, CirclePoints>& circle = UnitCircle();
+    const auto step = [](float across) { return across > FineRadius ? 1 : 2; };
 
     switch (shape.kind) {
     case PuppetShape::Kind::Ball: {
         centre = Vec2(point(shape.from));
-        for (int k = 0; k < BallSegments; ++k) {
-            const float a = 2 * std::numbers::pi_v<float> * float(k) / BallSegments;
-            rimPoint(centre + radius * Vec2(std::cos(a), std::sin(a)));
-        }
+        for (int k = 0; k < CirclePoints; k += step(radius))
+            rimPoint(centre + radius * circle[k]);
         break;
     }
     case PuppetShape::Kind::Capsule: {
@@ -314,13 +330,16 @@ void Puppet::AddSolid(const PuppetShape& shape, float grow, Color color, bool sh
         const Vec2 across(-along.y, along.x);
         smallest = std::min(radius, radiusTo);
         centre = (a + b) / 2.f;
-        for (int k = 0; k <= CapSegments; ++k) {
-            const float phi = std::numbers::pi_v<float> * (float(k) / CapSegments - 0.5f);
-            rimPoint(b + radiusTo * (std::cos(phi) * along + std::sin(phi) * across));
+        // Two half circles, the far end's from a quarter turn back to a quarter on, and then the near end's.
+        const int quarter = CirclePoints / 4, half = CirclePoints / 2;
+        const int steps = step(std::max(radius, radiusTo));
+        for (int k = 0; k <= half; k += steps) {
+            const Vec2 c = circle[(CirclePoints - quarter + k) % CirclePoints];
+            rimPoint(b + radiusTo * (c.x * along + c.y * across));
         }
-        for (int k = 0; k <= CapSegments; ++k) {
-            const float phi = std::numbers::pi_v<float> * (float(k) / CapSegments + 0.5f);
-            rimPoint(a + radius * (std::cos(phi) * along + std::sin(phi) * across));
+        for (int k = 0; k <= half; k += steps) {
+            const Vec2 c = circle[(quarter + k) % CirclePoints];
+            rimPoint(a + radius * (c.x * along + c.y * across));
         }
         break;
     }
@@ -334,20 +353,23 @@ void Puppet::AddSolid(const PuppetShape& shape, float grow, Color color, bool sh
         const Vec3 stretch(1, pose.scaleY, 1);
         const Vec2 u = Vec2(turn * (side * stretch)) * radius;
         const Vec2 v = Vec2(turn * (shape.up * stretch)) * radiusTo;
-        for (int k = 0; k < DiscSegments; ++k) {
-            const float a = 2 * std::numbers::pi_v<float> * float(k) / DiscSegments;
-            rimPoint(centre + std::cos(a) * u + std::sin(a) * v);
-        }
+        for (int k = 0; k < CirclePoints; k += step(std::max(radius, radiusTo)))
+            rimPoint(centre + circle[k].x * u + circle[k].y * v);
         smallest = 0;
         break;
     }
     }
 
+    const auto hub = std::uint32_t(_mesh.vertices.size());
+    if (!shaded) {
+        // One colour: a fan from the first point of the rim needs no middle.
+        for (std::uint32_t k = first + 1; k + 1 < hub; ++k)
+            _mesh.triangles.insert(_mesh.triangles.end(), {first, k, k + 1});
+        return;
+    }
     // A fan from a point a little up and to the left, which carries the highlight.
     const Vec2 lit = centre + Vec2(-0.3f, 0.35f) * smallest;
-    const Pixel middle = ToPixel(shaded ? Mixed(color, Color(), HighlightShare) : color);
-    const auto hub = std::uint32_t(_mesh.vertices.size());
-    _mesh.vertices.push_back({.position = lit, .color = middle});
+    _mesh.vertices.push_back({.position = lit, .color = ToPixel(Mixed(color, Color(), HighlightShare))});
     for (std::uint32_t k = first; k < hub; ++k) {
         const std::uint32_t next = k + 1 < hub ? k + 1 : first;
         _mesh.triangles.insert(_mesh.triangles.end(), {hub, k, next});

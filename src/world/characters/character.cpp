@@ -189,7 +189,6 @@ const std::string& Character::UniqueId() const
 
 void Character::ChangeSpeed(float speed, float animSpeed)
 {
-    _tempSpeed = speed;
     if (!_is2dChar)
         ChangeAnimationMultiply(animSpeed == -1 ? speed : animSpeed);
 }
@@ -285,7 +284,6 @@ void Character::Hide(bool hide)
 
 void Character::SetState(const CharacterStateData& data)
 {
-    _characterStateData = data;
     GetNode().SetPosition(data.Position);
     const float tilt = RotationObject().LocalEulerAngles().x;
     RotationObject().SetLocalEulerAngles({tilt, data.RotateAngle, 0});

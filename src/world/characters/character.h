@@ -73,7 +73,6 @@ public:
     float MovingSpeed() const { return _movingSpeed; }
     /// Seconds of a scripted turn.
     float RotationSpeed() const { return _rotateSpeed; }
-    float TempSpeed() const { return _tempSpeed; }
     /// Walks `speed` times as fast; with `animSpeed` -1 a person's clips follow.
     void ChangeSpeed(float speed, float animSpeed);
     void ChangeAnimationMultiply(float multiply);
@@ -155,10 +154,8 @@ private:
 
     Ref<BasePathComponent> _currentPath;
     Ref<Node> _meshCopy;
-    CharacterStateData _characterStateData;
     AnimationKey _currentAnimation = AnimationKey::Default;
     float _rotateAngle = 0;
-    float _tempSpeed = 1;
     bool _isSpeech = false;
     Vec2 _lastPosition{0};
 };

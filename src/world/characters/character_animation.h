@@ -71,7 +71,6 @@ public:
     /// How far the character turns to face `rotateAngle`, and whether to the right.
     std::pair<float, bool> GetDirection(float rotateAngle) const;
     AnimationKey CurrentAnimationKey() const { return _animationHelper.CurrentAnimationKey(); }
-    AnimationHelper& Helper() { return _animationHelper; }
 
 private:
     struct SequenceStep {

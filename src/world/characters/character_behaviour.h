@@ -13,7 +13,6 @@ namespace game {
 class Character;
 
 /// How a character stands in its current behaviour's state machine.
-enum class MoveBehaviourState { DEFAULT, IDLE = 10, PREPARETOIDLE = 13 };
 enum class ScenarioBehaviourState {
     DEFAULT,
     PAUSE,

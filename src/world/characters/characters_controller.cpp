@@ -12,7 +12,6 @@
 #include "model/world/world_model.h"
 #include "world/characters/character.h"
 #include "world/scene/path_controller.h"
-#include "world/scene/world_camera_controller.h"
 
 #include <algorithm>
 
@@ -31,14 +30,12 @@ CharactersController::~CharactersController()
         EventAggregator::ReleaseListener(this);
 }
 
-void CharactersController::Init(game::PathController& pathController, WorldCameraController& cameraController,
-                                const CharactersConfig& config, Node& charactersContainer,
-                                InputWorldModel& /*inputWorldModel*/, CharacterPool& pool)
+void CharactersController::Init(game::PathController& pathController, const CharactersConfig& config,
+                                Node& charactersContainer, CharacterPool& pool)
 {
     Dispose();
     _hiddenCharacters.reserve(30);
     _pathController = pathController;
-    _cameraController = cameraController;
     _templates = config.characters;
     _pool = &pool;
     SpawnCharacters(charactersContainer);
@@ -79,9 +76,9 @@ void CharactersController::Dispose()
     _questCharacterSystem.reset();
     for (const Ref<Character>& each : CharactersWorldModel().Characters)
         if (Character* character = each.Get()) {
-            // It stops where it stands, so that no path is left running.
+            // It stops where it stands, so that no walk or flight is left running.
+            character->AbandonPath();
             character->Init(nullptr);
-            character->EndPath();
         }
     CharactersWorldModel().ClearModel();
     _hiddenCharacters.clear();

@@ -13,10 +13,8 @@
 namespace game {
 
 class Character;
-class InputWorldModel;
 class PathController;
 class UniqueCharacterComponent;
-class WorldCameraController;
 struct CharactersWorldModel;
 struct HiddenCharacter;
 
@@ -50,8 +48,8 @@ public:
     ~CharactersController() override;
 
     /// Starts on the built world; the quest characters take their places at once.
-    void Init(PathController& pathController, WorldCameraController& cameraController, const CharactersConfig& config,
-              Node& charactersContainer, InputWorldModel& inputWorldModel, CharacterPool& pool);
+    void Init(PathController& pathController, const CharactersConfig& config, Node& charactersContainer,
+              CharacterPool& pool);
     /// Ends the showing: the characters stop where they are, and the world's lists of them are emptied.
     void Dispose();
     bool IsStarted() const { return _pool != nullptr; }
@@ -85,7 +83,6 @@ private:
     void HiddenCharactersReact(const HiddenCharacter& event);
 
     Ref<game::PathController> _pathController;
-    Ref<WorldCameraController> _cameraController;
     CharacterPool* _pool = nullptr;
     std::vector<std::string> _templates;
     std::vector<Ref<Character>> _hiddenCharacters;

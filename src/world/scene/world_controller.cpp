@@ -144,9 +144,7 @@ void WorldController::Init()
     _worldInputController->EnableUserInput(true);
     _mapController->Init(this, _worldInputController->InputWorldModel());
     Step("characters", [&] {
-        _charactersController.Init(*_pathController, camera, _charactersConfig,
-                                   _buildWorldController->CharactersContainer(),
-                                   _worldInputController->InputWorldModel(),
+        _charactersController.Init(*_pathController, _charactersConfig, _buildWorldController->CharactersContainer(),
                                    _buildWorldController->DontDestroyWorldController().Kept().characters);
     });
     const CameraManager& cameras = Hub().CameraManager();

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/clips/clip_player.h"
 #include "engine/json/fields.h"
+#include "engine/puppet/puppet_set.h"
 #include "support/engine/engine_driver.h"
 
 #include <gtest/gtest.h>
@@ -102,9 +103,16 @@ TEST_F(ClipPlayerTest, EverySetOfTheGameLoads)
 {
     const std::vector<std::string> names = Assets::Current().Names(AssetKind::Clip);
     ASSERT_FALSE(names.empty());
-    for (const std::string& name : names)
+    for (const std::string& name : names) {
+        // The puppets' sets lie among them too, told apart by their joints.
+        if (Assets::Current().GetJson(AssetKind::Clip, name)->Find("joints")) {
+            for (const auto& [clipName, clip] : PuppetSet::Load(name)->clips)
+                EXPECT_GT(clip.seconds, 0) << name << ' ' << clipName;
+            continue;
+        }
         for (const auto& [clipName, clip] : ClipSet::Load(name)->clips)
             EXPECT_GT(clip.seconds, 0) << name << ' ' << clipName;
+    }
 }
 
 } // namespace

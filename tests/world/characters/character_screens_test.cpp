@@ -87,18 +87,19 @@ TEST_F(CharacterScreens, EveryCharacterAtEightHeadings)
 TEST_F(CharacterScreens, EachClipsKeyPoseOnOnePerson)
 {
     const engine::PuppetSet& set = *engine::PuppetSet::Load("people");
-    const Vec2 origin{1500, 700};
-    constexpr int Columns = 8;
+    const Vec2 origin{1640, 960};
+    constexpr int Columns = 10;
     int index = 0;
     for (const auto& [name, clip] : set.clips) {
-        const Vec2 at = origin + Vec2(index % Columns * 64, -(index / Columns) * 100);
+        const Vec2 at = origin + Vec2(index % Columns * 68, -(index / Columns) * 125);
         Character& figure = Make("talwyn", at, 160);
+        figure.Puppet()->size = 1.5f;
         figure.Puppet()->Play(name, 0);
         ++index;
     }
     // Most clips show their key pose a little after their start.
     game.Advance(0.45);
-    Frame(origin + Vec2(Columns * 32 - 32, -(index / Columns) * 50 + 20), 45);
+    Frame(origin + Vec2(Columns * 34 - 34, -125 + 40));
     game.Step();
     game.Screenshot("character_clips");
     EXPECT_GE(index, 24);

@@ -3,11 +3,14 @@
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
+#include "model/story/dialogs_model.h"
+#include "model/story/personages_model.h"
 #include "model/world/characters_world_model.h"
 #include "model/world/world_model.h"
 #include "support/game/game_driver.h"
 #include "world/characters/character.h"
 #include "world/characters/characters_controller.h"
+#include "world/characters/characters_dialog_animation_controller.h"
 #include "world/characters/ik_helper.h"
 #include "world/characters/quest_character_system.h"
 #include "world/characters/scenario_character_system.h"
@@ -353,6 +356,42 @@ TEST_F(Characters, TheTutorialsCopyIsMadeOnceAndFollowsItsCharacter)
     game.Step();
     EXPECT_FALSE(first);
     EXPECT_TRUE(juno.GetSkinnedMeshRenderCopy().IsActiveInHierarchy()) << "a new highlight gets a new copy";
+}
+
+TEST_F(Characters, ADialogueActsOutTheSpeakersEmotionAndLeavesEveryoneIdle)
+{
+    // The links of the whole run are read when the first dialogue opens.
+    Config().CharacterAnimationEmotions = {
+        {.CharacterId = "talwyn", .Links = {{"talwyn_happy", AnimationKey::Happy, false}}},
+        {.CharacterId = "oswin", .Links = {{"oswin_grumpy", AnimationKey::Cross_arms, true}}},
+        {.CharacterId = "ghost", .Links = {{"ghost_boo", AnimationKey::Surprised, false}}},
+    };
+    Character& talwyn = Create("talwyn", {1900, 860, 0});
+    Character& oswin = Create("oswin", {1960, 860, 0});
+    talwyn.CharacterAnimationController().PlayAnimation(AnimationKey::Talk);
+    DialogBranch branch;
+    branch.Phrases.push_back({.ParticipantsOnLeft = {{.Id = "talwyn_happy", .IsSpeaker = true}},
+                              .ParticipantsOnRight = {{.Id = "oswin_grumpy"}}});
+    CharactersDialogAnimationController dialogue(branch);
+
+    dialogue.PlayAnimation("talwyn_happy", false);
+    dialogue.PlayAnimation("oswin_grumpy", true);
+    EXPECT_EQ(talwyn.Puppet()->CurrentClip(), "Happy");
+    EXPECT_EQ(oswin.Puppet()->CurrentClip(), "Idle");
+    game.Advance(talwyn.Puppet()->SecondsOf("Happy") + 0.1);
+    EXPECT_EQ(talwyn.Puppet()->CurrentClip(), "Idle") << "an emotion that does not loop plays once";
+
+    dialogue.PlayAnimation("oswin_grumpy", false);
+    game.Advance(5);
+    EXPECT_EQ(oswin.Puppet()->CurrentClip(), "Cross_arms") << "and one that loops goes on";
+    dialogue.PlayAnimation("nobody_at_all", false);
+
+    game.Errors().Expect("Character with id ghost does not exist");
+    dialogue.PlayAnimation("ghost_boo", false);
+
+    dialogue.ResetCharacters();
+    EXPECT_EQ(oswin.Puppet()->CurrentClip(), "Idle");
+    EXPECT_EQ(talwyn.Puppet()->CurrentClip(), "Idle");
 }
 
 } // namespace
