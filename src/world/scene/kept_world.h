@@ -3,6 +3,7 @@
 #include "core/vocabulary.h"
 #include "world/scene/geom_utils.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,7 @@ namespace game {
 class BaseLightComponent;
 class BaseUnderRoofLightComponent;
 class Building;
+class Character;
 class LockZoneComponent;
 class RoofUpgradeObject;
 class TileObject;
@@ -67,6 +69,8 @@ struct KeptWorld {
     Lights lights;
     Disappearance disappearance;
     Tiles tiles;
+    /// One instance of every character, by id.
+    std::map<std::string, Ref<Character>, std::less<>> characters;
     /// The visibility optimiser's places of the building parts.
     std::unordered_map<const UpgradePartComponent*, Vec3> dictionary;
 };

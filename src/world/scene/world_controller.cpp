@@ -59,6 +59,7 @@ void WorldController::Describe(Fields<WorldController>& fields)
     fields.Add("brushes", &WorldController::_brushes);
     fields.Add("worldObjectAnimationConfig", &WorldController::_worldObjectAnimationConfig);
     fields.Add("globalEffectConfig", &WorldController::_globalEffectConfig);
+    fields.Add("charactersConfig", &WorldController::_charactersConfig);
 }
 
 WorldController::WorldController() = default;
@@ -136,6 +137,12 @@ void WorldController::Init()
     _worldInputController->InitCameraComponents(camera.CameraZoom(), camera.CameraMove());
     _worldInputController->EnableUserInput(true);
     _mapController->Init(this, _worldInputController->InputWorldModel());
+    Step("characters", [&] {
+        _charactersController.Init(*_pathController, camera, _charactersConfig,
+                                   _buildWorldController->CharactersContainer(),
+                                   _worldInputController->InputWorldModel(),
+                                   _buildWorldController->DontDestroyWorldController().Kept().characters);
+    });
     const CameraManager& cameras = Hub().CameraManager();
     _globalEffectSystem = std::make_unique<game::GlobalEffectSystem>(
         _globalEffectConfig, *_lightController, cameras.MainCamera(), cameras.LightCamera(),
@@ -148,6 +155,7 @@ void WorldController::Update()
     if (!_start)
         return;
     _worldInputController->LocalUpdate();
+    _charactersController.LocalUpdate();
     if (_mapController)
         _mapController->MapUpgradeController().LocalUpdate();
     _globalEffectSystem->LocalUpdate();
@@ -168,6 +176,7 @@ void WorldController::Clean()
 {
     Config().WorldModel->InputWorldModel = nullptr;
     Config().WorldModel->State = MapState::DEFAULT;
+    _charactersController.Dispose();
     if (_mapController)
         _mapController->Dispose();
     if (_worldCameraController)

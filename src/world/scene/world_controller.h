@@ -105,6 +105,7 @@ private:
     void Clean();
 
     game::MapConfig _config;
+    CharactersConfig _charactersConfig;
     WorldObjectAnimationConfig _worldObjectAnimationConfig;
     GlobalEffectConfig _globalEffectConfig;
     std::vector<std::shared_ptr<WorldEditorBrushConfig>> _brushes;

@@ -1,11 +1,8 @@
 // The organiser in the running game: its day, goals and quests, the prize of a finished goal, the characters and the
 // diary, and the HUD button with its marks.
 #include "core/game_controller.h"
-#include "engine/assets/assets.h"
 #include "engine/assets/localization.h"
-#include "engine/json/fields.h"
 #include "engine/scene/node.h"
-#include "engine/storage/file_system.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/label.h"
 #include "gui/view_manager.h"
@@ -24,20 +21,6 @@ namespace game {
 namespace {
 
 using Ids = std::vector<std::string>;
-
-/// The story as the game will ship it. Until the game reads it from its own configuration, the tests read it from
-/// the content folder.
-void ReadStory()
-{
-    const auto folder = engine::Assets::InstalledFolder() / "../../../content/story";
-    if (!std::filesystem::exists(folder))
-        return;
-    for (const char* file : {"quests.json", "diary.json", "personages.json"})
-        engine::PopulateJson(Config(),
-                             engine::Json::Parse(engine::FileSystem::Current().Read(folder / file, 16 << 20), file),
-                             {.file = file, .strict = true});
-    User().Update();
-}
 
 /// Makes the player one who has completed `done` and is working on `active`, and has met the characters those quests
 /// bring. The quests need the configuration, which the game reads after the player's state.
@@ -66,7 +49,6 @@ public:
               {.driver = {.dataFolder = std::move(folder)}, .tutorials = tutorials, .prepare = std::move(prepare)})
     {
         StartToHome();
-        ReadStory();
         if (progress)
             progress();
     }
@@ -93,7 +75,10 @@ TEST(OrganiserWindow, ANewPlayersFirstQuestFliesIntoItsGoalAndIsRestoredNextTime
 
     game.Tap("OrganiserButton/Button");
     game.WaitForWindow(Window::Organiser);
-    game.Advance(1);
+    game.Advance(0.7);
+    EXPECT_LT(game.Require("Organiser/Complete/Label").Require<Label>().GetColor().a, 0.5f)
+        << "the new quest is still on its way in";
+    game.Advance(5);
     EXPECT_EQ(game.TextOf("Organiser/DayTitle"), "Day 1: Sand in everything");
     EXPECT_EQ(game.TextOf("Organiser/DayProgress/Label"), "0%");
     const auto& goals = User().guiState.lastDayGoals;

@@ -15,6 +15,7 @@
 #include "model/world/characters_world_model.h"
 #include "model/world/world_model.h"
 #include "support/game/game_driver.h"
+#include "world/characters/characters_controller.h"
 #include "world/constructions/building.h"
 #include "world/scene/have_collider.h"
 #include "world/scene/map_controller.h"
@@ -179,6 +180,9 @@ TEST_F(ScenarioScreens, AScenarioLineStaysOverItsSpeakerWhileTheHudIsLocked)
 
 TEST_F(ScenarioScreens, PassersByWaitTheirTurnAndGiveWayToTheScenario)
 {
+    // The resort's own people keep quiet, so that only this passer-by speaks.
+    Views().GetSceneController<WorldController>()->CharactersController().HideCharacters(true);
+    Advance(6);
     Config().MobsPhrases->Common = {"Speech_talwyn_2"};
     Config().MobsPhrases->SecondsBetweenMobsPhrases = 20;
     struct Speaker final : Object, IHaveCollider {
