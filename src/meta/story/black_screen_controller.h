@@ -26,6 +26,9 @@ public:
     /// Replaces the split screen on show, or closes it.
     void ActiveSplitScreen(const SplitScreenArgument& argument, bool active);
 
+    /// Whether the film's bars are up.
+    bool IsCinemaMode() const { return _cinemaModeController && _cinemaModeController->IsShow(); }
+
     /// From the start of its fade-in to the end of its fade-out.
     bool IsShow() const { return _scenarioScreenWindowController && _scenarioScreenWindowController->IsShow(); }
     /// While it fades out.

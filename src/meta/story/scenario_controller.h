@@ -36,7 +36,8 @@ public:
     bool SkipScenario(const std::string& id);
     /// Ends the scenario that plays: what has not started ends at once, what runs jumps to its end.
     void SkipScenario();
-    void SetSkipFlag() { _skip = true; }
+    /// Marks the steps that start from now on as skipped, before `SkipScenario` comes.
+    void SetSkipFlag(bool skip) { _skip = skip; }
 
     /// From the start of a scenario to its end.
     bool IsScenarioInProgress() const { return _currentScenarioStartTime > 0; }

@@ -113,9 +113,10 @@ void ScenarioController::PlayTutorial(const ScenarioStepModel::TutorialScenarioS
 void ScenarioController::PlayReward(const ScenarioStepModel::RewardScenarioStep& step)
 {
     HandOverInterface();
+    const auto found = Config().RewardsModel.GetReward(step.rewardId);
     Views().Show(Window::Organiser, OrganiserParameter{.tab = OrganiserTab::Quests,
-                                                       .reward = Config().RewardsModel.GetReward(step.rewardId),
-                                                       .isReward = true});
+                                                       .Reward = {found.day, found.part, found.reward},
+                                                       .IsReward = true});
     Views().WindowHidden.Connect(_awaitedListener.get(), [this](Window window) {
         const bool presentOpens = Views().IsShowing(Window::Reward);
         if (window == Window::Organiser && !presentOpens)

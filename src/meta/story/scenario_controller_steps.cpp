@@ -193,10 +193,7 @@ void Play(const Step::ImageStep& step)
 
 void Play(const Step::SplitScreenStep& step)
 {
-    SplitScreenArgument argument{.Duration = step.duration};
-    for (const auto& image : step.images)
-        argument.Images.push_back({image.active, image.imgName, image.posOffset, image.startOffset, image.showDelay});
-    Hub().BlackScreenController().ActiveSplitScreen(argument, true);
+    Hub().BlackScreenController().ActiveSplitScreen({.Images = step.images, .Duration = step.duration}, true);
 }
 
 /// The scene's music only: the player's own switch is theirs, and a scenario never turns on what they turned off.

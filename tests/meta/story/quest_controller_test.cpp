@@ -55,7 +55,7 @@ protected:
                               << (Views().TopWindow() ? engine::EnumName(*Views().TopWindow()) : "none");
                 return;
             }
-            Game().ScenarioController().SetSkipFlag();
+            Game().ScenarioController().SetSkipFlag(true);
             Game().ScenarioController().SkipScenario();
             for (const Window window : {Window::CharactersDialog, Window::ChooseObject})
                 if (Views().IsShowing(window))

@@ -18,6 +18,7 @@
 #include "meta/story/scenario_controller.h"
 #include "model/config/system_model.h"
 #include "services/statistics/statistic_controller.h"
+#include "world/characters/characters_dialog_animation_controller.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,8 @@ std::string CharacterOf(const std::string& speakerId)
 } // namespace
 
 REGISTER_COMPONENT(CharactersDialogController);
+
+CharactersDialogController::~CharactersDialogController() = default;
 
 void CharactersDialogController::Describe(Fields<CharactersDialogController>& fields)
 {
@@ -100,6 +103,8 @@ void CharactersDialogController::OpenBranch(const std::string& dialogId)
         CloseAndReport();
         return;
     }
+    _charactersDialogAnimationController =
+        _controlCharactersAnimations ? std::make_unique<CharactersDialogAnimationController>(*_currentBranch) : nullptr;
     Report("show");
     ShowPhrase(_currentBranch->Phrases.front());
 }
@@ -112,6 +117,10 @@ void CharactersDialogController::ShowPhrase(const PhraseModel& phrase)
 
     _participants[0]->Show(phrase.ParticipantsOnLeft);
     _participants[1]->Show(phrase.ParticipantsOnRight);
+    if (_charactersDialogAnimationController)
+        for (const auto* side : {&phrase.ParticipantsOnLeft, &phrase.ParticipantsOnRight})
+            for (const auto& participant : *side)
+                _charactersDialogAnimationController->PlayAnimation(participant.Id, !participant.IsSpeaker);
 
     const bool speakerOnLeft = !_participants[0]->SpeakerId().empty();
     const std::string& speakerId = speakerOnLeft ? _participants[0]->SpeakerId() : _participants[1]->SpeakerId();
@@ -257,7 +266,7 @@ void CharactersDialogController::HoldSkip()
     _textTween.Kill();
     Statistics().SendActionsEvent("dialog", "skip", BranchId(), _currentBranch ? CurrentPhrase().TextId : "");
     _skipHoldButton->ActiveUpdate(false);
-    SkipScenario();
+    SkipUnderBlackScreen();
     if (_onSkipAction)
         _onSkipAction();
 }
@@ -274,10 +283,15 @@ void CharactersDialogController::ButtonSkip()
 
 /// The skip flag comes first, so that the timeline which goes on when this window has hidden skips itself. Under a
 /// black screen the world jumps to the scenario's end unseen.
-Task<> CharactersDialogController::SkipScenario()
+void CharactersDialogController::SkipScenario()
+{
+    HoldSkip();
+}
+
+Task<> CharactersDialogController::SkipUnderBlackScreen()
 {
     ScenarioController& scenarios = Game().ScenarioController();
-    scenarios.SetSkipFlag();
+    scenarios.SetSkipFlag(true);
     _closing = true;
     const Task<> hiding = Views().AsyncHide(Window::CharactersDialog, true);
     if (auto* group = GetNode().Get<CanvasGroup>())
@@ -298,6 +312,8 @@ Task<> CharactersDialogController::SkipScenario()
 Task<> CharactersDialogController::Hide()
 {
     Report("hide");
+    if (_charactersDialogAnimationController)
+        _charactersDialogAnimationController->ResetCharacters();
     return BaseUIControllerWith::Hide();
 }
 

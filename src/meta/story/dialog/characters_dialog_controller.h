@@ -4,12 +4,14 @@
 #include "engine/ui/events/pointer_event.h"
 #include "gui/base_ui_controller.h"
 #include "meta/story/characters_dialog_parameters.h"
+#include "meta/story/screens/scenario_skip_target.h"
 #include "model/story/dialogs_model.h"
 
 #include <vector>
 
 namespace game {
 
+class CharactersDialogAnimationController;
 class DialogParticipantsPresenter;
 class HoldButton;
 
@@ -18,18 +20,20 @@ class HoldButton;
 /// phrase; after the last it closes the window, unless the branch ends in answers, which lead into other branches.
 /// Holding the ring skips the whole scenario; the plain button of the mini-games closes the dialogue alone.
 class CharactersDialogController final : public BaseUIControllerWith<CharacterDialogParameters>,
-                                         public engine::IPointerClickHandler {
+                                         public engine::IPointerClickHandler,
+                                         public IScenarioSkipTarget {
 public:
     static void Describe(Fields<CharactersDialogController>& fields);
 
     void OnPointerClick(const engine::PointerEvent& event) override;
+    ~CharactersDialogController() override;
     Task<> Hide() override;
+
+    /// What holding the skip ring does: the scenario ends under a black screen.
+    void SkipScenario() override;
 
     /// Opens a branch at its first phrase.
     void OpenBranch(const std::string& dialogId);
-
-    /// Skips the scenario that the dialogue belongs to; the film bars' skip button hands its hold over to this.
-    Task<> SkipScenario();
 
 private:
     static constexpr float FORK_ANIMATION_DURATION_IN_SECONDS = 1.0f;
@@ -46,6 +50,7 @@ private:
     void HideAnswers();
     void HoldSkip();
     void ButtonSkip();
+    Task<> SkipUnderBlackScreen();
     void CloseAndReport();
     bool IsCurrentPhraseLast() const;
     bool IsThereAnyContinuation() const { return _currentBranch && !_currentBranch->Fork.empty(); }
@@ -74,6 +79,8 @@ private:
     std::shared_ptr<DialogBranch> _currentBranch;
     int _currentPhraseIndex = 0;
     engine::Tween _textTween;
+    /// Lets the people of the dialogue act it out in the world, when they all stand there.
+    std::unique_ptr<CharactersDialogAnimationController> _charactersDialogAnimationController;
     engine::Sequence _forkTutorial;
     std::function<void()> _onSkipAction;
     bool _controlCharactersAnimations = false;

@@ -1,17 +1,26 @@
 #pragma once
 
-#include "model/config/reward_model.h"
+#include <memory>
 
 namespace game {
+
+struct DayRewardModel;
 
 enum class OrganiserTab { Quests, Chars, Diary };
 
 /// The argument of `Window::Organiser`.
 struct OrganiserParameter {
     OrganiserTab tab = OrganiserTab::Quests;
-    /// The day's present that a scenario hands over, and its place among the day's parts.
-    RewardsModel::Found reward{};
-    bool isReward = false;
+
+    /// A scenario's reward of a story day, by the day and part that it belongs to. The window itself reads only the
+    /// tab.
+    struct DayReward {
+        int day = 0;
+        int part = 0;
+        std::shared_ptr<DayRewardModel> reward;
+    };
+    DayReward Reward;
+    bool IsReward = false;
 };
 
 } // namespace game

@@ -17,8 +17,8 @@
 #include "gui/widgets/split_screen_item.h"
 #include "gui/widgets/ui_move_component.h"
 #include "meta/story/black_screen_controller.h"
-#include "meta/story/dialog/characters_dialog_controller.h"
 #include "meta/story/scenario_controller.h"
+#include "meta/story/screens/scenario_skip_target.h"
 
 #include <limits>
 
@@ -131,7 +131,7 @@ Task<> CinemaModeController::Skip()
     }
     if (_hideStarted)
         co_return;
-    if (auto* dialogue = Views().Get<CharactersDialogController>(Window::CharactersDialog)) {
+    if (auto* dialogue = dynamic_cast<IScenarioSkipTarget*>(Views().Get(Window::CharactersDialog))) {
         dialogue->SkipScenario();
         button->ResetProgress();
         co_return;
@@ -139,7 +139,7 @@ Task<> CinemaModeController::Skip()
 
     button->ActiveUpdate(false);
     ScenarioController& scenarios = Game().ScenarioController();
-    scenarios.SetSkipFlag();
+    scenarios.SetSkipFlag(true);
     screens.ActiveBlackScreen(true, {}, SkipFadeSeconds, [button, &scenarios, &screens] {
         if (button) {
             button->ActiveUpdate(true);
