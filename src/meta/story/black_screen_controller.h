@@ -14,7 +14,6 @@ public:
     explicit BlackScreenController(Ref<Canvas> scenarioCanvas);
 
     void ActivateCinemaMode(bool active);
-    bool IsCinemaMode() const { return _cinemaModeController && _cinemaModeController->IsShow(); }
 
     /// A request to show it while it is up, or to hide it while it is not, is ignored and its callback not called.
     /// The callback of a showing comes after the fade and the typing of the text.
