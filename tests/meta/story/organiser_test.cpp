@@ -250,7 +250,7 @@ TEST(OrganiserWindow, ATutorialLeadsThePlayerWithAStarToTheFirstQuest)
     game.WaitForWindow(Window::Organiser);
     game.Advance(6);
     game.Screenshots("Organiser.tutorial_first_quest");
-    EXPECT_TRUE(Game().TutorialController().IsTutorialActive()) << "it waits for the quest's completion";
+    EXPECT_FALSE(Game().TutorialController().IsTutorialActive()) << "the organiser shows the quest from here";
 }
 
 TEST(OrganiserWindow, AQuestPaysOnlyWhenThereAreStarsAndItsShownSpendOutlivesTheWindow)

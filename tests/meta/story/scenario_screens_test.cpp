@@ -86,6 +86,8 @@ TEST_F(ScenarioScreens, TheBlackScreenCountsAsShownUntilItsFadeOutEnds)
 
 TEST_F(ScenarioScreens, TheCinemaBarsSlideInAndAHoldSkipsBehindABlackScreen)
 {
+    // As in a scenario, the HUD is locked away.
+    Views().SetActiveFlag(ViewManager::LOCK_FLAGS::SCENARIO, false);
     Screens().ActivateCinemaMode(true);
     Advance(1);
     Screenshots("ScenarioScreens.cinema_bars");
@@ -114,6 +116,7 @@ TEST_F(ScenarioScreens, TheCinemaBarsSlideInAndAHoldSkipsBehindABlackScreen)
     Screens().ActivateCinemaMode(false);
     Advance(1);
     EXPECT_FALSE(Find("CinemaMod"));
+    Views().SetActiveFlag(ViewManager::LOCK_FLAGS::SCENARIO, true);
 }
 
 TEST_F(ScenarioScreens, TheSplitScreenFillsItsStripAndClosesItselfOnTime)
