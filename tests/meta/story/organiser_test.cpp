@@ -2,7 +2,6 @@
 // diary, and the HUD button with its marks.
 #include "core/game_controller.h"
 #include "engine/assets/localization.h"
-#include "engine/json/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/label.h"
@@ -77,7 +76,10 @@ TEST(OrganiserWindow, ANewPlayersFirstQuestFliesIntoItsGoalAndIsRestoredNextTime
 
     game.Tap("OrganiserButton/Button");
     game.WaitForWindow(Window::Organiser);
-    game.Advance(1);
+    game.Advance(0.7);
+    EXPECT_LT(game.Require("Organiser/Complete/Label").Require<Label>().GetColor().a, 0.5f)
+        << "the new quest is still on its way in";
+    game.Advance(5);
     EXPECT_EQ(game.TextOf("Organiser/DayTitle"), "Day 1: Sand in everything");
     EXPECT_EQ(game.TextOf("Organiser/DayProgress/Label"), "0%");
     const auto& goals = User().guiState.lastDayGoals;
@@ -251,7 +253,7 @@ TEST(OrganiserWindow, ATutorialLeadsThePlayerWithAStarToTheFirstQuest)
     game.WaitForWindow(Window::Organiser);
     game.Advance(6);
     game.Screenshots("Organiser.tutorial_first_quest");
-    EXPECT_TRUE(Game().TutorialController().IsTutorialActive()) << "it waits for the quest's completion";
+    EXPECT_FALSE(Game().TutorialController().IsTutorialActive()) << "the organiser shows the quest from here";
 }
 
 TEST(OrganiserWindow, AQuestPaysOnlyWhenThereAreStarsAndItsShownSpendOutlivesTheWindow)

@@ -15,6 +15,7 @@
 #include "model/world/characters_world_model.h"
 #include "model/world/world_model.h"
 #include "support/game/game_driver.h"
+#include "world/characters/characters_controller.h"
 #include "world/constructions/building.h"
 #include "world/scene/have_collider.h"
 #include "world/scene/map_controller.h"
@@ -85,6 +86,8 @@ TEST_F(ScenarioScreens, TheBlackScreenCountsAsShownUntilItsFadeOutEnds)
 
 TEST_F(ScenarioScreens, TheCinemaBarsSlideInAndAHoldSkipsBehindABlackScreen)
 {
+    // As in a scenario, the HUD is locked away.
+    Views().SetActiveFlag(ViewManager::LOCK_FLAGS::SCENARIO, false);
     Screens().ActivateCinemaMode(true);
     Advance(1);
     Screenshots("ScenarioScreens.cinema_bars");
@@ -113,6 +116,7 @@ TEST_F(ScenarioScreens, TheCinemaBarsSlideInAndAHoldSkipsBehindABlackScreen)
     Screens().ActivateCinemaMode(false);
     Advance(1);
     EXPECT_FALSE(Find("CinemaMod"));
+    Views().SetActiveFlag(ViewManager::LOCK_FLAGS::SCENARIO, true);
 }
 
 TEST_F(ScenarioScreens, TheSplitScreenFillsItsStripAndClosesItselfOnTime)
@@ -179,6 +183,9 @@ TEST_F(ScenarioScreens, AScenarioLineStaysOverItsSpeakerWhileTheHudIsLocked)
 
 TEST_F(ScenarioScreens, PassersByWaitTheirTurnAndGiveWayToTheScenario)
 {
+    // The resort's own people keep quiet, so that only this passer-by speaks.
+    Views().GetSceneController<WorldController>()->CharactersController().HideCharacters(true);
+    Advance(6);
     Config().MobsPhrases->Common = {"Speech_talwyn_2"};
     Config().MobsPhrases->SecondsBetweenMobsPhrases = 20;
     struct Speaker final : Object, IHaveCollider {

@@ -150,7 +150,7 @@ TEST_F(Characters, QuestPhrasesAreAllSaidBeforeAnyComesAgain)
     auto speech = std::make_shared<QuestSpeechState>();
     speech->personageId = "talwyn";
     speech->duration = 0.5f;
-    speech->phrases = {"A", "B", "C"};
+    speech->phrases = {"Speech_talwyn_1", "Speech_talwyn_2", "Speech_talwyn_3"};
     speech->minDelay = speech->maxDelay = 1;
     talwyn.QuestStateModel().Init(speech, {speech});
     Controller().QuestCharacterSystem()->ChangeQuestBehaviour(talwyn, speech);
@@ -158,7 +158,7 @@ TEST_F(Characters, QuestPhrasesAreAllSaidBeforeAnyComesAgain)
     ASSERT_GE(said.size(), 3u);
     std::vector<std::string> first(said.begin(), said.begin() + 3);
     std::ranges::sort(first);
-    EXPECT_EQ(first, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"Speech_talwyn_1", "Speech_talwyn_2", "Speech_talwyn_3"}));
 }
 
 TEST_F(Characters, AKeyWithoutAClipAndAModeThatNamesNoneFallBackWithoutThrowing)

@@ -91,7 +91,8 @@ TEST(LevelTutorial, TheFirstLevelIsTaughtOnTheWayFromHomeToItsWin)
     EXPECT_EQ(support::Reported(player, "level", "&action_type=(\\w+)"), (Texts{"start", "win"}));
     EXPECT_EQ(player.Reports(),
               (Texts{"show welcome", "hide welcome", "show level_tutor_1", "show level_tutor_1", "show level_tutor_1",
-                     "show level_tutor_1", "hide level_tutor_1", "hide level_tutor_2"}));
+                     "show level_tutor_1", "hide level_tutor_1", "hide level_tutor_2", "show first_quest"}))
+        << "home again with its first star, the player is shown the way to the organiser";
 }
 
 TEST(LevelTutorial, LeadsThroughEveryKindOfStepAndAllowsNothingElse)
