@@ -343,9 +343,11 @@ TEST(NewPlayerJourney, TheWelcomeArrowPokesPlayAtEveryZoomAndAfterAPan)
     const engine::Node& play = player.Require("PlayButton/Play");
     auto& camera = Views().GetSceneController<WorldController>()->WorldCameraController();
 
+    // The first scene leaves the camera at its own zoom, and the welcome does not change it.
+    const float sceneZoom = camera.CameraZoom().Zoom();
     const Poke landing = FollowArrow(player, play);
     player.Screenshot("NewPlayerJourney.welcome_arrow");
-    EXPECT_FLOAT_EQ(camera.CameraZoom().Zoom(), 350);
+    EXPECT_FLOAT_EQ(camera.CameraZoom().Zoom(), sceneZoom);
     EXPECT_GT(landing.gap, 0) << "the arrow stops short of the button";
     EXPECT_LT(landing.gap, Hub().CameraManager().MainCamera().PixelSize().y / 5) << "and pokes it from close by";
     EXPECT_NEAR(landing.aside, 0, 1);
