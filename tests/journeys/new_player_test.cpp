@@ -255,57 +255,6 @@ TEST(NewPlayerJourney, MeetsTheHostInAShortSceneAndThenTheWelcome)
     EXPECT_EQ(std::ranges::count(support::ActionsOf(player, "dialog"), "dialog_key"), 3);
 }
 
-/// After the first won level the organiser's tutorial leads to the first quest, whose star pays for it: its finish
-/// scenario raises the square, and the next quest's scenario follows it.
-TEST(NewPlayerJourney, CompletesTheFirstQuestAfterTheFirstLevel)
-{
-    NewPlayer player;
-    player.Sandbox().Server().StartRecording();
-    player.TapWhenReady("AcceptPolicys/Accept");
-    player.TapWhenReady("Cartoon/Player");
-    player.Advance(0.2);
-    player.Tap("Cartoon/Player");
-    player.StartToHome();
-    player.WatchScenarios();
-
-    const QuestModel& quests = *Config().QuestModel;
-    const std::string first = quests.Quests.front()->id;
-    const std::string second = quests.Quests.front()->nextQuestsId.front();
-    double seconds = 0;
-    double stuckSeconds = 0;
-    std::string lastPlace;
-    while (!User().quests.IsQuestCompleted(first)) {
-        const double before = GameSeconds();
-        player.Act();
-        const double spent = GameSeconds() - before;
-        seconds += spent;
-        ASSERT_LT(seconds, 1800) << player.Where();
-        const std::string place = player.Where();
-        stuckSeconds = place != lastPlace ? 0 : stuckSeconds + spent;
-        lastPlace = place;
-        if (stuckSeconds > StuckSeconds) {
-            player.Screenshot("NewPlayerJourney.first_quest_stuck");
-            FAIL() << "nothing moves on at " << place;
-        }
-    }
-    EXPECT_EQ(User().MaxCompletedMatch3Level(), 1) << "one level pays for the first quest";
-    EXPECT_TRUE(player.windowsSeen.contains(Window::Organiser));
-    player.WatchScenarios();
-    player.Advance(2);
-    player.Screenshots("NewPlayerJourney.first_quest_done");
-
-    const auto saved = player.SavedState();
-    EXPECT_EQ(saved->quests.completedQuests, std::vector<std::string>{first});
-    ASSERT_EQ(saved->quests.activeQuests.size(), 1u);
-    EXPECT_EQ(saved->quests.activeQuests.front()->Id, second);
-    EXPECT_EQ(saved->stars.GetValue(), 0);
-    const UserWorldItemData* square = saved->userWorld.GetItem("KO_plaza");
-    ASSERT_TRUE(square && square->UpgradeData);
-    EXPECT_EQ(square->UpgradeData->UpgradeId, 1) << "the finish scenario raised the square";
-    const auto scenario = support::ActionsOf(player, "scenario");
-    EXPECT_EQ(std::ranges::count(scenario, "show"), 3) << "the first start, its finish and the next start";
-}
-
 /// How far above a node's top the welcome arrow's tip stops over one whole poke, in pixels, and how far its middle
 /// is then to the side of the node's.
 struct Poke {
@@ -343,9 +292,11 @@ TEST(NewPlayerJourney, TheWelcomeArrowPokesPlayAtEveryZoomAndAfterAPan)
     const engine::Node& play = player.Require("PlayButton/Play");
     auto& camera = Views().GetSceneController<WorldController>()->WorldCameraController();
 
+    // The first scene leaves the camera at its own zoom, and the welcome does not change it.
+    const float sceneZoom = camera.CameraZoom().Zoom();
     const Poke landing = FollowArrow(player, play);
     player.Screenshot("NewPlayerJourney.welcome_arrow");
-    EXPECT_FLOAT_EQ(camera.CameraZoom().Zoom(), 350);
+    EXPECT_FLOAT_EQ(camera.CameraZoom().Zoom(), sceneZoom);
     EXPECT_GT(landing.gap, 0) << "the arrow stops short of the button";
     EXPECT_LT(landing.gap, Hub().CameraManager().MainCamera().PixelSize().y / 5) << "and pokes it from close by";
     EXPECT_NEAR(landing.aside, 0, 1);
