@@ -11,8 +11,8 @@ struct Look;
 /// masks and the opacity of the groups around the renderer are applied unseen.
 ///
 /// Textures and materials are only pointed at, and must last until the painting is done; the list then holds the
-/// textures, which must be owned by shared pointers, for the render thread. No texture means the
-/// material's "_MainTex", or plain white.
+/// textures, which must be owned by shared pointers, for the render thread. No texture means the material's
+/// "_MainTex", or plain white.
 class Painter {
 public:
     explicit Painter(DrawList& list) : _list(list) {}

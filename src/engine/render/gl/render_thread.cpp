@@ -6,6 +6,8 @@
 #include <pthread.h>
 
 #include <ctime>
+#include <stdexcept>
+#include <string>
 
 namespace engine {
 namespace {
@@ -74,13 +76,21 @@ double RenderThread::CpuMilliseconds() const
 void RenderThread::Run()
 {
     std::optional<GlDevice> device;
+    // The first set of commands fails with what went wrong; each later one with a copy of its message, so that no
+    // exception is shared between the threads.
     std::exception_ptr startFailure;
+    std::string startFailureMessage;
     try {
         _context.MakeCurrent(true);
         device.emplace();
+    } catch (const std::exception& error) {
+        startFailureMessage = error.what();
+        startFailure = std::current_exception();
     } catch (...) {
+        startFailureMessage = "The graphics device could not be started";
         startFailure = std::current_exception();
     }
+    const bool started = device.has_value();
 
     for (;;) {
         std::unique_lock lock(_mutex);
@@ -90,8 +100,11 @@ void RenderThread::Run()
         const DrawCommands& commands = *_pending;
         lock.unlock();
 
-        std::exception_ptr failure = startFailure;
-        if (!failure) {
+        std::exception_ptr failure;
+        if (!started) {
+            failure = startFailure ? std::exchange(startFailure, nullptr)
+                                   : std::make_exception_ptr(std::runtime_error(startFailureMessage));
+        } else {
             try {
                 for (const DrawCommand& command : commands.Commands())
                     std::visit(Executor{*device, _context}, command);
@@ -101,15 +114,16 @@ void RenderThread::Run()
         }
 
         lock.lock();
+        // Handed over whole: from now on only the main thread holds it.
         if (!_failure)
-            _failure = failure;
+            _failure = std::move(failure);
         _pending = nullptr;
         lock.unlock();
         _changed.notify_all();
     }
 
     device.reset();
-    if (!startFailure)
+    if (started)
         _context.MakeCurrent(false);
 }
 
