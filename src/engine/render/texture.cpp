@@ -37,7 +37,7 @@ void Texture::Paste(const Bitmap& patch, glm::ivec2 corner)
 
 void Texture::Unload()
 {
-    if (std::exchange(_sent, false))
+    if (std::exchange(_sent, false) && RenderSystem::Exists())
         RenderSystem::Current().Unload(*this);
 }
 

@@ -92,10 +92,8 @@ void DrawList::Commit(const DrawState& state, std::size_t count, std::span<const
     batch.max = {std::max(max.x, batch.max.x), std::max(max.y, batch.max.y)};
     for (std::size_t i = 0; i < count; ++i)
         _vertices[_vertexCount + i].page = page;
-    const std::size_t firstIndex = batch.indices.size();
-    batch.indices.resize(firstIndex + triangles.size());
-    std::ranges::transform(triangles, batch.indices.begin() + std::ptrdiff_t(firstIndex),
-                           [first = std::uint32_t(_vertexCount)](std::uint32_t index) { return first + index; });
+    for (const std::uint32_t index : triangles)
+        batch.indices.push_back(std::uint32_t(_vertexCount) + index);
     _vertexCount += count;
 }
 
