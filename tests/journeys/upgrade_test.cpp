@@ -1,19 +1,32 @@
 // A building of the shipped world rises to its next stage: its parts arrive one by one, it stands in its final form,
 // and the player's state keeps the stage.
 #include "core/game_controller.h"
+#include "engine/clips/clip_player.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/render/material.h"
+#include "gui/view_manager.h"
 #include "journeys/level/level_player.h"
 #include "model/saving/user_controller.h"
 #include "model/state/user_data.h"
 #include "support/core/temporary_folder.h"
 #include "support/game/game_driver.h"
 #include "world/constructions/building.h"
+#include "world/constructions/flare_animation.h"
+#include "world/constructions/key_object_controller.h"
+#include "world/constructions/map_upgrade_controller.h"
+#include "world/constructions/pre_watch_controller.h"
+#include "world/constructions/tile_object.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
+#include "world/scene/gesture_camera_move.h"
+#include "world/scene/lock_zone_component.h"
+#include "world/scene/lock_zone_controller.h"
 #include "world/scene/map_controller.h"
+#include "world/scene/tile_controller.h"
 #include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
+#include "world/scene/world_object.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +44,15 @@ int SeenParts(const Building& building)
     return seen;
 }
 
+/// How many gleams sweep across the building's parts now.
+int Gleams(const Building& building)
+{
+    int gleams = 0;
+    for (const FlareAnimation* flare : building.GetNode().GetAllInChildren<FlareAnimation>())
+        gleams += flare->Renderer().IsEnabled();
+    return gleams;
+}
+
 TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
 {
     const support::TemporaryFolder folder;
@@ -46,9 +68,11 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
     game.Step();
     game.Screenshot("upgrade_cafe.0s");
     const int atStart = SeenParts(cafe);
+    EXPECT_EQ(Gleams(cafe), 0);
     game.Advance(0.3);
     game.Screenshot("upgrade_cafe.0.3s");
     const int early = SeenParts(cafe);
+    EXPECT_EQ(Gleams(cafe), 1) << "a gleam sweeps across the walls as they land";
     game.Advance(0.5);
     game.Screenshot("upgrade_cafe.0.8s");
     const int later = SeenParts(cafe);
@@ -57,12 +81,31 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
     EXPECT_LT(early, later);
     EXPECT_LT(later, 7) << "the terrace comes last";
 
+    // The awning unrolls by a clip of its own after its delay.
+    const auto awning = [&]() -> const UpgradePartComponent* {
+        for (const UpgradePartComponent* part :
+             cafe.CurrentUpgradeObject()->CurrentUpgradeVisual()->UpgradePartComponents())
+            if (part->IsSkeletal())
+                return part;
+        return nullptr;
+    };
+    ASSERT_NE(awning(), nullptr);
+    EXPECT_EQ(awning()->GetNode().Require<engine::ClipPlayer>().TimeScale(), 0) << "it waits for its turn, rolled up";
+    game.Advance(0.5);
+    game.Screenshot("upgrade_cafe.1.3s");
+    ASSERT_NE(awning(), nullptr);
+    EXPECT_EQ(awning()->GetNode().Require<engine::ClipPlayer>().TimeScale(), 1);
+    EXPECT_EQ(awning()->GetNode().Require<engine::ClipPlayer>().CurrentClip(), "Arise");
+
     game.WaitUntil([&] { return calls > 0; }, 5);
     game.Advance(0.5);
     game.Screenshot("upgrade_cafe.end");
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(cafe.CurrentUpgradeObject()->Index(), 1);
     EXPECT_EQ(SeenParts(cafe), 7);
+    EXPECT_EQ(awning(), nullptr) << "in its final form the awning is a sprite like the rest";
+    EXPECT_EQ(Gleams(cafe), 0);
+    EXPECT_TRUE(cafe.GetNode().GetAllInChildren<FlareAnimation>().empty()) << "the final form has no gleam";
 
     Game().UserController().SaveUserData();
     const auto saved = game.SavedState();
@@ -91,6 +134,160 @@ TEST(BuildingUpgrade, ALevelStartedWhileTheCafeRisesFindsItFinishedOnReturn)
     EXPECT_EQ(cafe.CurrentUpgradeObject()->CurrentVisual(), 1);
     EXPECT_EQ(SeenParts(cafe), 7);
     EXPECT_EQ(calls, 1);
+}
+
+/// The substitute tiles of a dissolve running beside the building's stage, if one runs.
+std::vector<SpriteRenderer*> DissolvingTiles(const Building& building)
+{
+    std::vector<SpriteRenderer*> tiles;
+    for (const auto& child : building.GetNode().Children())
+        if (child->Name() == "ForAnimationObject" && !child->IsDoomed())
+            for (SpriteRenderer* tile : child->GetAllInChildren<SpriteRenderer>())
+                tiles.push_back(tile);
+    return tiles;
+}
+
+/// The sprite of the plaza's ground tile under its first tile of the stage.
+std::string PavingOf(WorldController& world, const Building& plaza)
+{
+    const UpgradeVisualComponent& look = *plaza.CurrentUpgradeObject()->CurrentUpgradeVisual();
+    const auto& tile = look.UpgradeVisualModel()->UpgradeTileModels->front();
+    return world.TileController().FindTileObjectByPosition(tile->IndexSource)->TileModel->Name;
+}
+
+TEST(BuildingUpgrade, ThePlazaUpgradedTwiceInARowDissolvesIntoEachNewPavingAndCallsBackBoth)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    WorldController& world = *Views().GetSceneController<WorldController>();
+    Building& plaza = *world.MapController().GetConstructionById("KO_plaza");
+    world.WorldCameraController().CenterCamera(Vec2(plaza.GetNode().Position()));
+    game.Advance(0.5);
+    const std::string sand = PavingOf(world, plaza);
+    const auto& stages = plaza.Upgrades();
+
+    std::vector<std::string> ends;
+    auto& upgrades = world.MapController().MapUpgradeController();
+    upgrades.VisualUpgrade(plaza, stages.at(1), 0, true, [&] { ends.push_back("flagstone"); });
+    upgrades.VisualUpgrade(plaza, stages.at(1), 1, true, [&] { ends.push_back("cobble"); });
+    game.Step();
+    const auto tiles = DissolvingTiles(plaza);
+    ASSERT_FALSE(tiles.empty()) << "the old sand lies over the new flagstones, dissolving";
+    EXPECT_NE(PavingOf(world, plaza), sand) << "the new paving lies at once, under the dissolve";
+    EXPECT_EQ(tiles.front()->GetSprite()->name.starts_with("tile_sand"), true);
+    const auto material = tiles.front()->GetMaterial();
+    for (const SpriteRenderer* tile : tiles)
+        EXPECT_EQ(tile->GetMaterial(), material) << "one front crosses every tile";
+    game.Screenshot("upgrade_plaza.0s");
+    game.Advance(0.5);
+    EXPECT_NEAR(material->GetFloat("_DissolveScale"), 0.5f, 0.1f) << "the dissolve follows the time that passes";
+    game.Screenshot("upgrade_plaza.0.5s");
+    EXPECT_TRUE(ends.empty());
+
+    game.WaitUntil([&] { return ends.size() == 2; }, 4);
+    EXPECT_EQ(ends, (std::vector<std::string>{"flagstone", "cobble"}));
+    game.Step(2);
+    EXPECT_TRUE(DissolvingTiles(plaza).empty());
+    EXPECT_TRUE(PavingOf(world, plaza).starts_with("tile_cobble"));
+    EXPECT_EQ(plaza.CurrentUpgradeObject()->Index(), 1);
+    EXPECT_EQ(plaza.CurrentUpgradeObject()->CurrentVisual(), 1);
+    game.Screenshot("upgrade_plaza.end");
+}
+
+/// Whether every part of the hotel's shown look is drawn with the flash, and how bright.
+std::optional<float> FlashOf(const Building& building)
+{
+    std::optional<float> power;
+    for (const UpgradePartComponent* part :
+         building.CurrentUpgradeObject()->CurrentUpgradeVisual()->UpgradePartComponents()) {
+        const auto& material = part->CurrentSpriteRenderer()->GetMaterial();
+        if (!material || !material->HasProperty("_FlashPower"))
+            return std::nullopt;
+        power = material->GetFloat("_FlashPower");
+    }
+    return power;
+}
+
+TEST(BuildingUpgrade, AHotelWhoseLookIsBeingChosenFlashesUntilTheLookIsPlaced)
+{
+    support::GameDriver game({.prepare = [] { User().userWorld.AddItem("KO_hotel", 2, 0); }});
+    game.StartToHome();
+    WorldController& world = *Views().GetSceneController<WorldController>();
+    Building& hotel = *world.KeyObjectController().GetBuilding("KO_hotel");
+    world.WorldCameraController().CenterCamera(Vec2(hotel.Position()));
+    game.Step(2);
+    EXPECT_FALSE(FlashOf(hotel));
+
+    // A long press on the walls picks the hotel out and opens the choice of its looks.
+    const Vec2 walls = game.ToScreen(Vec2(hotel.Position()) + Vec2(0, 60));
+    game.Press(walls);
+    game.Advance(1.1);
+    game.Release(walls);
+    game.WaitForWindow(Window::ChooseObject);
+    game.Tap("ChooseObject/Look2");
+    EXPECT_EQ(hotel.CurrentUpgradeObject()->CurrentVisual(), 1);
+    ASSERT_TRUE(FlashOf(hotel)) << "the new look is picked out";
+    game.Advance(0.45);
+    EXPECT_GT(*FlashOf(hotel), 0.8f);
+    game.Screenshot("hotel_look_flash");
+    game.Advance(0.45);
+    EXPECT_LT(*FlashOf(hotel), 0.2f) << "and it pulses";
+
+    game.Tap("ChooseObject/Done");
+    game.WaitForNoWindow();
+    game.Step(2);
+    EXPECT_FALSE(FlashOf(hotel)) << "a placed look is drawn as it was made";
+    game.Screenshot("hotel_look_placed");
+}
+
+using Look = std::pair<std::string, int>;
+
+/// Each building's stage and look, by name.
+std::map<std::string, std::pair<std::string, int>> Stages(WorldController& world)
+{
+    std::map<std::string, std::pair<std::string, int>> stages;
+    for (const Building* building : world.KeyObjectController().Buildings())
+        if (const UpgradeObject* shown = building->CurrentUpgradeObject())
+            stages[building->Name()] = {shown->UpgradeId(), shown->CurrentVisual()};
+    return stages;
+}
+
+TEST(UpgradePreview, TheCollectionsPreviewClosedEarlyOrLateLeavesTheWorldAsItWas)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    WorldController& world = *Views().GetSceneController<WorldController>();
+    const auto stages = Stages(world);
+    const auto limits = world.WorldCameraController().GetCameraLimits();
+    const auto sides = [](const MoveLimits& m) { return std::array{m.Left, m.Right, m.Top, m.Bottom}; };
+    std::vector<std::string> zones;
+    for (const auto& zone : world.LockZoneController().Zones())
+        zones.push_back(zone->Id());
+
+    for (const double closeAfter : {0.6, 3.5}) {
+        SCOPED_TRACE(closeAfter);
+        Game().PreWatchController().ShowPreWatch("Collection1", Window::RulerCollection, {});
+        game.WaitForWindow(Window::PreWatch);
+        EXPECT_EQ(Stages(world).at("KO_gazebo"), Look("KO_gazebo_1", 1));
+        EXPECT_EQ(Stages(world).at("KO_hotel"), Look("KO_hotel_2", 1));
+        game.Advance(closeAfter);
+        game.Screenshot(fmt::format("prewatch_collection.{}s", closeAfter));
+
+        game.Tap("GoBackButton/Back");
+        game.WaitUntil([] { return !Views().IsShowing(Window::PreWatch); });
+        game.Advance(0.5);
+        EXPECT_EQ(Stages(world), stages);
+        EXPECT_EQ(sides(world.WorldCameraController().GetCameraLimits()), sides(limits));
+        std::vector<std::string> after;
+        for (const auto& zone : world.LockZoneController().Zones())
+            after.push_back(zone->Id());
+        EXPECT_EQ(after, zones);
+        EXPECT_EQ(world.WorldCameraController().CameraMove().MoveState(), CameraMoveState::UNLOCK);
+        // The collection comes back when its event runs; here none does.
+        if (Views().IsShowing(Window::RulerCollection))
+            Views().Hide(Window::RulerCollection);
+        game.WaitForNoWindow();
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/json/fields.h"
 #include "model/world/animation_preset_model.h"
 #include "model/world/world_files.h"
 #include "support/engine/engine_driver.h"
@@ -59,6 +60,22 @@ TEST(ShippedPresets, EveryNameHasAPresetWhoseStepsAllReportTheirEnd)
         EXPECT_LE(moves, 1) << name;
     }
     EXPECT_TRUE(presets.GetAnimationPreset("None")->steps.empty());
+}
+
+// The game reads its presets leniently, so a step of a kind it does not know is left out; the author must hear of it.
+TEST(AnimationPresetFormat, AStepOfAnUnknownTypeIsLeftOutAndLoggedWithFilePresetAndIndex)
+{
+    support::EngineDriver driver;
+    driver.Errors().Expect(R"(animationsPreset.json: preset "Rise" step 1 has the unknown type "Wobble")");
+    AnimationPresetModel presets;
+    engine::PopulateJson(presets, R"({"AnimationPresets": [{"Id": "Rise", "steps": [
+        {"Type": "Fade", "Start": 0, "End": 1, "Time": 0.2}, {"Type": "Wobble", "Time": 1},
+        {"Type": "Scale", "Start": {"x": 0, "y": 0}, "End": {"x": 1, "y": 1}, "Time": 0.3}]}]})",
+                         "animationsPreset.json");
+    const auto rise = presets.GetAnimationPreset("Rise");
+    ASSERT_TRUE(rise);
+    ASSERT_EQ(rise->steps.size(), 2u);
+    EXPECT_EQ(rise->steps[1]->Type, "Scale");
 }
 
 } // namespace

@@ -3,11 +3,50 @@
 #include "engine/json/fields.h"
 #include "model/lookup.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
 /// In the order of `SpriteAlignment`.
 const Vec2 Pivots[] = {{0.5f, 0.5f}, {0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f}, {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}};
+
+constexpr const char* VectorSteps[] = {"Translate", "Rotate", "Scale", "Bounce", "Clear"};
+constexpr const char* PlainSteps[] = {"Skeletal", "Flare", "None"};
+
+bool IsStepType(std::string_view type)
+{
+    return type == "Fade" || std::ranges::find(VectorSteps, type) != std::end(VectorSteps) ||
+           std::ranges::find(PlainSteps, type) != std::end(PlainSteps);
+}
+
+/// The presets as the family reads them, which leaves out a step of a kind it does not know. Every one left out is
+/// logged, since the building whose part names that preset would arise without it.
+void ReadPresets(AnimationPresetModel& model, const engine::JsonReader& in)
+{
+    in.Read(model.AnimationPresets);
+    if (!in.IsArray())
+        return;
+    for (std::size_t i = 0; i < in.Size(); ++i) {
+        const engine::JsonReader preset = in[i];
+        const auto steps = preset.IsObject() ? preset.Find("steps") : std::nullopt;
+        if (!steps || !steps->IsArray())
+            continue;
+        const auto id = preset.Find("Id");
+        for (std::size_t step = 0; step < steps->Size(); ++step) {
+            const engine::JsonReader read = (*steps)[step];
+            const auto type = read.IsObject() ? read.Find("Type") : std::nullopt;
+            if (type && type->IsString() && !IsStepType(type->String()))
+                Log::Error("{}: preset \"{}\" step {} has the unknown type \"{}\"", in.Options().file,
+                           id && id->IsString() ? id->String() : std::string(), step, type->String());
+        }
+    }
+}
+
+void WritePresets(const AnimationPresetModel& model, engine::JsonWriter& out)
+{
+    out.Write(model.AnimationPresets);
+}
 
 } // namespace
 
@@ -21,10 +60,10 @@ void WorldObjectAnimationStep::Describe(Fields<WorldObjectAnimationStep>& fields
 void WorldObjectAnimationStep::DescribeFamily(engine::Family<WorldObjectAnimationStep>& family)
 {
     family.TagKey("Type");
-    for (const char* type : {"Translate", "Rotate", "Scale", "Bounce", "Clear"})
+    for (const char* type : VectorSteps)
         family.Add<VectorAnimationStep>(type);
     family.Add<FloatAnimationStep>("Fade");
-    for (const char* type : {"Skeletal", "Flare", "None"})
+    for (const char* type : PlainSteps)
         family.Add<WorldObjectAnimationStep>(type);
 }
 
@@ -51,7 +90,7 @@ void AnimationPreset::Describe(Fields<AnimationPreset>& fields)
 
 void AnimationPresetModel::Describe(Fields<AnimationPresetModel>& fields)
 {
-    fields.Add("AnimationPresets", &AnimationPresetModel::AnimationPresets);
+    fields.Custom("AnimationPresets", ReadPresets, WritePresets);
 }
 
 std::shared_ptr<AnimationPreset> AnimationPresetModel::GetAnimationPreset(std::string_view id) const

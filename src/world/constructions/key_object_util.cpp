@@ -6,6 +6,7 @@
 #include "model/world/animation_preset_model.h"
 #include "world/constructions/animation_group_component.h"
 #include "world/constructions/building.h"
+#include "world/constructions/flare_animation.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
@@ -75,10 +76,20 @@ AnimationObjectComponent& KeyObjectUtil::CreateAnimationObject(Node& parent) con
     return _worldObjects->InstantiatePrefab<AnimationObjectComponent>(WORLD_OBJECT::AnimationObjectComponent, parent);
 }
 
+FlareAnimation& KeyObjectUtil::CreateFlare(UpgradePartComponent& part) const
+{
+    return _worldObjects->InstantiatePrefab<FlareAnimation>(WORLD_OBJECT::FlareUpgradeComponent, part.GetNode());
+}
+
 UpgradePartComponent* KeyObjectUtil::CreateUpgradePart(const UpgradeComponentModel& component, Node& parent) const
 {
     const auto kind = PartKind(component);
     return kind ? &_worldObjects->InstantiatePrefab<UpgradePartComponent>(*kind, parent) : nullptr;
+}
+
+UpgradePartComponent& KeyObjectUtil::CreateSkeletalPart(Node& parent) const
+{
+    return _worldObjects->InstantiatePrefab<UpgradePartComponent>(WORLD_OBJECT::SkeletalUpgradeComponent, parent);
 }
 
 UpgradeEffectComponent& KeyObjectUtil::CreateEffectHolder(UpgradeVisualComponent& visualComponent) const

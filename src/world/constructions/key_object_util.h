@@ -16,6 +16,7 @@ class AnimationGroupComponent;
 class AnimationObjectComponent;
 class Building;
 class ExpansionAssetController;
+class FlareAnimation;
 class StaticUpgradeObject;
 class UpgradeObject;
 class UpgradePartComponent;
@@ -47,8 +48,12 @@ public:
     AnimationGroupComponent& GetAnimationGroup(Node& parent) const;
     AnimationObjectComponent& CreateAnimationObject(Node& parent) const;
     UpgradeEffectComponent& CreateEffectHolder(UpgradeVisualComponent& visualComponent) const;
+    /// The gleam that sweeps across a part as it arrives, under the part.
+    FlareAnimation& CreateFlare(UpgradePartComponent& part) const;
     /// The part of the component's layer, or null for a component of no layer.
     UpgradePartComponent* CreateUpgradePart(const UpgradeComponentModel& component, Node& parent) const;
+    /// The part that plays a component's arise clip while its stage rises.
+    UpgradePartComponent& CreateSkeletalPart(Node& parent) const;
 
     static Vec3 GetNeededPosition(const UpgradeComponentModel& component);
 

@@ -1,14 +1,19 @@
 #include "world/constructions/map_upgrade_controller.h"
 
 #include "core/hub.h"
+#include "engine/render/components/sprite_renderer.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
+#include "engine/time/scheduler.h"
 #include "gui/view_manager.h"
 #include "model/state/user_data.h"
 #include "model/world/key_object_model.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/upgrade_object.h"
+#include "world/constructions/upgrade_visual_component.h"
 #include "world/constructions/world_object_animation_controller.h"
+#include "world/scene/tile_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <algorithm>
@@ -24,12 +29,17 @@ struct MapUpgradeController::Request {
     std::function<void()> callback;
     /// Its arise plays; the final rebuild follows it.
     bool arising = false;
+    /// The old paving of a tile building, dissolving over the new.
+    Ref<Node> dissolving;
     bool ended = false;
 };
 
 MapUpgradeController::MapUpgradeController(WorldObjectAnimationController& animationController,
-                                           game::KeyObjectController* keyObjectController)
-    : _animationController(animationController), _keyObjectController(keyObjectController)
+                                           game::KeyObjectController* keyObjectController,
+                                           game::TileController* tileController)
+    : _animationController(animationController),
+      _keyObjectController(keyObjectController),
+      _tileController(tileController)
 {
 }
 
@@ -137,9 +147,11 @@ void MapUpgradeController::FinishAll()
     for (bool progressed = true; progressed;) {
         progressed = false;
         for (const auto& request : std::vector(_running))
-            if (request->arising && !request->ended) {
-                if (request->construction)
+            if ((request->arising || request->dissolving) && !request->ended) {
+                if (request->arising && request->construction)
                     ChangeOnStaticUpgrade(*request->construction);
+                if (request->dissolving)
+                    request->dissolving->Destroy();
                 End(request);
                 progressed = true;
             }
@@ -212,8 +224,17 @@ Task<> MapUpgradeController::Run(std::shared_ptr<Request> request)
     }
     case KeyObjectType::Tile: {
         if (old) {
+            // The old paving, taken before the tiles are repainted.
+            std::vector<std::shared_ptr<UpgradeTileModel>> paving;
+            if (const UpgradeVisualComponent* shown = old->CurrentUpgradeVisual())
+                for (const UpgradeTileComponent* tile : shown->UpgradeTileComponents())
+                    if (tile->UpgradeTileModel())
+                        paving.push_back(tile->UpgradeTileModel());
             upgrades.ApplyTileKeyObjectUpgrade(model, visualId, *old, true);
             construction->SetUpgradeObject(*old);
+            if (request->animate && construction->KeyObjectModel().AnimationSpeed > 0)
+                if (game::TileController* tiles = TileController())
+                    co_await Dissolve(request, *tiles, paving);
         } else {
             try {
                 const Ref<UpgradeObject> built =
@@ -223,11 +244,48 @@ Task<> MapUpgradeController::Run(std::shared_ptr<Request> request)
                 co_return fail(error.what());
             }
         }
-        // The new tiles lie at once; the old ones' dissolve over them comes with the dissolve shader.
         co_return End(request);
     }
     }
     fail("its kind of key object is unknown");
+}
+
+game::TileController* MapUpgradeController::TileController() const
+{
+    // Controllers given are all there is.
+    if (_tileController || _keyObjectController)
+        return _tileController;
+    auto* world = Views().GetSceneController<WorldController>();
+    return world ? &world->TileController() : nullptr;
+}
+
+Task<> MapUpgradeController::Dissolve(std::shared_ptr<Request> request, game::TileController& tiles,
+                                      const std::vector<std::shared_ptr<UpgradeTileModel>>& paving)
+{
+    const Ref<Building> construction = request->construction;
+    std::vector<Ref<SpriteRenderer>> renderers;
+    Node& holder = tiles.ApplyFakeTiles(paving, *construction->CurrentUpgradeObject(), renderers);
+    // A look that laid no tiles has nothing to dissolve.
+    if (renderers.empty()) {
+        holder.Destroy();
+        co_return;
+    }
+    request->dissolving = holder;
+    const std::shared_ptr<const KeyObjectModel> building = construction->KeyObjectModelPtr();
+    engine::Material& material = *renderers.front()->GetMaterial();
+    material.SetVector("_DissolveStart", engine::Vec4(building->StartDissolve, 0, 0));
+    material.SetVector("_DissolveEnd", engine::Vec4(building->EndDissolve, 0, 0));
+    material.SetFloat("_DissolveScale", 0);
+    // By the time that passes, not by frames, at the speed the building has at each step.
+    for (float dissolved = 0; dissolved < 1;) {
+        dissolved = std::clamp(dissolved + engine::DeltaTime() * building->AnimationSpeed, 0.f, 1.f);
+        material.SetFloat("_DissolveScale", dissolved);
+        co_await engine::NextFrame();
+        // The world hidden meanwhile has ended the request, and taken the old paving away.
+        if (request->ended || !request->dissolving)
+            co_return;
+    }
+    request->dissolving->Destroy();
 }
 
 void MapUpgradeController::ChangeOnStaticUpgrade(Building& construction)
@@ -262,6 +320,10 @@ Task<> MapUpgradeController::ChangeVisual(Building& construction, const UpgradeV
         Log::Error("{} shows no stage to change the look of", construction.Name());
         return {};
     }
+    // The look that is left keeps no highlight.
+    _animationController.StopAnimation();
+    if (UpgradeVisualComponent* shown = upgrade->CurrentUpgradeVisual())
+        shown->SetDefaultMaterials();
     // A first placing shows the look at once, as any other change does. The visual builder shows it, so that a tile
     // building lays that look's tiles again.
     if (_keyObjectController || Views().GetSceneController<WorldController>())

@@ -12,9 +12,11 @@ namespace game {
 
 class Building;
 class KeyObjectController;
+class TileController;
 class UpgradeObject;
 class WorldObjectAnimationController;
 struct KeyObjectUpgradeModel;
+struct UpgradeTileModel;
 struct UpgradeVisualModel;
 
 /// What a building upgrade request changes. The values are those of the scenario files.
@@ -37,8 +39,11 @@ enum class BuildingTypeUpgrade {
 class MapUpgradeController final : public BaseController {
 public:
     /// Without a key object controller, the world scene's.
+    /// Without a key object controller, the world scene's and its tile controller; without a tile controller, tile
+    /// buildings change their paving at once.
     explicit MapUpgradeController(WorldObjectAnimationController& animationController,
-                                  KeyObjectController* keyObjectController = nullptr);
+                                  KeyObjectController* keyObjectController = nullptr,
+                                  game::TileController* tileController = nullptr);
     ~MapUpgradeController() override;
 
     void BuildingUpgrade(Building& construction, BuildingTypeUpgrade buildingTypeUpgrade,
@@ -79,12 +84,17 @@ private:
     game::KeyObjectController& KeyObjectController() const;
     bool IsRunning(const Building& construction) const;
     Task<> Run(std::shared_ptr<Request> request);
+    game::TileController* TileController() const;
+    /// The old paving dissolves away over the new in 1 / `AnimationSpeed` seconds.
+    Task<> Dissolve(std::shared_ptr<Request> request, game::TileController& tiles,
+                    const std::vector<std::shared_ptr<UpgradeTileModel>>& paving);
     /// Rebuilds the building's stage in its final form.
     void ChangeOnStaticUpgrade(Building& construction);
     void End(const std::shared_ptr<Request>& request);
 
     WorldObjectAnimationController& _animationController;
     game::KeyObjectController* _keyObjectController;
+    game::TileController* _tileController;
     std::vector<std::shared_ptr<Request>> _running;
     std::deque<std::shared_ptr<Request>> _upgradeQueue;
 };

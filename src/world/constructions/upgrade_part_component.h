@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/clips/clip_set.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "model/config/expansions_model.h"
 #include "model/world/key_object_model.h"
 #include "world/scene/assets_controller.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +17,7 @@ namespace game {
 
 class AnimationObjectComponent;
 class Building;
+class FlareAnimation;
 
 /// One piece of a building's look: a sprite with its model, its place and its tap area. It takes its sprite from the
 /// world's sprite cache and gives it back exactly once: when it is unloaded, handed on for a later release, or
@@ -58,13 +62,30 @@ public:
     void SetNewPosition(Vec3 pivot, Vec3 need);
     void UpdateView(game::SpriteModel spriteModel);
     void ChangeColor(Color color);
+    /// Gives its sprite back the material it was made with, after a highlight.
+    void SetDefaultMaterial();
     /// A tap area the size of the sprite, known to the building.
     void AddCollider();
+
+    /// A part that arises by a clip of its own: it shows the clip set's figure in place of a sprite.
+    void UpdateView(std::shared_ptr<const engine::ClipSet> clips);
+    bool IsSkeletal() const;
+    /// Shows the part and plays its arise clip after `delay`, held at its first pose meanwhile; `callback` follows
+    /// when the clip ends, and never for a clip that loops. Nothing, and no callback, for a part without a clip.
+    void PlayAnimation(float delay, std::function<void()> callback);
+
+    /// The gleam that sweeps across it as it arrives; none for a part that does not gleam.
+    void SetFlare(FlareAnimation& flare);
+    FlareAnimation* Flare() const { return _flare.Get(); }
+    /// After `delay` seconds, sweeps the gleam across its sprite, and calls `callback` when it has crossed. False, and
+    /// no call, for a part without one.
+    bool PlayFlareAnimation(float delay, std::function<void()> callback);
 
 private:
     void OnDestroyed() override;
     void Request();
     void Receive(const SpritePtr& sprite);
+    Routine PlaySkeletalAnimation(float delay, std::function<void()> callback);
 
     std::string _spriteName;
     std::vector<Ref<SpriteRenderer>> _spriteRenderers;
@@ -75,6 +96,8 @@ private:
     Vec2 _position{0};
     Vec2 _indexSource{0};
     Ref<SpriteRenderer> _currentSpriteRender;
+    Ref<FlareAnimation> _flare;
+    std::shared_ptr<engine::Material> _defaultMaterial;
     bool _isLoaded = false;
     /// A request has gone to the cache and not been answered yet.
     bool _requested = false;

@@ -61,6 +61,12 @@ std::vector<UpgradePartComponent*> UpgradeVisualComponent::UpgradePartComponents
     return Live(_upgradePartComponents);
 }
 
+void UpgradeVisualComponent::SetDefaultMaterials()
+{
+    for (UpgradePartComponent* part : UpgradePartComponents())
+        part->SetDefaultMaterial();
+}
+
 std::vector<UpgradeTileComponent*> UpgradeVisualComponent::UpgradeTileComponents() const
 {
     return Live(_upgradeTileComponents);

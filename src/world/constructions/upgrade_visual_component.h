@@ -51,6 +51,9 @@ public:
     void AddUpgradeEffect(UpgradeEffectComponent& upgradeEffectComponent);
     void SetAnimationGroups(std::vector<AnimationGroupComponent*> groups);
 
+    /// Every part's sprite takes the material it was made with again, after a highlight.
+    void SetDefaultMaterials();
+
     void Disable() { SetActive(false); }
     void Enabled() { SetActive(true); }
 

@@ -1,14 +1,19 @@
 #include "world/constructions/world_object_animation_controller.h"
 
 #include "core/hub.h"
+#include "core/resources/resource_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/json/fields.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
+#include "engine/time/scheduler.h"
 #include "engine/tween/tweens.h"
 #include "model/config/system_model.h"
 #include "model/world/animation_preset_model.h"
 #include "world/constructions/animation_group_component.h"
 #include "world/constructions/building.h"
+#include "world/constructions/dissolve_animation.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
@@ -24,6 +29,12 @@ constexpr float SwellBy = 0.1f;
 constexpr float BounceBy = 0.05f;
 constexpr float BounceSeconds = 0.2f;
 
+/// The material of a construction picked out on the map.
+constexpr std::string_view FlashMaterial = "flash";
+/// The material of a part that turns from one sprite into another, and the time it is given.
+constexpr std::string_view DissolveMaterial = "dissolve";
+constexpr float DissolveTime = 10;
+
 /// A group's parts move as one piece, so it fades all of their sprites.
 AnimatedPiece GroupPiece(AnimationGroupComponent& group)
 {
@@ -36,13 +47,14 @@ AnimatedPiece GroupPiece(AnimationGroupComponent& group)
     return piece;
 }
 
-AnimatedPiece PartPiece(const UpgradePartComponent& part)
+AnimatedPiece PartPiece(UpgradePartComponent& part)
 {
     const auto& model = part.UpgradeComponentModel();
     AnimatedPiece piece{.transform = part.AnimationObject()->GetNode(),
                         .arise = &model->AnimationUpgradeModels,
                         .disappear = &model->DisappearingAnimationUpgradeModels,
-                        .component = model};
+                        .component = model,
+                        .part = part};
     if (SpriteRenderer* renderer = part.CurrentSpriteRenderer())
         piece.renderers.emplace_back(renderer);
     return piece;
@@ -53,7 +65,7 @@ std::vector<AnimatedPiece> PiecesOf(const UpgradeVisualComponent& visual, bool d
     std::vector<AnimatedPiece> pieces;
     const auto groups = visual.AnimationGroupComponents();
     if (const auto first = std::ranges::find(groups, 0, &AnimationGroupComponent::Index); first != groups.end())
-        for (const UpgradePartComponent* part : (*first)->UpgradePartComponents())
+        for (UpgradePartComponent* part : (*first)->UpgradePartComponents())
             if (part->UpgradeComponentModel() && part->AnimationObject() &&
                 (!disappear || !part->UpgradeComponentModel()->DisappearingAnimationUpgradeModels.empty()))
                 pieces.push_back(PartPiece(*part));
@@ -160,14 +172,29 @@ void WorldObjectAnimationController::Play(const std::vector<AnimatedPiece>& piec
     for (const AnimatedPiece& piece : pieces) {
         if (!piece.transform)
             continue;
-        for (const auto& model : disappear ? *piece.disappear : *piece.arise) {
+        const auto& models = disappear ? *piece.disappear : *piece.arise;
+        for (const auto& model : models) {
             const auto preset = _presets->GetAnimationPreset(model->AnimationId);
             if (!preset) {
                 Log::Error("there is no animation preset {}", model->AnimationId);
                 continue;
             }
-            // The parts have no skeletal animation or flare sweep of their own to play yet: such a model has ended.
-            if (preset->Id == "Skeletal" || preset->Id == "Flare")
+            // A part that arises by a clip of its own reports once, when the clip ends.
+            if (preset->Id == "Skeletal") {
+                if (!disappear && piece.part && piece.part->IsSkeletal()) {
+                    run->Expect();
+                    piece.part->PlayAnimation(models.front()->Delay, [run] { run->Notice(); });
+                }
+                continue;
+            }
+            // A part's gleam sweeps from the start of its arise, and is waited for. One that has no gleam has ended.
+            if (preset->Id == "Flare" && !disappear) {
+                run->Expect();
+                if (!piece.part || !piece.part->PlayFlareAnimation(models.front()->Delay, [run] { run->Notice(); }))
+                    run->Notice();
+                continue;
+            }
+            if (preset->Id == "Flare")
                 continue;
             PlayPreset(piece, *preset, model->Delay, disappear, run);
         }
@@ -190,6 +217,13 @@ void WorldObjectAnimationController::PlayPreset(const AnimatedPiece& piece, cons
 
     for (const auto& step : preset.steps) {
         run->Expect();
+        if (step->Type == "Clear") {
+            // Its notice comes when the dissolve ends; one that cannot start has ended.
+            if (!Clear(piece, static_cast<const VectorAnimationStep&>(*step), delay + step->Delay,
+                       [run] { run->Notice(); }))
+                run->Notice();
+            continue;
+        }
         const auto tweens = StepTweens(piece, *step);
         // A step that moves nothing has ended, or its construction would wait for it for ever.
         if (tweens.empty()) {
@@ -243,6 +277,31 @@ WorldObjectAnimationController::StepTweens(const AnimatedPiece& piece, const Wor
     return tweens;
 }
 
+bool WorldObjectAnimationController::Clear(const AnimatedPiece& piece, const VectorAnimationStep& step, float delay,
+                                           std::function<void()> callback)
+{
+    const Ref<SpriteRenderer> renderer = piece.renderers.empty() ? nullptr : piece.renderers.front();
+    DissolveAnimation* dissolve = piece.transform ? piece.transform->GetInChildren<DissolveAnimation>() : nullptr;
+    const std::string target = piece.arise && !piece.arise->empty() ? piece.arise->front()->AnimationName : "";
+    if (!renderer || !renderer->GetSprite() || !dissolve || target.empty())
+        return false;
+    const engine::SpritePtr sprite = Resources().GetSpriteByName(target);
+    if (!sprite) {
+        Log::Error("{} cannot dissolve into the sprite {}, which is not there", piece.transform->Name(), target);
+        return false;
+    }
+    const Ref<DissolveAnimation> part = *dissolve;
+    engine::After(this, delay, [renderer, part, sprite, direction = step.End, callback = std::move(callback)] {
+        if (!renderer || !part)
+            return callback();
+        const std::string old = renderer->GetSprite() ? renderer->GetSprite()->name : std::string();
+        renderer->SetSprite(sprite);
+        part->Callback.push_back(callback);
+        part->Init(engine::Assets::Current().GetMaterial(DissolveMaterial), old, DissolveTime, {direction, 0});
+    });
+    return true;
+}
+
 void WorldObjectAnimationController::Bounce(Node& piece)
 {
     const Vec3 scale = piece.LocalScale();
@@ -271,11 +330,44 @@ void WorldObjectAnimationController::Animate(const Building& construction, World
     if (!visual)
         return;
     const WorldObjectAnimationCondition chosen = condition.value_or(_config.GetAnimationCondition(animateType));
+    if (chosen.WorldObjectAnimateType == WorldObjectAnimateType::Flash)
+        return Flash(GetAnimationsObjects(*visual), chosen);
     if (chosen.WorldObjectAnimateType != WorldObjectAnimateType::ScaleDown &&
         chosen.WorldObjectAnimateType != WorldObjectAnimateType::ScaleUp)
         return;
     for (Node* piece : AnimatedPieces(*visual))
         Scale(*piece, chosen);
+}
+
+void WorldObjectAnimationController::Flash(const std::vector<AnimatedPiece>& pieces,
+                                           const WorldObjectAnimationCondition& condition)
+{
+    std::vector<Ref<SpriteRenderer>> renderers;
+    for (const AnimatedPiece& piece : pieces)
+        if (piece.transform)
+            for (const Ref<SpriteRenderer>& renderer : piece.renderers)
+                if (renderer)
+                    renderers.push_back(renderer);
+    if (renderers.empty())
+        return;
+    const auto material = engine::Assets::Current().GetMaterial(FlashMaterial)->Clone();
+    material->SetFloat("_FlashPower", condition.StartValue.x);
+    for (const Ref<SpriteRenderer>& renderer : renderers)
+        renderer->SetMaterial(material);
+    // Up and back down, for as long as the construction is picked out.
+    const engine::Sequence loop = engine::Sequence(this)
+                                      .Append(engine::tween::MaterialFloat(this, material, "_FlashPower",
+                                                                           condition.EndValue.x, condition.EndTime))
+                                      .Append(engine::tween::MaterialFloat(
+                                          this, material, "_FlashPower", condition.StartValue.x, condition.StartTime));
+    loop.Loops(engine::Tween::Forever);
+    _flashSequences.push_back(loop);
+}
+
+void WorldObjectAnimationController::StopAnimation()
+{
+    for (const engine::Sequence& flash : std::exchange(_flashSequences, {}))
+        flash.Kill();
 }
 
 void WorldObjectAnimationController::Scale(Node& piece, const WorldObjectAnimationCondition& condition)

@@ -12,10 +12,12 @@
 namespace game {
 
 class Building;
+class UpgradePartComponent;
 class UpgradeVisualComponent;
 struct AnimationPreset;
 struct AnimationPresetModel;
 struct AnimationUpgradeModel;
+struct VectorAnimationStep;
 struct UpgradeComponentModel;
 struct WorldObjectAnimationStep;
 
@@ -67,6 +69,8 @@ struct AnimatedPiece {
     const Elements<AnimationUpgradeModel>* disappear = nullptr;
     /// The part's model; none for a group.
     std::shared_ptr<UpgradeComponentModel> component;
+    /// The part itself, which may play a clip or a gleam of its own; none for a group.
+    Ref<UpgradePartComponent> part;
 };
 
 /// Plays the animations of constructions: the arise of a look part by part and the disappearance of one, by the
@@ -98,6 +102,10 @@ public:
     /// Whether a scale feedback is still playing.
     bool IsBusy();
 
+    /// Ends every highlight's loop where it stands. The sprites keep the highlight's material until their look's
+    /// `SetDefaultMaterials`.
+    void StopAnimation();
+
 private:
     struct Run;
 
@@ -108,10 +116,16 @@ private:
     std::vector<std::pair<engine::Tween, bool>> StepTweens(const AnimatedPiece& piece,
                                                            const WorldObjectAnimationStep& step);
     void Scale(Node& piece, const WorldObjectAnimationCondition& condition);
+    /// After `delay`, dissolves the piece's sprite into the one its first arise names; false when it cannot.
+    bool Clear(const AnimatedPiece& piece, const VectorAnimationStep& step, float delay,
+               std::function<void()> callback);
+    /// The looping highlight of a construction's pieces, which share one copy of the flash material.
+    void Flash(const std::vector<AnimatedPiece>& pieces, const WorldObjectAnimationCondition& condition);
 
     WorldObjectAnimationConfig _config;
     const AnimationPresetModel* _presets;
     std::vector<engine::Sequence> _sequences;
+    std::vector<engine::Sequence> _flashSequences;
 };
 
 } // namespace game

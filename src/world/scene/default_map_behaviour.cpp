@@ -14,6 +14,7 @@
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/upgrade_object.h"
+#include "world/constructions/upgrade_visual_component.h"
 #include "world/constructions/visual_upgrade_controller.h"
 #include "world/constructions/world_object_animation_controller.h"
 #include "world/scene/geom_utils.h"
@@ -184,9 +185,18 @@ Task<> DefaultMapBehaviour::ApplyBuilding(Building& construction, const UpgradeV
         co_return;
     const int index = visualModel ? upgrade->GetVisualIndex(*visualModel) : upgrade->CurrentVisual();
     co_await _mapController.MapUpgradeController().ChangeVisual(*kept, visualModel, true, isFirstPlace, index);
+    EndHighlight(kept.Get());
     Game().UserController().SaveUserData();
     World().State = MapState::COMPLETE;
     MapBehaviour();
+}
+
+void DefaultMapBehaviour::EndHighlight(const Building* construction)
+{
+    if (UpgradeObject* upgrade = construction ? _mapController.UpgradeOf(*construction) : nullptr)
+        if (UpgradeVisualComponent* shown = upgrade->CurrentUpgradeVisual())
+            shown->SetDefaultMaterials();
+    _mapController.AnimationController().StopAnimation();
 }
 
 void DefaultMapBehaviour::CancelApplyBuilding(Building* construction)
@@ -202,6 +212,7 @@ Task<> DefaultMapBehaviour::Cancel(Ref<Building> construction)
     _cancelling = true;
     co_await _mapController.MapUpgradeController().ChangeVisual(*construction, _prevVisualModel.get(), false, true,
                                                                 _prevVisualIndex);
+    EndHighlight(construction.Get());
     World().State = MapState::COMPLETE;
     _cancelling = false;
     MapBehaviour();

@@ -44,6 +44,8 @@ private:
     void MapBehaviour();
     void EnterEditModeBehaviour();
     Task<> Cancel(Ref<Building> construction);
+    /// The construction, picked out while its look was chosen, looks as it was made again.
+    void EndHighlight(const Building* construction);
     bool IsTapable(const Building& construction) const;
     /// The building under the pointer: one of its parts, or else a tile that a ground building laid.
     Building* ResolveConstruction(Building* construction);

@@ -1,11 +1,14 @@
 #include "world/scene/tile_controller.h"
 
 #include "core/resources/resource_manager.h"
+#include "engine/render/components/sprite_renderer.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "model/world/world_objects.h"
 #include "world/constructions/tile_object.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_visual_component.h"
+#include "world/scene/build_world_controller.h"
 #include "world/scene/geom_utils.h"
 #include "world/scene/tile_brushes.h"
 #include "world/scene/world_controller.h"
@@ -167,6 +170,25 @@ void TileController::ApplyTileUpgrade(std::shared_ptr<UpgradeTileModel> tileMode
     }
     updateBorders(tileModel->IndexSource);
     UpdateNeightsBorders(tileModel->IndexSource, tileModel->Even);
+}
+
+Node& TileController::ApplyFakeTiles(const std::vector<std::shared_ptr<UpgradeTileModel>>& tileModels,
+                                     const UpgradeObject& upgradeObject, std::vector<Ref<SpriteRenderer>>& tiles)
+{
+    Node& holder = upgradeObject.GetNode().Parent()->AddChild("ForAnimationObject");
+    std::shared_ptr<engine::Material> shared;
+    for (const auto& tileModel : tileModels) {
+        Node& node =
+            _worldController.WorldObjectController().InstantiateGameObject(WORLD_OBJECT::DissolveTileObject, holder);
+        auto& renderer = node.Require<SpriteRenderer>();
+        if (!shared)
+            shared = renderer.GetMaterial()->Clone();
+        renderer.SetMaterial(shared);
+        node.SetPosition({tileModel->Position, BuildWorldController::TilesIndex});
+        renderer.SetSprite(GetSprite(tileModel->Name));
+        tiles.emplace_back(renderer);
+    }
+    return holder;
 }
 
 TileObject* TileController::FindTileObjectByPosition(Vec2 indexSource) const

@@ -37,6 +37,11 @@ public:
     void ApplyTileUpgrade(std::shared_ptr<UpgradeTileModel> tileModel, const std::string& index,
                           UpgradeObject& upgradeObject);
     /// Null when there is none.
+    /// The tiles again, each as a sprite of its own over the paving, for the dissolve of a tile building's stage: under
+    /// one holder beside the building's stage, all with one copy of the dissolve material. The holder is the caller's.
+    Node& ApplyFakeTiles(const std::vector<std::shared_ptr<UpgradeTileModel>>& tileModels,
+                         const UpgradeObject& upgradeObject, std::vector<Ref<SpriteRenderer>>& tiles);
+
     TileObject* FindTileObjectByPosition(Vec2 indexSource) const;
     /// Redraws the borders of the tile and of its road neighbours.
     void UpdateTile(Vec2 indexSource, bool even);

@@ -2,6 +2,7 @@
 
 #include "core/hub.h"
 #include "core/resources/resource_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/json/fields.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_2d.h"
@@ -43,6 +44,9 @@ public:
     {
         if (!names.contains(std::string(name)))
             return nullptr;
+        // A picture of the game's own, when there is one of that name, so that it can be drawn.
+        if (engine::SpritePtr drawn = engine::Assets::Current().FindSprite(name))
+            return drawn;
         auto sprite = std::make_shared<engine::Sprite>();
         sprite->name = name;
         sprite->rect = {{0, 0}, {64, 32}};
@@ -179,7 +183,9 @@ protected:
         "UnderUpgradePartComponent": "WorldUnderUpgradePartComponent",
         "AboveUpgradePartComponent": "WorldAboveUpgradePartComponent",
         "UnderWaterUpgradePartComponent": "WorldUnderWaterUpgradePartComponent",
-        "UpgradeEffectComponent": "WorldUpgradeEffectComponent"}}})")
+        "SkeletalUpgradeComponent": "WorldSkeletalUpgradeComponent",
+        "UpgradeEffectComponent": "WorldUpgradeEffectComponent",
+        "FlareUpgradeComponent": "WorldFlareUpgradeComponent"}}})")
                                                     .Require<WorldObjectController>();
     std::vector<std::string> laidTiles;
 };

@@ -6,12 +6,14 @@
 #include "support/game/game_driver.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/tile_object.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/scene/lock_zone_component.h"
 #include "world/scene/lock_zone_controller.h"
+#include "world/scene/map_controller.h"
 #include "world/scene/world_controller.h"
 #include "world/scene/world_object.h"
 
@@ -81,13 +83,54 @@ TEST(ShippedBuildings, EveryStageAndLookOfEveryBuildingStandsWithAllItsParts)
                           stages[stage]->UpgradeVisualModels[look]->UpgradeComponentModels.size());
                 for (const UpgradePartComponent* part : shown.UpgradePartComponents())
                     EXPECT_TRUE(part->IsLoaded()) << part->SpriteName();
+                const auto& effects = stages[stage]->UpgradeVisualModels[look]->UpgradeEffectModels;
+                EXPECT_EQ(shown.UpgradeEffectComponents().size(), effects.size());
+                if (stage + 1 == std::ssize(stages))
+                    EXPECT_FALSE(effects.empty()) << "a finished building has something alive about it";
 
                 camera.GetNode().SetPosition(
                     {Vec2(building->Position()) + BuildingFocus, camera.GetNode().Position().z});
                 camera.SetSize(BuildingCameraSize);
-                game.Step(2);
+                // Smoke and steam have risen, and flags flutter.
+                game.Advance(effects.empty() ? 0.05 : 1.5);
                 game.Screenshot(fmt::format("Building.{}.s{}.v{}", building->Name(), stage, look));
             }
+        }
+    }
+}
+
+// Each stage of each building rises as an upgrade shows it: a picture halfway through, while parts still arrive and
+// the gleam crosses, and one at rest in its final form.
+TEST(ShippedBuildings, EveryStageOfEveryBuildingRisesAndComesToRest)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    auto& world = *Views().GetSceneController<WorldController>();
+    Camera& camera = Hub().CameraManager().MainCamera();
+    for (const std::string& zone : [&] {
+             std::vector<std::string> ids;
+             for (const Ref<LockZoneComponent>& zone : world.LockZoneController().Zones())
+                 ids.push_back(zone->Id());
+             return ids;
+         }())
+        world.LockZoneController().UnlockZoneById(zone, false);
+    auto& upgrades = world.MapController().MapUpgradeController();
+
+    for (Building* building : world.KeyObjectController().Buildings()) {
+        camera.GetNode().SetPosition({Vec2(building->Position()) + BuildingFocus, camera.GetNode().Position().z});
+        camera.SetSize(BuildingCameraSize);
+        const auto& stages = building->KeyObjectModel().KeyObjectUpgradeModels;
+        for (int stage = 0; stage < std::ssize(stages); ++stage) {
+            SCOPED_TRACE(fmt::format("{} stage {}", building->Name(), stage));
+            int calls = 0;
+            upgrades.VisualUpgrade(*building, stages[stage], 0, true, [&] { ++calls; });
+            game.Advance(0.5);
+            EXPECT_EQ(calls, 0) << "half a second in, it is still rising";
+            game.Screenshot(fmt::format("Arise.{}.s{}.mid", building->Name(), stage));
+            game.WaitUntil([&] { return calls > 0; }, 6);
+            game.Advance(0.3);
+            EXPECT_EQ(calls, 1);
+            game.Screenshot(fmt::format("Arise.{}.s{}.rest", building->Name(), stage));
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "construction_fixture.h"
+#include "engine/render/material.h"
 #include "world/constructions/world_object_animation_controller.h"
 
 namespace game {
@@ -26,7 +27,8 @@ struct TapFeedback : ConstructionFixture {
     }
 
     Building* building = nullptr;
-    WorldObjectAnimationController animations{{{{WorldObjectAnimateType::ScaleDown, {}, {}, 0.1f, 0.1f}}}};
+    WorldObjectAnimationController animations{{{{WorldObjectAnimateType::ScaleDown, {}, {}, 0.1f, 0.1f},
+                                                {WorldObjectAnimateType::Flash, {0, 0}, {1, 0}, 0.4f, 0.4f}}}};
 };
 
 TEST_F(TapFeedback, ATappedBuildingShrinksAndComesBackAndTapsMeanwhileArePassedOver)
@@ -42,6 +44,38 @@ TEST_F(TapFeedback, ATappedBuildingShrinksAndComesBackAndTapsMeanwhileArePassedO
     driver.Advance(0.15);
     EXPECT_FALSE(animations.IsBusy());
     EXPECT_EQ(Scales(), std::pair(1.f, 1.f)) << "a tap while it shrank would have left it smaller";
+}
+
+TEST_F(TapFeedback, APickedOutBuildingFlashesUntilStoppedThenLooksAsItWasMade)
+{
+    const auto renderers = [&] {
+        std::vector<SpriteRenderer*> shown;
+        for (const auto* part : building->CurrentUpgradeObject()->CurrentUpgradeVisual()->UpgradePartComponents())
+            shown.push_back(part->CurrentSpriteRenderer());
+        return shown;
+    };
+    const auto made = renderers().front()->GetMaterial();
+    animations.Animate(*building, WorldObjectAnimateType::ScaleDown);
+    animations.Animate(*building, WorldObjectAnimateType::Flash);
+    EXPECT_TRUE(animations.IsBusy()) << "a flash comes even while a tap's feedback plays";
+    const auto flash = renderers().front()->GetMaterial();
+    ASSERT_TRUE(flash && flash->HasProperty("_FlashPower"));
+    for (const SpriteRenderer* renderer : renderers())
+        EXPECT_EQ(renderer->GetMaterial(), flash) << "the group's part flashes too";
+
+    driver.Advance(0.4);
+    EXPECT_NEAR(flash->GetFloat("_FlashPower"), 1, 0.05);
+    driver.Advance(0.4);
+    EXPECT_NEAR(flash->GetFloat("_FlashPower"), 0, 0.05);
+    driver.Advance(0.4);
+    EXPECT_NEAR(flash->GetFloat("_FlashPower"), 1, 0.05) << "it flashes for as long as the building is picked out";
+
+    animations.StopAnimation();
+    driver.Advance(0.4);
+    EXPECT_NEAR(flash->GetFloat("_FlashPower"), 1, 0.05) << "a stopped flash stands where it was";
+    building->CurrentUpgradeObject()->CurrentUpgradeVisual()->SetDefaultMaterials();
+    for (const SpriteRenderer* renderer : renderers())
+        EXPECT_EQ(renderer->GetMaterial(), made);
 }
 
 TEST_F(TapFeedback, AFeedbackThatTheConfigurationLacksPlaysNothing)

@@ -1,4 +1,5 @@
 #include "construction_fixture.h"
+#include "world/constructions/flare_animation.h"
 #include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/world_object_animation_controller.h"
 
@@ -128,6 +129,34 @@ TEST_F(UpgradeQueue, PartsArriveOneByOneThenTheStageStandsInItsFinalFormAndCalls
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(kiosk->CurrentUpgradeObject(), rebuilt);
     EXPECT_EQ(User().userWorld.GetItem("kiosk")->UpgradeData->UpgradeId, 0) << "a visual change records nothing";
+}
+
+TEST_F(UpgradeQueue, APartThatGleamsIsWaitedForUntilItsFlareHasCrossedAndItsFinalFormHasNone)
+{
+    UsePresets(R"({"Id": "Drop", "steps": [{"Type": "Fade", "Start": 0, "End": 1, "Time": 0.1}]},
+        {"Id": "Flare", "steps": [{"Type": "Flare"}]})");
+    auto stage = Stage(*kiosk, 1);
+    auto& awning = stage->UpgradeVisualModels[0]->UpgradeComponentModels[2]->AnimationUpgradeModels;
+    awning.push_back(std::make_shared<AnimationUpgradeModel>(AnimationUpgradeModel{.AnimationId = "Flare"}));
+    const auto flareOf = [&](int part) {
+        return kiosk->CurrentUpgradeObject()->CurrentUpgradeVisual()->UpgradePartComponents()[part]->Flare();
+    };
+
+    int calls = 0;
+    Upgrades().VisualUpgrade(*kiosk, stage, 0, true, Counted(calls));
+    EXPECT_FALSE(flareOf(0));
+    FlareAnimation* flare = flareOf(2);
+    ASSERT_TRUE(flare);
+    driver.Advance(0.5);
+    EXPECT_FALSE(flare->Renderer().IsEnabled()) << "the gleam starts with the awning's delay";
+    driver.Advance(0.3);
+    EXPECT_TRUE(flare->Renderer().IsEnabled());
+    EXPECT_EQ(flare->Renderer().GetSprite(), flare->GetNode().Parent()->Get<SpriteRenderer>()->GetSprite());
+    EXPECT_EQ(calls, 0) << "the awning has arrived, but its gleam is still crossing it";
+
+    driver.Advance(1 / FlareAnimation::MinSpeed);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(flareOf(2)) << "the final form does not gleam";
 }
 
 TEST_F(UpgradeQueue, StepsThatMoveNothingHaveEndedAtOnce)
@@ -278,7 +307,8 @@ TEST_F(UpgradeQueue, ADisappearanceCallsBackOnceForAllItsParts)
         {"Id": "Skeletal", "steps": []})");
     auto stage = Stage(*kiosk, 1);
     for (const auto& part : stage->UpgradeVisualModels[0]->UpgradeComponentModels)
-        part->DisappearingAnimationUpgradeModels = part->AnimationUpgradeModels;
+        for (const auto& arise : part->AnimationUpgradeModels)
+            part->DisappearingAnimationUpgradeModels.push_back(std::make_shared<AnimationUpgradeModel>(*arise));
     stage->UpgradeVisualModels[0]->UpgradeComponentModels[0]->DisappearingAnimationUpgradeModels[0]->AnimationId =
         "Skeletal";
     Upgrades().VisualUpgrade(*kiosk, stage, 0, false, nullptr);

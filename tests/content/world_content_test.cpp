@@ -1,0 +1,92 @@
+// What the shipped world must hold for its buildings to rise, fade and be previewed without waiting for good.
+#include "engine/assets/assets.h"
+#include "engine/json/fields.h"
+#include "model/world/key_object_model.h"
+#include "model/world/world_files.h"
+#include "model/world/world_model.h"
+#include "support/engine/engine_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+class ShippedWorldContent : public testing::Test {
+protected:
+    ShippedWorldContent()
+    {
+        for (const WorldFile file : {WorldFile::KeyObjects, WorldFile::Lights})
+            ReadWorldFile(world, Text(FileNameOf(file)), FileNameOf(file));
+        engine::PopulateJson(world, Text("preWatchConfig.json"), "preWatchConfig.json");
+    }
+
+    static std::string Text(const std::string& file)
+    {
+        return engine::Assets::Current().Read(engine::AssetKind::Data, std::filesystem::path(file).stem().string());
+    }
+
+    const support::EngineDriver driver;
+    WorldModel world;
+};
+
+// A building's stage waits for each of its parts' arises to end before it stands in its final form, and the next
+// change of that building waits for it.
+TEST_F(ShippedWorldContent, NoPartHoldsItsBuildingAndEveryRoofAndTileBuildingHasWhatItShows)
+{
+    ASSERT_FALSE(world.KeyObjects.empty());
+    for (const auto& building : world.KeyObjects) {
+        SCOPED_TRACE(building->ID);
+        ASSERT_FALSE(building->KeyObjectUpgradeModels.empty()) << "a building with no stage shows nothing";
+        for (const auto& stage : building->KeyObjectUpgradeModels) {
+            ASSERT_FALSE(stage->UpgradeVisualModels.empty()) << stage->ID;
+            for (const auto& look : stage->UpgradeVisualModels) {
+                if (building->KeyObjectType == KeyObjectType::Tile)
+                    EXPECT_TRUE(look->UpgradeTileModels && !look->UpgradeTileModels->empty())
+                        << look->ID << ": a tile building's look lays its paving";
+                // A roof fades every part of its look as the camera comes close; one without parts has nothing to
+                // fade, and nothing to show the rooms under.
+                if (stage->IsRoof)
+                    EXPECT_TRUE(!look->UpgradeComponentModels.empty() &&
+                                std::ranges::none_of(look->UpgradeComponentModels,
+                                                     [](const auto& part) { return part->SpriteName.empty(); }))
+                        << look->ID << " is a roof with nothing to fade";
+                for (const auto& part : look->UpgradeComponentModels) {
+                    const auto& arise = part->AnimationUpgradeModels;
+                    // A skeletal arise that loops never ends, and its building's changes would wait for good.
+                    const bool skeletal = !arise.empty() && arise.front()->AnimationId == "Skeletal";
+                    const auto& gone = part->DisappearingAnimationUpgradeModels;
+                    EXPECT_FALSE(skeletal && !gone.empty() && gone.front()->Loop) << part->ID << " loops its arise";
+                    EXPECT_FALSE(skeletal && arise.front()->AnimationClip.empty() &&
+                                 (gone.empty() || gone.front()->AnimationClip.empty()))
+                        << part->ID << " has no clip to arise with";
+                }
+            }
+        }
+    }
+}
+
+// The preview switches buildings to the stages it names; a name that is not there shows nothing of it.
+TEST_F(ShippedWorldContent, EveryPreviewNamesBuildingsStagesAndLooksThatExist)
+{
+    ASSERT_TRUE(std::ranges::any_of(world.PreWatchModels, [](const auto& m) { return m.Id == "Collection1"; }))
+        << "the ruler event's collection opens this one";
+    for (const PreWatchModel& preview : world.PreWatchModels) {
+        SCOPED_TRACE(preview.Id);
+        EXPECT_FALSE(preview.Kos.empty());
+        EXPECT_LT(preview.CameraLimit.Left, preview.CameraLimit.Right);
+        EXPECT_LT(preview.CameraLimit.Bottom, preview.CameraLimit.Top);
+        for (const PreWatchKo& entry : preview.Kos) {
+            const auto building = world.FindKeyObject(entry.KoId);
+            ASSERT_TRUE(building) << entry.KoId;
+            const auto stage = building->GetUpgradeByName(entry.KoUpgrade);
+            ASSERT_TRUE(stage) << entry.KoUpgrade;
+            EXPECT_GE(entry.KoVisual, 0);
+            EXPECT_LT(entry.KoVisual, std::ssize(stage->UpgradeVisualModels)) << entry.KoUpgrade;
+        }
+    }
+}
+
+} // namespace
+} // namespace game

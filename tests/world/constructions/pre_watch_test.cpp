@@ -1,0 +1,141 @@
+#include "core/game_controller.h"
+#include "core/hub.h"
+#include "gui/view_manager.h"
+#include "model/config/system_model.h"
+#include "support/game/game_driver.h"
+#include "world/constructions/building.h"
+#include "world/constructions/key_object_controller.h"
+#include "world/constructions/pre_watch_controller.h"
+#include "world/constructions/tile_object.h"
+#include "world/constructions/upgrade_object.h"
+#include "world/scene/gesture_camera_move.h"
+#include "world/scene/lock_zone_component.h"
+#include "world/scene/lock_zone_controller.h"
+#include "world/scene/world_camera_controller.h"
+#include "world/scene/world_controller.h"
+#include "world/scene/world_input_controller.h"
+#include "world/scene/world_object.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using Stage = std::pair<std::string, int>;
+
+std::array<float, 4> Sides(const MoveLimits& limits)
+{
+    return {limits.Left, limits.Right, limits.Top, limits.Bottom};
+}
+
+/// The shipped world with a preview of its own: the gazebo and the market at their last stage, and a cleared zone
+/// clouded over again.
+struct PreWatch : testing::Test {
+    PreWatch()
+    {
+        game.StartToHome();
+        world = Views().GetSceneController<WorldController>();
+        zone = world->LockZoneController().Zones().front()->Id();
+        world->LockZoneController().UnlockZoneById(zone, false);
+        game.Step();
+        Config().WorldModel->PreWatchModels.push_back(
+            {.Id = "Test",
+             .LockZoneName = zone,
+             .CameraLimit = {.Left = 1500, .Right = 2500, .Top = 1300, .Bottom = 600},
+             .Kos = {{.KoId = "KO_gazebo", .KoUpgrade = "KO_gazebo_1", .KoVisual = 2},
+                     {.KoId = "KO_market", .KoUpgrade = "KO_market_1", .KoVisual = 1}},
+             .MoveCameraTo = {1900, 900}});
+    }
+
+    ~PreWatch() override
+    {
+        std::erase_if(Config().WorldModel->PreWatchModels, [](auto& m) { return m.Id == "Test"; });
+    }
+
+    /// Each building's stage and look.
+    std::map<std::string, std::pair<std::string, int>> Stages() const
+    {
+        std::map<std::string, std::pair<std::string, int>> stages;
+        for (const Building* building : world->KeyObjectController().Buildings())
+            if (const UpgradeObject* shown = building->CurrentUpgradeObject())
+                stages[building->Name()] = {shown->UpgradeId(), shown->CurrentVisual()};
+        return stages;
+    }
+
+    bool Clouded() const { return world->LockZoneController().GetZoneById(zone) != nullptr; }
+    bool Locked() const { return world->WorldCameraController().CameraMove().MoveState() == CameraMoveState::LOCK; }
+
+    support::GameDriver game;
+    WorldController* world = nullptr;
+    std::string zone;
+};
+
+TEST_F(PreWatch, ClosedEarlyOrLateThePreviewLeavesLimitsZonesAndBuildingsAsTheyWere)
+{
+    for (const double closeAfter : {0.5, 3.0}) {
+        SCOPED_TRACE(closeAfter);
+        const auto stages = Stages();
+        const MoveLimits limits = world->WorldCameraController().GetCameraLimits();
+        ASSERT_FALSE(Clouded());
+
+        Game().PreWatchController().ShowPreWatch("Test", Window::Empty, {});
+        game.Step(2);
+        EXPECT_EQ(Stages().at("KO_gazebo"), Stage("KO_gazebo_1", 2));
+        EXPECT_EQ(Stages().at("KO_market"), Stage("KO_market_1", 1));
+        EXPECT_TRUE(Locked()) << "the camera travels to the preview's spot";
+        EXPECT_FALSE(world->WorldInputController().IsUserInputEnabled());
+        if (closeAfter > PreWatchController::ArriveSeconds) {
+            game.Advance(closeAfter);
+            EXPECT_TRUE(Clouded());
+            EXPECT_FALSE(Locked());
+            EXPECT_EQ(Sides(world->WorldCameraController().GetCameraLimits()),
+                      (std::array<float, 4>{1500, 2500, 1300, 600}));
+        } else {
+            game.Advance(closeAfter);
+        }
+
+        Game().PreWatchController().HidePreWatch();
+        game.Advance(3);
+        EXPECT_EQ(Stages(), stages);
+        EXPECT_FALSE(Clouded()) << "a preview closed early must not cloud the zone afterwards";
+        EXPECT_EQ(Sides(world->WorldCameraController().GetCameraLimits()), Sides(limits));
+        EXPECT_FALSE(Locked());
+        EXPECT_TRUE(world->WorldInputController().IsUserInputEnabled());
+    }
+}
+
+TEST_F(PreWatch, EntriesNamingNoBuildingOrNoStageAreSkippedAndAZoneAlreadyCloudedStays)
+{
+    world->LockZoneController().UnlockZoneById(zone, true);
+    ASSERT_TRUE(Clouded());
+    const auto stages = Stages();
+    const PreWatchKo entries[] = {{.KoId = "KO_nowhere", .KoUpgrade = "x"},
+                                  {.KoId = "KO_gazebo", .KoUpgrade = "KO_gazebo_9"},
+                                  {.KoId = "KO_market", .KoUpgrade = "KO_market_1", .KoVisual = 2}};
+    game.Errors().Expect("Construction null: KO_nowhere");
+    game.Errors().Expect("KO_gazebo has no stage KO_gazebo_9 to preview");
+    Game().PreWatchController().ShowPreWatch("Test", Window::Empty, entries);
+    game.Advance(3);
+    EXPECT_EQ(Stages().at("KO_market"), Stage("KO_market_1", 2));
+    EXPECT_EQ(Stages().at("KO_gazebo"), stages.at("KO_gazebo"));
+
+    Game().PreWatchController().HidePreWatch();
+    game.Advance(1);
+    EXPECT_EQ(Stages(), stages);
+    EXPECT_TRUE(Clouded()) << "the preview did not put the zone there, so it does not take it away";
+}
+
+TEST_F(PreWatch, APreviewWithoutAModelOpensAndClosesItsWindowAndChangesNothing)
+{
+    const auto stages = Stages();
+    game.Errors().Expect("Модель предпросмотра не найдена");
+    Game().PreWatchController().ShowPreWatch("Nothing", Window::Empty, {});
+    game.WaitForWindow(Window::PreWatch);
+    EXPECT_TRUE(world->WorldInputController().IsUserInputEnabled());
+    Game().PreWatchController().HidePreWatch();
+    game.WaitForNoWindow();
+    EXPECT_EQ(Stages(), stages);
+}
+
+} // namespace
+} // namespace game
