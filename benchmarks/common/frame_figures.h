@@ -25,30 +25,42 @@ inline double RealMilliseconds()
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// Times whole frames: of each, the main thread's time (the update and every drawing call, but none of the waiting
-/// for the rasteriser's own threads, which costs it nothing) and the time that passed; and the draw calls and
-/// triangles of the busiest frame.
+/// The processor time that the render thread has spent, in milliseconds.
+inline double RenderThreadMilliseconds()
+{
+    return engine::RenderSystem::Current().RenderThreadMilliseconds();
+}
+
+/// Times whole frames that end once their last pixel is drawn: of each, the main thread's time (the update, the walk,
+/// the painting and the hand-over to the render thread, but none of the waiting for it, which costs the main thread
+/// nothing), the render thread's own time (the driver's work on every triangle and draw call), and the time that
+/// passed; and the draw calls and triangles of the busiest frame.
 class FrameFigures {
 public:
     template <class Frame>
     void Time(Frame&& frame)
     {
         const double cpuStart = ThreadMilliseconds();
+        const double renderStart = RenderThreadMilliseconds();
         const double realStart = RealMilliseconds();
         frame();
         _cpu.push_back(ThreadMilliseconds() - cpuStart);
+        _render.push_back(RenderThreadMilliseconds() - renderStart);
         _real.push_back(RealMilliseconds() - realStart);
         const auto& last = engine::RenderSystem::Current().LastFrame();
         _drawCalls = std::max(_drawCalls, double(last.drawCalls));
         _triangles = std::max(_triangles, double(last.triangles));
     }
 
-    /// Reports `<name>_frame_cpu_p99_ms`, `<name>_frame_ms` (the median), `<name>_draw_calls` and `<name>_triangles`.
+    /// Reports `<name>_frame_cpu_p99_ms`, `<name>_frame_render_thread_p99_ms`, `<name>_frame_ms` (the median),
+    /// `<name>_draw_calls` and `<name>_triangles`.
     void Report(benchmark::State& state, const std::string& name)
     {
         std::ranges::sort(_cpu);
+        std::ranges::sort(_render);
         std::ranges::sort(_real);
         state.counters[name + "_frame_cpu_p99_ms"] = _cpu[_cpu.size() * 99 / 100];
+        state.counters[name + "_frame_render_thread_p99_ms"] = _render[_render.size() * 99 / 100];
         state.counters[name + "_frame_ms"] = _real[_real.size() / 2];
         state.counters[name + "_draw_calls"] = _drawCalls;
         state.counters[name + "_triangles"] = _triangles;
@@ -56,6 +68,7 @@ public:
 
 private:
     std::vector<double> _cpu;
+    std::vector<double> _render;
     std::vector<double> _real;
     double _drawCalls = 0;
     double _triangles = 0;

@@ -62,34 +62,35 @@ void AddSwarm(Node& root, int count, float side, int atlases = 1)
     node.Add<Swarm>(node, count, side, atlases);
 }
 
-/// All that the main thread spends on a frame: the update, and the drawing up to its last call to OpenGL. The wait for
-/// the rasteriser's own threads costs this thread nothing.
-void UpdateAndDraw(benchmark::State& state)
+/// All that the main thread spends on a frame, which ends once its last pixel is drawn: the update, the walk, the
+/// painting and the hand-over to the render thread. The wait for the render thread costs this thread nothing; the
+/// render thread's own time per frame is its `_render_thread_ms`.
+void UpdateAndDrawFrames(benchmark::State& state, const std::string& name, int atlases)
 {
     support::EngineDriver driver;
-    AddSwarm(driver.Root(), 5000, 64);
+    AddSwarm(driver.Root(), 5000, 64, atlases);
     driver.Capture();
+    const double renderStart = RenderSystem::Current().RenderThreadMilliseconds();
     for (auto _ : state) {
         driver.Step();
         RenderSystem::Current().DrawFrame();
         RenderSystem::Current().Finish();
     }
-    state.counters["sprites_5000_draw_calls"] = RenderSystem::Current().LastFrame().drawCalls;
+    state.counters[name + "_render_thread_ms"] =
+        (RenderSystem::Current().RenderThreadMilliseconds() - renderStart) / double(state.iterations());
+    state.counters[name + "_draw_calls"] = RenderSystem::Current().LastFrame().drawCalls;
+}
+
+void UpdateAndDraw(benchmark::State& state)
+{
+    UpdateAndDrawFrames(state, "sprites_5000", 1);
 }
 BENCHMARK(UpdateAndDraw)->Name("sprites_5000_cpu_ms");
 
 /// The same, with the sprites taken from four pictures at random, as a map's sorted layer might be.
 void UpdateAndDrawFromAtlases(benchmark::State& state)
 {
-    support::EngineDriver driver;
-    AddSwarm(driver.Root(), 5000, 64, 4);
-    driver.Capture();
-    for (auto _ : state) {
-        driver.Step();
-        RenderSystem::Current().DrawFrame();
-        RenderSystem::Current().Finish();
-    }
-    state.counters["sprites_5000_atlases_4_draw_calls"] = RenderSystem::Current().LastFrame().drawCalls;
+    UpdateAndDrawFrames(state, "sprites_5000_atlases_4", 4);
 }
 BENCHMARK(UpdateAndDrawFromAtlases)->Name("sprites_5000_atlases_4_cpu_ms");
 

@@ -32,9 +32,9 @@ std::shared_ptr<LevelData> CascadeLevel()
 }
 
 /// The whole frame at 1280x720, up to its last pixel, as the game's loop draws it. Of each frame in which the board
-/// moves, both the main thread's time (the update and every drawing call, but none of the waiting for the rasteriser's
-/// own threads, which costs it nothing) and the time that passed are kept. A new move is made whenever the board has
-/// stopped. The draw calls and triangles are those of the busiest frame.
+/// moves, the main thread's time (the update and all its drawing up to the hand-over, but none of the waiting for the
+/// render thread, which costs it nothing), the render thread's own time and the time that passed are kept. A new move
+/// is made whenever the board has stopped. The draw calls and triangles are those of the busiest frame.
 void Cascade(benchmark::State& state)
 {
     support::LevelDriver game;

@@ -77,9 +77,10 @@ private:
     int _frame = 0;
 };
 
-/// The whole frame at 1280x720 at the widest zoom. Of each frame both the main thread's time (the update and every
-/// drawing call, but none of the waiting for the rasteriser's own threads, which costs it nothing) and the time that
-/// passed are kept. The draw calls and triangles are those of the busiest frame.
+/// The whole frame at 1280x720 at the widest zoom, up to its last pixel. Of each frame the main thread's time (the
+/// update and all its drawing up to the hand-over, but none of the waiting for the render thread, which costs it
+/// nothing), the render thread's own time and the time that passed are kept. The draw calls and triangles are those of
+/// the busiest frame.
 void WorldFrame(benchmark::State& state)
 {
     WideWorld world;
@@ -174,8 +175,9 @@ void WorldDayMask(benchmark::State& state)
 }
 BENCHMARK(WorldDayMask)->Iterations(600);
 /// The cafe rising again and again, each time in another of its looks, seen close at the world's own zoom at 1280x720:
-/// the main thread's time of every frame, the update and every drawing call, from the frame the request starts its
-/// building in to the one that rebuilds it in its final form.
+/// the main thread's time of every frame, the update and all its drawing up to the hand-over to the render thread, from
+/// the frame the request starts its building in to the one that rebuilds it in its final form; and the render thread's
+/// own time of each.
 void UpgradeFrame(benchmark::State& state)
 {
     support::GameDriver game(ShippedWorld());
@@ -192,17 +194,22 @@ void UpgradeFrame(benchmark::State& state)
     MapUpgradeController& upgrades = world.MapController().MapUpgradeController();
     int look = 0;
     std::vector<double> cpuTimes;
+    std::vector<double> renderTimes;
     for (auto _ : state) {
         const double cpuStart = ThreadMilliseconds();
+        const double renderStart = bench::RenderThreadMilliseconds();
         if (!upgrades.IsBusy())
             upgrades.VisualUpgrade(*cafe, stage, look++ % int(stage->UpgradeVisualModels.size()), true, nullptr);
         game.Step();
         RenderSystem::Current().DrawFrame();
         RenderSystem::Current().Finish();
         cpuTimes.push_back(ThreadMilliseconds() - cpuStart);
+        renderTimes.push_back(bench::RenderThreadMilliseconds() - renderStart);
     }
     std::ranges::sort(cpuTimes);
+    std::ranges::sort(renderTimes);
     state.counters["upgrade_frame_cpu_p99_ms"] = cpuTimes[cpuTimes.size() * 99 / 100];
+    state.counters["upgrade_frame_render_thread_p99_ms"] = renderTimes[renderTimes.size() * 99 / 100];
     state.counters["upgrade_rises"] = look;
 }
 BENCHMARK(UpgradeFrame)->Iterations(1200);

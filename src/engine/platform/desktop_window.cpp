@@ -127,8 +127,7 @@ DesktopWindow::DesktopWindow(Kind kind, const std::string& title, glm::ivec2 siz
 
     if (kind == Kind::Shown)
         SDL_SetWindowMinimumSize(_window.get(), SmallestSize.x, SmallestSize.y);
-    // The main loop keeps the pace itself.
-    SDL_GL_SetSwapInterval(0);
+    SDL_GL_MakeCurrent(_window.get(), nullptr);
 }
 
 DesktopWindow::~DesktopWindow() = default;
@@ -164,6 +163,17 @@ std::optional<WindowEvent> DesktopWindow::Poll()
 void DesktopWindow::WaitForEvent(std::chrono::milliseconds limit)
 {
     SDL_WaitEventTimeout(nullptr, int(limit.count()));
+}
+
+void DesktopWindow::MakeCurrent(bool current)
+{
+    if (SDL_GL_MakeCurrent(_window.get(), current ? _context.get() : nullptr) != 0)
+        throw DisplayError(fmt::format("Cannot draw: the OpenGL context cannot be used ({}).", SDL_GetError()));
+    // The main loop keeps the pace itself, so a swap never waits for the screen.
+    if (current)
+        SDL_GL_SetSwapInterval(0);
+    else
+        SDL_TLSCleanup(); // What SDL keeps for a thread that it did not start, which is about to end.
 }
 
 void DesktopWindow::Present()

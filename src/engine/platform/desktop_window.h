@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/input_event.h"
+#include "engine/render/graphics_context.h"
 
 #include <chrono>
 #include <memory>
@@ -26,15 +27,16 @@ struct QuitRequested {};
 
 using WindowEvent = std::variant<InputEvent, FocusChanged, QuitRequested>;
 
-/// A resizable window with its OpenGL ES context. F11 toggles full screen.
-class DesktopWindow {
+/// A resizable window with its OpenGL ES context. F11 toggles full screen. The window is the main thread's; the context
+/// is left current on no thread, for the render thread to take.
+class DesktopWindow final : public GraphicsContext {
 public:
     /// An offscreen window is only there for its context, and needs no display.
     enum class Kind { Shown, Offscreen };
 
     /// Throws `DisplayError`.
     DesktopWindow(Kind kind, const std::string& title, glm::ivec2 size);
-    ~DesktopWindow();
+    ~DesktopWindow() override;
 
     glm::ivec2 PixelSize() const;
     /// The resolution of the monitor that shows the window.
@@ -45,8 +47,11 @@ public:
     std::optional<WindowEvent> Poll();
     /// Sleeps until there is something to poll, for `limit` at most.
     void WaitForEvent(std::chrono::milliseconds limit);
-    void Present();
     void KeepScreenAwake(bool awake);
+
+    /// For the render thread.
+    void MakeCurrent(bool current) override;
+    void Present() override;
 
 private:
     /// Keeps the video system up for as long as the window needs it.

@@ -60,7 +60,7 @@ std::vector<std::string> ReadPhysicsLayers(const Assets& assets)
 
 /// Each may use those above it.
 struct Engine::Services {
-    Services(const EngineOptions& options, const DataFolders& folders, std::function<void()> makeContext)
+    Services(const EngineOptions& options, const DataFolders& folders, std::function<GraphicsContext&()> makeContext)
         : settings(files, folders.PersistentData() / "settings"),
           random(options.seed),
           audio(options.headless ? AudioSystem::Output::Silent : AudioSystem::Output::Device),
@@ -110,7 +110,7 @@ Engine::Engine(EngineOptions options)
         _window = std::make_unique<DesktopWindow>(DesktopWindow::Kind::Shown, _options.title, _options.screenSize);
         _options.screenSize = _window->PixelSize();
     }
-    _services = std::make_unique<Services>(_options, *_folders, [this] { MakeContext(); });
+    _services = std::make_unique<Services>(_options, *_folders, [this]() -> GraphicsContext& { return MakeContext(); });
 }
 
 Engine::~Engine()
@@ -165,8 +165,7 @@ void Engine::Draw()
     if (_options.headless)
         return;
     Guarded("drawing", [this] {
-        _services->render.DrawFrame();
-        _window->Present();
+        _services->render.ShowFrame();
         Presented.Raise();
     });
 }
@@ -223,10 +222,11 @@ DeviceInfo Engine::Device() const
     return device;
 }
 
-void Engine::MakeContext()
+DesktopWindow& Engine::MakeContext()
 {
     if (!_window)
         _window = std::make_unique<DesktopWindow>(DesktopWindow::Kind::Offscreen, "", _services->screen.Size());
+    return *_window;
 }
 
 void Engine::PollWindow()

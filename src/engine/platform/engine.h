@@ -70,13 +70,13 @@ public:
 
     Signal<bool> FocusChanged;
     Signal<> Quitting;
-    /// Raised once a frame has been handed to the window.
+    /// Raised once a frame has been handed to the render thread, which shows it in the window.
     Signal<> Presented;
 
 private:
     struct Services;
 
-    void MakeContext();
+    DesktopWindow& MakeContext();
     void PollWindow();
     void SetFocus(bool focused);
 

@@ -18,6 +18,7 @@ public:
     std::shared_ptr<Material> Clone() const;
 
     const Shader& GetShader() const { return *_shader; }
+    const std::shared_ptr<const Shader>& SharedShader() const { return _shader; }
     bool HasProperty(std::string_view name) const;
 
     void SetFloat(std::string_view name, float value);

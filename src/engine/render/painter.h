@@ -10,8 +10,9 @@ struct Look;
 /// What a renderer draws with. It arrives set to the renderer's node and material, so coordinates are local ones; the
 /// masks and the opacity of the groups around the renderer are applied unseen.
 ///
-/// Textures and materials are only pointed at, and must last until the frame has been drawn. No texture means the
-/// material's "_MainTex", or plain white.
+/// Textures and materials are only pointed at, and must last until the painting is done; the list then holds the
+/// textures, which must be owned by shared pointers, for the render thread. No texture means the material's
+/// "_MainTex", or plain white.
 class Painter {
 public:
     explicit Painter(DrawList& list) : _list(list) {}

@@ -1,7 +1,8 @@
 #include "engine/render/render_system.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/gl/gl_device.h"
+#include "engine/render/gl/render_thread.h"
+#include "engine/render/material.h"
 #include "engine/render/screen.h"
 #include "engine/scene/stage.h"
 #include "engine/time/scheduler.h"
@@ -14,9 +15,25 @@ bool DrawsEarlier(const Camera* a, const Camera* b)
     return std::pair(!a->Target(), a->Depth()) < std::pair(!b->Target(), b->Depth());
 }
 
+/// The changed rows of a texture, bottom row first as OpenGL counts them.
+Bitmap ChangedRows(const Bitmap& pixels, glm::ivec2 min, glm::ivec2 size)
+{
+    constexpr std::size_t Channels = 4;
+    Bitmap rows(size);
+    const std::span<const std::uint8_t> all = pixels.Bytes();
+    const std::size_t rowBytes = std::size_t(size.x) * Channels;
+    for (int row = 0; row < size.y; ++row) {
+        const std::size_t from =
+            (std::size_t(min.y + size.y - 1 - row) * std::size_t(pixels.Size().x) + std::size_t(min.x)) * Channels;
+        std::copy_n(all.begin() + std::ptrdiff_t(from), rowBytes,
+                    rows.Bytes().begin() + std::ptrdiff_t(rowBytes * std::size_t(row)));
+    }
+    return rows;
+}
+
 } // namespace
 
-RenderSystem::RenderSystem(SortingLayers layers, std::function<void()> makeContext)
+RenderSystem::RenderSystem(SortingLayers layers, std::function<GraphicsContext&()> makeContext)
     : _layers(std::move(layers)), _makeContext(std::move(makeContext))
 {
 }
@@ -45,65 +62,91 @@ Camera* RenderSystem::MainCamera() const
 Bitmap RenderSystem::CaptureFrame()
 {
     const TexturePtr picture = Texture::RenderTarget(Screen::Current().Size());
-    DrawFrame(picture.get());
+    DrawFrame(picture.get(), false);
     return Read(*picture);
 }
 
 void RenderSystem::PrepareFrame()
 {
     BeginFrame();
-    for (const Camera* camera : _cameras)
-        Prepare(*camera);
+    for (const Camera* camera : _cameras) {
+        Prepare(*camera, _scratch);
+        _scratch.Clear();
+    }
+    // What the painting asked of the render thread, such as pictures of still chunks, goes now, as a frame would.
+    if (_thread && !Open().IsEmpty())
+        Submit();
 }
 
 void RenderSystem::Draw(const Camera& camera, const Texture* target)
 {
-    Prepare(camera);
-    RenderPass pass{.target = target,
-                    .targetSize = camera.PixelSize(),
-                    .view = camera.View(),
-                    .clearColor = camera.ClearColor(),
-                    .seconds = float(Now())};
-    Device().Draw(pass, _list);
+    Thread();
+    DrawList& list = Open().NewList();
+    Prepare(camera, list);
+    AddDraw({.target = target,
+             .targetSize = camera.PixelSize(),
+             .view = camera.View(),
+             .clearColor = camera.ClearColor(),
+             .seconds = float(Now())},
+            list);
 }
 
 void RenderSystem::DrawInto(const Texture& target, const Rect& view, const DrawList& list)
 {
-    const RenderPass pass{.target = &target,
-                          .targetSize = target.Size(),
-                          .view = view,
-                          .clearColor = Color{0, 0, 0, 0},
-                          .seconds = float(Now())};
-    Device().Draw(pass, list);
+    Thread();
+    DrawList& copy = Open().NewList();
+    copy.CopyFrom(list);
+    AddDraw({.target = &target,
+             .targetSize = target.Size(),
+             .view = view,
+             .clearColor = Color{0, 0, 0, 0},
+             .seconds = float(Now())},
+            copy);
 }
 
 Bitmap RenderSystem::Read(const Texture& target)
 {
-    return Device().Read(target);
+    Thread();
+    Send(target);
+    Bitmap pixels;
+    Open().Add(command::Read{target.shared_from_this(), &pixels});
+    Flush();
+    return pixels;
 }
 
 void RenderSystem::Finish()
 {
-    Device().Finish();
+    Thread();
+    Open().Add(command::Finish());
+    Flush();
 }
 
 void RenderSystem::Compile(const Shader& shader)
 {
-    Device().Compile(shader);
+    Thread();
+    Open().Add(command::Compile{&shader});
+    Flush();
 }
 
 GraphicsInfo RenderSystem::Graphics()
 {
-    return Device().Info();
+    Thread();
+    GraphicsInfo info;
+    Open().Add(command::Describe{&info});
+    Flush();
+    return info;
 }
 
-GlDevice& RenderSystem::Device()
+double RenderSystem::RenderThreadMilliseconds() const
 {
-    if (!_device) {
-        _makeContext();
-        _device = std::make_unique<GlDevice>();
-    }
-    return *_device;
+    return _thread ? _thread->CpuMilliseconds() : 0;
+}
+
+RenderThread& RenderSystem::Thread()
+{
+    if (!_thread)
+        _thread = std::make_unique<RenderThread>(_makeContext());
+    return *_thread;
 }
 
 void RenderSystem::BeginFrame()
@@ -113,31 +156,93 @@ void RenderSystem::BeginFrame()
         std::ranges::sort(_cameras, DrawsEarlier);
 }
 
-void RenderSystem::DrawFrame(const Texture* screen)
+void RenderSystem::DrawFrame(const Texture* screen, bool show)
 {
     BeginFrame();
+    Thread();
     if (const Camera* main = MainCamera(); !main || !main->ClearColor())
-        Device().Draw({.target = screen, .targetSize = Screen::Current().Size(), .clearColor = Color{0, 0, 0, 1}}, {});
+        AddDraw({.target = screen, .targetSize = Screen::Current().Size(), .clearColor = Color{0, 0, 0, 1}},
+                Open().NewList());
     for (const Camera* camera : _cameras)
         Draw(*camera, camera->Target() ? camera->Target().get() : screen);
-    Device().CollectGarbage();
+    if (show)
+        Open().Add(command::Present());
+    Open().Add(command::CollectGarbage());
+    Submit();
 }
 
-void RenderSystem::Prepare(const Camera& camera)
+void RenderSystem::Prepare(const Camera& camera, DrawList& list)
 {
     if (!camera.HasRoot()) {
         _queue.Collect(Stage::Current().Root(), camera);
     } else if (const Node* root = camera.Root().Get(); root && root->IsActiveInHierarchy()) {
         _queue.Collect(*root, camera);
     } else {
-        _list.Clear();
         return;
     }
-    _queue.Paint(_list);
-    for (const Batch& batch : _list.Batches()) {
+    _queue.Paint(list);
+    for (const Batch& batch : list.Batches()) {
         ++_statistics.drawCalls;
         _statistics.triangles += int(batch.indices.size() / 3);
     }
+}
+
+void RenderSystem::AddDraw(const RenderPass& pass, const DrawList& list)
+{
+    std::shared_ptr<const Texture> target;
+    if (pass.target) {
+        Send(*pass.target);
+        target = pass.target->shared_from_this();
+    }
+    for (const Batch& batch : list.Batches()) {
+        for (const Texture* page : std::span(batch.pages).first(batch.pageCount))
+            if (page)
+                Send(*page);
+        for (const Shader::Value& value : list.ValuesOf(batch))
+            if (const auto* texture = std::get_if<TexturePtr>(&value); texture && *texture)
+                Send(**texture);
+    }
+    Open().Add(command::Draw{.pass = pass, .target = std::move(target), .list = &list});
+}
+
+void RenderSystem::Send(const Texture& texture)
+{
+    if (!texture._sent) {
+        texture._sent = true;
+        texture._changedMin = texture._changedMax = {};
+        Open().Add(command::Upload{texture.shared_from_this(), texture.Pixels()});
+    } else if (texture.HasChanges()) {
+        const glm::ivec2 min = texture._changedMin;
+        const glm::ivec2 size = texture._changedMax - min;
+        texture._changedMin = texture._changedMax = {};
+        Open().Add(command::Patch{texture.shared_from_this(), min, ChangedRows(texture._pixels, min, size)});
+    }
+}
+
+void RenderSystem::Unload(const Texture& texture)
+{
+    texture._changedMin = texture._changedMax = {};
+    Open().Add(command::Release{texture.shared_from_this()});
+}
+
+void RenderSystem::Submit()
+{
+    RenderThread& thread = Thread();
+    DrawCommands& handed = Open();
+    _open = 1 - _open;
+    // The other set was done before `Submit` handed this one over, and this one stays as it is until the next
+    // hand-over.
+    struct ClearNext {
+        DrawCommands& next;
+        ~ClearNext() { next.Clear(); }
+    } clearNext{Open()};
+    thread.Submit(handed);
+}
+
+void RenderSystem::Flush()
+{
+    Submit();
+    Thread().Wait();
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/ambient.h"
+#include "engine/render/frame/draw_commands.h"
 #include "engine/render/frame/render_queue.h"
 #include "engine/render/frame/sorting_layers.h"
 #include "engine/render/gl/graphics_info.h"
@@ -10,7 +11,8 @@
 
 namespace engine {
 
-class GlDevice;
+class GraphicsContext;
+class RenderThread;
 class Shader;
 
 /// What one picture of the scene took, over all its cameras.
@@ -20,10 +22,18 @@ struct FrameStatistics {
 };
 
 /// Draws the stage through its cameras. It does not touch OpenGL until pixels are wanted.
+///
+/// The main thread walks and paints each camera's picture into draw lists; a render thread that owns the context
+/// draws them, and shows the window's picture, while the main thread goes on with the next frame. Everything that
+/// needs the graphics card goes to that thread, in the order asked: textures and their pastes, render targets,
+/// shaders, reading pixels back. At most one frame is in flight; `DrawFrame` waits only while the one before it is
+/// still being drawn, and what answers with pixels or a result waits for them.
 class RenderSystem : public Ambient<RenderSystem> {
 public:
-    /// `makeContext` is called before the first use of OpenGL; that context must outlive the system.
-    RenderSystem(SortingLayers layers, std::function<void()> makeContext);
+    /// `makeContext` is called on the main thread before the first use of OpenGL, and answers a context current on no
+    /// thread that must outlive the system.
+    RenderSystem(SortingLayers layers, std::function<GraphicsContext&()> makeContext);
+    /// Waits for the render thread to finish what it was given, and ends it.
     ~RenderSystem();
 
     const SortingLayers& Layers() const { return _layers; }
@@ -32,8 +42,10 @@ public:
     void RemoveCamera(Camera& camera);
     Camera* MainCamera() const;
 
-    /// Draws the frame into the window.
-    void DrawFrame() { DrawFrame(nullptr); }
+    /// Draws the frame into the window's back buffer.
+    void DrawFrame() { DrawFrame(nullptr, false); }
+    /// Draws the frame into the window and shows it there.
+    void ShowFrame() { DrawFrame(nullptr, true); }
     /// Draws the frame into a texture of the screen's size, and returns its pixels.
     Bitmap CaptureFrame();
     /// Culls, sorts and batches the frame but rasterises nothing, so it needs no context.
@@ -43,7 +55,7 @@ public:
     /// Draws one camera's picture; a null `target` is the window.
     void Draw(const Camera& camera, const Texture* target);
     /// Rasterises a list that was painted apart from any camera into a render target, which it clears first: `view` is
-    /// the part of the world that fills the target.
+    /// the part of the world that fills the target. The list is copied, and may be reused at once.
     void DrawInto(const Texture& target, const Rect& view, const DrawList& list);
     /// The pixels of a render target.
     Bitmap Read(const Texture& target);
@@ -53,19 +65,37 @@ public:
     void Compile(const Shader& shader);
     GraphicsInfo Graphics();
 
+    /// The processor time that the render thread has spent, in milliseconds; 0 before it starts.
+    double RenderThreadMilliseconds() const;
+
 private:
-    GlDevice& Device();
+    friend class Texture;
+
+    RenderThread& Thread();
     void BeginFrame();
-    void DrawFrame(const Texture* screen);
-    void Prepare(const Camera& camera);
+    void DrawFrame(const Texture* screen, bool show);
+    void Prepare(const Camera& camera, DrawList& list);
+    void AddDraw(const RenderPass& pass, const DrawList& list);
+    /// Sends the texture's pixels, or what has changed of them, ahead of its first use in the commands that follow.
+    void Send(const Texture& texture);
+    void Unload(const Texture& texture);
+    /// Hands the open commands to the render thread, and opens the other set.
+    void Submit();
+    /// Submits, and waits until the commands are done.
+    void Flush();
+    DrawCommands& Open() { return _commands[_open]; }
 
     SortingLayers _layers;
-    std::function<void()> _makeContext;
-    std::unique_ptr<GlDevice> _device;
+    std::function<GraphicsContext&()> _makeContext;
     std::vector<Camera*> _cameras;
     RenderQueue _queue;
-    DrawList _list;
+    /// What `PrepareFrame` paints, which is drawn nowhere.
+    DrawList _scratch;
     FrameStatistics _statistics;
+    DrawCommands _commands[2];
+    int _open = 0;
+    /// Last, so that it ends before the commands that it may still be carrying out.
+    std::unique_ptr<RenderThread> _thread;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "engine/render/gl/gl_objects.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
 
@@ -29,14 +30,15 @@ void Texture::Paste(const Bitmap& patch, glm::ivec2 corner)
     _pixels.Paste(patch, corner);
     if (!IsUploaded())
         return;
-    const bool hadChanges = glm::all(glm::lessThan(_changedMin, _changedMax));
+    const bool hadChanges = HasChanges();
     _changedMin = hadChanges ? glm::min(_changedMin, corner) : corner;
     _changedMax = hadChanges ? glm::max(_changedMax, corner + patch.Size()) : corner + patch.Size();
 }
 
-bool Texture::IsUploaded() const
+void Texture::Unload()
 {
-    return _uploaded && _uploaded->name != 0;
+    if (std::exchange(_sent, false) && RenderSystem::Exists())
+        RenderSystem::Current().Unload(*this);
 }
 
 } // namespace engine

@@ -18,10 +18,13 @@ struct Sampling {
 };
 
 /// A picture that can be drawn. It reaches the graphics card when it is first drawn, so it needs no window until then.
+/// It lives on the main thread: what the render thread needs of its pixels is sent to it with the frame that draws it,
+/// and a frame holds every texture that it draws until it has been drawn, so a texture must be owned by a shared
+/// pointer.
 ///
 /// Texture coordinates run from (0, 0) at the bottom left to (1, 1) at the top right. `Size` is the size that sprites
 /// are measured in; a loader may answer with the same picture at any density.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     using Loader = std::function<Bitmap()>;
 
@@ -43,21 +46,31 @@ public:
     /// Changes part of a texture that keeps its pixels; `corner` counts from the top left. Only the changed part is
     /// sent to the graphics card again.
     void Paste(const Bitmap& patch, glm::ivec2 corner);
-    bool IsUploaded() const;
+    /// Whether the graphics card has a copy, or is about to be sent one.
+    bool IsUploaded() const { return _sent; }
     /// Drops the graphics card's copy. The next draw makes a new one.
-    void Unload() { _uploaded.reset(); }
+    void Unload();
 
 private:
     friend class GlDevice;
+    friend class RenderSystem;
+
+    bool HasChanges() const { return glm::all(glm::lessThan(_changedMin, _changedMax)); }
 
     glm::ivec2 _size;
     Sampling _sampling;
     Bitmap _pixels;
     Loader _loader;
-    mutable std::shared_ptr<GlTexture> _uploaded;
-    /// What `Paste` has changed since the upload, from its top left corner to past its bottom right one.
+
+    // The main thread's side.
+    /// Set once the render thread has been sent the pixels.
+    mutable bool _sent = false;
+    /// What `Paste` has changed since they were sent, from its top left corner to past its bottom right one.
     mutable glm::ivec2 _changedMin{0};
     mutable glm::ivec2 _changedMax{0};
+
+    // The render thread's side.
+    mutable std::shared_ptr<GlTexture> _uploaded;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

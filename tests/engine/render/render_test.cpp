@@ -280,6 +280,34 @@ TEST_F(RenderTest, ACameraWithARootDrawsThatSubtreeAloneAndNothingWhileItIsInact
     EXPECT_THAT(Picture(), ElementsAre("........", ".....BB.", ".R...BB.", "........"));
 }
 
+TEST_F(RenderTest, APictureIsDrawnAsItWasPaintedWhateverTheGameDoesBeforeTheRenderThreadGetsToIt)
+{
+    auto& second = driver
+                       .Build(R"({"position": [1, 1], "Camera": {"size": 1, "layers": [14], "targetSize": 2,
+                                    "clearColor": "#000000"}})")
+                       .Require<Camera>();
+    second.SetEnabled(false);
+    const MaterialPtr paint = Material::FromSource("paint", "uniform vec4 _Color = vec4(1, 0, 0, 1);\n"
+                                                            "vec4 Shade() { return _Color; }");
+    SpriteRenderer& red = AddBox(root, {{0, 0}, {1, 2}}, White);
+    red.SetMaterial(paint);
+    Node& blue = AddSprite(root, SpriteOf(Bitmap({1, 2}, ToPixel(Blue))), {1.5f, 1}).GetNode();
+    for (Node* node : {&red.GetNode(), &blue})
+        node->SetLayer(14);
+
+    // Nothing is handed to the render thread between the painting and the reading: the material changes and the
+    // sprite's texture goes before the picture is drawn.
+    second.Render();
+    paint->SetVector("_Color", Vec4(0, 1, 0, 1));
+    blue.Destroy();
+    driver.Step();
+    const Bitmap picture = RenderSystem::Current().Read(*second.Target());
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(picture.At(0, row), ToPixel(Red));
+        EXPECT_EQ(picture.At(1, row), ToPixel(Blue));
+    }
+}
+
 TEST_F(RenderTest, LinesTurnCornersWithoutGaps)
 {
     Node& node = root.AddChild("Line");
@@ -369,10 +397,19 @@ TEST_F(RenderTest, ASteadyFrameAllocatesNothing)
         {"LineRenderer": {"points": [[0, 0], [3, 3]], "material": {"shader": "grayscale", "_Amount": 0.5}}}]})");
     for (int i = 0; i < 20; ++i)
         AddColumns(group, 0, 2, Red, -i);
+    // Both sets of commands that the main thread fills in turns have grown to the frame's size.
+    const auto drawFrame = [] {
+        RenderSystem::Current().DrawFrame();
+        RenderSystem::Current().Finish();
+    };
+    for (int i = 0; i < 3; ++i)
+        drawFrame();
     DrawCalls();
 
     const int before = allocations;
     EXPECT_GT(DrawCalls(), 3);
+    drawFrame();
+    drawFrame();
     EXPECT_EQ(allocations, before);
 }
 #endif

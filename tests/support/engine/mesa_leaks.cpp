@@ -11,3 +11,10 @@ extern "C" int dlclose(void*)
 {
     return 0;
 }
+
+// Mesa's software rasteriser hands work between its own threads through atomics that the thread checker cannot see,
+// so it takes the fences that they share for races. Races in our own memory have no frame of Mesa's.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:swrast_dri.so\n";
+}

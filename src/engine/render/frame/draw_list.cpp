@@ -1,6 +1,7 @@
 #include "engine/render/frame/draw_list.h"
 
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 
 #include <algorithm>
 
@@ -39,6 +40,30 @@ void DrawList::Clear()
 {
     _vertexCount = 0;
     _batchCount = 0;
+    _held.clear();
+    _values.clear();
+    _captured.clear();
+}
+
+std::span<const Shader::Value> DrawList::ValuesOf(const Batch& batch) const
+{
+    if (!batch.shader)
+        return {};
+    return std::span(_values).subspan(batch.firstValue, batch.shader->Properties().size());
+}
+
+void DrawList::CopyFrom(const DrawList& other)
+{
+    Clear();
+    _vertices.assign(other._vertices.begin(), other._vertices.begin() + std::ptrdiff_t(other._vertexCount));
+    _vertexCount = other._vertexCount;
+    if (_batches.size() < other._batchCount)
+        _batches.resize(other._batchCount);
+    std::copy_n(other._batches.begin(), other._batchCount, _batches.begin());
+    _batchCount = other._batchCount;
+    _held = other._held;
+    _values = other._values;
+    _captured = other._captured;
 }
 
 Vertex* DrawList::Reserve(std::size_t count)
@@ -79,6 +104,8 @@ Batch& DrawList::BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max, 
         if (earlier.state == state)
             return earlier;
         if (const std::size_t found = PageFor(earlier, state); found < Batch::MaxPages) {
+            if (found == earlier.pageCount)
+                Hold(state.texture);
             earlier.pages[found] = state.texture;
             earlier.pageCount = std::max(earlier.pageCount, std::uint8_t(found + 1));
             page = std::uint8_t(found);
@@ -97,7 +124,33 @@ Batch& DrawList::BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max, 
     batch.indices.clear();
     batch.min = min;
     batch.max = max;
+    Hold(state.texture);
+    Capture(batch);
     return batch;
+}
+
+void DrawList::Hold(const Texture* texture)
+{
+    if (texture)
+        _held.push_back(texture->shared_from_this());
+}
+
+/// Takes the material's values once per list, and holds its shader and the textures among its values.
+void DrawList::Capture(Batch& batch)
+{
+    const Material* material = batch.state.material;
+    batch.shader = material ? &material->GetShader() : nullptr;
+    if (!material)
+        return;
+    const auto found = std::ranges::find(_captured, material, &std::pair<const Material*, std::uint32_t>::first);
+    if (found != _captured.end()) {
+        batch.firstValue = found->second;
+        return;
+    }
+    batch.firstValue = std::uint32_t(_values.size());
+    _captured.emplace_back(material, batch.firstValue);
+    _values.insert(_values.end(), material->Values().begin(), material->Values().end());
+    _held.push_back(material->SharedShader());
 }
 
 } // namespace engine

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/render/mesh.h"
+#include "engine/render/shader.h"
 
 #include <array>
+#include <memory>
 #include <span>
 
 namespace engine {
 
 class Material;
-class Texture;
 
 /// What a batch does with the stencil buffer, whose low bits count the nested masks that cover a pixel and whose top
 /// bit says that a sprite mask covers it.
@@ -47,10 +48,17 @@ struct Batch {
     std::vector<std::uint32_t> indices;
     glm::vec2 min{};
     glm::vec2 max{};
+    /// The shader of `state.material`, and where the list keeps the values that the material had when it was painted.
+    const Shader* shader = nullptr;
+    std::uint32_t firstValue = 0;
 };
 
 /// The triangles of one camera's picture in world space, gathered into few draw calls. It keeps its memory from frame
 /// to frame.
+///
+/// A list is all that the render thread needs to draw it while the main thread goes on: it holds the textures and the
+/// shaders that it draws until it is cleared, and a copy of the values of each material, which the game may change
+/// meanwhile. The render thread reads no material.
 ///
 /// Triangles join an earlier batch of their state when nothing drawn since lies under them, so a row of buttons and
 /// their captions takes two calls, not two each. With the plain material a batch takes triangles of up to
@@ -66,14 +74,25 @@ public:
 
     std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
     std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
+    /// The values of the batch's material as it was painted, in the order of its shader's properties.
+    std::span<const Shader::Value> ValuesOf(const Batch& batch) const;
+
+    /// Makes this list the same as `other`, keeping its own memory.
+    void CopyFrom(const DrawList& other);
 
 private:
     Batch& BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max, std::uint8_t& page);
+    void Hold(const Texture* texture);
+    void Capture(Batch& batch);
 
     std::vector<Vertex> _vertices;
     std::size_t _vertexCount = 0;
     std::vector<Batch> _batches;
     std::size_t _batchCount = 0;
+    std::vector<std::shared_ptr<const void>> _held;
+    std::vector<Shader::Value> _values;
+    /// Each material that the list has taken values of, and where they start.
+    std::vector<std::pair<const Material*, std::uint32_t>> _captured;
 };
 
 } // namespace engine

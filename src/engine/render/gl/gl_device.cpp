@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -128,7 +129,7 @@ int DriverLimit(GLenum name)
 } // namespace
 
 GlDevice::GlDevice()
-    : _white(Bitmap({1, 1}, Pixel(255)), {.mipmaps = false}),
+    : _white(std::make_shared<Texture>(Bitmap({1, 1}, Pixel(255)), Sampling{.mipmaps = false})),
       _plain(Material::FromSource("plain", PlainShader)),
       _pagedPlain(Material::FromSource("plain of several textures", PagedPlainShader)),
       _maskShape(Material::FromSource("mask shape", MaskShapeShader))
@@ -146,6 +147,7 @@ GlDevice::GlDevice()
     DescribeAttribute(4, 1, GL_FLOAT, offsetof(Vertex, glow));
     DescribeAttribute(5, 1, GL_FLOAT, offsetof(Vertex, page));
     glDisable(GL_DITHER);
+    Upload(*_white, _white->Pixels());
 }
 
 GlDevice::~GlDevice()
@@ -182,14 +184,14 @@ void GlDevice::Draw(const RenderPass& pass, const DrawList& list)
     Clear(pass, list);
     Upload(list);
 
-    const Material* materialInUse = nullptr;
     std::size_t firstIndex = 0;
+    std::optional<Shading> inUse;
     for (const Batch& batch : list.Batches()) {
-        const Material& material = batch.pageCount > 1 ? *_pagedPlain : MaterialOf(batch.state);
-        if (material.GetShader().ReadsScreen())
+        const Shading shading = ShadingOf(batch, list);
+        if (shading.shader->ReadsScreen())
             CopyScreen(pass);
-        if (std::exchange(materialInUse, &material) != &material)
-            Use(material, pass);
+        if (std::exchange(inUse, shading) != shading)
+            Use(shading, pass);
         BindTexture(MainTextureUnit, batch.state.texture);
         for (int page = 1; page < batch.pageCount; ++page)
             BindTexture(FirstPageTextureUnit + page - 1, batch.pages[page]);
@@ -220,16 +222,8 @@ void GlDevice::CollectGarbage()
     FreeOrphans(_programs);
 }
 
-/// Uploading leaves the texture bound to the active unit.
-GlTexture& GlDevice::Uploaded(const Texture& texture)
+void GlDevice::Upload(const Texture& texture, Bitmap pixels)
 {
-    if (texture.IsUploaded()) {
-        if (glm::all(glm::lessThan(texture._changedMin, texture._changedMax)))
-            UploadChanges(texture);
-        return *texture._uploaded;
-    }
-
-    Bitmap pixels = texture.Pixels();
     if (pixels.IsEmpty())
         pixels = Bitmap(texture.Size());
     pixels.FlipVertically();
@@ -240,37 +234,34 @@ GlTexture& GlDevice::Uploaded(const Texture& texture)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Size().x, pixels.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.Bytes().data());
     ApplySampling(texture.GetSampling());
-    texture._changedMin = texture._changedMax = {};
-    return *texture._uploaded;
 }
 
-/// Sends the rows of the changed part again, bottom row first as OpenGL counts them.
-void GlDevice::UploadChanges(const Texture& texture)
+void GlDevice::Patch(const Texture& texture, glm::ivec2 min, const Bitmap& rows)
 {
-    const glm::ivec2 min = texture._changedMin;
-    const glm::ivec2 size = texture._changedMax - min;
-    texture._changedMin = texture._changedMax = {};
-
-    constexpr std::size_t Channels = 4;
-    const std::span<const std::uint8_t> all = texture._pixels.Bytes();
-    const std::size_t rowBytes = std::size_t(size.x) * Channels;
-    _patch.resize(rowBytes * std::size_t(size.y));
-    for (int row = 0; row < size.y; ++row) {
-        const std::size_t from =
-            (std::size_t(min.y + size.y - 1 - row) * std::size_t(texture.Size().x) + std::size_t(min.x)) * Channels;
-        std::copy_n(all.begin() + std::ptrdiff_t(from), rowBytes, _patch.begin() + std::ptrdiff_t(rowBytes * row));
-    }
-    glBindTexture(GL_TEXTURE_2D, texture._uploaded->name);
+    const glm::ivec2 size = rows.Size();
+    glBindTexture(GL_TEXTURE_2D, Uploaded(texture).name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, texture.Size().y - min.y - size.y, size.x, size.y, GL_RGBA,
-                    GL_UNSIGNED_BYTE, _patch.data());
+                    GL_UNSIGNED_BYTE, rows.Bytes().data());
     if (texture.GetSampling().mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlDevice::Release(const Texture& texture)
+{
+    texture._uploaded.reset();
+}
+
+GlTexture& GlDevice::Uploaded(const Texture& texture) const
+{
+    if (!texture._uploaded)
+        throw std::logic_error("A texture was drawn before its pixels were sent");
+    return *texture._uploaded;
 }
 
 void GlDevice::BindTexture(int unit, const Texture* texture)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, Uploaded(texture ? *texture : _white).name);
+    glBindTexture(GL_TEXTURE_2D, Uploaded(texture ? *texture : *_white).name);
 }
 
 void GlDevice::BindTarget(const Texture* target)
@@ -301,9 +292,9 @@ void GlDevice::Upload(const DrawList& list)
                  GL_STREAM_DRAW);
 }
 
-void GlDevice::Use(const Material& material, const RenderPass& pass)
+void GlDevice::Use(const Shading& shading, const RenderPass& pass)
 {
-    const Shader& shader = material.GetShader();
+    const Shader& shader = *shading.shader;
     Compile(shader);
     const GlProgram& program = *shader._compiled;
     glUseProgram(program.name);
@@ -316,7 +307,7 @@ void GlDevice::Use(const Material& material, const RenderPass& pass)
 
     int unit = FirstPropertyTextureUnit;
     for (std::size_t i = 0; i < program.properties.size(); ++i) {
-        const Shader::Value& value = material.Values()[i];
+        const Shader::Value& value = shading.values[i];
         const GLint location = program.properties[i];
         if (const auto* number = std::get_if<float>(&value)) {
             glUniform1f(location, *number);
@@ -337,8 +328,10 @@ void GlDevice::Use(const Material& material, const RenderPass& pass)
 
 void GlDevice::CopyScreen(const RenderPass& pass)
 {
-    if (!_screenCopy || _screenCopy->Size() != pass.targetSize)
+    if (!_screenCopy || _screenCopy->Size() != pass.targetSize) {
         _screenCopy = Texture::RenderTarget(pass.targetSize);
+        Upload(*_screenCopy, {});
+    }
 
     // A blit, since a plain copy refuses a window that has no alpha channel.
     BindTexture(ScreenTextureUnit, _screenCopy.get());
@@ -349,11 +342,16 @@ void GlDevice::CopyScreen(const RenderPass& pass)
     BindTarget(pass.target);
 }
 
-const Material& GlDevice::MaterialOf(const DrawState& state) const
+GlDevice::Shading GlDevice::ShadingOf(const Batch& batch, const DrawList& list) const
 {
-    if (state.stencil.action != Stencil::Action::Draw)
-        return *_maskShape;
-    return state.material ? *state.material : *_plain;
+    const auto own = [](const Material& material) { return Shading{&material.GetShader(), material.Values()}; };
+    if (batch.pageCount > 1)
+        return own(*_pagedPlain);
+    if (batch.state.stencil.action != Stencil::Action::Draw)
+        return own(*_maskShape);
+    if (!batch.shader)
+        return own(*_plain);
+    return {batch.shader, list.ValuesOf(batch)};
 }
 
 } // namespace engine

@@ -1,26 +1,14 @@
 #pragma once
 
-#include "engine/render/frame/draw_list.h"
+#include "engine/render/frame/draw_commands.h"
 #include "engine/render/gl/gl_objects.h"
 #include "engine/render/gl/graphics_info.h"
 #include "engine/render/material.h"
 
-#include <optional>
-
 namespace engine {
 
-/// Where and how one draw list is drawn.
-struct RenderPass {
-    /// Null for the window.
-    const Texture* target = nullptr;
-    glm::ivec2 targetSize{};
-    /// The part of the world that fills the target.
-    Rect view;
-    std::optional<Color> clearColor;
-    float seconds = 0;
-};
-
-/// All of the engine's OpenGL. It needs a current context for as long as it lives.
+/// All of the engine's OpenGL. It lives on the render thread, and needs a current context for as long as it lives. It
+/// reads of a texture only its size and sampling: the pixels come with the commands.
 class GlDevice {
 public:
     GlDevice();
@@ -31,6 +19,11 @@ public:
     GraphicsInfo Info() const;
     /// Throws, with the driver's message, when the shader does not compile.
     void Compile(const Shader& shader);
+    /// `pixels` empty makes a transparent texture of the texture's size.
+    void Upload(const Texture& texture, Bitmap pixels);
+    /// `rows` are bottom row first; `min` counts from the top left.
+    void Patch(const Texture& texture, glm::ivec2 min, const Bitmap& rows);
+    void Release(const Texture& texture);
     void Draw(const RenderPass& pass, const DrawList& list);
     Bitmap Read(const Texture& target);
     /// Waits until all that was drawn has been rasterised.
@@ -39,24 +32,33 @@ public:
     void CollectGarbage();
 
 private:
-    GlTexture& Uploaded(const Texture& texture);
-    void UploadChanges(const Texture& texture);
+    /// The shader of a batch and the values that it is drawn with.
+    struct Shading {
+        const Shader* shader;
+        std::span<const Shader::Value> values;
+
+        bool operator==(const Shading& other) const
+        {
+            return shader == other.shader && values.data() == other.values.data();
+        }
+    };
+
+    GlTexture& Uploaded(const Texture& texture) const;
     void BindTexture(int unit, const Texture* texture);
     void BindTarget(const Texture* target);
     void Upload(const DrawList& list);
-    void Use(const Material& material, const RenderPass& pass);
+    void Use(const Shading& shading, const RenderPass& pass);
     void CopyScreen(const RenderPass& pass);
-    const Material& MaterialOf(const DrawState& state) const;
+    Shading ShadingOf(const Batch& batch, const DrawList& list) const;
 
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     std::vector<std::uint32_t> _indices;
-    std::vector<std::uint8_t> _patch;
     std::vector<std::shared_ptr<GlTexture>> _textures;
     std::vector<std::shared_ptr<GlProgram>> _programs;
 
-    Texture _white;
+    TexturePtr _white;
     TexturePtr _screenCopy;
     MaterialPtr _plain;
     MaterialPtr _pagedPlain;

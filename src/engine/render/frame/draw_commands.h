@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/render/frame/draw_list.h"
+#include "engine/render/gl/graphics_info.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace engine {
+
+/// Where and how one draw list is drawn.
+struct RenderPass {
+    /// Null for the window.
+    const Texture* target = nullptr;
+    glm::ivec2 targetSize{};
+    /// The part of the world that fills the target.
+    Rect view;
+    std::optional<Color> clearColor;
+    float seconds = 0;
+};
+
+/// What the render thread is asked to do, in the order asked. Each command holds what it names until the commands are
+/// cleared, on the main thread, so that the render thread never frees what the game made.
+namespace command {
+
+/// The first copy of a texture's pixels; none for a render target, which starts transparent.
+struct Upload {
+    std::shared_ptr<const Texture> texture;
+    Bitmap pixels;
+};
+
+/// New pixels for part of a texture: `rows` are bottom row first, as OpenGL counts them.
+struct Patch {
+    std::shared_ptr<const Texture> texture;
+    glm::ivec2 min{};
+    Bitmap rows;
+};
+
+/// Drops the graphics card's copy of a texture.
+struct Release {
+    std::shared_ptr<const Texture> texture;
+};
+
+struct Draw {
+    RenderPass pass;
+    std::shared_ptr<const Texture> target;
+    const DrawList* list = nullptr;
+};
+
+/// Fills `*pixels`, which the main thread waits for.
+struct Read {
+    std::shared_ptr<const Texture> target;
+    Bitmap* pixels = nullptr;
+};
+
+/// Compiles `*shader`, which the main thread waits for.
+struct Compile {
+    const Shader* shader = nullptr;
+};
+
+struct Describe {
+    GraphicsInfo* info = nullptr;
+};
+
+/// Waits until all that was drawn has been rasterised.
+struct Finish {};
+/// Shows the window's picture.
+struct Present {};
+/// Frees what the graphics card holds for textures and shaders that have gone.
+struct CollectGarbage {};
+
+} // namespace command
+
+using DrawCommand =
+    std::variant<command::Upload, command::Patch, command::Release, command::Draw, command::Read, command::Compile,
+                 command::Describe, command::Finish, command::Present, command::CollectGarbage>;
+
+/// All that the render thread is asked to do at one hand-over, mostly one frame: the main thread fills one set while
+/// the render thread carries out the other. The draw lists are the set's own, and keep their memory from frame to
+/// frame.
+class DrawCommands {
+public:
+    /// Frees what the commands hold; only once the render thread is done with them.
+    void Clear();
+    bool IsEmpty() const { return _commands.empty(); }
+
+    /// A cleared list of this set's, to paint into and then hand to a `command::Draw`.
+    DrawList& NewList();
+    void Add(DrawCommand command) { _commands.push_back(std::move(command)); }
+
+    const std::vector<DrawCommand>& Commands() const { return _commands; }
+
+private:
+    std::vector<DrawCommand> _commands;
+    std::vector<std::unique_ptr<DrawList>> _lists;
+    std::size_t _listsUsed = 0;
+};
+
+} // namespace engine
