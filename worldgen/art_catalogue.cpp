@@ -21,6 +21,13 @@ void ArtLight::Describe(Fields<ArtLight>& fields)
     fields.Add("fade", &ArtLight::fade);
 }
 
+void ArtEffect::Describe(Fields<ArtEffect>& fields)
+{
+    fields.Required("effect", &ArtEffect::effect);
+    fields.Add("offset", &ArtEffect::offset);
+    fields.Add("replaces", &ArtEffect::replaces);
+}
+
 void ArtDecoration::Describe(Fields<ArtDecoration>& fields)
 {
     fields.Required("sprite", &ArtDecoration::sprite);
@@ -29,12 +36,19 @@ void ArtDecoration::Describe(Fields<ArtDecoration>& fields)
     fields.Add("footprint", &ArtDecoration::footprint);
     fields.Add("pivot", &ArtDecoration::pivot);
     fields.Add("light", &ArtDecoration::light);
+    fields.Add("effects", &ArtDecoration::effects);
 }
 
 void ArtAnimation::Describe(Fields<ArtAnimation>& fields)
 {
     fields.Required("preset", &ArtAnimation::preset);
     fields.Add("delay", &ArtAnimation::delay);
+}
+
+void ArtSkeletal::Describe(Fields<ArtSkeletal>& fields)
+{
+    fields.Required("clips", &ArtSkeletal::clips);
+    fields.Add("clip", &ArtSkeletal::clip);
 }
 
 void ArtPart::Describe(Fields<ArtPart>& fields)
@@ -44,6 +58,7 @@ void ArtPart::Describe(Fields<ArtPart>& fields)
     fields.Add("layer", &ArtPart::layer);
     fields.Add("arise", &ArtPart::arise);
     fields.Add("disappear", &ArtPart::disappear);
+    fields.Add("skeletal", &ArtPart::skeletal);
 }
 
 void ArtLook::Describe(Fields<ArtLook>& fields)
@@ -58,6 +73,7 @@ void ArtStage::Describe(Fields<ArtStage>& fields)
 {
     fields.Required("looks", &ArtStage::looks);
     fields.Add("lights", &ArtStage::lights);
+    fields.Add("effects", &ArtStage::effects);
 }
 
 void ArtBuilding::Describe(Fields<ArtBuilding>& fields)

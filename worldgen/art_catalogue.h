@@ -31,6 +31,16 @@ struct ArtLight {
     float fade = 1; ///< The opacity it fades up to.
 };
 
+/// Something that lives on a decoration or a building's stage: a template of its own, placed in world units from
+/// what carries it. On a stage it may stand in for parts, whose pictures it then replaces by others.
+struct ArtEffect {
+    static void Describe(Fields<ArtEffect>& fields);
+
+    std::string effect;
+    Vec2 offset{0};
+    std::map<std::string, std::string> replaces;
+};
+
 struct ArtDecoration {
     static void Describe(Fields<ArtDecoration>& fields);
 
@@ -40,6 +50,7 @@ struct ArtDecoration {
     std::array<int, 2> footprint{1, 1};
     Vec2 pivot{0.5f, 0};
     std::optional<ArtLight> light;
+    std::vector<ArtEffect> effects;
 };
 
 /// How a part arises or goes: a preset of "animationsPreset.json", after a delay in seconds.
@@ -48,6 +59,14 @@ struct ArtAnimation {
 
     std::string preset;
     float delay = 0;
+};
+
+/// A part that arises by a clip of its own while its stage rises: a clip set whose figure draws the part, and the clip.
+struct ArtSkeletal {
+    static void Describe(Fields<ArtSkeletal>& fields);
+
+    std::string clips;
+    std::string clip = "Arise";
 };
 
 /// One picture of a look, placed in world units from the centre of its building's anchor tile.
@@ -59,6 +78,8 @@ struct ArtPart {
     OBJECT_TYPE layer = OBJECT_TYPE::SORT;
     std::optional<ArtAnimation> arise;
     std::optional<ArtAnimation> disappear;
+    /// In place of the arise's preset; its delay stays.
+    std::optional<ArtSkeletal> skeletal;
 };
 
 /// A look of a stage: parts for a building, a ground for a tile building.
@@ -77,6 +98,8 @@ struct ArtStage {
     std::vector<ArtLook> looks;
     /// Shared by every look of the stage, which switches them on while it stands.
     std::vector<ArtLight> lights;
+    /// Shown with every look of the stage once it stands.
+    std::vector<ArtEffect> effects;
 };
 
 struct ArtBuilding {

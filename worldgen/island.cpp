@@ -426,7 +426,8 @@ private:
                 if (model.KeyObjectType == KeyObjectType::Tile)
                     LayTiles(*look, looks[l], placed.cells);
                 else
-                    AddParts(*look, looks[l], s > 0);
+                    AddParts(*look, looks[l], art.stages[s].effects, s > 0);
+                AddEffects(*look, art.stages[s].effects, EffectsOrigin(placed));
                 if (!lightIds.empty())
                     look->UpgradeLightModelsIds = lightIds;
                 stage->UpgradeVisualModels.push_back(look);
@@ -467,14 +468,32 @@ private:
         }
     }
 
+    /// A part that drops into place raises dust from its foot as it lands, and the foundation raises it again as
+    /// the building goes.
+    static void AddDust(UpgradeComponentModel& model, const ArtPart& part, bool foundation)
+    {
+        // The drops, and when each lands.
+        static const std::map<std::string, float, std::less<>> Landings{
+            {"One", 0.42f}, {"Five", 0.3f}, {"Six", 0.3f}, {"Seven", 0.4f}};
+        const Vec2 foot{0.5f, 0.08f};
+        if (part.arise)
+            if (const auto landing = Landings.find(part.arise->preset); landing != Landings.end())
+                model.AriseVFX = AnimationVFXModel{AnimationVFXType::Dust, foot, part.arise->delay + landing->second};
+        if (foundation && part.disappear)
+            model.DisappearVFX = AnimationVFXModel{AnimationVFXType::Dust, foot, part.disappear->delay};
+    }
+
     /// A stage that a building reaches by an upgrade shows it with a gleam across its first upright part as it lands.
-    void AddParts(UpgradeVisualModel& look, const ArtLook& art, bool upgraded)
+    void AddParts(UpgradeVisualModel& look, const ArtLook& art, const std::vector<ArtEffect>& effects, bool upgraded)
     {
         const auto upright =
             std::ranges::find_if(art.parts, [](const ArtPart& part) { return part.layer == OBJECT_TYPE::SORT; });
         const std::size_t gleaming = upgraded ? std::size_t(upright - art.parts.begin()) : art.parts.size();
         for (std::size_t p = 0; p < art.parts.size(); ++p) {
-            const ArtPart& part = art.parts[p];
+            ArtPart part = art.parts[p];
+            for (const ArtEffect& effect : effects)
+                if (const auto replaced = effect.replaces.find(part.sprite); replaced != effect.replaces.end())
+                    part.sprite = replaced->second;
             auto model = std::make_shared<UpgradeComponentModel>();
             model->ID = fmt::format("{}_Part_{}", look.ID, p);
             model->ObjectType = part.layer;
@@ -484,13 +503,49 @@ private:
             model->NeedCollider = part.layer == OBJECT_TYPE::SORT;
             if (part.arise)
                 model->AnimationUpgradeModels.push_back(AnimationOf(*part.arise));
+            if (part.skeletal) {
+                if (model->AnimationUpgradeModels.empty())
+                    model->AnimationUpgradeModels.push_back(std::make_shared<AnimationUpgradeModel>());
+                AnimationUpgradeModel& arise = *model->AnimationUpgradeModels.front();
+                arise.AnimationId = "Skeletal";
+                arise.AnimationName = part.skeletal->clips;
+                arise.AnimationClip = part.skeletal->clip;
+                arise.Scale = {1, 1};
+            }
             if (p == gleaming)
                 model->AnimationUpgradeModels.push_back(AnimationOf({.preset = "Flare"}));
             if (part.disappear)
                 model->DisappearingAnimationUpgradeModels.push_back(AnimationOf(*part.disappear));
+            AddDust(*model, part, p == 0);
             look.UpgradeComponentModels.push_back(model);
             if (look.SpriteIcon.empty() && part.layer == OBJECT_TYPE::SORT)
                 look.SpriteIcon = part.sprite;
+        }
+    }
+
+    /// Where the offsets of a building's effects start, from its position: its anchor, whose tile its parts are drawn
+    /// from, or for a tile building the middle of the ground it lays.
+    Vec2 EffectsOrigin(const Placed& placed) const
+    {
+        if (placed.model->KeyObjectType == KeyObjectType::Object || placed.cells.empty())
+            return Vec2(0);
+        Vec2 sum(0);
+        for (const LatticePoint cell : placed.cells)
+            sum += CellOf(cell).Position();
+        return sum / float(placed.cells.size()) - placed.model->Position;
+    }
+
+    /// The effects of a stage sort with its parts, in front of them.
+    static void AddEffects(UpgradeVisualModel& look, const std::vector<ArtEffect>& effects, Vec2 origin)
+    {
+        for (const ArtEffect& art : effects) {
+            auto effect = std::make_shared<UpgradeEffectModel>();
+            effect->ID = fmt::format("{}_Effect_{}", look.ID, look.UpgradeEffectModels.size());
+            effect->ObjectType = OBJECT_TYPE::SORT;
+            effect->EffectPosition = {origin + art.offset, 0};
+            effect->Scale = {1, 1};
+            effect->PrefabName = art.effect;
+            look.UpgradeEffectModels.push_back(effect);
         }
     }
 
@@ -634,6 +689,11 @@ private:
                     light.offset.x = -light.offset.x;
                 AddLight(light, object->Position, false);
             }
+            for (const ArtEffect& effect : decoration.effects) {
+                const Vec2 offset{object->RotateX ? -effect.offset.x : effect.offset.x, effect.offset.y};
+                // Just in front of what carries it.
+                AddPrefab(effect.effect, object->Position + offset, object->Position.y - 1);
+            }
         }
         fmt::print("{} decorations on {} open tiles\n", placedCount, open.size());
     }
@@ -750,14 +810,20 @@ private:
             if (!point)
                 continue;
             _taken[Slot(*point)] = true;
-            auto model = std::make_shared<PrefabObjectModel>();
-            model->ID = fmt::format("Prefab_{}", _result.world.Prefabs.size() + 1);
-            model->PrefabName = prefab;
-            model->Position = CellOf(*point).Position();
             // Sorted among the rest by its height on the map, as every sorted object is.
-            model->ZPosition = model->Position.y;
-            _result.world.Prefabs.push_back(model);
+            const Vec2 position = CellOf(*point).Position();
+            AddPrefab(prefab, position, position.y);
         }
+    }
+
+    void AddPrefab(std::string prefab, Vec2 position, float depth)
+    {
+        auto model = std::make_shared<PrefabObjectModel>();
+        model->ID = fmt::format("Prefab_{}", _result.world.Prefabs.size() + 1);
+        model->PrefabName = std::move(prefab);
+        model->Position = position;
+        model->ZPosition = depth;
+        _result.world.Prefabs.push_back(model);
     }
 
     void AddSound(LatticePoint point, const char* clip, Vec2 range)

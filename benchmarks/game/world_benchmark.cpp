@@ -101,13 +101,17 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-/// The same wide view at night with every light of the world lit, the ones of stages not yet built included: the
-/// light camera draws them all into its target, and the tint and their picture are laid over the scene.
-void WorldNightFrame(benchmark::State& state)
+/// The median frame of the wide view at night with every light of the world lit, the ones of stages not yet built
+/// included: the light camera draws them all into its target, and the tint and their picture are laid over the scene.
+/// With a weather, its particles follow the camera and splash over the island as well.
+double NightFrames(benchmark::State& state, std::optional<WeatherType> weather)
 {
     WideWorld world;
     GlobalEffectSystem& effects = *World().GlobalEffectSystem();
     effects.DayTimeVisual(GlobalEffectType::Night, 0);
+    if (weather)
+        World().WeatherController()->WeatherSystem().WeatherVisual(*weather);
+    // Long enough for the rain to fill the view.
     world.Game().Advance(1);
     for (const auto& light : World().LightController().LightComponents()) {
         light->GetNode().SetActive(true);
@@ -123,9 +127,21 @@ void WorldNightFrame(benchmark::State& state)
     }
     if (effects.Mask().IsResting())
         state.SkipWithError("the night's tint is not up");
-    state.counters["world_night_frame_ms"] = Median(realTimes);
+    return Median(realTimes);
+}
+
+void WorldNightFrame(benchmark::State& state)
+{
+    state.counters["world_night_frame_ms"] = NightFrames(state, std::nullopt);
 }
 BENCHMARK(WorldNightFrame)->Iterations(600);
+
+/// The same in the heaviest weather: a storm's clouds, driven rain and spray over the splashes of a downpour.
+void WorldWeatherFrame(benchmark::State& state)
+{
+    state.counters["world_weather_frame_ms"] = NightFrames(state, WeatherType::Storm);
+}
+BENCHMARK(WorldWeatherFrame)->Iterations(600);
 
 /// What the day costs of the light pass while its tint rests: frames with the lights' layer shown and hidden, in
 /// turns, and the difference of each pair; then the late update of the time of day, which runs every frame.

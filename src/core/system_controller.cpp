@@ -277,7 +277,7 @@ void SystemController::AfterExpansions()
     Create<game::BlackScreenController>(_scene->scenarioCanvas);
     ExpansionController().Init();
     Create<SocialController>();
-    Create<ParticleSystemController>();
+    Create<ParticleSystemController>(_scene->GetNode());
     Statistics().SendLoadingEventByMode("particleSystemComplete");
 
     Game().UserController().CheckLives();

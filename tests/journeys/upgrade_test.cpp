@@ -1,6 +1,7 @@
 // A building of the shipped world rises to its next stage: its parts arrive one by one, it stands in its final form,
 // and the player's state keeps the stage.
 #include "core/game_controller.h"
+#include "engine/clips/clip_player.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/material.h"
 #include "gui/view_manager.h"
@@ -80,12 +81,29 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
     EXPECT_LT(early, later);
     EXPECT_LT(later, 7) << "the terrace comes last";
 
+    // The awning unrolls by a clip of its own after its delay.
+    const auto awning = [&]() -> const UpgradePartComponent* {
+        for (const UpgradePartComponent* part :
+             cafe.CurrentUpgradeObject()->CurrentUpgradeVisual()->UpgradePartComponents())
+            if (part->IsSkeletal())
+                return part;
+        return nullptr;
+    };
+    ASSERT_NE(awning(), nullptr);
+    EXPECT_EQ(awning()->GetNode().Require<engine::ClipPlayer>().TimeScale(), 0) << "it waits for its turn, rolled up";
+    game.Advance(0.5);
+    game.Screenshot("upgrade_cafe.1.3s");
+    ASSERT_NE(awning(), nullptr);
+    EXPECT_EQ(awning()->GetNode().Require<engine::ClipPlayer>().TimeScale(), 1);
+    EXPECT_EQ(awning()->GetNode().Require<engine::ClipPlayer>().CurrentClip(), "Arise");
+
     game.WaitUntil([&] { return calls > 0; }, 5);
     game.Advance(0.5);
     game.Screenshot("upgrade_cafe.end");
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(cafe.CurrentUpgradeObject()->Index(), 1);
     EXPECT_EQ(SeenParts(cafe), 7);
+    EXPECT_EQ(awning(), nullptr) << "in its final form the awning is a sprite like the rest";
     EXPECT_EQ(Gleams(cafe), 0);
     EXPECT_TRUE(cafe.GetNode().GetAllInChildren<FlareAnimation>().empty()) << "the final form has no gleam";
 

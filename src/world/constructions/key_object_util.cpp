@@ -87,6 +87,11 @@ UpgradePartComponent* KeyObjectUtil::CreateUpgradePart(const UpgradeComponentMod
     return kind ? &_worldObjects->InstantiatePrefab<UpgradePartComponent>(*kind, parent) : nullptr;
 }
 
+UpgradePartComponent& KeyObjectUtil::CreateSkeletalPart(Node& parent) const
+{
+    return _worldObjects->InstantiatePrefab<UpgradePartComponent>(WORLD_OBJECT::SkeletalUpgradeComponent, parent);
+}
+
 UpgradeEffectComponent& KeyObjectUtil::CreateEffectHolder(UpgradeVisualComponent& visualComponent) const
 {
     return _worldObjects->InstantiatePrefab<UpgradeEffectComponent>(WORLD_OBJECT::UpgradeEffectComponent,

@@ -52,6 +52,8 @@ public:
     FlareAnimation& CreateFlare(UpgradePartComponent& part) const;
     /// The part of the component's layer, or null for a component of no layer.
     UpgradePartComponent* CreateUpgradePart(const UpgradeComponentModel& component, Node& parent) const;
+    /// The part that plays a component's arise clip while its stage rises.
+    UpgradePartComponent& CreateSkeletalPart(Node& parent) const;
 
     static Vec3 GetNeededPosition(const UpgradeComponentModel& component);
 

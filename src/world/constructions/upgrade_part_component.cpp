@@ -1,5 +1,6 @@
 #include "world/constructions/upgrade_part_component.h"
 
+#include "engine/clips/clip_player.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
@@ -196,6 +197,61 @@ void UpgradePartComponent::AddCollider()
     collider.SetLayerName(BuildingsLayer);
     if (auto* building = GetNode().GetInParents<Building>())
         building->AddPartCollider(collider);
+}
+
+void UpgradePartComponent::UpdateView(std::shared_ptr<const engine::ClipSet> clips)
+{
+    if (auto* player = GetNode().Get<engine::ClipPlayer>())
+        player->SetClipSet(std::move(clips));
+}
+
+bool UpgradePartComponent::IsSkeletal() const
+{
+    return GetNode().Get<engine::ClipPlayer>() != nullptr;
+}
+
+void UpgradePartComponent::PlayAnimation(float delay, std::function<void()> callback)
+{
+    if (!IsSkeletal() || !_upgradeComponentModel)
+        return;
+    GetNode().SetActive(true);
+    StartRoutine(PlaySkeletalAnimation(delay, std::move(callback)));
+}
+
+Routine UpgradePartComponent::PlaySkeletalAnimation(float delay, std::function<void()> callback)
+{
+    const game::UpgradeComponentModel& model = *_upgradeComponentModel;
+    const auto& arise = model.AnimationUpgradeModels;
+    const auto& disappear = model.DisappearingAnimationUpgradeModels;
+    // The loop of a skeletal part is told by its disappearance, which plays the same figure.
+    const bool loop = !disappear.empty() && disappear.front() && disappear.front()->Loop;
+    std::string clip;
+    if (!arise.empty() && arise.front() && !arise.front()->AnimationClip.empty())
+        clip = arise.front()->AnimationClip;
+    else if (!disappear.empty() && disappear.front())
+        clip = disappear.front()->AnimationClip;
+
+    engine::ClipPlayer& player = GetNode().Require<engine::ClipPlayer>();
+    if (!player.HasClip(clip)) {
+        Log::Error("the part {} has no clip {} to arise by", model.ID, clip);
+        if (callback)
+            callback();
+        co_return;
+    }
+    player.Play(clip, loop ? engine::Repeat::Loop : engine::Repeat::Once);
+    // Its first pose shows while it waits.
+    player.SetTimeScale(0);
+    if (model.Flip) {
+        const Vec3 scale = GetNode().LocalScale();
+        GetNode().SetLocalScale({-scale.x, scale.y, scale.z});
+    }
+    co_await engine::Wait(delay);
+    player.SetTimeScale(1);
+    if (loop)
+        co_return;
+    co_await player.Finished();
+    if (callback)
+        callback();
 }
 
 } // namespace game

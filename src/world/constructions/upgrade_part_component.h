@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/clips/clip_set.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "model/config/expansions_model.h"
@@ -66,6 +67,13 @@ public:
     /// A tap area the size of the sprite, known to the building.
     void AddCollider();
 
+    /// A part that arises by a clip of its own: it shows the clip set's figure in place of a sprite.
+    void UpdateView(std::shared_ptr<const engine::ClipSet> clips);
+    bool IsSkeletal() const;
+    /// Shows the part and plays its arise clip after `delay`, held at its first pose meanwhile; `callback` follows
+    /// when the clip ends, and never for a clip that loops. Nothing, and no callback, for a part without a clip.
+    void PlayAnimation(float delay, std::function<void()> callback);
+
     /// The gleam that sweeps across it as it arrives; none for a part that does not gleam.
     void SetFlare(FlareAnimation& flare);
     FlareAnimation* Flare() const { return _flare.Get(); }
@@ -77,6 +85,7 @@ private:
     void OnDestroyed() override;
     void Request();
     void Receive(const SpritePtr& sprite);
+    Routine PlaySkeletalAnimation(float delay, std::function<void()> callback);
 
     std::string _spriteName;
     std::vector<Ref<SpriteRenderer>> _spriteRenderers;

@@ -111,6 +111,8 @@ void VisualUpgradeController::BuildPart(UpgradeVisualComponent& visual,
                                         const std::shared_ptr<UpgradeComponentModel>& component, bool isUpgrade,
                                         const AnimationGroups& groups)
 {
+    if (isUpgrade && IsSkeletal(*component))
+        return BuildSkeletalPart(visual, component, groups);
     UpgradePartComponent* part = SetupStaticPart(visual, component);
     if (!part)
         return;
@@ -126,6 +128,40 @@ void VisualUpgradeController::BuildPart(UpgradeVisualComponent& visual,
                                 [](const auto& animation) { return animation->AnimationId == "Flare"; }))
             part->SetFlare(_keyObjectUtil.CreateFlare(*part));
     }
+}
+
+bool VisualUpgradeController::IsSkeletal(const UpgradeComponentModel& component)
+{
+    const auto& arise = component.AnimationUpgradeModels;
+    return !arise.empty() && arise.front() && arise.front()->AnimationId == SkeletalPreset;
+}
+
+void VisualUpgradeController::BuildSkeletalPart(UpgradeVisualComponent& visual,
+                                                const std::shared_ptr<UpgradeComponentModel>& component,
+                                                const AnimationGroups& groups)
+{
+    const AnimationUpgradeModel& arise = *component->AnimationUpgradeModels.front();
+    AnimationObjectComponent& animationObject = _keyObjectUtil.CreateAnimationObject(visual.GetNode());
+    UpgradePartComponent& part = _keyObjectUtil.CreateSkeletalPart(animationObject.GetNode());
+    UpgradeObject& upgradeObject = *visual.UpgradeObject();
+    part.Init(component, animationObject, upgradeObject.Construction());
+    animationObject.Init(part, &arise);
+    // Its figure stands where the still part would, at its layer's depth.
+    animationObject.GetNode().SetLocalPosition(animationObject.GetNode().LocalPosition() +
+                                               KeyObjectUtil::GetNeededPosition(*component));
+    AnimationGroupComponent& group = GroupOf(groups, 0);
+    animationObject.GetNode().SetParent(group.GetNode(), engine::Keep::World);
+    group.AddAnimationObject(animationObject);
+    part.GetNode().SetActive(false);
+    try {
+        part.UpdateView(engine::ClipSet::Load(arise.AnimationName));
+    } catch (const std::exception& error) {
+        Log::Error("the part {} has no clip set {}: {}", component->ID, arise.AnimationName, error.what());
+    }
+    part.GetNode().SetName(arise.AnimationName);
+    if (Building* building = upgradeObject.Construction())
+        building->SetCurrentUpgradeObject(&upgradeObject);
+    visual.AddUpgradePart(part);
 }
 
 UpgradePartComponent* VisualUpgradeController::SetupStaticPart(UpgradeVisualComponent& visual,

@@ -52,6 +52,11 @@ public:
 
 private:
     void BuildParts(UpgradeVisualComponent& visualComponent, bool isUpgrade);
+    /// The preset of a part that arises by a clip of its own.
+    static constexpr std::string_view SkeletalPreset = "Skeletal";
+    static bool IsSkeletal(const UpgradeComponentModel& component);
+    void BuildSkeletalPart(UpgradeVisualComponent& visual, const std::shared_ptr<UpgradeComponentModel>& component,
+                           const AnimationGroups& groups);
     void BuildPart(UpgradeVisualComponent& visualComponent, const std::shared_ptr<UpgradeComponentModel>& component,
                    bool isUpgrade, const AnimationGroups& groups);
     UpgradePartComponent* SetupStaticPart(UpgradeVisualComponent& visualComponent,

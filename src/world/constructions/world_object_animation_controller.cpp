@@ -1,5 +1,6 @@
 #include "world/constructions/world_object_animation_controller.h"
 
+#include "core/dispatch/coroutine_helper.h"
 #include "core/hub.h"
 #include "core/resources/resource_manager.h"
 #include "engine/assets/assets.h"
@@ -9,14 +10,17 @@
 #include "engine/scene/node.h"
 #include "engine/time/scheduler.h"
 #include "engine/tween/tweens.h"
+#include "gui/view_manager.h"
 #include "model/config/system_model.h"
 #include "model/world/animation_preset_model.h"
 #include "world/constructions/animation_group_component.h"
 #include "world/constructions/building.h"
 #include "world/constructions/dissolve_animation.h"
+#include "world/constructions/key_object_util.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
+#include "world/scene/world_controller.h"
 
 namespace game {
 namespace {
@@ -172,11 +176,20 @@ void WorldObjectAnimationController::Play(const std::vector<AnimatedPiece>& piec
     for (const AnimatedPiece& piece : pieces) {
         if (!piece.transform)
             continue;
+        PlayEffect(piece, disappear);
         const auto& models = disappear ? *piece.disappear : *piece.arise;
         for (const auto& model : models) {
             const auto preset = _presets->GetAnimationPreset(model->AnimationId);
             if (!preset) {
                 Log::Error("there is no animation preset {}", model->AnimationId);
+                continue;
+            }
+            // A part that arises by a clip of its own reports once, when the clip ends.
+            if (preset->Id == "Skeletal") {
+                if (!disappear && piece.part && piece.part->IsSkeletal()) {
+                    run->Expect();
+                    piece.part->PlayAnimation(models.front()->Delay, [run] { run->Notice(); });
+                }
                 continue;
             }
             // A part's gleam sweeps from the start of its arise, and is waited for. One that has no gleam has ended.
@@ -186,13 +199,33 @@ void WorldObjectAnimationController::Play(const std::vector<AnimatedPiece>& piec
                     run->Notice();
                 continue;
             }
-            // The parts have no skeletal animation of their own to play yet: such a model has ended.
-            if (preset->Id == "Skeletal")
+            if (preset->Id == "Flare")
                 continue;
             PlayPreset(piece, *preset, model->Delay, disappear, run);
         }
     }
     run->Notice();
+}
+
+void WorldObjectAnimationController::PlayEffect(const AnimatedPiece& piece, bool disappear)
+{
+    if (!piece.component || piece.renderers.empty() || !piece.renderers.front())
+        return;
+    const auto& effect = disappear ? piece.component->DisappearVFX : piece.component->AriseVFX;
+    // Only a world scene has a map to raise dust on.
+    const ViewManager* views = FindService<ViewManager>();
+    WorldController* world = views ? views->GetSceneController<WorldController>() : nullptr;
+    const SpriteRenderer& renderer = *piece.renderers.front();
+    if (!effect || effect->Type == AnimationVFXType::None || !world || !renderer.GetSprite())
+        return;
+    // The effect's offset is a share of the part's sprite, from its lower left corner.
+    const engine::Sprite& sprite = *renderer.GetSprite();
+    const Vec2 size = sprite.Size();
+    const Vec3 point =
+        KeyObjectUtil::CalcVFXPosition(renderer.GetNode().Position(), effect->Offset,
+                                       {sprite.pivot * size, size.x, size.y}, Vec2(renderer.GetNode().WorldScale()));
+    CoroutineHelper::Instance().StartRoutine(
+        world->MapVFXController().ShowMapEffect(point, effect->Type, effect->Delay, -1));
 }
 
 void WorldObjectAnimationController::PlayPreset(const AnimatedPiece& piece, const AnimationPreset& preset, float delay,

@@ -69,7 +69,7 @@ struct AnimatedPiece {
     const Elements<AnimationUpgradeModel>* disappear = nullptr;
     /// The part's model; none for a group.
     std::shared_ptr<UpgradeComponentModel> component;
-    /// The part itself; none for a group.
+    /// The part itself, which may play a clip or a gleam of its own; none for a group.
     Ref<UpgradePartComponent> part;
 };
 
@@ -110,6 +110,8 @@ private:
     struct Run;
 
     void Play(const std::vector<AnimatedPiece>& pieces, bool disappear, std::function<void()> callback);
+    /// The dust or leaves that a part raises as it arises or goes.
+    static void PlayEffect(const AnimatedPiece& piece, bool disappear);
     void PlayPreset(const AnimatedPiece& piece, const AnimationPreset& preset, float delay, bool disappear,
                     const std::shared_ptr<Run>& run);
     /// The tweens of one step; none for a step that moves nothing.

@@ -6,6 +6,7 @@
 #include "world/scene/disappearance_object_controller.h"
 #include "world/scene/light_controller.h"
 #include "world/scene/lock_zone_controller.h"
+#include "world/scene/map_vfx_controller.h"
 #include "world/scene/sort_objects_controller.h"
 #include "world/scene/tile_controller.h"
 #include "world/scene/world_controller.h"
@@ -43,6 +44,7 @@ void DontDestroyWorldController::Load()
     world.LightController().Keep(_kept.lights);
     world.DisappearanceObjectController().Keep(_kept.disappearance);
     world.TileController().Keep(_kept.tiles);
+    world.MapVFXController().Keep(*this);
 }
 
 void DontDestroyWorldController::Hide()
@@ -60,6 +62,9 @@ void DontDestroyWorldController::Clear()
     _kept.tiles.Tiles.clear();
     _kept.tiles.Borders.clear();
     _kept.dictionary.clear();
+    if (Node* effects = _kept.mapEffects.parent.Get())
+        effects->Destroy();
+    _kept.mapEffects = {};
     _worldController = nullptr;
 }
 

@@ -10,6 +10,7 @@
 
 namespace game {
 
+enum class AnimationVFXType;
 class BaseLightComponent;
 class BaseUnderRoofLightComponent;
 class Building;
@@ -61,12 +62,19 @@ struct KeptWorld {
         std::vector<Ref<RoofUpgradeObject>> DisappearanceObjects;
     };
 
+    /// The idle effects of the map, by kind, under their node.
+    struct MapEffects {
+        Ref<Node> parent;
+        std::unordered_map<AnimationVFXType, std::vector<Ref<Node>>> pools;
+    };
+
     Zones zones;
     std::vector<Ref<Building>> buildings;
     SortObjects sortObjects;
     Lights lights;
     Disappearance disappearance;
     Tiles tiles;
+    MapEffects mapEffects;
     /// The visibility optimiser's places of the building parts.
     std::unordered_map<const UpgradePartComponent*, Vec3> dictionary;
 };

@@ -1,6 +1,8 @@
 #include "world/scene/map_controller.h"
 
+#include "core/dispatch/event_aggregator.h"
 #include "core/game_controller.h"
+#include "engine/clips/clip_player.h"
 #include "engine/scene/node.h"
 #include "meta/story/scenario_controller.h"
 #include "model/config/system_model.h"
@@ -11,10 +13,13 @@
 #include "model/world/key_object_model.h"
 #include "services/clock/server_controller.h"
 #include "world/constructions/building.h"
+#include "world/constructions/building_events.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/upgrade_object.h"
+#include "world/constructions/upgrade_visual_component.h"
 #include "world/constructions/world_object_animation_controller.h"
+#include "world/scene/assets_controller.h"
 #include "world/scene/default_map_behaviour.h"
 #include "world/scene/input_world_model.h"
 #include "world/scene/world_controller.h"
@@ -66,6 +71,8 @@ void MapController::Init(game::WorldController* controller, InputWorldModel& inp
         if (_currentBehaviour)
             _currentBehaviour->MouseUp();
     });
+
+    EventAggregator::AddListener<BuildingUpgradeEvent>(this, &MapController::BuildingUpgradeReact);
 
     _behaviours.push_back(std::make_unique<DefaultMapBehaviour>(inputController, *this));
     SwitchBehaviour<DefaultMapBehaviour>();
@@ -244,8 +251,81 @@ void MapController::BuildingUpgrade(Building& constructionElement, BuildingTypeU
                                            visualId);
 }
 
+void MapController::BuildingUpgrade(const std::string& buildingId, const std::string& upgradeId,
+                                    BuildingTypeUpgrade typeUpgrade, int visualId)
+{
+    Building* construction = GetConstructionById(buildingId);
+    if (!construction) {
+        Log::Error("No ko {}", buildingId);
+        return;
+    }
+    auto upgrade = construction->GetKeyObjectUpgradeByName(upgradeId);
+    if (!upgrade) {
+        Log::Error("No upgrade {} for ko {}", upgradeId, buildingId);
+        return;
+    }
+    if (typeUpgrade == BuildingTypeUpgrade::State)
+        for (const auto& visual : upgrade->UpgradeVisualModels)
+            for (const auto& component : visual->UpgradeComponentModels)
+                if (!component->UseModel)
+                    AssetsController::Instance().Load(component->SpriteName, nullptr);
+    _mapUpgradeController->BuildingUpgrade(*construction, typeUpgrade, std::move(upgrade), visualId);
+}
+
+void MapController::BuildingUpgradeReact(const BuildingUpgradeEvent& event)
+{
+    Building* construction = GetConstructionById(event.BuildingId);
+    if (!construction)
+        return;
+    const auto upgrade = construction->GetKeyObjectUpgradeByName(event.UpgradeId);
+    const UpgradeObject* shown = construction->CurrentUpgradeObject();
+    // A building that shows no stage has nothing to take away first.
+    if (!shown || upgrade == shown->CurrentUpgradeModel())
+        return BuildingUpgrade(event.BuildingId, event.UpgradeId, event.TypeUpgrade, event.VisualId);
+    _mapUpgradeController->DisappearingAnimate(*construction, [this, event] {
+        BuildingUpgrade(event.BuildingId, event.UpgradeId, event.TypeUpgrade, event.VisualId);
+    });
+}
+
+void MapController::BuildingAnimation(const BuildingAnimationData& data)
+{
+    const auto buildings = Buildings();
+    const auto found = std::ranges::find(buildings, data.BuildingId, &Building::Name);
+    if (found == buildings.end()) {
+        Log::Warning("No construction: {}", data.BuildingId);
+        return;
+    }
+    Building& building = **found;
+    UpgradeObject* upgrade = building.CurrentUpgradeObject();
+    if (data.AnimationId == "Arise") {
+        if (upgrade)
+            upgrade->Hide();
+        _worldObjectAnimationController->DisappearingAnimate(building, nullptr);
+        return;
+    }
+    const UpgradeVisualComponent* visual = upgrade ? upgrade->CurrentUpgradeVisual() : nullptr;
+    if (!visual) {
+        Log::Warning("No visualModel component: {}", building.Name());
+        return;
+    }
+    // The clips of the look carry its animations; a figure goes back to the clip it was playing.
+    bool played = false;
+    for (engine::ClipPlayer* clips : visual->GetNode().GetAllInChildren<engine::ClipPlayer>()) {
+        if (!clips->HasClip(data.AnimationId))
+            continue;
+        const std::string before(clips->CurrentClip());
+        clips->Play(data.AnimationId);
+        if (!before.empty() && before != data.AnimationId)
+            clips->Queue(before, engine::Repeat::Loop);
+        played = true;
+    }
+    if (!played)
+        Log::Warning("{} has no animation {}", building.Name(), data.AnimationId);
+}
+
 void MapController::Dispose()
 {
+    EventAggregator::RemoveListener<BuildingUpgradeEvent>(this);
     if (_inputWorldModel) {
         _inputWorldModel->IsActiveHoldClick.OnChange.Disconnect(this);
         _inputWorldModel->SingleTap.OnChange.Disconnect(this);

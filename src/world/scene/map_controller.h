@@ -23,6 +23,8 @@ class WorldController;
 class WorldObjectAnimationController;
 struct KeyObjectModel;
 struct KeyObjectUpgradeModel;
+struct BuildingAnimationData;
+struct BuildingUpgradeEvent;
 struct UpgradeVisualModel;
 struct WorldObjectAnimationConfig;
 enum class BuildingTypeUpgrade;
@@ -82,6 +84,15 @@ public:
     /// Changes a building's stage as the kind says (`MapUpgradeController::BuildingUpgrade`).
     void BuildingUpgrade(Building& constructionElement, BuildingTypeUpgrade buildingTypeUpgrade,
                          std::shared_ptr<KeyObjectUpgradeModel> keyObjectUpgradeModel, int visualId);
+    /// The same by ids; an empty `upgradeId` names the next stage. A stage that is only recorded has its sprites
+    /// fetched now, so that they are at hand when it is shown. Unknown ids are logged and nothing changes.
+    void BuildingUpgrade(const std::string& buildingId, const std::string& upgradeId, BuildingTypeUpgrade typeUpgrade,
+                         int visualId);
+    /// Changes the stage at once when the event names the one shown; otherwise the shown stage disappears first. A
+    /// building that shows no stage changes at once.
+    void BuildingUpgradeReact(const BuildingUpgradeEvent& event);
+    /// Plays a short animation of a building; see `BuildingAnimationData`.
+    void BuildingAnimation(const BuildingAnimationData& data);
 
     game::MapUpgradeController& MapUpgradeController() const { return *_mapUpgradeController; }
     WorldObjectAnimationController& AnimationController() const { return *_worldObjectAnimationController; }

@@ -59,6 +59,8 @@ void WorldController::Describe(Fields<WorldController>& fields)
     fields.Add("brushes", &WorldController::_brushes);
     fields.Add("worldObjectAnimationConfig", &WorldController::_worldObjectAnimationConfig);
     fields.Add("globalEffectConfig", &WorldController::_globalEffectConfig);
+    fields.Add("weatherConfig", &WorldController::_weatherConfig);
+    fields.Add("vfxDictionary", &WorldController::_vfxDictionary);
 }
 
 WorldController::WorldController() = default;
@@ -86,6 +88,7 @@ Task<> WorldController::Show()
     _lockZoneController = std::make_unique<game::LockZoneController>(*this);
     _pathController = std::make_unique<game::PathController>(Config().WorldModel->Path);
     _soundBuildController = std::make_unique<game::SoundBuildController>(*this);
+    _mapVFXController = std::make_unique<game::MapVFXController>(_vfxDictionary);
 
     _buildWorldController = std::make_unique<game::BuildWorldController>(*this, _config, GetNode(), mainCamera);
     Holder() = _buildWorldController->DontDestroyWorldController();
@@ -137,8 +140,8 @@ void WorldController::Init()
     _worldInputController->EnableUserInput(true);
     _mapController->Init(this, _worldInputController->InputWorldModel());
     const CameraManager& cameras = Hub().CameraManager();
-    _globalEffectSystem = std::make_unique<game::GlobalEffectSystem>(
-        _globalEffectConfig, *_lightController, cameras.MainCamera(), cameras.LightCamera(),
+    _weatherController = std::make_unique<game::WeatherController>(
+        _weatherConfig, _globalEffectConfig, *_lightController, cameras.MainCamera(), cameras.LightCamera(),
         _buildWorldController->Container("Global Effects"));
     _start = true;
 }
@@ -150,7 +153,8 @@ void WorldController::Update()
     _worldInputController->LocalUpdate();
     if (_mapController)
         _mapController->MapUpgradeController().LocalUpdate();
-    _globalEffectSystem->LocalUpdate();
+    if (_weatherController)
+        _weatherController->LocalUpdate();
 }
 
 void WorldController::LateUpdate()
@@ -161,7 +165,8 @@ void WorldController::LateUpdate()
     // Twice: the second pass settles what the first one's pull-back changed.
     _worldCameraController->ClampCameraMovement();
     _worldCameraController->ClampCameraMovement();
-    _globalEffectSystem->LocalLateUpdate();
+    if (_weatherController)
+        _weatherController->LocalLateUpdate();
 }
 
 void WorldController::Clean()
@@ -172,7 +177,7 @@ void WorldController::Clean()
         _mapController->Dispose();
     if (_worldCameraController)
         _worldCameraController->Dispose();
-    _globalEffectSystem.reset();
+    _weatherController.reset();
 }
 
 Task<> WorldController::Hide()

@@ -7,7 +7,9 @@
 #include "world/scene/global_effect_system.h"
 #include "world/scene/map_config.h"
 #include "world/scene/map_controller.h"
+#include "world/scene/map_vfx_controller.h"
 #include "world/scene/tile_brushes.h"
+#include "world/scene/weather_controller.h"
 #include "world/scene/world_camera_controller.h"
 #include "world/scene/world_input_controller.h"
 
@@ -75,6 +77,7 @@ public:
     game::OptimizationController& OptimizationController() const { return *_optimizationController; }
     game::PathController& PathController() const { return *_pathController; }
     game::SoundBuildController& SoundBuildController() const { return *_soundBuildController; }
+    game::MapVFXController& MapVFXController() const { return *_mapVFXController; }
 
     // These three exist from the end of the build until the scene is hidden.
     game::MapController& MapController() { return Require(_mapController); }
@@ -82,8 +85,12 @@ public:
     game::WorldInputController& WorldInputController() { return Require(_worldInputController); }
     game::MapController* FindMapController() const { return _mapController.get(); }
     game::CharactersController& CharactersController() { return _charactersController; }
-    /// The time of day on screen; null while the scene has not started.
-    game::GlobalEffectSystem* GlobalEffectSystem() const { return _globalEffectSystem.get(); }
+    /// The weather and the time of day on screen; null while the scene has not started.
+    game::WeatherController* WeatherController() const { return _weatherController.get(); }
+    game::GlobalEffectSystem* GlobalEffectSystem() const
+    {
+        return _weatherController ? &_weatherController->GlobalEffectSystem() : nullptr;
+    }
 
 private:
     template <class T>
@@ -107,6 +114,8 @@ private:
     game::MapConfig _config;
     WorldObjectAnimationConfig _worldObjectAnimationConfig;
     GlobalEffectConfig _globalEffectConfig;
+    WeatherConfig _weatherConfig;
+    MapVFXController::VFXDictionary _vfxDictionary;
     std::vector<std::shared_ptr<WorldEditorBrushConfig>> _brushes;
     Ref<game::WorldObjectController> _worldObject;
 
@@ -121,6 +130,7 @@ private:
     std::unique_ptr<game::KeyObjectController> _keyObjectController;
     std::unique_ptr<game::PathController> _pathController;
     std::unique_ptr<game::SoundBuildController> _soundBuildController;
+    std::unique_ptr<game::MapVFXController> _mapVFXController;
     std::unique_ptr<game::BuildWorldController> _buildWorldController;
     std::unique_ptr<game::WorldCameraController> _worldCameraController;
 
@@ -128,7 +138,7 @@ private:
     std::unique_ptr<game::WorldInputController> _worldInputController;
     std::unique_ptr<game::MapController> _mapController;
     game::CharactersController _charactersController;
-    std::unique_ptr<game::GlobalEffectSystem> _globalEffectSystem;
+    std::unique_ptr<game::WeatherController> _weatherController;
 
     bool _start = false;
     bool _isHide = true;

@@ -183,6 +183,7 @@ protected:
         "UnderUpgradePartComponent": "WorldUnderUpgradePartComponent",
         "AboveUpgradePartComponent": "WorldAboveUpgradePartComponent",
         "UnderWaterUpgradePartComponent": "WorldUnderWaterUpgradePartComponent",
+        "SkeletalUpgradeComponent": "WorldSkeletalUpgradeComponent",
         "UpgradeEffectComponent": "WorldUpgradeEffectComponent",
         "FlareUpgradeComponent": "WorldFlareUpgradeComponent"}}})")
                                                     .Require<WorldObjectController>();

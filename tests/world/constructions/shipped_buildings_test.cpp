@@ -83,11 +83,16 @@ TEST(ShippedBuildings, EveryStageAndLookOfEveryBuildingStandsWithAllItsParts)
                           stages[stage]->UpgradeVisualModels[look]->UpgradeComponentModels.size());
                 for (const UpgradePartComponent* part : shown.UpgradePartComponents())
                     EXPECT_TRUE(part->IsLoaded()) << part->SpriteName();
+                const auto& effects = stages[stage]->UpgradeVisualModels[look]->UpgradeEffectModels;
+                EXPECT_EQ(shown.UpgradeEffectComponents().size(), effects.size());
+                if (stage + 1 == std::ssize(stages))
+                    EXPECT_FALSE(effects.empty()) << "a finished building has something alive about it";
 
                 camera.GetNode().SetPosition(
                     {Vec2(building->Position()) + BuildingFocus, camera.GetNode().Position().z});
                 camera.SetSize(BuildingCameraSize);
-                game.Step(2);
+                // Smoke and steam have risen, and flags flutter.
+                game.Advance(effects.empty() ? 0.05 : 1.5);
                 game.Screenshot(fmt::format("Building.{}.s{}.v{}", building->Name(), stage, look));
             }
         }

@@ -307,7 +307,8 @@ TEST_F(UpgradeQueue, ADisappearanceCallsBackOnceForAllItsParts)
         {"Id": "Skeletal", "steps": []})");
     auto stage = Stage(*kiosk, 1);
     for (const auto& part : stage->UpgradeVisualModels[0]->UpgradeComponentModels)
-        part->DisappearingAnimationUpgradeModels = part->AnimationUpgradeModels;
+        for (const auto& arise : part->AnimationUpgradeModels)
+            part->DisappearingAnimationUpgradeModels.push_back(std::make_shared<AnimationUpgradeModel>(*arise));
     stage->UpgradeVisualModels[0]->UpgradeComponentModels[0]->DisappearingAnimationUpgradeModels[0]->AnimationId =
         "Skeletal";
     Upgrades().VisualUpgrade(*kiosk, stage, 0, false, nullptr);

@@ -69,7 +69,8 @@ TEST(WorldBuild, MakesTheKeptLayersInOrderAtTheirDepthsAndFilesObjectsByTile)
                                                             {"Disappearance Objects", -9000},
                                                             {"Path", 0},
                                                             {"Sounds", -10000},
-                                                            {"Prefabs", 0}};
+                                                            {"Prefabs", 0},
+                                                            {"VFX", 0}};
     ASSERT_EQ(holder.ChildCount(), int(layers.size()));
     for (std::size_t i = 0; i < layers.size(); ++i) {
         EXPECT_EQ(holder.Child(int(i)).Name(), layers[i].first);

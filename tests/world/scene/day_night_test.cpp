@@ -10,6 +10,7 @@
 #include "model/world/world_model.h"
 #include "support/game/game_driver.h"
 #include "world/constructions/light_component.h"
+#include "world/scene/build_world_controller.h"
 #include "world/scene/global_effect_changed.h"
 #include "world/scene/light_controller.h"
 #include "world/scene/world_controller.h"
@@ -246,6 +247,29 @@ TEST(DayNightScreens, TheSameViewAtDayDuskAndNight)
         world.GlobalEffectSystem()->ChangeDayTime(type);
         game.Advance(8);
         game.Screenshot(name);
+    }
+}
+
+TEST(DayNight, AnEffectWithoutStepsTintsTheWorldAndRunsNothing)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    // Night and dusk have a tint here but no steps: a list that is empty, or none at all.
+    GlobalEffectConfig config;
+    config.DayTimeConditions = {{GlobalEffectType::Night, {}}};
+    config.DayTimeMaskConditions = {{GlobalEffectType::Night, Color{0.3f, 0.3f, 0.6f, 1}, 1}};
+    World().WeatherController()->Dispose();
+    const CameraManager& cameras = Hub().CameraManager();
+    GlobalEffectSystem effects(config, World().LightController(), cameras.MainCamera(), cameras.LightCamera(),
+                               World().BuildWorldController().Container("Global Effects"));
+    for (const GlobalEffectType type : {GlobalEffectType::Night, GlobalEffectType::Duskfall}) {
+        effects.DayTimeVisual(type, 1);
+        for (int frame = 0; frame < 5; ++frame) {
+            effects.LocalUpdate();
+            game.Step();
+        }
+        EXPECT_EQ(effects.StepIndex(), 0);
+        EXPECT_EQ(effects.EffectShown(), type);
     }
 }
 
