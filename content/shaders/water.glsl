@@ -1,12 +1,11 @@
 // The open sea under the island. The repeating sea picture is read where the world lies (the water quad's texture
-// coordinates follow the camera), drifting slowly one way while a larger, fainter copy of it drifts across the other,
-// and the whole sways a little, so that the sea never stands still. Opaque: it is the backdrop of the world.
+// coordinates follow the camera), drifting slowly, with a faint swell of light running across it, so that the sea never
+// stands still. One read of the picture a pixel: it covers the screen. Opaque: it is the backdrop of the world.
 #pragma blend opaque
 
 vec4 Shade()
 {
-    vec2 sway = vec2(sin(uv.y * 6.2832 + _Time * 0.8), cos(uv.x * 6.2832 + _Time * 0.6)) * 0.012;
-    vec4 sea = Sample(uv + sway + vec2(_Time * 0.012, _Time * 0.005));
-    vec4 swell = Sample(uv * 0.61 - sway + vec2(-_Time * 0.006, _Time * 0.009) + vec2(0.37, 0.21));
-    return vec4(mix(sea.rgb, swell.rgb, 0.38), 1.0) * tint;
+    vec4 sea = Sample(uv + vec2(_Time * 0.012, _Time * 0.005));
+    float swell = 1.0 + 0.05 * sin(dot(uv, vec2(25.1, 12.6)) + _Time * 1.3);
+    return vec4(sea.rgb * swell, 1.0) * tint;
 }

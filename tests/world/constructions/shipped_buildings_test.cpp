@@ -106,7 +106,6 @@ TEST(ShippedBuildings, EveryStageOfEveryBuildingRisesAndComesToRest)
     support::GameDriver game;
     game.StartToHome();
     auto& world = *Views().GetSceneController<WorldController>();
-    Camera& camera = Hub().CameraManager().MainCamera();
     for (const std::string& zone : [&] {
              std::vector<std::string> ids;
              for (const Ref<LockZoneComponent>& zone : world.LockZoneController().Zones())
@@ -116,9 +115,10 @@ TEST(ShippedBuildings, EveryStageOfEveryBuildingRisesAndComesToRest)
         world.LockZoneController().UnlockZoneById(zone, false);
     auto& upgrades = world.MapController().MapUpgradeController();
 
+    // As close as the player may come.
+    world.WorldCameraController().ZoomCamera(0);
     for (Building* building : world.KeyObjectController().Buildings()) {
-        camera.GetNode().SetPosition({Vec2(building->Position()) + BuildingFocus, camera.GetNode().Position().z});
-        camera.SetSize(BuildingCameraSize);
+        world.WorldCameraController().CenterCamera(Vec2(building->Position()) + BuildingFocus);
         const auto& stages = building->KeyObjectModel().KeyObjectUpgradeModels;
         for (int stage = 0; stage < std::ssize(stages); ++stage) {
             SCOPED_TRACE(fmt::format("{} stage {}", building->Name(), stage));
