@@ -146,6 +146,8 @@ Node& Node::Clone(Node& parent) const
 Component& Node::Attach(std::shared_ptr<Component> component)
 {
     Component& attached = *_components.emplace_back(std::move(component));
+    if (Drawable* drawable = attached.AsDrawable())
+        _drawables.push_back(drawable);
     attached._node = this;
     attached.Refresh();
     return attached;
@@ -253,6 +255,8 @@ void Node::RemoveNow(Component& component)
 {
     component.TearDown();
     component.Detach();
+    if (Drawable* drawable = component.AsDrawable())
+        std::erase(_drawables, drawable);
     std::erase_if(_components, [&](const auto& owned) { return owned.get() == &component; });
 }
 

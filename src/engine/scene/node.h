@@ -73,6 +73,9 @@ public:
 
     Component& Attach(std::shared_ptr<Component> component);
     const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
+    /// Those of the components that take part in drawing, in the same order: the walk of every camera in every frame
+    /// reads these alone.
+    const std::vector<Drawable*>& Drawables() const { return _drawables; }
 
     /// The first component that is a `T`, which may be an interface; null when there is none.
     template <class T>
@@ -141,6 +144,7 @@ private:
     Node* _parent = nullptr;
     std::vector<std::shared_ptr<Node>> _children;
     std::vector<std::shared_ptr<Component>> _components;
+    std::vector<Drawable*> _drawables;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;

@@ -369,6 +369,25 @@ TEST_F(RenderTest, ASubtreeWhoseBoundsLieOutOfViewIsNotVisited)
     EXPECT_EQ(hiddenVisits.visits, 1);
 }
 
+TEST_F(RenderTest, ARendererAddedOrRemovedLaterIsDrawnOrLeftOutFromTheNextPicture)
+{
+    SpriteRenderer& red = AddColumns(root, 0, 2, Red);
+    Node& node = red.GetNode();
+    EXPECT_THAT(Picture(), ElementsAre("RR......", "RR......", "RR......", "RR......"));
+
+    auto& green = node.Add<SpriteRenderer>();
+    green.SetSprite(white);
+    green.SetDrawMode(SpriteDrawMode::Sliced);
+    green.SetSize({2, 2});
+    green.SetColor(Green);
+    green.SetSortingOrder(1);
+    EXPECT_THAT(Picture(), ElementsAre("RR......", "GG......", "GG......", "RR......"));
+
+    red.Remove();
+    driver.Step();
+    EXPECT_THAT(Picture(), ElementsAre("........", "GG......", "GG......", "........"));
+}
+
 TEST_F(RenderTest, PlainSpritesOfSeveralTexturesShareACallUpToItsPages)
 {
     // Eight sprites of five textures in a row, each a pixel of its own colour, the last texture again at the end.

@@ -120,8 +120,8 @@ void RenderQueue::Visit(const Node& node, Scope scope)
 {
     _drawing.renderers.clear();
     _drawing = {.renderers = std::move(_drawing.renderers), .opacity = scope.opacity, .look = scope.look};
-    for (const auto& component : node.Components())
-        if (Drawable* drawable = component->AsDrawable(); drawable && drawable->IsLive())
+    for (Drawable* drawable : node.Drawables())
+        if (drawable->IsLive())
             drawable->Contribute(_drawing);
     if (_drawing.subtreeBounds &&
         (!_drawing.subtreeBounds->Overlaps(scope.visible) || !(_cullingMask >> (node.Layer() & 31) & 1)))
@@ -140,13 +140,35 @@ void RenderQueue::Visit(const Node& node, Scope scope)
     if (_drawing.clipsChildren)
         OpenMask(node, scope);
     if (!_drawing.drawsChildren)
-        for (const auto& child : node.Children())
-            if (child->IsActiveSelf())
-                Visit(*child, scope);
+        VisitChildren(node, scope);
     if (group && wasInGroup && !group->sortAtRoot)
         CloseGroup(*group, firstOpen, _open, firstOpen);
     else if (group)
         CloseGroup(*group, firstOpen, _topLevel, topLevelPlace);
+}
+
+/// Siblings lie scattered over memory, and each is a chain of pointers: the node, its list of drawables, the first of
+/// them. Each link is asked for a few siblings ahead, once the one before it has had time to arrive, so that a square
+/// of the world full of decorations is not walked at the pace of its cache misses.
+void RenderQueue::VisitChildren(const Node& node, const Scope& scope)
+{
+    constexpr std::size_t NodeAhead = 6;
+    constexpr std::size_t ListAhead = 4;
+    constexpr std::size_t DrawableAhead = 2;
+    const auto& children = node.Children();
+    const std::size_t count = children.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + NodeAhead < count)
+            Prefetch(children[i + NodeAhead].get());
+        if (i + ListAhead < count)
+            if (const auto& drawables = children[i + ListAhead]->Drawables(); !drawables.empty())
+                __builtin_prefetch(drawables.data());
+        if (i + DrawableAhead < count)
+            if (const auto& drawables = children[i + DrawableAhead]->Drawables(); !drawables.empty())
+                Prefetch(drawables.front());
+        if (const Node& child = *children[i]; child.IsActiveSelf())
+            Visit(child, scope);
+    }
 }
 
 void RenderQueue::AddRenderers(const Node& node, const Scope& scope)

@@ -49,6 +49,7 @@ private:
 
     void Sort(std::span<Entry> entries);
     void Visit(const Node& node, Scope scope);
+    void VisitChildren(const Node& node, const Scope& scope);
     void AddRenderers(const Node& node, const Scope& scope);
     void OpenMask(const Node& node, Scope& scope);
     void CloseGroup(const SortingGroup& group, std::size_t firstOpen, std::vector<Entry>& into, std::size_t place);
