@@ -60,6 +60,9 @@ constexpr std::string_view GroundSortingLayer = "Background";
 /// The density of the pictures of the ground's chunks, which the widest views draw instead of the tiles: at the art's
 /// half, they are sharp wherever the camera shows less than that.
 constexpr float GroundPicturePixelsPerUnit = 1;
+/// A wide view shows the pictured ground as a few large pictures, which share a draw call; a close one draws the
+/// meshes of the chunks it touches, a quarter of the island or less.
+constexpr float GroundPictureChunkSize = 1024;
 
 /// Destroys what was added under `layer` since it had `childCount` children.
 void RemoveAddedSince(Node& layer, int childCount)
@@ -105,8 +108,10 @@ void BuildWorldController::CreateContainers()
             if (layer.batched) {
                 auto& batch = node.Add<engine::SpriteBatch>();
                 batch.SetSortingLayer(GroundSortingLayer);
-                if (layer.pictured)
+                if (layer.pictured) {
                     batch.SetCachePixelsPerUnit(GroundPicturePixelsPerUnit);
+                    batch.SetChunkSize(GroundPictureChunkSize);
+                }
             }
             _containers.emplace(layer.name, node);
         }

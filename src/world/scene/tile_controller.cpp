@@ -1,6 +1,7 @@
 #include "world/scene/tile_controller.h"
 
 #include "core/resources/resource_manager.h"
+#include "engine/render/batch/sprite_batch.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
@@ -206,6 +207,9 @@ void TileController::UpdateTile(Vec2 indexSource, bool even)
 void TileController::TileLoaded(TileObject& tile, Vec3 targetPosition, Vec2 index, const WorldEditorBrush* brush)
 {
     tile.GetNode().SetLocalPosition(targetPosition);
+    // The ground's batch files a tile by where it lies: one left where it was made would be drawn with every frame.
+    if (engine::BatchedSprite* sprite = tile.SpriteRenderer())
+        sprite->Moved();
     if (auto& slot = _kept->Tiles[index]; slot && slot.Get() != &tile) {
         // A tile laid again over an old one takes its place, and the old one goes with its entry.
         _kept->BrushesHash.erase(slot.Get());

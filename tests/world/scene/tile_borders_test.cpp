@@ -1,4 +1,5 @@
 #include "engine/render/batch/sprite_batch.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/node.h"
 #include "world/constructions/tile_object.h"
 #include "world/constructions/upgrade_object.h"
@@ -106,6 +107,40 @@ TEST(TileBorders, OnlyRoadCellsHaveBorderObjects)
     EXPECT_FALSE(borders.contains({0, 0}));
     ASSERT_TRUE(borders.contains({0, 1}));
     EXPECT_EQ(borders.at({0, 1}).size(), 4u);
+}
+
+TEST(TileBorders, EachTileIsFiledInTheChunkOfTheGroundWhereItLies)
+{
+    // Two tiles far apart: were they filed where they were made, one chunk would hold both and be drawn whenever
+    // either corner of the island is in view.
+    const Vec2 near{0, 0};
+    const Vec2 far{40, 80};
+    support::GameOptions options;
+    options.prepare = [=] {
+        const FixtureArt art;
+        UseWorld(art, [&](WorldModel& world) { world.Tiles = {Tile(near, art.grass), Tile(far, art.grass)}; });
+    };
+    WorldDriver game(std::move(options));
+    game.StartToHome();
+    engine::RenderSystem::Current().PrepareFrame();
+
+    const TileController& tiles = game.World().TileController();
+    const auto centreOf = [&](Vec2 index) {
+        return tiles.FindTileObjectByPosition(index)->SpriteRenderer()->WorldBounds().Center();
+    };
+    int holdingNear = 0;
+    int holdingFar = 0;
+    for (const auto& chunk : game.Layer("Tiles").Children()) {
+        const auto* renderer = chunk->Get<engine::Renderer>();
+        if (!renderer || renderer->LocalBounds() == Rect{})
+            continue;
+        const Rect bounds = renderer->WorldBounds();
+        holdingNear += bounds.Contains(centreOf(near));
+        holdingFar += bounds.Contains(centreOf(far));
+        EXPECT_FALSE(bounds.Contains(centreOf(near)) && bounds.Contains(centreOf(far))) << chunk->Name();
+    }
+    EXPECT_EQ(holdingNear, 1);
+    EXPECT_EQ(holdingFar, 1);
 }
 
 std::shared_ptr<UpgradeTileModel> UpgradeTile(Vec2 index, std::string sprite)

@@ -65,7 +65,7 @@ public:
 
     void Draw(Painter& painter) override
     {
-        if (_batch._drawCached && (!_pictureDirty || _batch._bakesLeft > 0)) {
+        if (_batch._drawCached && (!_pictureDirty || _batch._bakeVerticesLeft > 0)) {
             if (_pictureDirty)
                 Bake();
             painter.DrawQuad(_picture.get(), _bounds, {{0, 0}, {1, 1}}, GetColor());
@@ -91,7 +91,10 @@ private:
 
     void Bake()
     {
-        --_batch._bakesLeft;
+        std::size_t vertices = 0;
+        for (const Page& page : _pages)
+            vertices += page.mesh.vertices.size();
+        _batch._bakeVerticesLeft -= std::min(_batch._bakeVerticesLeft, vertices);
         ++_batch._bakes;
         const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(_bounds.Size() * _batch._cachePixelsPerUnit)), 1);
         if (!_picture || _picture->Size() != size)
@@ -131,7 +134,7 @@ void SpriteBatch::Contribute(NodeDrawing& drawing)
     const Camera* main = Camera::Main();
     const float shown = main ? float(main->PixelSize().y) / (2 * main->Size()) : 0;
     _drawCached = _cachePixelsPerUnit > 0 && shown > 0 && shown <= _cachePixelsPerUnit;
-    _bakesLeft = BakesPerFrame;
+    _bakeVerticesLeft = BakedVerticesPerFrame;
     _renderers.clear();
     for (auto& [key, chunk] : _chunks) {
         if (!chunk)

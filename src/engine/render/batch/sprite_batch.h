@@ -53,14 +53,15 @@ private:
     void Changed(BatchedSprite& sprite);
     Chunk& ChunkAt(Vec2 worldPoint);
 
-    /// A frame makes at most this many pictures; chunks that wait for theirs are drawn as meshes meanwhile.
-    static constexpr int BakesPerFrame = 2;
+    /// A frame makes pictures of chunks until they have taken this many vertices, since what a picture costs is its
+    /// triangles; chunks that wait for theirs are drawn as meshes meanwhile.
+    static constexpr std::size_t BakedVerticesPerFrame = 8192;
 
     float _chunkSize = 256;
     float _cachePixelsPerUnit = 0;
-    /// Whether this frame's chunks are drawn from their pictures, and how many more may be made in it.
+    /// Whether this frame's chunks are drawn from their pictures, and how many vertices more may be baked in it.
     bool _drawCached = false;
-    int _bakesLeft = 0;
+    std::size_t _bakeVerticesLeft = 0;
     int _bakes = 0;
     DrawList _bakeList;
     std::unordered_map<std::uint64_t, Ref<Chunk>> _chunks;
