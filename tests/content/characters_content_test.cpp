@@ -48,7 +48,7 @@ TEST(CharacterContent, EveryKeyTheStoryPlaysHasAClipOrAnotherName)
 {
     support::EngineDriver driver;
     auto story = std::make_unique<SystemModel>();
-    const auto folder = engine::Assets::InstalledFolder() / "../../../content/story";
+    const auto folder = engine::Assets::InstalledFolder() / "../../../content/config";
     for (const char* file : {"quests.json", "scenarios.json", "charactersAnimationEmotion.json"})
         engine::PopulateJson(*story,
                              engine::Json::Parse(engine::FileSystem::Current().Read(folder / file, 16 << 20), file),

@@ -51,8 +51,10 @@ TEST(RoofsByPointer, ZoomedInOnTheHotelAtNightItsRoofOpensOnLitRoomsAndClosesAsT
     game.Advance(8);
     Building& hotel = *World().MapController().GetConstructionById("KO_hotel");
     ASSERT_TRUE(dynamic_cast<RoofUpgradeObject*>(hotel.CurrentUpgradeObject()));
+    // The scene that showed the upgrade left the camera close; the player looks from afar first.
+    World().WorldCameraController().ZoomCamera(100);
     World().WorldCameraController().CenterCamera(Vec2(hotel.Position()) + Vec2(0, 120));
-    game.Advance(0.5);
+    game.Advance(1);
     game.Screenshot("roof_night_from_afar");
     EXPECT_EQ(RoofSeen(hotel), 1);
     EXPECT_FALSE(RoomsLit());

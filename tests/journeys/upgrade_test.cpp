@@ -100,7 +100,9 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
     EXPECT_EQ(awning()->GetNode().Require<engine::ClipPlayer>().CurrentClip(), "Arise");
 
     game.WaitUntil([&] { return calls > 0; }, 5);
-    // The scene that showed it may end before the last part has settled.
+    // The scene that showed it leaves the camera so close that the café's roof opens over its rooms: from further
+    // off, every part shows. The scene may end before the last part has settled.
+    world.WorldCameraController().ZoomCamera(100);
     game.WaitUntil([&] { return SeenParts(cafe) == 7; }, 2);
     game.Advance(0.5);
     game.Screenshot("upgrade_cafe.end");
@@ -130,6 +132,8 @@ TEST(BuildingUpgrade, ALevelStartedWhileTheCafeRisesFindsItFinishedOnReturn)
     EXPECT_EQ(calls, 1) << "hiding the world ends the upgrade";
 
     player.WinAndReturnToWorld();
+    // From far enough off that the café's roof stays shut.
+    Views().GetSceneController<WorldController>()->WorldCameraController().ZoomCamera(100);
     player.Advance(1);
 
     const Building& cafe =

@@ -119,7 +119,12 @@ bool InputWorldModel::IsOverUI() const
 
 bool InputWorldModel::IsNeedIgnore() const
 {
-    return std::any_of(_rayHitList.begin(), _rayHitList.begin() + _rayHitCount,
+    // Asked before this frame's hits are known, so it asks afresh: last frame's colliders may be gone.
+    if (!_layerMask)
+        return false;
+    std::array<engine::Hit2D, MaxHits> hits{};
+    const int count = engine::Physics2D::Current().OverlapPoint(ClickPosition(), _layerMask->AllMasks, hits);
+    return std::any_of(hits.begin(), hits.begin() + count,
                        [](const engine::Hit2D& hit) { return hit.collider && hit.collider->Tag() == IgnoreUItag; });
 }
 

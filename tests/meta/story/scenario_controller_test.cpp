@@ -239,8 +239,9 @@ TEST(ShippedScenarios, ASkipAtAnyMomentLeavesWhatPlayingThroughLeaves)
 
         game.Player().StartScenario(scenario->id);
         game.Advance(std::uniform_real_distribution<float>(0, length)(random));
-        if (Views().IsShowing(Window::CharactersDialog))
-            game.Require("CharactersDialog/HoldSkip").Require<HoldButton>().OnHoldComplete.Raise();
+        // The dialogue's own ring shows when no film bars carry one; the bars' skip goes to the dialogue too.
+        if (Node* ring = Views().IsShowing(Window::CharactersDialog) ? game.Find("CharactersDialog/HoldSkip") : nullptr)
+            ring->Require<HoldButton>().OnHoldComplete.Raise();
         else
             game.Player().SkipScenario();
         PlayThrough(game);

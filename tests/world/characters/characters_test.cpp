@@ -24,10 +24,19 @@ namespace {
 
 using Step = ScenarioStepModel;
 
-/// The shipped world with its characters, all waiting off the map for a quest or a scenario.
+/// The shipped world with its characters, all waiting off the map for a quest or a scenario: the story is over, so
+/// no quest places anyone.
 class Characters : public testing::Test {
 protected:
     Characters() { game.StartToHome(); }
+
+    static void FinishTheStory()
+    {
+        QuestData& quests = User().quests;
+        quests.activeQuests.clear();
+        for (const auto& quest : Config().QuestModel->Quests)
+            quests.completedQuests.push_back(quest->id);
+    }
 
     WorldController& World() { return *Views().GetSceneController<WorldController>(); }
     CharactersController& Controller() { return World().CharactersController(); }
@@ -51,7 +60,7 @@ protected:
     }
     float Heading(std::string_view id) { return Get(id).RotationObject().LocalEulerAngles().y; }
 
-    support::GameDriver game;
+    support::GameDriver game{{.prepare = FinishTheStory}};
 };
 
 TEST_F(Characters, EveryCharacterExistsOnceAndHiddenAndTripsToALevelMakeNoMore)

@@ -63,7 +63,10 @@ void Upgrade(support::GameDriver& game, std::string_view building, std::string s
     int calls = 0;
     World().MapController().UpgradeAction(std::string(building), stage, stage + "_Visual_0", [&] { ++calls; });
     game.WaitUntil([&] { return calls > 0; }, 6);
+    // The scene that shows an upgrade ends close up, which opens a roof; the tests look from afar first.
     game.Advance(0.2);
+    World().WorldCameraController().ZoomCamera(100);
+    game.Advance(1);
 }
 
 void TurnToNight(support::GameDriver& game)
