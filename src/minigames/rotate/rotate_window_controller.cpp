@@ -39,7 +39,7 @@ void RotateWindowController::Describe(Fields<RotateWindowController>& fields)
     fields.Required("skipButton", &RotateWindowController::_skipButton);
     fields.Required("backgroundImg", &RotateWindowController::_backgroundImg);
     fields.Required("board", &RotateWindowController::_board);
-    fields.Required("hint", &RotateWindowController::_hint);
+    fields.Required("playing", &RotateWindowController::_playing);
     fields.Add("darkBackgroundColor", &RotateWindowController::_darkBackgroundColor);
 }
 
@@ -53,7 +53,7 @@ void RotateWindowController::HandleArguments(std::string puzzleId)
 
     _stage = Stage::Playing;
     _completePanel->GetNode().SetActive(false);
-    _hint->SetActive(true);
+    _playing->SetActive(true);
     _backgroundImg->SetColor(_darkBackgroundColor);
     ReleasePuzzle();
 
@@ -117,7 +117,7 @@ void RotateWindowController::EndGame(bool withReward)
         return;
     _stage = Stage::Ending;
     _skipButton->GetNode().SetActive(false);
-    _hint->SetActive(false);
+    _playing->SetActive(false);
 
     const int amount =
         withReward && _rotateMinigame->CompletionReward ? _rotateMinigame->CompletionReward->reward.Value() : 0;

@@ -44,8 +44,8 @@ private:
     Ref<Button> _skipButton;
     Ref<Image> _backgroundImg;
     Ref<Node> _board;
-    /// How to play, which goes when the game ends.
-    Ref<Node> _hint;
+    /// The title and how to play, which go when the game ends.
+    Ref<Node> _playing;
     Color _darkBackgroundColor{0.45f, 0.45f, 0.5f, 1};
     std::optional<RotateMinigameModel> _rotateMinigame;
     Ref<RotateController> _puzzle;
