@@ -119,6 +119,8 @@ std::string PuzzleTemplate(const Recipe& recipe)
 void CutRotatePuzzles(Build& build)
 {
     const Path file = build.options.source / Recipes;
+    if (!exists(file))
+        return;
     build.problems.Attempt(file, [&] {
         const std::string text = ReadFile(file);
         CheckJson(text);
