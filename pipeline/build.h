@@ -22,6 +22,8 @@ struct Build {
     Cache cache{options.cache};
     Problems problems;
     std::map<std::string, Manifest> groups;
+    /// Drawings that a step makes, as if they stood in art/ under that file name.
+    std::vector<std::pair<Path, std::string>> drawings;
 
     static Path GroupFolder(const std::string& label) { return Path("groups") / label; }
 

@@ -4,6 +4,9 @@
 
 namespace pipeline {
 
+/// minigames/rotate.json: each picture cut into the drawings of its pieces, and the template of its puzzle.
+void CutRotatePuzzles(Build& build);
+
 /// art/GROUP/ATLAS/**.svg to atlas pages.
 void BuildArt(Build& build);
 

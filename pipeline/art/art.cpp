@@ -22,7 +22,10 @@ void LayOutPages(Build& build)
 {
     const Path root = build.options.source / "art";
     std::map<std::pair<std::string, std::string>, std::vector<Picture>> atlases;
-    for (Picture& picture : Drawings(build.options.source, build.problems).Expand(build.problems)) {
+    Drawings drawings(build.options.source, build.problems);
+    for (const auto& [file, text] : build.drawings)
+        build.problems.Attempt(file, [&] { drawings.Add(file, text); });
+    for (Picture& picture : drawings.Expand(build.problems)) {
         build.problems.Attempt(picture.source, [&] {
             const std::vector<std::string> folders = FoldersBetween(root, picture.source);
             if (folders.size() < 2)

@@ -225,6 +225,12 @@ Drawings::Drawings(const Path& content, Problems& problems)
     }
 }
 
+void Drawings::Add(const Path& file, std::string text)
+{
+    if (!_sources.emplace(file.stem(), Source{file, std::move(text)}).second)
+        throw std::runtime_error(fmt::format("a drawing \"{}\" is there already", file.stem().string()));
+}
+
 std::vector<Picture> Drawings::Expand(Problems& problems) const
 {
     std::vector<Picture> pictures;

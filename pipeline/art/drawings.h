@@ -11,6 +11,9 @@ class Drawings {
 public:
     Drawings(const Path& content, Problems& problems);
 
+    /// A drawing that no file holds, named by the file it would be.
+    void Add(const Path& file, std::string text);
+
     /// The sprites that the sources give: one for each, or one for each of its tints. Parts (`_name.svg`) give none.
     std::vector<Picture> Expand(Problems& problems) const;
 

@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "gui/view_manager.h"
 #include "gui/windows/choose_object_window_controller.h"
+#include "meta/economy/rewards/reward_controller.h"
 #include "meta/story/black_screen_controller.h"
 #include "meta/story/characters_dialog_parameters.h"
 #include "meta/story/organiser/organiser_parameter.h"
@@ -23,6 +24,15 @@ namespace game {
 namespace {
 
 using Step = ScenarioStepModel;
+
+/// The window of each kind of mini-game that the game has, by the step's number for it.
+std::optional<Window> MiniGameWindow(int gameType)
+{
+    constexpr int Rotate = 2;
+    if (gameType == Rotate)
+        return Window::RotateMiniGame;
+    return std::nullopt;
+}
 
 /// A player chooses among three looks at least; with fewer there is no choice to make.
 constexpr std::size_t FewestLooksToChoose = 3;
@@ -49,8 +59,10 @@ void ScenarioController::PlayAwaited(const ScenarioStepModel& step)
         PlayLookChoice(*upgrade);
     else if (step.As<Step::StartCartoon>())
         PlayCartoon();
+    else if (const auto* game = step.As<Step::MiniGame>())
+        PlayMiniGame(*game);
     else
-        ContinueAfterFailure(step, "the game has no mini-games yet");
+        ContinueAfterFailure(step, "the game has nothing that it waits for");
 }
 
 void ScenarioController::ContinueAfterFailure(const ScenarioStepModel& step, std::string_view why)
@@ -71,6 +83,23 @@ void ScenarioController::ContinueAfterWindow(Window window, std::vector<Window> 
     if (clearSkip)
         _skip = false;
     ContinueScenario();
+}
+
+/// The game's window hides first; a reward that it paid then has its own window, and the timeline waits for that too.
+void ScenarioController::PlayMiniGame(const ScenarioStepModel::MiniGame& step)
+{
+    const std::optional<Window> window = MiniGameWindow(step.gameType);
+    if (!window)
+        return ContinueAfterFailure(step, fmt::format("there is no mini-game of type {}", step.gameType));
+    HandOverInterface();
+    Views().Show(*window, step.id);
+    Views().WindowHidden.Connect(_awaitedListener.get(), [this, game = *window](Window hidden) {
+        if (hidden == game && Game().RewardController().RewardsInProgress(RewardType::MINIGAME_REWARD))
+            return;
+        if (hidden == Window::Reward && Views().IsShowing(game))
+            return;
+        ContinueAfterWindow(hidden, {game, Window::Reward}, false);
+    });
 }
 
 void ScenarioController::PlayDialog(const ScenarioStepModel::DialogScenarioStep& step)

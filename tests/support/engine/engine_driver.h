@@ -81,6 +81,8 @@ public:
     bool CanTap(std::string_view path);
     /// The same, but first waits for the node to appear and be within reach.
     void TapWhenReady(std::string_view path, double limitSeconds = DefaultLimitSeconds, Where where = Where::current());
+    /// Where the middle of a node of the interface is on the screen, with the checks of `Tap`.
+    engine::Vec2 MiddleOf(engine::Node& node, Where where = Where::current()) { return Reach(node, where); }
     /// Drags from the middle of a node by so many pixels, with the same checks.
     void DragBy(std::string_view path, engine::Vec2 pixels, Where where = Where::current());
     /// Taps a text field and types into it.
