@@ -119,9 +119,13 @@ TEST_F(Investigation, ACaseSolvedByPointerPaysItsRewardsOnceAndTheRewardOpensOve
     Solve(window, Slot(window, 2), {}, 2);
     game.Screenshots("investigation_midgame");
     Solve(window, Slot(window, 3), {}, 0);
+    // The solved case: the culprit and the cake come back into the picture.
+    game.Advance(5.2);
+    ASSERT_FALSE(window.Completion().GetNode().IsActiveInHierarchy());
+    game.Screenshots("investigation_final_pictures");
 
     game.WaitUntil([&] { return window.Completion().GetNode().IsActiveInHierarchy(); }, 20);
-    game.Advance(4);
+    game.Advance(7);
     game.Screenshots("investigation_completion");
     EXPECT_EQ(window.Completion().Total(), 36) << "6 + 10 + 10 + 10, and no perfect bonus after a wrong try";
     EXPECT_EQ(game.SavedState()->money.GetValue(), Coins + 36) << "the money is on disk before the completion tap";

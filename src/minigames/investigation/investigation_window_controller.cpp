@@ -235,7 +235,7 @@ void InvestigationWindowController::OnSlotClicked(SlotPresenter& slot, bool show
     slot.Expand(showWithDelay);
     ShowSlotBubbles(false, false, true);
     if (!IsBlank(slot.Phrase().Id))
-        ShowBubble(engine::Translate(slot.Phrase().Id), slot.Phrase().Side,
+        ShowBubble(slot.Phrase().Id, slot.Phrase().Side,
                    [this, index = IndexOf(slot)] { TriggerCustomEvent(fmt::format("slot_{}_clicked", index)); });
 }
 
@@ -281,7 +281,7 @@ void InvestigationWindowController::ShowSlotBubbles(bool show, bool force, bool 
 void InvestigationWindowController::OnAnswerClicked(SlotPresenter& slot, AnswerPresenter& answer)
 {
     TriggerCustomEvent(fmt::format("slot_{}_answer_{}_clicked", IndexOf(slot), slot.IndexOf(answer)));
-    ShowBubble(engine::Translate(answer.Phrase().Id), answer.Phrase().Side);
+    ShowBubble(answer.Phrase().Id, answer.Phrase().Side);
 }
 
 void InvestigationWindowController::OnAnswer(SlotPresenter& slot, AnswerPresenter& answer, bool isRight)
@@ -290,7 +290,7 @@ void InvestigationWindowController::OnAnswer(SlotPresenter& slot, AnswerPresente
     TriggerCustomEvent(fmt::format("slot_{}_complete_clicked", IndexOf(slot)));
     Statistics().SendActionsEvent("investigation", "choice", _gameId, slot.DialogId(), answer.Phrase().Id);
     answers.push_back(isRight);
-    ShowBubble(engine::Translate(answer.Phrase().Id + "_select"), answer.Phrase().Side);
+    ShowBubble(answer.Phrase().Id + "_select", answer.Phrase().Side);
     if (std::ranges::all_of(_slots, [](const auto& each) { return each->IsCompleted; }))
         _skipButton->GetNode().SetActive(false);
 }
@@ -312,18 +312,18 @@ void InvestigationWindowController::OnSlotCompleted(SlotPresenter& slot)
     });
 }
 
-void InvestigationWindowController::ShowBubble(const std::string& text, InvestigationModel::Phrase::Position side,
+void InvestigationWindowController::ShowBubble(const std::string& term, InvestigationModel::Phrase::Position side,
                                                std::function<void()> onShown)
 {
     if (!_dialogHidden) {
         _dialogHiddenCallback.push_back(
-            [this, text, side, onShown = std::move(onShown)] { ShowBubble(text, side, onShown); });
+            [this, term, side, onShown = std::move(onShown)] { ShowBubble(term, side, onShown); });
         return;
     }
-    if (text.empty())
+    if (term.empty())
         _speechBubble->Show(std::move(onShown));
     else
-        _speechBubble->Show(text, side, std::move(onShown));
+        _speechBubble->Show(term, side, std::move(onShown));
 }
 
 void InvestigationWindowController::ShowDialog(const std::string& dialogId)
@@ -426,6 +426,8 @@ void InvestigationWindowController::Update()
 
 void InvestigationWindowController::ShowFinalReward()
 {
+    // The host has said all; the solved picture stands alone behind the panel.
+    _speechBubble->GetNode().SetActive(false);
     if (!_rewarded) {
         StartRoutine(HideWithPreloader());
         return;

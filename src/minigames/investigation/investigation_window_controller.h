@@ -61,7 +61,7 @@ private:
     void OnSlotCompleted(SlotPresenter& slot);
     void CollapseAll(bool force);
     void ShowSlotBubbles(bool show, bool force, bool withDelay);
-    void ShowBubble(const std::string& text, InvestigationModel::Phrase::Position side,
+    void ShowBubble(const std::string& term, InvestigationModel::Phrase::Position side,
                     std::function<void()> onShown = nullptr);
     void ShowDialog(const std::string& dialogId);
 

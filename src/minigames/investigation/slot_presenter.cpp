@@ -21,6 +21,8 @@ using engine::Ease;
 
 /// How the right answer flies onto the slot's marker, in seconds.
 constexpr float FlightSeconds = 0.5f;
+/// How far a hint's tail reaches into its bubble, so that the two join without a seam.
+constexpr float TailInset = 20;
 
 } // namespace
 
@@ -334,10 +336,10 @@ void SlotPresenter::SetupDescriptionBubble()
     };
     const Placement placement = [&]() -> Placement {
         switch (_slot.BubbleTailPos) {
-        case SlotBubblePos::Left: return {{0, 0.5f}, -90, {-4.7f, 0}};
-        case SlotBubblePos::Top: return {{0.5f, 1}, 180, {0, 4.7f}};
-        case SlotBubblePos::Right: return {{1, 0.5f}, 90, {4.7f, 0}};
-        case SlotBubblePos::Bottom: return {{0.5f, 0}, 0, {0, -4.7f}};
+        case SlotBubblePos::Left: return {{0, 0.5f}, -90, {TailInset, 0}};
+        case SlotBubblePos::Top: return {{0.5f, 1}, 180, {0, -TailInset}};
+        case SlotBubblePos::Right: return {{1, 0.5f}, 90, {-TailInset, 0}};
+        case SlotBubblePos::Bottom: return {{0.5f, 0}, 0, {0, TailInset}};
         }
         return {{0, 0}, 0, {0, 0}};
     }();

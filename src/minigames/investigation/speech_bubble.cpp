@@ -27,7 +27,7 @@ const std::string& SpeechBubble::Text() const
 
 void SpeechBubble::Show(std::string phrase, InvestigationModel::Phrase::Position side, std::function<void()> onComplete)
 {
-    _text->SetText(phrase);
+    _text->SetTerm(std::move(phrase));
     SetPosition(side);
     GetNode().SetActive(true);
     _isActive = true;

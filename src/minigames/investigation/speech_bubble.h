@@ -12,7 +12,7 @@ class SpeechBubble final : public Component {
 public:
     static void Describe(Fields<SpeechBubble>& fields);
 
-    /// Speaks a text from a side; `onComplete` runs once the bubble stands.
+    /// Speaks a phrase, a term, from a side; `onComplete` runs once the bubble stands.
     void Show(std::string phrase, InvestigationModel::Phrase::Position side, std::function<void()> onComplete);
     /// Shows the current text again, or runs `onComplete` at once when there is none.
     void Show(std::function<void()> onComplete);
