@@ -103,7 +103,7 @@ TEST_F(Investigation, ACaseSolvedByPointerPaysItsRewardsOnceAndTheRewardOpensOve
     game.Screenshots("investigation_wrong");
     Answer(counter, 0);
     EXPECT_TRUE(counter.CompleteAnimationInProcess);
-    game.Advance(1.5);
+    game.Advance(0.6);
     game.Screenshots("investigation_right");
     game.WaitUntil([&] { return window.RewardToast().IsShown(); });
     game.Advance(1.2);
