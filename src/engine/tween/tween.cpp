@@ -95,6 +95,11 @@ Tween Tween::Keep() const
     return With([](TweenState& state) { state.settings.keep = true; });
 }
 
+Tween Tween::TimeScale(float scale) const
+{
+    return With([scale](TweenState& state) { state.settings.timeScale = scale; });
+}
+
 Tween Tween::OnStart(std::function<void()> callback) const
 {
     return With([&](TweenState& state) { state.settings.onStart = std::move(callback); });

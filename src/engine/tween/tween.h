@@ -59,6 +59,9 @@ public:
     /// Stays alive when complete, to be restarted or played backwards.
     Tween Keep() const;
 
+    /// Runs this many times as fast as the clock from now on (2: twice as fast); the length it reports stays.
+    Tween TimeScale(float scale) const;
+
     // Each of these replaces the callback before it. None is called once the target is gone.
     Tween OnStart(std::function<void()> callback) const;
     Tween OnUpdate(std::function<void()> callback) const;

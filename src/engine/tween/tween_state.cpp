@@ -32,6 +32,7 @@ float TweenState::Progress() const
 
 void TweenState::Advance(double seconds)
 {
+    seconds *= settings.timeScale;
     if (_backwards)
         SeekBack(_time - seconds);
     else

@@ -16,6 +16,7 @@ public:
         int loops = 1;
         LoopKind loopKind = LoopKind::Restart;
         bool keep = false;
+        float timeScale = 1;
         std::function<float(float)> customEase;
         std::function<void()> onStart, onUpdate, onComplete, onRewind;
         std::string id;

@@ -2,6 +2,9 @@
 
 #include "engine/json/fields.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+
 namespace game {
 
 void InvestigationModel::Phrase::Describe(Fields<Phrase>& fields)
@@ -48,6 +51,36 @@ void InvestigationModel::Describe(Fields<InvestigationModel>& fields)
     fields.Add("AreasOfInterest", &InvestigationModel::AreasOfInterest);
     fields.Add("AfterCompletionSnapshots", &InvestigationModel::AfterCompletionSnapshots);
     fields.Add("PerfectCompletionReward", &InvestigationModel::PerfectCompletionReward);
+}
+
+MoneyRewardItem InvestigationModel::Slot::RewardFor(int attempts) const
+{
+    if (AttemptRewards.empty())
+        return MoneyRewardItem(0);
+    return AttemptRewards[std::clamp<size_t>(std::max(attempts, 0), 0, AttemptRewards.size() - 1)];
+}
+
+std::string InvestigationModel::TryTerm(int attempts)
+{
+    return fmt::format("Investigation_Try_{}", std::clamp(attempts, 0, MaxAnswers - 1));
+}
+
+std::vector<std::string> InvestigationModel::Problems() const
+{
+    std::vector<std::string> problems;
+    for (const AreaOfInterest& area : AreasOfInterest)
+        for (const Slot& slot : area.Slots) {
+            const auto answers = static_cast<int>(slot.Answers.size());
+            const std::string name = fmt::format("{}: slot {}", Id, slot.LocalizationKey);
+            if (slot.RightAnswerIndex < 0 || slot.RightAnswerIndex >= answers)
+                problems.push_back(fmt::format("{} names answer {} of {}", name, slot.RightAnswerIndex, answers));
+            if (static_cast<int>(slot.AttemptRewards.size()) < answers)
+                problems.push_back(
+                    fmt::format("{} has {} attempt rewards for {} answers", name, slot.AttemptRewards.size(), answers));
+            if (answers > MaxAnswers)
+                problems.push_back(fmt::format("{} offers {} answers, more than {}", name, answers, MaxAnswers));
+        }
+    return problems;
 }
 
 } // namespace game

@@ -39,7 +39,16 @@ struct InvestigationModel {
         SlotBubblePos BubbleTailPos = SlotBubblePos::Bottom;
         std::vector<SlotAnswer> Answers;
         std::vector<MoneyRewardItem> AttemptRewards; ///< By the number of attempts it took.
+
+        /// What the slot pays after `attempts` wrong answers: a table shorter than that pays its last entry, an
+        /// empty one pays 0.
+        MoneyRewardItem RewardFor(int attempts) const;
     };
+
+    /// Most answers a slot may offer: the reward toast names no try after the fifth.
+    static constexpr int MaxAnswers = 5;
+    /// The term of the word for a try ("First" ... "Fifth"); later tries take the last one.
+    static std::string TryTerm(int attempts);
 
     struct Snapshot {
         static void Describe(Fields<Snapshot>& fields);
@@ -62,6 +71,9 @@ struct InvestigationModel {
     std::vector<AreaOfInterest> AreasOfInterest;
     std::vector<Snapshot> AfterCompletionSnapshots;
     std::optional<MoneyRewardItem> PerfectCompletionReward;
+
+    /// What makes this investigation unplayable or unfair, one line each; empty when it is sound.
+    std::vector<std::string> Problems() const;
 };
 
 } // namespace game

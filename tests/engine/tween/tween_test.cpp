@@ -169,6 +169,17 @@ TEST_F(TweenTest, ASequenceGoesBackToTheValuesItStartedFrom)
     EXPECT_EQ(X(), 0);
 }
 
+// A sequence sped up midway runs the rest at the new pace, the tweens within it too.
+TEST_F(TweenTest, ATimeScaleSpeedsUpTheRestOfASequence)
+{
+    const Tween there = Sequence(node).Append(Slide(100, 1)).Append(Slide(300, 1)).OnComplete(Note('!'));
+    EXPECT_EQ(Trace(1, 0.5), (Places{50}));
+    there.TimeScale(2);
+    EXPECT_EQ(Trace(2, 0.25), (Places{100, 200}));
+    EXPECT_EQ(Trace(1, 0.25), (Places{300}));
+    EXPECT_EQ(notes, "!");
+}
+
 TEST_F(TweenTest, CallbacksMayKillRestartAndThrow)
 {
     const Sequence killed(node);
