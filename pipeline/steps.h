@@ -4,6 +4,9 @@
 
 namespace pipeline {
 
+/// minigames/jigsaw.json: the template of each jigsaw puzzle, its painting cut into pieces with knobs.
+void CutJigsawPuzzles(Build& build);
+
 /// art/GROUP/ATLAS/**.svg to atlas pages.
 void BuildArt(Build& build);
 
