@@ -116,6 +116,7 @@ void PuzzleWindowController::EndGame(bool withReward)
 void PuzzleWindowController::ShowCompletion(bool withReward)
 {
     _completePanel->GetNode().SetActive(true);
+    _completePanel->GetNode().Require<CanvasGroup>().SetAlpha(1);
     _completedText->SetAlpha(0);
     _continueText->SetAlpha(0);
     tween::Fade(_completedText, 1, 1);
@@ -134,7 +135,12 @@ void PuzzleWindowController::ShowCompletion(bool withReward)
             StartRoutine(HideWithPreloader());
             return;
         }
-        tween::Fade(*_puzzle->GetNode().Get<CanvasGroup>(), 0, 1).OnComplete([this] { GetReward(); });
+        // The reward window brings its own title, so the picture and this one make way for it.
+        tween::Fade(_completePanel->GetNode().Require<CanvasGroup>(), 0, 1);
+        tween::Fade(*_puzzle->GetNode().Get<CanvasGroup>(), 0, 1).OnComplete([this] {
+            _completePanel->GetNode().SetActive(false);
+            GetReward();
+        });
     });
 }
 

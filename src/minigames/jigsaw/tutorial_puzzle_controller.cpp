@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
 #include "meta/story/tutorial/overlay/tutorial_pointers.h"
 #include "meta/story/tutorial/overlay/tutorial_view_controller.h"
 #include "meta/story/tutorial/tutorial_controller.h"
@@ -17,6 +18,10 @@ namespace {
 /// Seconds in which a piece dropped in the wrong place goes back to its start.
 constexpr float ReturnSeconds = 0.5f;
 constexpr float HandScale = 0.6f;
+constexpr float VeilAlpha = 0.5f;
+constexpr float VeilSeconds = 0.3f;
+/// Wide enough to cover any screen around the puzzle.
+constexpr float VeilSide = 6000;
 
 } // namespace
 
@@ -70,6 +75,17 @@ void TutorialPuzzleController::ShowGuide()
     overlay.Clear();
     tutorial.Activate(false);
     _tutorialRunning = true;
+
+    // The two pieces to join stand out, bright, above a veil over the rest.
+    Node& veil = GetNode().AddChild("Veil");
+    veil.SetSize(Vec2(VeilSide));
+    auto& image = veil.Add<engine::Image>();
+    image.SetRaycastTarget(false);
+    image.SetColor(Color(0, 0, 0, 0));
+    engine::tween::Fade(image, VeilAlpha, VeilSeconds);
+    _veil = &image;
+    _secondTutorialPiece->GetNode().SetAsLastSibling();
+    _firstTutorialPiece->GetNode().SetAsLastSibling();
     overlay.Pointers().ShowHand({.position = _firstTutorialPiece->GetNode().Position()}, {.position = _solvedPlace},
                                 HandScale);
 }
@@ -100,6 +116,11 @@ void TutorialPuzzleController::EndTutorial()
         return;
     for (const auto& piece : Pieces())
         piece->SetDraggable(true);
+    if (_veil)
+        engine::tween::Fade(_veil, 0, VeilSeconds).OnComplete([veil = _veil] {
+            if (veil)
+                veil->GetNode().Destroy();
+        });
     TutorialController& tutorial = Game().TutorialController();
     tutorial.TutorialViewController().Pointers().HidePointers();
     tutorial.DeActivate();

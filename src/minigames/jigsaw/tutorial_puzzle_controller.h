@@ -2,9 +2,11 @@
 
 #include "minigames/jigsaw/puzzle_controller.h"
 
-namespace game {
+namespace engine {
+class Image;
+}
 
-class TutorialController;
+namespace game {
 
 /// The first jigsaw: the pieces start where the template lists them, and only the second piece moves, guided by the
 /// hand, until the player joins it to the first. Then every piece is free and the tutorial ends.
@@ -41,6 +43,7 @@ private:
     Ref<PuzzleMiniGamePieceController> _secondTutorialPiece;
     /// The first tutorial piece's place in the solved picture, in the world.
     Vec3 _solvedPlace{0};
+    Ref<engine::Image> _veil;
     bool _tutorialRunning = false;
 };
 
