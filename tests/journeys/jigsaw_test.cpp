@@ -171,6 +171,22 @@ TEST(Jigsaw, AConfirmedSkipSettlesThePictureAndPaysNothing)
     EXPECT_EQ(player.SavedCoins(), coins);
 }
 
+TEST(Jigsaw, SkippingTheTutorialPuzzleSwitchesTheTutorialOff)
+{
+    JigsawPlayer player;
+    player.OpenPuzzle(TutorialPuzzle);
+    ASSERT_TRUE(dynamic_cast<TutorialPuzzleController&>(player.Puzzle()).IsTutorialRunning());
+    player.Tap("PuzzleMiniGame/Skip");
+    player.WaitForWindow(Window::SkipMiniGame);
+    player.Tap("SkipMiniGame/Skip");
+    player.Advance(0.1);
+    EXPECT_FALSE(dynamic_cast<TutorialPuzzleController&>(player.Puzzle()).IsTutorialRunning());
+    player.WaitFor("PuzzleMiniGame/Complete");
+    player.Advance(2.5);
+    player.Tap("PuzzleMiniGame/Complete");
+    player.WaitUntil([] { return !Views().IsShowing(Window::PuzzleMiniGame); }, 10);
+}
+
 TEST(Jigsaw, ATemplateThatIsNoPuzzleIsLoggedAndLeavesWithoutPay)
 {
     JigsawPlayer player;

@@ -126,9 +126,9 @@ void TutorialPuzzleController::EndTutorial()
     tutorial.DeActivate();
 }
 
-void TutorialPuzzleController::OnDestroyed()
+void TutorialPuzzleController::OnDisabled()
 {
-    // A skip, or any other way out, leaves no overlay behind.
+    // The game has ended: a skip, or any other way out, leaves no tutorial behind.
     EndTutorial();
 }
 

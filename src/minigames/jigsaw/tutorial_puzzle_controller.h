@@ -29,7 +29,7 @@ public:
 
 protected:
     void OnPieceDragEnded(PuzzleMiniGamePieceController& piece, const engine::PointerEvent& event) override;
-    void OnDestroyed() override;
+    void OnDisabled() override;
 
 private:
     void ShowGuide();
