@@ -8,6 +8,13 @@
 
 namespace game {
 
+namespace {
+
+constexpr Vec2 ShadowOffset{5, -7};
+constexpr engine::Pixel ShadowColor{0, 0, 0, 90};
+
+} // namespace
+
 REGISTER_COMPONENT(PuzzlePieceImage);
 
 void PuzzlePieceImage::Describe(Fields<PuzzlePieceImage>& fields)
@@ -44,9 +51,15 @@ void PuzzlePieceImage::BuildMesh(const Rect&, engine::Mesh& mesh) const
         return;
     const Rect uv = _sprite->Uv();
     const Vec2 size = _sprite->Size();
+    // A soft shadow below and to the right first, so that a piece lying on another reads as a piece of its own.
+    for (const Vec2 point : _outline)
+        mesh.vertices.push_back({.position = point + ShadowOffset, .uv = uv.Center(), .color = ShadowColor});
     for (const Vec2 point : _outline)
         mesh.vertices.push_back({.position = point, .uv = uv.min + (_place + point) / size * uv.Size()});
+    const auto count = std::uint32_t(_outline.size());
     mesh.triangles = _triangles;
+    for (const std::uint32_t index : _triangles)
+        mesh.triangles.push_back(index + count);
 }
 
 } // namespace game
