@@ -2,7 +2,7 @@
 #include "engine/assets/localization.h"
 #include "engine/base/enum_names.h"
 #include "engine/json/fields.h"
-#include "engine/storage/file_system.h"
+#include "engine/scene/stage.h"
 #include "model/config/config_reader.h"
 #include "model/config/reward_model.h"
 #include "model/config/system_model.h"
@@ -43,7 +43,7 @@ std::filesystem::path SourceFolder()
     return engine::Assets::InstalledFolder() / "../../../content";
 }
 
-/// The story, read from its folder through the game's own models, beside the shipped world.
+/// The story as the game reads it, beside the shipped world.
 class Story : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -53,18 +53,12 @@ protected:
             return engine::Assets::Current().Read(engine::AssetKind::Data, std::filesystem::path(file).stem().string());
         };
         shipped = ConfigReader(read, true).ReadCommonFiles();
-        story = std::make_unique<SystemModel>();
-        for (const char* file : {"quests.json", "scenarios.json", "dialogs.json", "diary.json", "personages.json",
-                                 "charactersAnimationEmotion.json"}) {
-            const auto path = SourceFolder() / "story" / file;
-            engine::PopulateJson(*story, engine::Json::Parse(engine::FileSystem::Current().Read(path, 16 << 20), file),
-                                 {.file = file, .strict = true});
-        }
+        story = shipped.get();
     }
 
     static void TearDownTestSuite()
     {
-        story.reset();
+        story = nullptr;
         shipped.reset();
         driver.reset();
     }
@@ -101,17 +95,20 @@ protected:
         return found;
     }
 
+    static bool HasPicture(const std::string& name) { return engine::Assets::Current().FindSprite(name) != nullptr; }
+
     /// Every term that the story names, with where it names it.
     static std::vector<std::pair<std::string, std::string>> Terms();
 
     static std::unique_ptr<support::EngineDriver> driver;
     static std::unique_ptr<SystemModel> shipped;
-    static std::unique_ptr<SystemModel> story;
+    /// The shipped configuration, by the name of what a test looks at in it.
+    static SystemModel* story;
 };
 
 std::unique_ptr<support::EngineDriver> Story::driver;
 std::unique_ptr<SystemModel> Story::shipped;
-std::unique_ptr<SystemModel> Story::story;
+SystemModel* Story::story = nullptr;
 
 std::vector<std::pair<std::string, std::string>> Story::Terms()
 {
@@ -222,6 +219,9 @@ TEST_F(Story, StepsNameOnlyWhatTheStoryAndTheWorldHave)
         zones.insert(zone->ID);
     for (const auto& preset : shipped->AnimationPresetModel->AnimationPresets)
         animations.insert(preset->Id);
+    std::set<std::string> lights;
+    for (const auto& light : World().Lights)
+        lights.insert(light->ID);
 
     for (const auto& scenario : story->ScenariosModel->Scenarios) {
         const std::string& where = scenario->id;
@@ -266,6 +266,13 @@ TEST_F(Story, StepsNameOnlyWhatTheStoryAndTheWorldHave)
                 EXPECT_TRUE(zones.contains(zone->id)) << where << " names " << zone->id;
             if (const auto* weather = step->As<Step::WeatherScenarioStep>())
                 EXPECT_TRUE(weathers.contains(weather->action)) << where << " names " << weather->action;
+            if (const auto* light = step->As<Step::LightScenarioStep>())
+                EXPECT_TRUE(lights.contains(light->lightId)) << where << " names " << light->lightId;
+            if (const auto* image = step->As<Step::ImageStep>(); image && image->on)
+                EXPECT_TRUE(HasPicture(image->image)) << where << " names " << image->image;
+            if (const auto* split = step->As<Step::SplitScreenStep>())
+                for (const auto& picture : split->images)
+                    EXPECT_TRUE(HasPicture(picture.imgName)) << where << " names " << picture.imgName;
         }
     }
     for (const auto& quest : Quests().Quests) {
@@ -318,6 +325,30 @@ TEST_F(Story, DialoguesDiaryAndCardsNameOnlyTheStorysCharacters)
     }
     for (const auto& emotions : story->CharacterAnimationEmotions)
         EXPECT_TRUE(story->PersonagesModel->GetPersonageByID(emotions.CharacterId)) << emotions.CharacterId;
+}
+
+TEST_F(Story, EveryQuestDayGoalAndSpeakerHasItsPicture)
+{
+    for (const auto& quest : Quests().Quests)
+        EXPECT_TRUE(HasPicture(quest->iconId)) << quest->id << " shows " << quest->iconId;
+    std::vector<const DayModel*> days = {&Quests().TutorialDay.value()};
+    for (const DayModel& day : Quests().Days)
+        days.push_back(&day);
+    for (const DayModel* day : days) {
+        EXPECT_TRUE(HasPicture(day->dayImageId)) << day->dayNameId << " shows " << day->dayImageId;
+        for (const DayGoal& goal : day->goals)
+            EXPECT_TRUE(HasPicture(goal.CompleteSpriteName())) << goal.id;
+    }
+    std::set<std::string> speakers;
+    for (const auto& branch : story->DialogsModel->Dialogs)
+        for (const PhraseModel& phrase : branch->Phrases)
+            for (const auto* side : {&phrase.ParticipantsOnLeft, &phrase.ParticipantsOnRight})
+                for (const auto& participant : *side)
+                    if (speakers.insert(participant.Id).second)
+                        EXPECT_TRUE(engine::Stage::Current().Templates().Contains("Participant_" + participant.Id))
+                            << branch->Id << " shows " << participant.Id << ", who has no portrait";
+    for (const auto& path : World().Path)
+        EXPECT_GE(path->WayPoints.size(), 2u) << "the path " << path->ID;
 }
 
 /// Quest states take over from the scenarios: a character starts its states where the start scenario left it, and

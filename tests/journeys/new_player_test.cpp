@@ -6,11 +6,15 @@
 #include "engine/scene/node.h"
 #include "engine/time/wall_clock.h"
 #include "gamefield/rules/model/tutorial_data.h"
+#include "meta/story/scenario_controller.h"
 #include "meta/story/tutorial/tutorial_controller.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
+#include "model/story/quest_model.h"
 #include "monkey/touch_targets.h"
+#include "sandbox/local_server.h"
 #include "support/game/level_driver.h"
+#include "support/game/reported_statistics.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/scene/gesture_camera_zoom.h"
@@ -37,8 +41,8 @@ constexpr double LimitSeconds = 3 * 3600;
 constexpr double TutorialWaitSeconds = 3;
 
 /// What a person taps first in a window, by the end of the button's path.
-constexpr std::string_view Preferences[] = {"/Play", "/Continue", "/Accept", "/Claim", "/Collect",
-                                            "/Ok",   "/Get",      "/Take",   "/Next",  "/Close"};
+constexpr std::string_view Preferences[] = {"/Play", "/Continue", "/Accept", "/Claim",   "/Collect", "/Ok",
+                                            "/Get",  "/Take",     "/Next",   "/Answer0", "/Close"};
 
 double GameSeconds()
 {
@@ -72,6 +76,21 @@ public:
         return fmt::format("scene {}, window {}, level {}, {} moves left", engine::EnumName(Views().CurrentScene()),
                            window ? engine::EnumName(*window) : "none", User().MaxCompletedMatch3Level() + 1,
                            movesLeft);
+    }
+
+    /// Reads the scenarios' dialogues to their ends, a tap a phrase, and answers how many phrases there were.
+    int WatchScenarios()
+    {
+        int phrases = 0;
+        while (Game().ScenarioController().IsScenarioInProgress()) {
+            if (Views().IsShowing(Window::CharactersDialog)) {
+                Advance(3);
+                TapDialogue();
+                ++phrases;
+            }
+            Advance(0.5);
+        }
+        return phrases;
     }
 
     std::set<Window> windowsSeen;
@@ -123,6 +142,8 @@ private:
                 if (target.path.ends_with(wanted))
                     return TapAt(target.pixel);
         // Windows such as the bonus turn's are closed by a tap anywhere.
+        if (window == Window::CharactersDialog)
+            return TapDialogue();
         TapAside();
     }
 
@@ -134,6 +155,8 @@ private:
     }
 
     void TapAside() { TapAt({640, 700}); }
+    /// On the phrase's bubble, above the film's bars.
+    void TapDialogue() { TapAt({640, 540}); }
 
     std::optional<Window> _lastWindow;
 };
@@ -199,6 +222,90 @@ TEST(NewPlayerJourney, PlaysTheFirstDozenLevelsByPointerThroughWhateverComesUp)
     fmt::print("\n{} tutorial steps, {:.0f} minutes of play\n", player.tutorialSteps, seconds / 60);
 }
 
+/// The host greets a new player in a short scene before anything else: the film's bars, the camera's glide over the
+/// island, a dialogue of three phrases; only then the welcome.
+TEST(NewPlayerJourney, MeetsTheHostInAShortSceneAndThenTheWelcome)
+{
+    NewPlayer player;
+    player.Sandbox().Server().StartRecording();
+    player.TapWhenReady("AcceptPolicys/Accept");
+    player.TapWhenReady("Cartoon/Player");
+    player.Advance(0.2);
+    player.Tap("Cartoon/Player");
+    player.StartToHome();
+    ASSERT_TRUE(Game().ScenarioController().IsScenarioInProgress());
+    EXPECT_FALSE(Views().IsActive()) << "the interface waits for the scene";
+    const std::string firstQuest = Config().QuestModel->Quests.front()->id;
+    EXPECT_EQ(player.SavedState()->quests.activeQuests.front()->Id, firstQuest);
+
+    const Vec2 landing = Vec2(Hub().CameraManager().MainCamera().GetNode().Position());
+    player.WaitForWindow(Window::CharactersDialog);
+    EXPECT_NE(Vec2(Hub().CameraManager().MainCamera().GetNode().Position()), landing) << "the camera glides";
+    EXPECT_FALSE(Game().TutorialController().IsTutorialActive()) << "the welcome waits for the scene";
+    player.Advance(3);
+    player.Screenshots("NewPlayerJourney.first_dialogue");
+    EXPECT_EQ(player.WatchScenarios(), 3);
+
+    player.Advance(TutorialWaitSeconds);
+    EXPECT_TRUE(Game().TutorialController().IsTutorialActive());
+    EXPECT_TRUE(Views().IsActive());
+    const auto scenario = support::ActionsOf(player, "scenario");
+    EXPECT_EQ(std::ranges::count(scenario, "show"), 1);
+    EXPECT_EQ(std::ranges::count(scenario, "hide"), 1);
+    EXPECT_EQ(std::ranges::count(support::ActionsOf(player, "dialog"), "dialog_key"), 3);
+}
+
+/// After the first won level the organiser's tutorial leads to the first quest, whose star pays for it: its finish
+/// scenario raises the square, and the next quest's scenario follows it.
+TEST(NewPlayerJourney, CompletesTheFirstQuestAfterTheFirstLevel)
+{
+    NewPlayer player;
+    player.Sandbox().Server().StartRecording();
+    player.TapWhenReady("AcceptPolicys/Accept");
+    player.TapWhenReady("Cartoon/Player");
+    player.Advance(0.2);
+    player.Tap("Cartoon/Player");
+    player.StartToHome();
+    player.WatchScenarios();
+
+    const QuestModel& quests = *Config().QuestModel;
+    const std::string first = quests.Quests.front()->id;
+    const std::string second = quests.Quests.front()->nextQuestsId.front();
+    double seconds = 0;
+    double stuckSeconds = 0;
+    std::string lastPlace;
+    while (!User().quests.IsQuestCompleted(first)) {
+        const double before = GameSeconds();
+        player.Act();
+        const double spent = GameSeconds() - before;
+        seconds += spent;
+        ASSERT_LT(seconds, 1800) << player.Where();
+        const std::string place = player.Where();
+        stuckSeconds = place != lastPlace ? 0 : stuckSeconds + spent;
+        lastPlace = place;
+        if (stuckSeconds > StuckSeconds) {
+            player.Screenshot("NewPlayerJourney.first_quest_stuck");
+            FAIL() << "nothing moves on at " << place;
+        }
+    }
+    EXPECT_EQ(User().MaxCompletedMatch3Level(), 1) << "one level pays for the first quest";
+    EXPECT_TRUE(player.windowsSeen.contains(Window::Organiser));
+    player.WatchScenarios();
+    player.Advance(2);
+    player.Screenshots("NewPlayerJourney.first_quest_done");
+
+    const auto saved = player.SavedState();
+    EXPECT_EQ(saved->quests.completedQuests, std::vector<std::string>{first});
+    ASSERT_EQ(saved->quests.activeQuests.size(), 1u);
+    EXPECT_EQ(saved->quests.activeQuests.front()->Id, second);
+    EXPECT_EQ(saved->stars.GetValue(), 0);
+    const UserWorldItemData* square = saved->userWorld.GetItem("KO_plaza");
+    ASSERT_TRUE(square && square->UpgradeData);
+    EXPECT_EQ(square->UpgradeData->UpgradeId, 1) << "the finish scenario raised the square";
+    const auto scenario = support::ActionsOf(player, "scenario");
+    EXPECT_EQ(std::ranges::count(scenario, "show"), 3) << "the first start, its finish and the next start";
+}
+
 /// How far above a node's top the welcome arrow's tip stops over one whole poke, in pixels, and how far its middle
 /// is then to the side of the node's.
 struct Poke {
@@ -230,6 +337,7 @@ TEST(NewPlayerJourney, TheWelcomeArrowPokesPlayAtEveryZoomAndAfterAPan)
     player.Advance(0.2);
     player.Tap("Cartoon/Player");
     player.StartToHome();
+    player.WatchScenarios();
     player.Advance(TutorialWaitSeconds);
     ASSERT_TRUE(Game().TutorialController().IsTutorialActive());
     const engine::Node& play = player.Require("PlayButton/Play");

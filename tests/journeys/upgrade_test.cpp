@@ -65,6 +65,8 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
 
     int calls = 0;
     world.MapController().UpgradeAction("KO_cafe", "KO_cafe_1", "KO_cafe_1_Visual_0", [&] { ++calls; });
+    // The camera comes over first, and the old look goes; then the new stage rises.
+    game.WaitUntil([&] { return cafe.CurrentUpgradeObject()->Index() == 1; }, 5);
     game.Step();
     game.Screenshot("upgrade_cafe.0s");
     const int atStart = SeenParts(cafe);
@@ -98,6 +100,8 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
     EXPECT_EQ(awning()->GetNode().Require<engine::ClipPlayer>().CurrentClip(), "Arise");
 
     game.WaitUntil([&] { return calls > 0; }, 5);
+    // The scene that showed it may end before the last part has settled.
+    game.WaitUntil([&] { return SeenParts(cafe) == 7; }, 2);
     game.Advance(0.5);
     game.Screenshot("upgrade_cafe.end");
     EXPECT_EQ(calls, 1);

@@ -2,6 +2,7 @@
 #include "engine/assets/assets.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/label.h"
+#include "model/config/system_model.h"
 #include "model/story/quest_model.h"
 #include "services/services_fixture.h"
 #include "services/updates/expansion_controller.h"
@@ -160,7 +161,7 @@ TEST_F(Packs, RestartingTheWorldLeavesNoListenerBehind)
     Start();
     int shown = 0;
     Views().SceneShown.Connect(&Controller(), [&shown] { ++shown; });
-    Controller().RestartWorld("arrival");
+    Controller().RestartWorld(Config().QuestModel->Quests.front()->id);
     driver->Advance(1);
     driver->StartToHome();
     EXPECT_EQ(shown, 1);

@@ -34,6 +34,7 @@ constexpr std::pair<const char*, Into> CommonFiles[] = {
     {"investigations.json", Into::Root},
     {"rotateMinigames.json", Into::Root},
     {"diary.json", Into::Root},
+    {"personages.json", Into::Root},
     {"expansionsAssets.json", Into::Root},
     {"charactersAnimationEmotion.json", Into::Root},
 };

@@ -36,7 +36,7 @@ struct Layer {
 };
 
 /// The kept layers, in the order in which they are made.
-constexpr std::array<Layer, 13> KeptLayers{{
+constexpr std::array<Layer, 14> KeptLayers{{
     {"Tiles", BuildWorldController::TilesIndex, true, true},
     {"Borders", BuildWorldController::BordersIndex, true},
     {"Under Objects", BuildWorldController::UnderIndex},
@@ -50,6 +50,8 @@ constexpr std::array<Layer, 13> KeptLayers{{
     {"Path", 0},
     {"Sounds", BuildWorldController::SoundIndex},
     {"Prefabs", 0},
+    // The characters are kept too, so that coming back from a level makes none of them anew.
+    {"Characters", 0},
 }};
 
 /// That of the ground and of what lies under water, which its depth puts behind the ground.
@@ -110,7 +112,7 @@ void BuildWorldController::CreateContainers()
         }
         holder.Init(_worldController, _containers);
     }
-    _charactersContainer = createLayer("Characters", {0, 0, 0}, *_worldContainer);
+    _charactersContainer = Container("Characters");
 }
 
 Node& BuildWorldController::createLayer(std::string name, Vec3 position, Node& parent)

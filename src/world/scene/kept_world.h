@@ -3,6 +3,7 @@
 #include "core/vocabulary.h"
 #include "world/scene/geom_utils.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,7 @@ enum class AnimationVFXType;
 class BaseLightComponent;
 class BaseUnderRoofLightComponent;
 class Building;
+class Character;
 class LockZoneComponent;
 class RoofUpgradeObject;
 class TileObject;
@@ -101,6 +103,8 @@ struct KeptWorld {
     Disappearance disappearance;
     Tiles tiles;
     MapEffects mapEffects;
+    /// One instance of every character, by id.
+    std::map<std::string, Ref<Character>, std::less<>> characters;
     /// The visibility optimiser's places of the building parts.
     VisibilityTable dictionary;
 };

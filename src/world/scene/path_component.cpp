@@ -82,10 +82,25 @@ void BasePathComponent::Move(Character& character, std::vector<Vec3> points, Pla
             });
 }
 
+void BasePathComponent::Abandon()
+{
+    _tween.Kill();
+    DestroyNode();
+}
+
+void BasePathComponent::Update()
+{
+    // A path dies with the one who walks it.
+    if (_tween.IsAlive() && !_character)
+        Abandon();
+}
+
 void BasePathComponent::Arrive(const std::function<void()>& callback)
 {
     if (Character* character = _character.Get()) {
         character->ChangeAnimationMultiply(1);
+        CharacterAnimationController& animation = character->CharacterAnimationController();
+        animation.Play({.PersonageId = character->UniqueId(), .AnimationKey = animation.GetIdleKey()});
         character->EndPath();
     }
     if (callback)
@@ -107,8 +122,10 @@ void PathComponent::Init(std::string id, game::PathType type, std::vector<Vec3> 
     _points = GetVector3Points(wayPoints);
 }
 
-void PathComponent::Play(Character& character, float duration, std::function<void()> callback)
+void PathComponent::Play(Character& character, float duration, AnimationKey animationKey,
+                         std::function<void()> callback)
 {
+    character.CharacterAnimationController().PlayAnimation(animationKey);
     std::vector<Vec3> withStart{character.MoveObject().Position()};
     withStart.insert(withStart.end(), _points.begin(), _points.end());
     const Plan plan = PlanMove(CalculatePathDistance(withStart), duration, character.MovingSpeed());
@@ -152,6 +169,8 @@ void FlyPathComponent::Play(Character& character, float zUp, float zDown, float 
         points = {{middle, middle.y + zUp}, {end, end.y + zDown}};
         distance = CalculatePathDistance(points);
     }
+    character.CharacterAnimationController().Play(
+        {.PersonageId = character.UniqueId(), .AnimationKey = AnimationKey::Walk});
     Move(character, std::move(points), PlanMove(distance, duration, character.MovingSpeed()), std::move(callback));
 }
 

@@ -3,6 +3,7 @@
 #include "core/vocabulary.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "model/story/animation_key.h"
 #include "model/world/world_objects.h"
 
 #include <functional>
@@ -34,6 +35,8 @@ public:
     static float CalculatePathDistance(const std::vector<Vec3>& points);
 
     virtual void Stop() = 0;
+    /// Ends the move where it is, telling nobody, and goes: for a character that has gone, or a skipped flight.
+    void Abandon();
 
     const std::string& Id() const { return _id; }
 
@@ -47,6 +50,7 @@ protected:
     engine::Tween _tween;
 
 private:
+    void Update() override;
     void Arrive(const std::function<void()>& callback);
 };
 
@@ -56,8 +60,9 @@ public:
     void Init(const PathModel& pathModel);
     void Init(std::string id, game::PathType type, std::vector<Vec3> wayPoints);
 
-    /// `duration` -1 walks at the character's own speed.
-    void Play(Character& character, float duration, std::function<void()> callback);
+    /// `duration` -1 walks at the character's own speed. The character plays `animationKey` on the way, and its idle
+    /// once there.
+    void Play(Character& character, float duration, AnimationKey animationKey, std::function<void()> callback);
     /// The character stops where it is.
     void Stop() override;
 

@@ -63,6 +63,7 @@ void WorldController::Describe(Fields<WorldController>& fields)
     fields.Add("weatherConfig", &WorldController::_weatherConfig);
     fields.Add("vfxDictionary", &WorldController::_vfxDictionary);
     fields.Add("disappearanceConfig", &WorldController::_disappearanceConfig);
+    fields.Add("charactersConfig", &WorldController::_charactersConfig);
 }
 
 WorldController::WorldController() = default;
@@ -142,6 +143,12 @@ void WorldController::Init()
     _worldInputController->InitCameraComponents(camera.CameraZoom(), camera.CameraMove());
     _worldInputController->EnableUserInput(true);
     _mapController->Init(this, _worldInputController->InputWorldModel());
+    Step("characters", [&] {
+        _charactersController.Init(*_pathController, camera, _charactersConfig,
+                                   _buildWorldController->CharactersContainer(),
+                                   _worldInputController->InputWorldModel(),
+                                   _buildWorldController->DontDestroyWorldController().Kept().characters);
+    });
     const CameraManager& cameras = Hub().CameraManager();
     _weatherController = std::make_unique<game::WeatherController>(
         _weatherConfig, _globalEffectConfig, *_lightController, cameras.MainCamera(), cameras.LightCamera(),
@@ -158,6 +165,7 @@ void WorldController::Update()
         return;
     _worldInputController->LocalUpdate();
     _disappearanceController->LocalUpdate();
+    _charactersController.LocalUpdate();
     if (_mapController)
         _mapController->MapUpgradeController().LocalUpdate();
     if (_weatherController)
@@ -180,6 +188,7 @@ void WorldController::Clean()
 {
     Config().WorldModel->InputWorldModel = nullptr;
     Config().WorldModel->State = MapState::DEFAULT;
+    _charactersController.Dispose();
     if (_mapController)
         _mapController->Dispose();
     if (_worldCameraController)

@@ -121,6 +121,7 @@ private:
     void Clean();
 
     game::MapConfig _config;
+    CharactersConfig _charactersConfig;
     WorldObjectAnimationConfig _worldObjectAnimationConfig;
     GlobalEffectConfig _globalEffectConfig;
     WeatherConfig _weatherConfig;

@@ -10,6 +10,7 @@
 #include "model/lookup.h"
 #include "model/saving/state_files.h"
 #include "model/state/user_data.h"
+#include "model/story/quest_model.h"
 #include "model/story/tutorial_model.h"
 
 namespace support {
@@ -36,6 +37,15 @@ void FinishTutorials()
             completed.push_back(tutorial->id);
 }
 
+void StartFirstQuest()
+{
+    game::QuestData& quests = game::User().quests;
+    if (!quests.activeQuests.empty() || !quests.completedQuests.empty())
+        return;
+    quests.StartQuest(*game::Config().QuestModel->Quests.front());
+    quests.activeQuests.front()->wasNotificationShown = true;
+}
+
 } // namespace
 
 void FinishAllSales()
@@ -51,6 +61,8 @@ GameDriver::GameDriver(GameOptions options)
         engine::SettingsStore::Current().SetString("AcceptPolicy", "Accept");
     if (!options.firstRun && !options.tutorials)
         RunWhenStateIsLoaded(FinishTutorials);
+    if (!options.firstRun && !options.story)
+        RunWhenStateIsLoaded(StartFirstQuest);
     if (options.prepare)
         RunWhenStateIsLoaded(std::move(options.prepare));
 }

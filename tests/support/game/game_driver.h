@@ -20,6 +20,10 @@ struct GameOptions {
     /// Those of levels are not affected.
     bool tutorials = false;
 
+    /// Otherwise, unless it is the first run, a player without quests has the first one active, as if its start
+    /// scenario and its notice had been seen, so that no scenario covers the home screen.
+    bool story = false;
+
     /// Runs once the common configuration and the player's state are read, before any controller has looked at them:
     /// the place to change `Config()` and `User()`.
     std::function<void()> prepare;

@@ -70,13 +70,13 @@ TEST(WorldBuild, MakesTheKeptLayersInOrderAtTheirDepthsAndFilesObjectsByTile)
                                                             {"Path", 0},
                                                             {"Sounds", -10000},
                                                             {"Prefabs", 0},
+                                                            {"Characters", 0},
                                                             {"VFX", 0}};
     ASSERT_EQ(holder.ChildCount(), int(layers.size()));
     for (std::size_t i = 0; i < layers.size(); ++i) {
         EXPECT_EQ(holder.Child(int(i)).Name(), layers[i].first);
         EXPECT_EQ(holder.Child(int(i)).Position().z, layers[i].second) << layers[i].first;
     }
-    EXPECT_TRUE(game.World().GetNode().Find("Characters")) << "made anew with every showing";
 
     EXPECT_EQ(game.World().TileController().Tiles().size(), 24u);
     const SortObjectsController& objects = game.World().SortObjectsController();

@@ -66,7 +66,7 @@ TEST_F(Paths, AWalkAlongAWorldPathTakesItsLengthAtTheCharactersSpeedAndEndsOnce)
 {
     PathComponent* path = paths.GetPathById("east");
     ASSERT_TRUE(path);
-    path->Play(walker, -1, [this] { ++arrivals; });
+    path->Play(walker, -1, AnimationKey::Walk, [this] { ++arrivals; });
     // Each point lies at the depth of its y, so the way north climbs in depth too.
     const double seconds = (640 + 320 * std::sqrt(2.0)) / 64 / walker.MovingSpeed();
     Advance(seconds - 0.5);
@@ -80,7 +80,7 @@ TEST_F(Paths, AWalkAlongAWorldPathTakesItsLengthAtTheCharactersSpeedAndEndsOnce)
 
 TEST_F(Paths, AWalkOfNoTimeOrByAStillCharacterArrivesAtOnce)
 {
-    paths.GetPathById("east")->Play(walker, 0, [this] { ++arrivals; });
+    paths.GetPathById("east")->Play(walker, 0, AnimationKey::Walk, [this] { ++arrivals; });
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(Where(), Vec3(640, 320, 320));
 

@@ -1,0 +1,57 @@
+#include "meta/story/dialog/dialog_participants_presenter.h"
+
+#include "core/hub.h"
+#include "core/resources/resource_manager.h"
+#include "engine/json/fields.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/image.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr Color ListenerTint{0.5f, 0.5f, 0.5f, 1};
+
+} // namespace
+
+REGISTER_COMPONENT(DialogParticipantsPresenter);
+
+void DialogParticipantsPresenter::Describe(Fields<DialogParticipantsPresenter>& fields)
+{
+    fields.Required("images", &DialogParticipantsPresenter::_images);
+    fields.Add("rightAlign", &DialogParticipantsPresenter::_rightAlign);
+}
+
+void DialogParticipantsPresenter::Show(const std::vector<PhraseModel::DialogParticipant>& participants)
+{
+    _speakerId.clear();
+    for (const auto& slot : _images)
+        slot->SetActive(false);
+
+    const int slots = int(_images.size());
+    const int count = std::min(slots, int(participants.size()));
+    const int first = _rightAlign ? std::max(slots - int(participants.size()), 0) : 0;
+    for (int k = first; k < first + count; ++k) {
+        const PhraseModel::DialogParticipant& participant = participants[k - first];
+        Node& slot = *_images[k];
+        // Shown first, so that the picture's components are made before they are tinted.
+        slot.SetActive(true);
+        slot.DestroyChildren();
+        if (const Template picture = Resources().GetDialogParticipantImage(participant.Id))
+            picture.Instantiate(slot);
+
+        const float look = float(participant.Look == PhraseModel::Direction::Left ? -1 : 1);
+        if (participant.IsSpeaker) {
+            _speakerId = participant.Id;
+            slot.SetLocalScale({look, 1, 1});
+        } else {
+            slot.SetLocalScale({ListenerScale * look, ListenerScale, ListenerScale});
+            for (Image* image : slot.GetAllInChildren<Image>())
+                image->SetColor(ListenerTint);
+        }
+    }
+}
+
+} // namespace game

@@ -1,0 +1,54 @@
+#include "meta/story/organiser/organiser_button_controller.h"
+
+#include "services/statistics/statistic_controller.h"
+
+#include "core/game_controller.h"
+#include "engine/json/fields.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/controls/button.h"
+#include "gui/view_manager.h"
+#include "meta/story/organiser/organiser_parameter.h"
+#include "model/state/user_data.h"
+
+namespace game {
+
+REGISTER_COMPONENT(OrganiserButtonController);
+
+void OrganiserButtonController::Describe(Fields<OrganiserButtonController>& fields)
+{
+    fields.Required("button", &OrganiserButtonController::_button);
+    fields.Required("newQuestMark", &OrganiserButtonController::_newQuestMark);
+    fields.Required("newCharMark", &OrganiserButtonController::_newCharMark);
+}
+
+bool OrganiserButtonController::HasUnlistedQuests()
+{
+    const std::vector<std::string> listed = User().guiState.LastDisplayedQuestsProgress();
+    return std::ranges::any_of(User().quests.activeQuests,
+                               [&](const auto& quest) { return !std::ranges::count(listed, quest->Id); });
+}
+
+bool OrganiserButtonController::HasUnannouncedCharacters()
+{
+    return std::ranges::any_of(User().personages.activated, [](const auto& personage) {
+        return personage->isNew || !personage->wasNotificationShown;
+    });
+}
+
+void OrganiserButtonController::OnStarted()
+{
+    _button->Clicked.Connect(this, [] {
+        Statistics().SendActionsEvent("organizer", "open");
+        Views().Show(Window::Organiser, OrganiserParameter{.tab = OrganiserTab::Quests});
+    });
+    _newQuestMark->SetActive(HasUnlistedQuests());
+    _newCharMark->SetActive(HasUnannouncedCharacters());
+}
+
+Node* OrganiserButtonController::GetTutorialElement(std::string_view)
+{
+    return &_button->GetNode();
+}
+
+} // namespace game

@@ -1,7 +1,0 @@
-#include "meta/story/black_screen_controller.h"
-
-namespace game {
-
-BlackScreenController::BlackScreenController(Ref<Canvas>) {}
-
-} // namespace game

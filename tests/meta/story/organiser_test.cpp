@@ -1,0 +1,284 @@
+// The organiser in the running game: its day, goals and quests, the prize of a finished goal, the characters and the
+// diary, and the HUD button with its marks.
+#include "core/game_controller.h"
+#include "engine/assets/localization.h"
+#include "engine/json/fields.h"
+#include "engine/scene/node.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/label.h"
+#include "gui/view_manager.h"
+#include "meta/story/organiser/organiser_parameter.h"
+#include "meta/story/organiser/organizer_window_controller.h"
+#include "meta/story/tutorial/tutorial_controller.h"
+#include "model/config/system_model.h"
+#include "model/state/user_data.h"
+#include "model/story/quest_model.h"
+#include "support/core/temporary_folder.h"
+#include "support/game/game_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using Ids = std::vector<std::string>;
+
+/// Makes the player one who has completed `done` and is working on `active`, and has met the characters those quests
+/// bring. The quests need the configuration, which the game reads after the player's state.
+std::function<void()> Progress(Ids done, Ids active)
+{
+    return [done, active] {
+        QuestData& quests = User().quests;
+        quests.activeQuests.clear();
+        for (const std::string& id : done) {
+            quests.CompleteQuest(id);
+            User().personages.Check(id);
+        }
+        for (const std::string& id : active)
+            quests.StartQuest(*Config().QuestModel->GetQuestById(id));
+        for (const auto& personage : User().personages.activated) {
+            personage->isNew = false;
+            personage->wasNotificationShown = true;
+        }
+    };
+}
+
+class Organiser : public support::GameDriver {
+public:
+    explicit Organiser(std::function<void()> progress, std::filesystem::path folder = {},
+                       std::function<void()> prepare = {}, bool tutorials = false)
+        : GameDriver(
+              {.driver = {.dataFolder = std::move(folder)}, .tutorials = tutorials, .prepare = std::move(prepare)})
+    {
+        StartToHome();
+        if (progress)
+            progress();
+    }
+
+    void OpenOrganiser(OrganiserTab tab = OrganiserTab::Quests)
+    {
+        Open(Window::Organiser, OrganiserParameter{.tab = tab});
+        // New goals and quests fly in one after another.
+        Advance(6);
+    }
+
+    std::string TextOf(std::string_view path) { return Require(path).Require<Label>().Text(); }
+
+    int HardCurrency() const { return User().money.GetValue(); }
+};
+
+TEST(OrganiserWindow, ANewPlayersFirstQuestFliesIntoItsGoalAndIsRestoredNextTime)
+{
+    Organiser game({}, {}, [] {
+        User().quests.activeQuests.push_back(std::make_shared<QuestDataItem>(QuestDataItem{.Id = "Quest_Plaza"}));
+    });
+    EXPECT_TRUE(game.Find("OrganiserButton/NewQuest"));
+    EXPECT_FALSE(game.Find("OrganiserButton/NewCharacter"));
+
+    game.Tap("OrganiserButton/Button");
+    game.WaitForWindow(Window::Organiser);
+    game.Advance(1);
+    EXPECT_EQ(game.TextOf("Organiser/DayTitle"), "Day 1: Sand in everything");
+    EXPECT_EQ(game.TextOf("Organiser/DayProgress/Label"), "0%");
+    const auto& goals = User().guiState.lastDayGoals;
+    ASSERT_EQ(goals.size(), 1u);
+    EXPECT_EQ(goals[0].DayGoalId, "Goal_OpenForBusiness");
+    EXPECT_EQ(goals[0].QuestIds, Ids{"Quest_Plaza"});
+    game.Screenshots("Organiser.first_quest");
+
+    game.Tap("Organiser/Frame/Close");
+    game.WaitForNoWindow();
+    game.OpenOrganiser();
+    EXPECT_EQ(User().guiState.lastDayGoals.size(), 1u) << "reopening adds nothing";
+    game.Tap("Organiser/Frame/Close");
+    game.WaitForNoWindow();
+
+    // The button judges its marks when it is made; the organiser's own panels took its place while it was open.
+    Views().Hide(UiPanel::OrganiserButton, true);
+    game.Step();
+    Views().Show(UiPanel::OrganiserButton);
+    game.Advance(1);
+    EXPECT_FALSE(game.Find("OrganiserButton/NewQuest"));
+}
+
+TEST(OrganiserWindow, TheQuestsTabShowsTheDayItsGoalsAndTheirQuests)
+{
+    Organiser game(Progress({"Quest_Plaza"}, {"Quest_Market", "Quest_Hotel"}));
+    game.OpenOrganiser();
+    EXPECT_EQ(game.TextOf("Organiser/DayProgress/Label"),
+              fmt::format("{}%", int(std::floor(100.f / float(User().quests.GetDayLength(0)) + 0.5f))));
+    EXPECT_EQ(User().guiState.lastDayGoals.size(), 2u);
+    game.Screenshots("Organiser.quests");
+    game.ScreenshotsInOtherShapes("Organiser.quests");
+
+    game.Tap("Organiser/Tabs/Characters");
+    game.Advance(0.5);
+    game.Screenshots("Organiser.characters");
+    game.Tap("Organiser/CharactersTab/People/Grid/Slot1");
+    game.Advance(0.5);
+    game.Screenshots("Organiser.character_card");
+    game.Tap("Organiser/CharactersTab/Card/Back");
+    game.Advance(0.3);
+    EXPECT_TRUE(game.Find("Organiser/CharactersTab/People"));
+
+    game.Tap("Organiser/Tabs/Diary");
+    game.Advance(0.5);
+    game.Screenshots("Organiser.diary");
+}
+
+TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
+{
+    Organiser game(
+        Progress({"Quest_Plaza", "Quest_Market", "Quest_Hotel", "Quest_Cafe", "Quest_Gazebo", "Quest_Boardwalk"},
+                 {"Quest_Spa"}));
+    game.OpenOrganiser(OrganiserTab::Diary);
+    Node& records = game.Require("Organiser/DiaryTab/Page/Records");
+    EXPECT_EQ(records.ChildCount(), 5);
+    game.Tap("Organiser/DiaryTab/Forward");
+    game.Step(2);
+    EXPECT_EQ(records.ChildCount(), 1) << "a page replaces the records of the one before";
+    game.Screenshots("Organiser.diary_page_2");
+    game.Tap("Organiser/DiaryTab/Forward");
+    game.Step(2);
+    EXPECT_FALSE(game.Find("Organiser/DiaryTab/Forward")) << "the last page has no way on";
+    game.Screenshots("Organiser.diary_empty_page");
+    game.Tap("Organiser/DiaryTab/Backward");
+    game.Tap("Organiser/DiaryTab/Backward");
+    game.Step(2);
+    EXPECT_FALSE(game.Find("Organiser/DiaryTab/Backward"));
+
+    // "Dear diary, this is Talwyn, ...": a tap on her name opens her card.
+    Node& text = *records.Child(0).Find("Text");
+    const Rect name = text.Require<Label>().Block().CaretAt(22);
+    game.TapAt(game.ToScreen(Vec2(text.TransformPoint({name.Center(), 0}))));
+    game.Step(2);
+    ASSERT_TRUE(game.Find("Organiser/CharactersTab/Card"));
+    EXPECT_EQ(game.TextOf("Organiser/CharactersTab/Card/Name"), "Talwyn");
+    game.Screenshots("Organiser.diary_link_card");
+
+    auto& window = *Views().Get<OrganizerWindowController>(Window::Organiser);
+    game.Tap("Organiser/CharactersTab/Card/Back");
+    for (const char* wrong : {"talwyn", "talwyn_base_2", "talwyn_ ", "_base"}) {
+        game.Errors().Expect("Wrong character id format");
+        window.ShowCharacterInfo(wrong);
+    }
+    game.Errors().Expect("Wrong character id nobody_base");
+    window.ShowCharacterInfo("nobody_base");
+    game.Step();
+    EXPECT_FALSE(game.Find("Organiser/CharactersTab/Card")) << "a wrong link leaves the tab as it was";
+}
+
+TEST(OrganiserWindow, TheDaysFirstGoalsAreCollectedOnceThroughThePrizePanel)
+{
+    const support::TemporaryFolder folder;
+    Organiser game(Progress({"Quest_Plaza"}, {"Quest_Market"}), folder.Path());
+    const int money = game.HardCurrency();
+    game.OpenOrganiser();
+    game.Tap("Organiser/Frame/Close");
+    game.WaitForNoWindow();
+    Progress({"Quest_Market"}, {"Quest_Hotel"})();
+    game.OpenOrganiser();
+    game.Screenshots("Organiser.prize_waiting");
+    game.Tap("Organiser/TapToGet");
+    game.WaitUntil([] { return Views().IsShowing(UiPanel::OrganiserRewardPanel); }, 2);
+    game.Advance(1.6);
+    game.Screenshots("Organiser.prize_panel_typing");
+    EXPECT_EQ(game.HardCurrency(), money + 100) << "credited as the panel opens";
+    EXPECT_EQ(game.SavedState()->money.GetValue(), money + 100);
+    game.Advance(4);
+    game.Screenshots("Organiser.prize_panel");
+    // Taps collect what the present held and close the panel.
+    for (int tap = 0; tap < 10 && (Views().IsShowingAnyWindow() || Views().IsShowing(UiPanel::OrganiserRewardPanel));
+         ++tap) {
+        game.TapAt({1000, 600});
+        game.Advance(1.5);
+    }
+    EXPECT_FALSE(Views().IsShowing(UiPanel::OrganiserRewardPanel));
+    game.WaitForNoWindow();
+    EXPECT_TRUE(game.Find("OrganiserButton/Button")) << "the HUD is back";
+    EXPECT_EQ(game.SavedState()->money.GetValue(), money + 100);
+
+    game.OpenOrganiser();
+    EXPECT_FALSE(game.Find("Organiser/TapToGet")) << "the goal is gone once its present is opened";
+}
+
+TEST(OrganiserWindow, AKillDuringThePrizePanelNeitherLosesNorRepeatsTheReward)
+{
+    const support::TemporaryFolder folder;
+    int money = 0;
+    {
+        Organiser game(Progress({"Quest_Plaza"}, {"Quest_Market", "Quest_Hotel"}), folder.Path());
+        money = game.HardCurrency();
+        game.OpenOrganiser();
+        game.Tap("Organiser/Frame/Close");
+        game.WaitForNoWindow();
+        Progress({"Quest_Market", "Quest_Hotel", "Quest_Cafe", "Quest_Gazebo"}, {"Quest_Boardwalk"})();
+        game.OpenOrganiser();
+        game.Screenshots("Organiser.two_prizes_waiting");
+        game.Tap("Organiser/TapToGet");
+        game.Advance(1);
+        game.EndWithoutQuitting();
+    }
+    Organiser again({}, folder.Path());
+    EXPECT_EQ(again.HardCurrency(), money + 100);
+    again.OpenOrganiser();
+    // The first goal's present was opened before the kill; the second waits, and pays once more.
+    const int boosters = User().FindBooster(GamefieldBoosterType::BOOSTER_1)->Value();
+    again.Tap("Organiser/TapToGet");
+    again.Advance(1);
+    EXPECT_EQ(User().FindBooster(GamefieldBoosterType::BOOSTER_1)->Value(), boosters + 2);
+    EXPECT_EQ(again.SavedState()->FindBooster(GamefieldBoosterType::BOOSTER_1)->Value(), boosters + 2);
+    EXPECT_EQ(again.SavedState()->money.GetValue(), money + 100);
+}
+
+TEST(OrganiserWindow, ATutorialLeadsThePlayerWithAStarToTheFirstQuest)
+{
+    Organiser game(
+        {}, {},
+        [] {
+            User().SetMaxCompletedMatch3Level(1);
+            User().stars.Add(1);
+            if (!User().quests.IsQuestActive("Quest_Plaza"))
+                User().quests.activeQuests.push_back(
+                    std::make_shared<QuestDataItem>(QuestDataItem{.Id = "Quest_Plaza"}));
+        },
+        true);
+    game.WaitUntil([] { return Game().TutorialController().IsTutorialActive(); }, 5);
+    game.Advance(1);
+    game.Screenshots("Organiser.tutorial_button");
+    // Through the tutorial's hole in its overlay.
+    game.TapAt(game.ToScreen(Vec2(game.Require("OrganiserButton/Button").Position())));
+    game.WaitForWindow(Window::Organiser);
+    game.Advance(6);
+    game.Screenshots("Organiser.tutorial_first_quest");
+    EXPECT_TRUE(Game().TutorialController().IsTutorialActive()) << "it waits for the quest's completion";
+}
+
+TEST(OrganiserWindow, AQuestPaysOnlyWhenThereAreStarsAndItsShownSpendOutlivesTheWindow)
+{
+    Organiser game(Progress({}, {"Quest_Plaza"}));
+    game.OpenOrganiser();
+    game.Tap("Organiser/Complete");
+    game.WaitForWindow(Window::MoreStar);
+    EXPECT_EQ(User().stars.GetValue(), 0) << "too few stars: nothing is spent";
+    Views().Hide(Window::MoreStar);
+    game.WaitForNoWindow();
+
+    User().stars.Add(1);
+    game.OpenOrganiser();
+    game.Tap("Organiser/Complete");
+    game.Advance(0.5);
+    EXPECT_EQ(User().stars.GetViewValue(), 0) << "the counter shows the price as paid";
+    EXPECT_EQ(User().stars.GetValue(), 1) << "the quest controller makes the real spend";
+    EXPECT_FALSE(game.CanTap("Organiser/Frame/Close")) << "the window takes no more taps";
+
+    // Closed in the middle of the star's flight, the window takes nothing shown with it.
+    Views().Hide(Window::Organiser);
+    game.WaitForNoWindow();
+    game.Advance(1.5);
+    EXPECT_EQ(User().stars.GetViewValue(), User().stars.GetValue());
+    EXPECT_FALSE(game.Find("FlyingStar"));
+}
+
+} // namespace
+} // namespace game
