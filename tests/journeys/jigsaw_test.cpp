@@ -147,6 +147,7 @@ TEST(Jigsaw, AConfirmedSkipSettlesThePictureAndPaysNothing)
     JigsawPlayer player;
     const int coins = User().money.GetValue();
     player.OpenPuzzle(Puzzle);
+    player.Screenshots("jigsaw_scattered_start");
     player.Tap("PuzzleMiniGame/Skip");
     player.WaitForWindow(Window::SkipMiniGame);
     player.Tap("SkipMiniGame/Back");
