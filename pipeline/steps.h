@@ -6,6 +6,8 @@ namespace pipeline {
 
 /// minigames/rotate.json: each picture cut into the drawings of its pieces, and the template of its puzzle.
 void CutRotatePuzzles(Build& build);
+/// minigames/jigsaw.json: the template of each jigsaw puzzle, its painting cut into pieces with knobs.
+void CutJigsawPuzzles(Build& build);
 
 /// art/GROUP/ATLAS/**.svg to atlas pages.
 void BuildArt(Build& build);

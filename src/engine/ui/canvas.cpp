@@ -32,9 +32,10 @@ bool Admits(const Node& node, const Ray& ray)
 
 bool Catches(const Node& node, const Ray& ray)
 {
-    const auto catches = [](const auto& component) {
+    const auto catches = [&](const auto& component) {
         const auto* target = dynamic_cast<const IRayTarget*>(component.get());
-        return target && component->IsLive() && target->CatchesRays();
+        return target && component->IsLive() && target->CatchesRays() &&
+               target->CatchesRayAt(Vec2(node.InverseTransformPoint(Vec3(ray.point, 0))));
     };
     return (ray.layers >> node.Layer() & 1) && RectangleContains(node, ray.point) &&
            std::ranges::any_of(node.Components(), catches);

@@ -1,5 +1,8 @@
 #include "engine/ui/mesh_cutting.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "engine/render/mesh.h"
 
 #include <numbers>
@@ -53,6 +56,64 @@ void KeepSector(Mesh& mesh, Vec2 center, float turns)
     KeepSide(beyondHalf, center, behindHand);
     KeepSide(mesh, center, firstHalf);
     mesh.Append(beyondHalf);
+}
+
+namespace {
+
+float Cross(Vec2 a, Vec2 b, Vec2 c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c)
+{
+    return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+}
+
+} // namespace
+
+std::vector<std::uint32_t> Triangulate(std::span<const Vec2> outline)
+{
+    std::vector<std::uint32_t> left(outline.size()), triangles;
+    std::iota(left.begin(), left.end(), 0u);
+    float area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        area += Cross({0, 0}, outline[i], outline[(i + 1) % outline.size()]);
+    if (area < 0)
+        std::ranges::reverse(left);
+
+    // Cuts off one ear at a time: a convex corner with no other corner inside its triangle.
+    std::size_t misses = 0;
+    for (std::size_t at = 0; left.size() > 2 && misses < left.size();) {
+        const std::size_t n = left.size();
+        const std::uint32_t a = left[(at + n - 1) % n], b = left[at % n], c = left[(at + 1) % n];
+        bool ear = Cross(outline[a], outline[b], outline[c]) > 0;
+        for (std::size_t other = 0; ear && other < n; ++other) {
+            const std::uint32_t o = left[other];
+            ear = o == a || o == b || o == c || outline[o] == outline[a] || outline[o] == outline[b] ||
+                  outline[o] == outline[c] || !InTriangle(outline[o], outline[a], outline[b], outline[c]);
+        }
+        if (ear) {
+            triangles.insert(triangles.end(), {a, b, c});
+            left.erase(left.begin() + std::ptrdiff_t(at % n));
+            misses = 0;
+        } else {
+            at = (at + 1) % n;
+            ++misses;
+        }
+    }
+    return triangles;
+}
+
+bool PolygonContains(std::span<const Vec2> outline, Vec2 point)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vec2 a = outline[i], b = outline[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
 }
 
 } // namespace engine

@@ -10,6 +10,9 @@ class Node;
 class IRayTarget {
 public:
     virtual bool CatchesRays() const = 0;
+    /// Whether a point of the node's own space, within its rectangle, is part of the target; a shape that does not
+    /// fill its rectangle lets the rest through to what lies behind.
+    virtual bool CatchesRayAt(Vec2) const { return true; }
 
 protected:
     ~IRayTarget() = default;

@@ -1,0 +1,203 @@
+#include "engine/scene/node.h"
+#include "engine/ui/mesh_cutting.h"
+#include "gui/view_manager.h"
+#include "minigames/jigsaw/puzzle_controller.h"
+#include "minigames/jigsaw/puzzle_mini_game_piece_controller.h"
+#include "minigames/jigsaw/puzzle_piece_image.h"
+#include "minigames/jigsaw/puzzle_window_controller.h"
+#include "minigames/jigsaw/tutorial_puzzle_controller.h"
+#include "model/state/user_data.h"
+#include "sandbox/local_server.h"
+#include "support/game/game_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+constexpr const char* TutorialPuzzle = "jigsaw_hotel_beach_puzzle";
+constexpr const char* Puzzle = "jigsaw_harbour_dusk_puzzle";
+
+/// The game on its home screen, with a jigsaw opened as a scenario opens it.
+class JigsawPlayer : public support::GameDriver {
+public:
+    JigsawPlayer()
+    {
+        Sandbox().Server().StartRecording();
+        StartToHome();
+    }
+
+    PuzzleWindowController& Window() { return *Views().Get<PuzzleWindowController>(Window::PuzzleMiniGame); }
+    PuzzleController& Puzzle() { return *Window().Puzzle(); }
+
+    void OpenPuzzle(const char* id)
+    {
+        Open(Window::PuzzleMiniGame, std::string(id));
+        Advance(0.5);
+    }
+
+    /// A point of the piece's own space where the player sees the piece itself, with no other on top of it.
+    Vec2 UncoveredPoint(PuzzleMiniGamePieceController& piece)
+    {
+        const Vec2 half = piece.GetNode().Size() / 2.f;
+        for (float y = 0; y < half.y; y += 20)
+            for (float x = 0; x < half.x; x += 20)
+                for (const Vec2 point : {Vec2(x, y), Vec2(-x, -y), Vec2(x, -y), Vec2(-x, y)}) {
+                    if (!engine::PolygonContains(piece.GetImage().Outline(), point))
+                        continue;
+                    const Vec3 world = piece.GetNode().TransformPoint({point, 0});
+                    const bool covered = std::ranges::any_of(Puzzle().Pieces(), [&](const auto& other) {
+                        return other->GetNode().SiblingIndex() > piece.GetNode().SiblingIndex() &&
+                               engine::PolygonContains(other->GetImage().Outline(),
+                                                       Vec2(other->GetNode().InverseTransformPoint(world)));
+                    });
+                    if (!covered)
+                        return point;
+                }
+        ADD_FAILURE() << piece.GetNode().Name() << " is covered whole";
+        return {};
+    }
+
+    /// Drags a piece by the pointer, from a point inside its outline, so that it lands `offset` from `anchor`.
+    void DragNextTo(PuzzleMiniGamePieceController& piece, PuzzleMiniGamePieceController& anchor, Vec3 offset)
+    {
+        const Vec3 target = anchor.GetNode().LocalPosition() + offset;
+        const Vec3 press{UncoveredPoint(piece), 0};
+        const Vec2 from = ToScreen(Vec2(piece.GetNode().TransformPoint(press)));
+        const Vec3 toWorld = Puzzle().GetNode().TransformPoint(target + press);
+        Drag(from, ToScreen(Vec2(toWorld)), 0.4);
+        Advance(0.3);
+    }
+
+    /// Joins every piece, in order, to one that comes before it.
+    void AssembleByPointer(std::function<void(int)> afterDrop = nullptr)
+    {
+        const auto& pieces = Puzzle().Pieces();
+        for (std::size_t index = 1; index < pieces.size(); ++index) {
+            PuzzleMiniGamePieceController& piece = *pieces[index];
+            // The piece to its left, or else the one above it: one that is placed already.
+            const NeighborPuzzlePiece* link = nullptr;
+            std::size_t linked = 0;
+            for (const NeighborPuzzlePiece& each : piece.Neighbors()) {
+                const auto at = std::size_t(std::ranges::find(pieces, each.Controller) - pieces.begin());
+                if (at < index && (!link || at > linked))
+                    std::tie(link, linked) = std::pair(&each, at);
+            }
+            ASSERT_TRUE(link);
+            if (!piece.AttachedPieces().contains(link->Controller.Get()))
+                DragNextTo(piece, *link->Controller, -link->RelativeRightPosition);
+            if (afterDrop)
+                afterDrop(int(index));
+        }
+    }
+
+    int SavedCoins() { return SavedState()->money.GetValue(); }
+};
+
+TEST(Jigsaw, TheTutorialPuzzleIsJoinedByPointerAndPaysOnce)
+{
+    JigsawPlayer player;
+    const int coins = User().money.GetValue();
+    player.OpenPuzzle(TutorialPuzzle);
+    auto* tutorial = dynamic_cast<TutorialPuzzleController*>(&player.Puzzle());
+    ASSERT_TRUE(tutorial);
+    const auto& pieces = player.Puzzle().Pieces();
+    EXPECT_TRUE(tutorial->IsTutorialRunning());
+    EXPECT_TRUE(pieces[1]->IsDraggable());
+    EXPECT_FALSE(pieces[2]->IsDraggable()) << "only the guided piece moves at first";
+    player.Screenshots("jigsaw_start");
+
+    // A drop far from its partner sends the guided piece back to where it started.
+    const Vec3 start = pieces[1]->GetNode().LocalPosition();
+    player.Drag(player.ToScreen(Vec2(pieces[1]->GetNode().Position())), player.ToScreen({0, -300}), 0.3);
+    player.Advance(0.8);
+    EXPECT_NEAR(glm::distance(pieces[1]->GetNode().LocalPosition(), start), 0, 0.5f);
+    EXPECT_TRUE(tutorial->IsTutorialRunning());
+
+    player.AssembleByPointer([&](int index) {
+        if (index == 1) {
+            EXPECT_FALSE(tutorial->IsTutorialRunning()) << "the joining drop ends the tutorial";
+            EXPECT_TRUE(pieces[2]->IsDraggable());
+        }
+        if (index == 3)
+            player.Screenshots("jigsaw_mid_game");
+    });
+    ASSERT_TRUE(player.Puzzle().IsAssembled());
+    EXPECT_EQ(player.Window().CurrentStage(), PuzzleWindowController::Stage::Ending);
+
+    player.WaitFor("PuzzleMiniGame/Complete");
+    player.Advance(2.5);
+    player.Screenshots("jigsaw_complete");
+    EXPECT_EQ(player.SavedCoins(), coins) << "nothing is paid before the tap";
+
+    player.Tap("PuzzleMiniGame/Complete");
+    player.Tap("PuzzleMiniGame/Complete");
+    player.WaitForWindow(Window::Reward);
+    EXPECT_EQ(player.SavedCoins(), coins + PuzzleWindowController::Reward) << "the money is on disk at the reward";
+    player.WaitFor("Reward/Row/Item");
+    player.Screenshots("jigsaw_reward");
+    player.Tap("Reward/Background");
+    player.WaitUntil([] { return !Views().IsShowing(Window::PuzzleMiniGame); }, 10);
+    player.Advance(3);
+    EXPECT_EQ(player.SavedCoins(), coins + PuzzleWindowController::Reward) << "paid once";
+}
+
+TEST(Jigsaw, AConfirmedSkipSettlesThePictureAndPaysNothing)
+{
+    JigsawPlayer player;
+    const int coins = User().money.GetValue();
+    player.OpenPuzzle(Puzzle);
+    player.Screenshots("jigsaw_scattered_start");
+    player.Tap("PuzzleMiniGame/Skip");
+    player.WaitForWindow(Window::SkipMiniGame);
+    player.Tap("SkipMiniGame/Back");
+    player.Advance(0.5);
+    EXPECT_EQ(player.Window().CurrentStage(), PuzzleWindowController::Stage::Playing) << "going back changes nothing";
+
+    player.Tap("PuzzleMiniGame/Skip");
+    player.WaitForWindow(Window::SkipMiniGame);
+    player.Tap("SkipMiniGame/Skip");
+    player.Advance(0.1);
+    EXPECT_EQ(player.Window().CurrentStage(), PuzzleWindowController::Stage::Ending);
+
+    // The picture comes together all the same, and a later completion does nothing.
+    player.WaitFor("PuzzleMiniGame/Complete");
+    player.Advance(2.5);
+    for (const auto& piece : player.Puzzle().Pieces())
+        EXPECT_NEAR(glm::distance(piece->GetNode().LocalPosition(), piece->InitialRightPosition()), 0, 0.5f);
+    player.Tap("PuzzleMiniGame/Complete");
+    player.WaitUntil([] { return !Views().IsShowing(Window::PuzzleMiniGame); }, 10);
+    EXPECT_FALSE(Views().IsShowing(Window::Reward));
+    player.Advance(2);
+    EXPECT_EQ(player.SavedCoins(), coins);
+}
+
+TEST(Jigsaw, SkippingTheTutorialPuzzleSwitchesTheTutorialOff)
+{
+    JigsawPlayer player;
+    player.OpenPuzzle(TutorialPuzzle);
+    ASSERT_TRUE(dynamic_cast<TutorialPuzzleController&>(player.Puzzle()).IsTutorialRunning());
+    player.Tap("PuzzleMiniGame/Skip");
+    player.WaitForWindow(Window::SkipMiniGame);
+    player.Tap("SkipMiniGame/Skip");
+    player.Advance(0.1);
+    EXPECT_FALSE(dynamic_cast<TutorialPuzzleController&>(player.Puzzle()).IsTutorialRunning());
+    player.WaitFor("PuzzleMiniGame/Complete");
+    player.Advance(2.5);
+    player.Tap("PuzzleMiniGame/Complete");
+    player.WaitUntil([] { return !Views().IsShowing(Window::PuzzleMiniGame); }, 10);
+}
+
+TEST(Jigsaw, ATemplateThatIsNoPuzzleIsLoggedAndLeavesWithoutPay)
+{
+    JigsawPlayer player;
+    const int coins = User().money.GetValue();
+    player.Errors().Expect("Can't find PuzzleController component on SkipMiniGame.");
+    player.Open(Window::PuzzleMiniGame, std::string("SkipMiniGame"));
+    player.WaitUntil([] { return !Views().IsShowing(Window::PuzzleMiniGame); }, 10);
+    player.Advance(1);
+    EXPECT_EQ(player.SavedCoins(), coins);
+}
+
+} // namespace
+} // namespace game
