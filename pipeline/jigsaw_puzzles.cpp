@@ -235,6 +235,9 @@ std::string PuzzleTemplate(const Recipe& recipe)
 void CutJigsawPuzzles(Build& build)
 {
     const Path recipes = build.options.source / Recipes;
+    // A content folder without jigsaw puzzles cuts none.
+    if (!exists(recipes))
+        return;
     build.problems.Attempt(recipes, [&] {
         const std::string text = ReadFile(recipes);
         CheckJson(text);
