@@ -255,7 +255,8 @@ void VisibilityPass(benchmark::State& state)
         world.MapController().UpgradeAction(building->Name(), last->ID, last->UpgradeVisualModels.front()->ID,
                                             [&] { ++risen; });
     }
-    game.WaitUntil([&] { return risen == standing; }, 20);
+    // Each change is shown by a scene of its own, and the scenes play one after another.
+    game.WaitUntil([&] { return risen == standing; }, 90);
     world.WorldCameraController().ZoomCamera(0);
     game.Advance(4);
     OptimizationController& optimization = world.OptimizationController();
