@@ -89,18 +89,7 @@ protected:
 
 private:
     Vec2 AnchorSpan() const;
-    /// Where the anchors put the pivot in the parent.
-    Vec2 AnchorPoint() const
-    {
-        if (!_above)
-            return Vec2(0);
-        // Thousands of sprites come this way several times a frame, under parents that have no rectangle.
-        _above->LocalToWorld();
-        const Vec2& size = _above->_size;
-        if (size.x == 0 && size.y == 0)
-            return size;
-        return size * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _above->_pivot);
-    }
+    Vec2 AnchorPoint() const;
     void UpdateAxes();
     void Invalidate();
     void Recompute() const;
