@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr std::uint32_t QuadTriangles[] = {0, 1, 2, 2, 3, 0};
-
 Pixel Multiplied(Pixel x, Pixel y)
 {
     return {x.r * y.r / 255, x.g * y.g / 255, x.b * y.b / 255, x.a * y.a / 255};
@@ -77,7 +75,7 @@ void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rec
     corners[1] = {transform.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, pixel, {}, _glow};
     corners[2] = {transform.Point(area.max), uv.max, pixel, {}, _glow};
     corners[3] = {transform.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, pixel, {}, _glow};
-    Commit(texture, {corners, 4}, QuadTriangles);
+    Commit(texture, {corners, 4}, DrawList::QuadTriangles);
 }
 
 void Painter::Commit(const Texture* texture, std::span<Vertex> vertices, std::span<const std::uint32_t> triangles)
@@ -85,7 +83,10 @@ void Painter::Commit(const Texture* texture, std::span<Vertex> vertices, std::sp
     if (_grayMaterial)
         for (Vertex& vertex : vertices)
             vertex.color = Drained(vertex.color);
-    _list.Commit(StateFor(texture), vertices.size(), triangles);
+    if (_deferring)
+        _list.Defer(StateFor(texture), vertices.size(), triangles);
+    else
+        _list.Commit(StateFor(texture), vertices.size(), triangles);
 }
 
 DrawState Painter::StateFor(const Texture* texture) const

@@ -31,6 +31,9 @@ public:
     /// The `Vertex::glow` of what is drawn next.
     void SetGlow(float glow) { _glow = glow; }
 
+    /// While set, what is drawn becomes pieces of the list (`DrawList::Defer`) that wait for their place in its order.
+    void SetDeferring(bool deferring) { _deferring = deferring; }
+
     /// The sprite at its own size, with its pivot at the origin.
     void DrawSprite(const Sprite& sprite, Color color = {});
     /// The same, put in place by `placement` first: a bone, or a particle's position, turn and size.
@@ -52,6 +55,7 @@ private:
     Stencil _stencil;
     float _opacity = 1;
     float _glow = 0;
+    bool _deferring = false;
 };
 
 } // namespace engine

@@ -174,13 +174,12 @@ void RenderSystem::DrawFrame(const Texture* screen, bool show)
 void RenderSystem::Prepare(const Camera& camera, DrawList& list)
 {
     if (!camera.HasRoot()) {
-        _queue.Collect(Stage::Current().Root(), camera);
+        _queue.Paint(Stage::Current().Root(), camera, list);
     } else if (const Node* root = camera.Root().Get(); root && root->IsActiveInHierarchy()) {
-        _queue.Collect(*root, camera);
+        _queue.Paint(*root, camera, list);
     } else {
         return;
     }
-    _queue.Paint(list);
     for (const Batch& batch : list.Batches()) {
         ++_statistics.drawCalls;
         _statistics.triangles += int(batch.indices.size() / 3);

@@ -25,7 +25,7 @@ namespace {
 constexpr Color White{1, 1, 1, 1};
 /// The length of a change that the player or a scenario asks for.
 constexpr float ChangeSeconds = 5;
-/// The sorting layer of the tint and of the lights' picture: over the world, under the interface.
+/// The sorting layer of the mask: over the world, under the interface.
 constexpr std::string_view LightSortingLayer = "Light";
 /// The node layer of the world's lights, which only the light camera sees while the tint is up.
 constexpr int LightsNodeLayer = 9;
@@ -35,12 +35,13 @@ float GameTime()
     return float(engine::Now());
 }
 
-engine::MeshRenderer& AddQuad(Node& parent, std::string name, std::string_view material, int order)
+/// The tint over the scene, lit by the lights' picture (content/shaders/mask.glsl).
+engine::MeshRenderer& AddMask(Node& parent)
 {
-    auto& renderer = parent.AddChild(std::move(name)).Add<engine::MeshRenderer>();
-    renderer.SetMaterial(engine::Assets::Current().GetMaterial(material));
+    auto& renderer = parent.AddChild("Mask").Add<engine::MeshRenderer>();
+    renderer.SetMaterial(engine::Assets::Current().GetMaterial("mask"));
     renderer.SetSortingLayer(LightSortingLayer);
-    renderer.SetSortingOrder(order);
+    renderer.SetColor(White);
     return renderer;
 }
 
@@ -96,11 +97,8 @@ void GlobalEffectMaskComponent::Describe(Fields<GlobalEffectMaskComponent>& fiel
 
 void GlobalEffectMaskComponent::Init(const GlobalEffectMaskCondition& maskCondition)
 {
-    if (!_meshRenderer) {
-        _meshRenderer = AddQuad(GetNode(), "Tint", "multiply", 0);
-        _meshRenderer->SetColor(White);
-        _canvas = AddQuad(GetNode(), "Lights", "additive", 1);
-    }
+    if (!_meshRenderer)
+        _meshRenderer = AddMask(GetNode());
     _maskColor = maskCondition.MaskColor;
     _fadePercent = maskCondition.FadePercent;
 }
@@ -147,8 +145,8 @@ void GlobalEffectMaskComponent::SetTarget(Camera& lightCamera)
         _res = screen;
     }
     lightCamera.SetTarget(_renderTexture);
-    if (_canvas)
-        _canvas->SetTexture(_renderTexture);
+    if (_meshRenderer)
+        _meshRenderer->SetTexture(_renderTexture);
 }
 
 void GlobalEffectMaskComponent::Fit(const Camera& mainCamera, Camera& lightCamera)
@@ -159,19 +157,16 @@ void GlobalEffectMaskComponent::Fit(const Camera& mainCamera, Camera& lightCamer
     Node& node = GetNode();
     node.SetPosition({view.Center(), 0});
     const Vec2 half = view.Size() / 2.f;
-    for (const Ref<engine::MeshRenderer>& quad : {_meshRenderer, _canvas}) {
-        if (!quad)
-            continue;
+    if (_meshRenderer) {
         engine::Mesh mesh;
         mesh.AddQuad(-half, half);
-        quad->SetMesh(std::move(mesh));
+        _meshRenderer->SetMesh(std::move(mesh));
     }
 }
 
 void GlobalEffectMaskComponent::OnDestroyed()
 {
     _meshRenderer = nullptr;
-    _canvas = nullptr;
 }
 
 GlobalEffectSystem::GlobalEffectSystem(const GlobalEffectConfig& config, const LightController& lights,

@@ -70,9 +70,10 @@ struct TurnLightEvent {
     bool On = false;
 };
 
-/// The tint laid over the world, and the picture of the lights added over it. It lives under the light camera, which
-/// draws the lights' layer into a texture of half the screen's size; its quads are drawn by the world camera, the tint
-/// multiplied over the scene and the lights added over that. While the tint rests at white neither is drawn.
+/// The tint laid over the world, lit by the picture of the lights. It lives under the light camera, which draws the
+/// lights' layer into a texture of half the screen's size; its one quad is drawn by the world camera, multiplying the
+/// scene by the tint with the lights' picture added to it, so that lamps light what lies around them. While the tint
+/// rests at white it is not drawn.
 class GlobalEffectMaskComponent final : public Component {
 public:
     static void Describe(Fields<GlobalEffectMaskComponent>& fields);
@@ -87,9 +88,9 @@ public:
     /// True while the tint leaves the scene as it is.
     bool IsResting() const;
 
-    /// Gives the light camera its target, and the light quad that target.
+    /// Gives the light camera its target, and the mask that target.
     void SetTarget(Camera& lightCamera);
-    /// Fits both quads to the view, and the target to the screen.
+    /// Fits the mask to the view, and the target to the screen.
     void Fit(const Camera& mainCamera, Camera& lightCamera);
     const std::shared_ptr<engine::Texture>& RenderTexture() const { return _renderTexture; }
 
@@ -100,7 +101,6 @@ private:
     float _fadePercent = 0;
     Color _maskColor{0, 0, 0, 0};
     Ref<engine::MeshRenderer> _meshRenderer;
-    Ref<engine::MeshRenderer> _canvas;
     std::shared_ptr<engine::Texture> _renderTexture;
     glm::ivec2 _res{0};
     engine::Tween _tween;

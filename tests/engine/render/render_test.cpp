@@ -6,12 +6,16 @@
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/sorting_group.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/render/frame/render_queue.h"
 #include "engine/render/render_system.h"
 #include "support/engine/engine_driver.h"
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
 #endif
+
+#include <algorithm>
+#include <random>
 
 namespace engine {
 namespace {
@@ -158,6 +162,52 @@ TEST_F(RenderTest, OrderIsLayerThenOrderThenDepthThenHierarchyWithGroupsAsOne)
 
     EXPECT_EQ(Picture()[0], "GGGGGGGG");
     EXPECT_THROW(popup.SetSortingLayer("Nowhere"), std::invalid_argument);
+}
+
+TEST_F(RenderTest, AFrameOfThousandsIsInTheSameOrderAsAFewWouldBe)
+{
+    // Enough sprites for the sort's widest digits, each naming itself by its colour, with orders and depths that
+    // repeat, so that the hierarchy must settle ties, and depths of both signs and of every size.
+    struct Drawn {
+        int order;
+        float z;
+        int id;
+    };
+    std::mt19937 chance(7);
+    std::vector<Drawn> drawn;
+    for (int id = 0; id < 3000; ++id) {
+        const float depths[] = {0.f, -0.f, 1.f, -1.f, 1e-3f, -250.5f, 4096.f};
+        const float z = id % 3 == 0 ? depths[chance() % std::size(depths)] : float(int(chance() % 2001) - 1000) / 8;
+        const int order = int(chance() % 5) - 2;
+        SpriteRenderer& sprite = AddSprite(root, white, {4, 2});
+        sprite.SetColor({float(id % 256) / 255, float(id / 256) / 255, 0});
+        sprite.SetSortingOrder(order);
+        sprite.GetNode().SetPosition({4, 2, z});
+        sprite.GetNode().SetLocalScale({8, 4, 1});
+        drawn.push_back({order, z, id});
+    }
+    // Back to front: by order, then from far (large z) to near, then as in the hierarchy.
+    std::ranges::sort(drawn, [](const Drawn& a, const Drawn& b) {
+        if (a.order != b.order)
+            return a.order < b.order;
+        return a.z != b.z ? a.z > b.z : a.id < b.id;
+    });
+
+    RenderQueue queue;
+    DrawList list;
+    queue.Paint(root, camera, list);
+    ASSERT_EQ(list.Batches().size(), 1);
+    const std::vector<std::uint32_t>& indices = list.Batches().front().indices;
+    ASSERT_EQ(indices.size(), 6 * drawn.size());
+    std::vector<int> order;
+    for (std::size_t i = 0; i < indices.size(); i += 6) {
+        const Pixel colour = list.Vertices()[indices[i]].color;
+        order.push_back(colour.r + 256 * colour.g);
+    }
+    std::vector<int> expected;
+    for (const Drawn& sprite : drawn)
+        expected.push_back(sprite.id);
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(RenderTest, MasksNestAndSurviveBeingSortedApart)

@@ -43,6 +43,8 @@ void DrawList::Clear()
     _held.clear();
     _values.clear();
     _captured.clear();
+    _pieces.clear();
+    _pieceIndices.clear();
 }
 
 std::span<const Shader::Value> DrawList::ValuesOf(const Batch& batch) const
@@ -78,23 +80,76 @@ void DrawList::Commit(const DrawState& state, std::size_t count, std::span<const
     if (count == 0 || triangles.empty())
         return;
 
-    const Vertex* vertices = _vertices.data() + _vertexCount;
-    glm::vec2 min = vertices[0].position;
-    glm::vec2 max = min;
+    glm::vec2 min, max;
+    Bound(count, min, max);
+    Batch& batch = Join(state, _vertexCount, count, min, max);
+    const std::size_t end = batch.indices.size();
+    batch.indices.resize(end + triangles.size());
+    std::uint32_t* into = batch.indices.data() + end;
+    for (const std::uint32_t index : triangles)
+        *into++ = std::uint32_t(_vertexCount) + index;
+    _vertexCount += count;
+}
+
+void DrawList::Defer(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles)
+{
+    if (count == 0 || triangles.empty())
+        return;
+
+    const bool quad = count == 4 && std::ranges::equal(triangles, QuadTriangles);
+    DrawPiece& piece = _pieces.emplace_back(DrawPiece{.state = state,
+                                                      .firstVertex = std::uint32_t(_vertexCount),
+                                                      .vertexCount = std::uint32_t(count),
+                                                      .firstIndex = std::uint32_t(_pieceIndices.size()),
+                                                      .indexCount = quad ? 0 : std::uint32_t(triangles.size())});
+    Bound(count, piece.min, piece.max);
+    if (!quad)
+        for (const std::uint32_t index : triangles)
+            _pieceIndices.push_back(std::uint32_t(_vertexCount) + index);
+    _vertexCount += count;
+}
+
+void DrawList::Place(std::size_t index)
+{
+    const DrawPiece& piece = _pieces[index];
+    Batch& batch = Join(piece.state, piece.firstVertex, piece.vertexCount, piece.min, piece.max);
+    const bool quad = piece.indexCount == 0;
+    const std::size_t end = batch.indices.size();
+    batch.indices.resize(end + (quad ? QuadTriangles.size() : piece.indexCount));
+    std::uint32_t* into = batch.indices.data() + end;
+    if (quad)
+        for (const std::uint32_t corner : QuadTriangles)
+            *into++ = piece.firstVertex + corner;
+    else
+        std::copy_n(_pieceIndices.data() + piece.firstIndex, piece.indexCount, into);
+}
+
+/// Measures the vertices just reserved, and gives them the first page: joining a batch writes a page only where it is
+/// another, so that placing a piece of a batch of one texture never comes back to its vertices.
+void DrawList::Bound(std::size_t count, glm::vec2& min, glm::vec2& max)
+{
+    Vertex* vertices = _vertices.data() + _vertexCount;
+    min = vertices[0].position;
+    max = min;
+    vertices[0].page = 0;
     for (std::size_t i = 1; i < count; ++i) {
+        vertices[i].page = 0;
         min = {std::min(min.x, vertices[i].position.x), std::min(min.y, vertices[i].position.y)};
         max = {std::max(max.x, vertices[i].position.x), std::max(max.y, vertices[i].position.y)};
     }
+}
 
+/// The batch that the vertices join, with their pages set.
+Batch& DrawList::Join(const DrawState& state, std::size_t firstVertex, std::size_t count, glm::vec2 min, glm::vec2 max)
+{
     std::uint8_t page = 0;
     Batch& batch = BatchFor(state, min, max, page);
     batch.min = {std::min(min.x, batch.min.x), std::min(min.y, batch.min.y)};
     batch.max = {std::max(max.x, batch.max.x), std::max(max.y, batch.max.y)};
-    for (std::size_t i = 0; i < count; ++i)
-        _vertices[_vertexCount + i].page = page;
-    for (const std::uint32_t index : triangles)
-        batch.indices.push_back(std::uint32_t(_vertexCount) + index);
-    _vertexCount += count;
+    if (page != 0)
+        for (std::size_t i = 0; i < count; ++i)
+            _vertices[firstVertex + i].page = page;
+    return batch;
 }
 
 Batch& DrawList::BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max, std::uint8_t& page)

@@ -53,6 +53,21 @@ struct Batch {
     std::uint32_t firstValue = 0;
 };
 
+/// Triangles whose vertices lie in a list already but which have no place in its order yet: painting them as the walk
+/// meets their renderers, while those are at hand, and placing them once sorted spares a second trip through the
+/// scene's memory.
+struct DrawPiece {
+    DrawState state;
+    glm::vec2 min{};
+    glm::vec2 max{};
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+    /// In the list's store of pieces' indices, which count from the list's first vertex. A quad, the most common piece
+    /// by far, keeps none: its two triangles are `DrawList::QuadTriangles`.
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
 /// The triangles of one camera's picture in world space, gathered into few draw calls. It keeps its memory from frame
 /// to frame.
 ///
@@ -65,12 +80,27 @@ struct Batch {
 /// `Batch::MaxPages` textures, so that sprites packed into several atlases still share a call.
 class DrawList {
 public:
+    /// The two triangles of the corners of a rectangle, given in turn around it.
+    static constexpr std::array<std::uint32_t, 6> QuadTriangles{0, 1, 2, 2, 3, 0};
+
     void Clear();
 
     /// Room for `count` vertices, to be filled and then passed to `Commit`.
     Vertex* Reserve(std::size_t count);
     /// Adds the reserved vertices; `triangles` counts from the first of them.
     void Commit(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles);
+    /// Keeps the reserved vertices as the next piece, to be drawn when `Place` gives it its turn.
+    void Defer(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles);
+    std::size_t PieceCount() const { return _pieces.size(); }
+    /// Draws a deferred piece after all that has been committed or placed so far.
+    void Place(std::size_t piece);
+    /// Asks for the memory that placing the piece will read.
+    void PrefetchPiece(std::size_t piece) const
+    {
+        const DrawPiece* ahead = _pieces.data() + piece;
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead + 1) - 1);
+    }
 
     std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
     std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
@@ -81,6 +111,8 @@ public:
     void CopyFrom(const DrawList& other);
 
 private:
+    void Bound(std::size_t count, glm::vec2& min, glm::vec2& max);
+    Batch& Join(const DrawState& state, std::size_t firstVertex, std::size_t count, glm::vec2 min, glm::vec2 max);
     Batch& BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max, std::uint8_t& page);
     void Hold(const Texture* texture);
     void Capture(Batch& batch);
@@ -93,6 +125,8 @@ private:
     std::vector<Shader::Value> _values;
     /// Each material that the list has taken values of, and where they start.
     std::vector<std::pair<const Material*, std::uint32_t>> _captured;
+    std::vector<DrawPiece> _pieces;
+    std::vector<std::uint32_t> _pieceIndices;
 };
 
 } // namespace engine

@@ -53,18 +53,22 @@ void PaintRenderer(Renderer& renderer, Stencil stencil, float opacity, Painter& 
 /// How many entries ahead painting asks for the memory that it will need.
 constexpr std::size_t LookAhead = 8;
 
-/// Asks for the whole of an object, as seen through its static type.
+/// Asks for the first `bytes` of an object, by default the whole of it as seen through its static type.
 template <class T>
-void Prefetch(const T* object)
+void Prefetch(const T* object, std::size_t bytes = sizeof(T))
 {
     constexpr std::size_t CacheLine = 64;
-    for (std::size_t offset = 0; offset < sizeof(T); offset += CacheLine)
+    for (std::size_t offset = 0; offset < bytes; offset += CacheLine)
         __builtin_prefetch(reinterpret_cast<const char*>(object) + offset);
 }
 
+/// A drawable is known only by its base, but the walk reads the fields of the renderer derived from it too: those of a
+/// sprite renderer end within this.
+constexpr std::size_t DrawableBytes = 256;
+
 } // namespace
 
-void RenderQueue::Collect(const Node& root, const Camera& camera)
+void RenderQueue::Paint(const Node& root, const Camera& camera, DrawList& list)
 {
     _cullingMask = camera.CullingMask();
     _farZ = camera.GetNode().Position().z + camera.Far();
@@ -74,46 +78,74 @@ void RenderQueue::Collect(const Node& root, const Camera& camera)
     _masks.clear();
     _spriteMasks.clear();
 
-    Visit(root, {.visible = camera.View()});
-    Sort(_topLevel);
-}
-
-void RenderQueue::Paint(DrawList& list)
-{
     list.Clear();
     Painter painter(list);
+    _list = &list;
+    _painter = &painter;
+    struct Forget {
+        RenderQueue& queue;
+        ~Forget() { queue._list = nullptr, queue._painter = nullptr; }
+    } forget{*this};
+
+    painter.SetDeferring(true);
+    Visit(root, {.visible = camera.View()});
+    Sort(_topLevel);
+
+    painter.SetDeferring(false);
     for (Renderer* shape : _spriteMasks)
         PaintRenderer(*shape, {Stencil::Action::MarkSpriteMask, Stencil::SpriteMaskBit}, 1, painter);
     _appliedMask = NoMask;
     PaintEntries(_topLevel, painter);
 }
 
-/// A radix sort: it keeps equal entries in hierarchy order, and skips the bytes in which all keys agree.
+/// A radix sort of keys and places, which keeps equal entries in hierarchy order; the entries themselves move once, at
+/// the end. Its digits cover only the bits in which the keys differ, and are wide when there are many keys: a frame's
+/// keys usually differ in depth and order alone, which takes three passes.
 void RenderQueue::Sort(std::span<Entry> entries)
 {
     if (std::ranges::is_sorted(entries, {}, &Entry::key))
         return;
 
+    _ranks.resize(entries.size());
     std::uint64_t differingBits = 0;
-    for (const Entry& entry : entries)
-        differingBits |= entry.key ^ entries.front().key;
+    const std::uint64_t firstKey = entries.front().key;
+    for (std::uint32_t i = 0; i < entries.size(); ++i) {
+        _ranks[i] = {entries[i].key, i};
+        differingBits |= entries[i].key ^ firstKey;
+    }
 
-    _sortingRoom.resize(std::max(_sortingRoom.size(), entries.size()));
-    std::span from = entries;
-    std::span to = std::span(_sortingRoom).first(entries.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        if ((differingBits >> shift & 255) == 0)
-            continue;
-        std::array<std::uint32_t, 256> places{};
-        for (const Entry& entry : from)
-            ++places[entry.key >> shift & 255];
+    // Wide digits pay for the longer count of places only with enough keys to spread over them.
+    constexpr std::size_t ManyKeys = 2048;
+    const int widest = entries.size() >= ManyKeys ? 12 : 8;
+    const int lowest = std::countr_zero(differingBits);
+    const int span = 64 - std::countl_zero(differingBits) - lowest;
+    const int passes = (span + widest - 1) / widest;
+    const int width = (span + passes - 1) / passes;
+    const std::size_t digits = std::size_t(1) << width;
+    const std::uint64_t digitMask = digits - 1;
+
+    // Counted all in one pass, then each digit's pass only moves.
+    _places.assign(std::size_t(passes) * digits, 0);
+    for (const Ranked& ranked : _ranks)
+        for (int pass = 0; pass < passes; ++pass)
+            ++_places[std::size_t(pass) * digits + (ranked.key >> (lowest + pass * width) & digitMask)];
+
+    _rankingRoom.resize(entries.size());
+    std::span<Ranked> from = _ranks;
+    std::span<Ranked> to = _rankingRoom;
+    for (int pass = 0; pass < passes; ++pass) {
+        const int shift = lowest + pass * width;
+        const std::span places = std::span(_places).subspan(std::size_t(pass) * digits, digits);
         std::exclusive_scan(places.begin(), places.end(), places.begin(), 0u);
-        for (const Entry& entry : from)
-            to[places[entry.key >> shift & 255]++] = entry;
+        for (const Ranked& ranked : from)
+            to[places[ranked.key >> shift & digitMask]++] = ranked;
         std::swap(from, to);
     }
-    if (from.data() != entries.data())
-        std::ranges::copy(from, entries.begin());
+
+    _sortingRoom.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        _sortingRoom[i] = entries[from[i].place];
+    std::ranges::copy(std::span(_sortingRoom).first(entries.size()), entries.begin());
 }
 
 void RenderQueue::Visit(const Node& node, Scope scope)
@@ -165,7 +197,7 @@ void RenderQueue::VisitChildren(const Node& node, const Scope& scope)
                 __builtin_prefetch(drawables.data());
         if (i + DrawableAhead < count)
             if (const auto& drawables = children[i + DrawableAhead]->Drawables(); !drawables.empty())
-                Prefetch(drawables.front());
+                Prefetch(drawables.front(), DrawableBytes);
         if (const Node& child = *children[i]; child.IsActiveSelf())
             Visit(child, scope);
     }
@@ -182,11 +214,18 @@ void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
     for (Renderer* renderer : _drawing.renderers) {
         if (!renderer->WorldBounds().Overlaps(scope.visible))
             continue;
-        if (_drawing.use == NodeDrawing::Use::SpriteMask)
+        if (_drawing.use == NodeDrawing::Use::SpriteMask) {
             _spriteMasks.push_back(renderer);
-        else
-            (scope.inGroup ? _open : _topLevel)
-                .push_back({SortKey(*renderer, z), scope.mask, renderer, scope.opacity, scope.look});
+            continue;
+        }
+        const auto firstPiece = std::uint32_t(_list->PieceCount());
+        const Stencil stencil = StencilFor(DepthOf(scope.mask), renderer->GetMaskInteraction());
+        PaintRenderer(*renderer, stencil, scope.opacity, *_painter, scope.look);
+        (scope.inGroup ? _open : _topLevel)
+            .push_back({.key = SortKey(*renderer, z),
+                        .mask = scope.mask,
+                        .first = firstPiece,
+                        .count = std::uint32_t(_list->PieceCount()) - firstPiece});
     }
 }
 
@@ -209,8 +248,9 @@ void RenderQueue::CloseGroup(const SortingGroup& group, std::size_t firstOpen, s
         Sort(members);
 
     const Entry whole{.key = SortKey(group, group.GetNode().Position().z),
-                      .firstMember = std::uint32_t(_grouped.size()),
-                      .memberCount = std::uint32_t(members.size())};
+                      .first = std::uint32_t(_grouped.size()),
+                      .count = std::uint32_t(members.size()),
+                      .isGroup = true};
     _grouped.insert(_grouped.end(), members.begin(), members.end());
     _open.resize(firstOpen);
     into.insert(into.begin() + std::ptrdiff_t(place), whole);
@@ -219,22 +259,21 @@ void RenderQueue::CloseGroup(const SortingGroup& group, std::size_t firstOpen, s
 void RenderQueue::PaintEntries(std::span<const Entry> entries, Painter& painter)
 {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        // Sorting scatters the renderers over memory. Asking for them, and then for their nodes, a few entries ahead
-        // saves waiting for each in turn: a tenth of the time of a busy frame.
-        if (i + 2 * LookAhead < entries.size() && entries[i + 2 * LookAhead].renderer)
-            Prefetch(entries[i + 2 * LookAhead].renderer);
-        if (const Renderer* ahead = i + LookAhead < entries.size() ? entries[i + LookAhead].renderer : nullptr;
-            ahead && ahead->IsLive())
-            __builtin_prefetch(&ahead->GetNode());
+        // Sorting scatters the pieces over the list: asking for them a few entries ahead saves waiting for each.
+        if (const std::size_t ahead = i + LookAhead;
+            ahead < entries.size() && !entries[ahead].isGroup && entries[ahead].count > 0)
+            _list->PrefetchPiece(entries[ahead].first);
         const Entry& entry = entries[i];
-        if (!entry.renderer) {
-            PaintEntries(std::span(_grouped).subspan(entry.firstMember, entry.memberCount), painter);
+        if (entry.isGroup) {
+            PaintEntries(std::span(_grouped).subspan(entry.first, entry.count), painter);
             continue;
         }
+        if (entry.count == 0)
+            continue;
         if (entry.mask != _appliedMask)
             SwitchMask(entry.mask, painter);
-        const Stencil stencil = StencilFor(DepthOf(entry.mask), entry.renderer->GetMaskInteraction());
-        PaintRenderer(*entry.renderer, stencil, entry.opacity, painter, entry.look);
+        for (std::uint32_t piece = entry.first; piece < entry.first + entry.count; ++piece)
+            _list->Place(piece);
     }
 }
 

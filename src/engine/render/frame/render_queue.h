@@ -9,11 +9,13 @@ class Camera;
 class Painter;
 
 /// Finds what a camera sees, puts it in order and has it painted. It keeps its memory from frame to frame.
+///
+/// Each renderer is painted as the walk meets it, while its node and its art are still in the cache, into pieces of
+/// the list that are then placed back to front: after sorting, only the pieces are visited again, never the scene.
 class RenderQueue {
 public:
-    void Collect(const Node& root, const Camera& camera);
-    /// Paints what was collected, back to front.
-    void Paint(DrawList& list);
+    /// Fills `list` with what `camera` sees of `root` and below.
+    void Paint(const Node& root, const Camera& camera, DrawList& list);
 
 private:
     static constexpr int NoMask = -1;
@@ -28,15 +30,19 @@ private:
         bool inGroup = false;
     };
 
-    /// A renderer, or without one a group whose entries lie in `_grouped`.
+    /// The pieces that a renderer painted, or a group whose entries lie in `_grouped`.
     struct Entry {
         std::uint64_t key;
         int mask = NoMask;
-        Renderer* renderer = nullptr;
-        float opacity = 1;
-        const Look* look = nullptr;
-        std::uint32_t firstMember = 0;
-        std::uint32_t memberCount = 0;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        bool isGroup = false;
+    };
+
+    /// What the sort moves about in place of whole entries.
+    struct Ranked {
+        std::uint64_t key;
+        std::uint32_t place;
     };
 
     struct MaskShape {
@@ -68,8 +74,14 @@ private:
     std::vector<Entry> _open;
     std::vector<Entry> _grouped;
     std::vector<Entry> _sortingRoom;
+    std::vector<Ranked> _ranks;
+    std::vector<Ranked> _rankingRoom;
+    std::vector<std::uint32_t> _places;
     std::vector<MaskShape> _masks;
     std::vector<Renderer*> _spriteMasks;
+    /// While painting: the list, and the painter that the walk paints each renderer with.
+    DrawList* _list = nullptr;
+    Painter* _painter = nullptr;
 
     /// While painting: the mask that the stencil buffer holds.
     int _appliedMask = NoMask;
