@@ -4,6 +4,7 @@
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/time/scheduler.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
 #include "model/world/world_model.h"
@@ -177,6 +178,8 @@ Task<> BuildWorldController::BuildFirst()
     const WorldModel& world = *Config().WorldModel;
     WorldController& controller = _worldController;
     Log::Info("build");
+    _frameShare.Restart();
+    _shareMilliseconds = MillisecondsPerFrame;
     controller.KeyObjectController().Complete.Connect(this, &BuildWorldController::KoComplete);
 
     for (std::size_t i = 0; i < world.SortObjects.size(); ++i) {
@@ -186,19 +189,28 @@ Task<> BuildWorldController::BuildFirst()
         } catch (const std::exception& error) {
             Log::Error("sortObjects.json: [{}] {}: {}", i, model->ID, error.what());
         }
-        if (_cancelled)
+        if (!co_await GoOn())
             co_return;
     }
-    for (std::size_t i = 0; i < world.Prefabs.size(); ++i)
+    for (std::size_t i = 0; i < world.Prefabs.size(); ++i) {
         Guarded("prefabs.json", i, world.Prefabs[i]->ID,
                 [&] { controller.PrefabObjectsController().ApplyObject(*world.Prefabs[i]); });
-    for (std::size_t i = 0; i < world.DisappearanceObjectModels.size(); ++i)
+        if (!co_await GoOn())
+            co_return;
+    }
+    for (std::size_t i = 0; i < world.DisappearanceObjectModels.size(); ++i) {
         Guarded("roofs.json", i, world.DisappearanceObjectModels[i]->ID, [&] {
             controller.DisappearanceObjectController().ApplyDisappearanceObject(world.DisappearanceObjectModels[i]);
         });
-    for (std::size_t i = 0; i < world.Lights.size(); ++i)
+        if (!co_await GoOn())
+            co_return;
+    }
+    for (std::size_t i = 0; i < world.Lights.size(); ++i) {
         Guarded("light.json", i, world.Lights[i]->ID,
                 [&] { controller.LightController().ApplyLight(world.Lights[i]); });
+        if (!co_await GoOn())
+            co_return;
+    }
 
     Node& keyObjects = Container("Key Objects");
     for (std::size_t i = 0; i < world.KeyObjects.size(); ++i) {
@@ -212,16 +224,22 @@ Task<> BuildWorldController::BuildFirst()
             std::erase_if(_dontDestroyWorldController->Kept().buildings,
                           [](const Ref<Building>& building) { return !building || building->GetNode().IsDoomed(); });
         }
-        if (_cancelled)
+        if (!co_await GoOn())
             co_return;
     }
     controller.KeyObjectController().Complete.Raise();
 
-    for (std::size_t i = 0; i < world.Sounds.size(); ++i)
+    for (std::size_t i = 0; i < world.Sounds.size(); ++i) {
         Guarded("sound.json", i, world.Sounds[i]->ID,
                 [&] { controller.SoundBuildController().ApplySound(*world.Sounds[i]); });
-    for (std::size_t i = 0; i < world.Tiles.size(); ++i)
+        if (!co_await GoOn())
+            co_return;
+    }
+    for (std::size_t i = 0; i < world.Tiles.size(); ++i) {
         Guarded("tiles.json", i, world.Tiles[i]->Name, [&] { controller.TileController().ApplyTile(world.Tiles[i]); });
+        if (!co_await GoOn())
+            co_return;
+    }
 
     const auto& unlocked = User().userWorld.UnlockedZones();
     const Elements<LockZoneModel> noZones;
@@ -231,11 +249,26 @@ Task<> BuildWorldController::BuildFirst()
         if (zone->ID.empty() || std::ranges::find(unlocked, zone->ID) != unlocked.end() || !zone->EnabledAtStart)
             continue;
         Guarded("lockZones.json", i, zone->ID, [&] { controller.LockZoneController().ApplyLockZone(zone); });
+        if (!co_await GoOn())
+            co_return;
     }
 
     _dontDestroyWorldController->SetInit(false);
     WorldBuilt.Raise();
     Log::Info("end");
+}
+
+Task<bool> BuildWorldController::GoOn()
+{
+    if (_frameShare.ElapsedMilliseconds() >= _shareMilliseconds) {
+        const engine::Stopwatch rest;
+        co_await engine::NextFrame();
+        // Where frames come slowly, as when drawing in software on a busy machine, the build takes as much more of
+        // each: the main thread waits for the drawing meanwhile, and a build spread thin would only end later.
+        _shareMilliseconds = std::max(MillisecondsPerFrame, rest.ElapsedMilliseconds() * 2 / 3);
+        _frameShare.Restart();
+    }
+    co_return !_cancelled;
 }
 
 void BuildWorldController::KoComplete()
