@@ -65,6 +65,9 @@ constexpr float GroundPicturePixelsPerUnit = 1;
 /// meshes of the chunks it touches, a quarter of the island or less.
 constexpr float GroundPictureChunkSize = 1024;
 
+/// A frame of the game's loop, at 60 a second.
+constexpr std::int64_t BeatMilliseconds = 17;
+
 /// Destroys what was added under `layer` since it had `childCount` children.
 void RemoveAddedSince(Node& layer, int childCount)
 {
@@ -263,9 +266,10 @@ Task<bool> BuildWorldController::GoOn()
     if (_frameShare.ElapsedMilliseconds() >= _shareMilliseconds) {
         const engine::Stopwatch rest;
         co_await engine::NextFrame();
-        // Where frames come slowly, as when drawing in software on a busy machine, the build takes as much more of
-        // each: the main thread waits for the drawing meanwhile, and a build spread thin would only end later.
-        _shareMilliseconds = std::max(MillisecondsPerFrame, rest.ElapsedMilliseconds() * 2 / 3);
+        // Where frames come more slowly than the loop's beat, as when drawing in software on a busy machine, the
+        // build takes a share of what they last beyond it: the main thread would only wait for the drawing meanwhile,
+        // and a build spread thin would end much later.
+        _shareMilliseconds = std::max(MillisecondsPerFrame, (rest.ElapsedMilliseconds() - BeatMilliseconds) * 2 / 3);
         _frameShare.Restart();
     }
     co_return !_cancelled;
