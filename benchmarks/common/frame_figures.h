@@ -6,9 +6,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 namespace bench {
 
@@ -47,6 +52,9 @@ public:
         _cpu.push_back(ThreadMilliseconds() - cpuStart);
         _render.push_back(RenderThreadMilliseconds() - renderStart);
         _real.push_back(RealMilliseconds() - realStart);
+        if (_trace)
+            fmt::print(_trace.get(), "{} {:.6f} {:.6f} {:.3f}\n", _cpu.size() - 1, realStart / 1e3,
+                       (realStart + _real.back()) / 1e3, _cpu.back());
         const auto& last = engine::RenderSystem::Current().LastFrame();
         _drawCalls = std::max(_drawCalls, double(last.drawCalls));
         _triangles = std::max(_triangles, double(last.triangles));
@@ -67,6 +75,16 @@ public:
     }
 
 private:
+    static std::FILE* OpenTrace()
+    {
+        const char* file = std::getenv("BENCHMARK_FRAME_TRACE");
+        return file ? std::fopen(file, "w") : nullptr;
+    }
+
+    /// With BENCHMARK_FRAME_TRACE naming a file, each frame is written there as "index start end cpu": its start and
+    /// end in seconds of the monotonic clock, which a profiler's samples can be matched with (perf record -k
+    /// CLOCK_MONOTONIC), and its main thread's milliseconds. That shows what the slowest frames do.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> _trace{OpenTrace(), &std::fclose};
     std::vector<double> _cpu;
     std::vector<double> _render;
     std::vector<double> _real;

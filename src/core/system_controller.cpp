@@ -17,6 +17,7 @@
 #include "engine/scene/template.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/workers/workers.h"
 #include "gamefield/rules/model/level_data.h"
 #include "gamefield/view/flow/start_level_controller.h"
 #include "gui/loader/loader_controller.h"
@@ -44,6 +45,9 @@
 #include "world/scene/assets_controller.h"
 #include "world/scene/particle_system_controller.h"
 #include "world/scene/world_controller.h"
+
+#include <map>
+#include <variant>
 
 namespace game {
 namespace {
@@ -109,7 +113,7 @@ Task<> SystemController::StartUp()
     co_await StartCartoon();
     co_await SoftUpdateController().Check();
     co_await LoadResources();
-    Provide<SystemModel>(ReadConfiguration());
+    Provide<SystemModel>(co_await ReadConfiguration());
     co_await ContinueAfterResourcesLoaded();
     co_await LoadExpansions();
     AfterExpansions();
@@ -188,16 +192,46 @@ Task<> SystemController::LoadResources()
     progress.Disconnect();
 }
 
-std::unique_ptr<SystemModel> SystemController::ReadConfiguration()
+Task<std::unique_ptr<SystemModel>> SystemController::ReadConfiguration()
 {
+    std::exception_ptr refused;
     try {
-        return MakeConfigReader().ReadCommonFiles();
-    } catch (const engine::JsonError& error) {
-        // The game starts even when the update it has installed is one that it cannot read.
-        if (!SoftUpdateController().SetAside(error.what()))
-            throw;
-        return MakeConfigReader().ReadCommonFiles();
+        co_return co_await ReadCommonFiles();
+    } catch (const engine::JsonError&) {
+        refused = std::current_exception();
     }
+    // The game starts even when the update it has installed is one that it cannot read.
+    if (!SoftUpdateController().SetAside(engine::MessageOf(refused)))
+        std::rethrow_exception(refused);
+    co_return co_await ReadCommonFiles();
+}
+
+Task<std::unique_ptr<SystemModel>> SystemController::ReadCommonFiles()
+{
+    // The texts are parsed on a worker, which would hold the loader still for a while here: the world's files alone
+    // are megabytes.
+    using Parsed = std::map<std::string, std::variant<engine::Json, std::exception_ptr>>;
+    auto texts = std::make_shared<std::map<std::string, std::string>>();
+    for (const std::string& name : ConfigReader::CommonFileNames())
+        texts->emplace(name, Resources().RequireDataFile(name));
+    const std::shared_ptr<Parsed> parsed = co_await engine::Workers::Current().Run([texts] {
+        auto files = std::make_shared<Parsed>();
+        for (const auto& [name, text] : *texts) {
+            try {
+                files->emplace(name, engine::Json::Parse(text, name));
+            } catch (...) {
+                files->emplace(name, std::current_exception());
+            }
+        }
+        return files;
+    });
+    // In the files' order, so that the first one that is wrong is the one named. Each is read once.
+    co_return ConfigReader::OfParsedFiles([parsed](const std::string& name) {
+        auto& file = parsed->at(name);
+        if (const auto* error = std::get_if<std::exception_ptr>(&file))
+            std::rethrow_exception(*error);
+        return std::move(std::get<engine::Json>(file));
+    }).ReadCommonFiles();
 }
 
 Task<> SystemController::ContinueAfterResourcesLoaded()

@@ -29,7 +29,8 @@ private:
     Task<> ShowGDPR();
     Task<> StartCartoon();
     Task<> LoadResources();
-    std::unique_ptr<SystemModel> ReadConfiguration();
+    Task<std::unique_ptr<SystemModel>> ReadConfiguration();
+    Task<std::unique_ptr<SystemModel>> ReadCommonFiles();
     Task<> ContinueAfterResourcesLoaded();
     void StartStatistics();
     Task<> LoadExpansions();

@@ -42,13 +42,18 @@ Task<> ResourceManager::LoadGroups(std::vector<GroupTypes> groups)
 
 Task<> ResourceManager::LoadInTurn(std::vector<GroupTypes> groups, double pauseSeconds)
 {
-    for (std::size_t loaded = 0; const GroupTypes group : groups) {
-        if (loaded > 0 && pauseSeconds > 0)
+    // Every group's files are handed to the workers at once and taken in turn, so that they are read and decoded
+    // while the loader shows the progress of those before them.
+    std::vector<Task<>> loads;
+    for (const GroupTypes group : groups)
+        loads.push_back(Assets::Current().LoadGroup(EnumName(group)));
+
+    for (std::size_t loaded = 0; loaded < groups.size();) {
+        if (loaded > 0)
             co_await Delay(pauseSeconds);
-        else if (loaded > 0)
-            co_await NextFrame();
-        co_await Assets::Current().LoadGroup(EnumName(group));
-        _soundsLoaded |= group == GroupTypes::sound || group == GroupTypes::default_sound;
+        // Frames go on while a group is still being prepared.
+        co_await loads[loaded];
+        _soundsLoaded |= groups[loaded] == GroupTypes::sound || groups[loaded] == GroupTypes::default_sound;
         progress.Raise(float(++loaded) / float(groups.size()));
     }
     ResourcesLoaded.Raise();
@@ -60,8 +65,8 @@ Task<> ResourceManager::LoadExpansion(std::vector<Expansions> expansions)
     for (const Expansions expansion : expansions)
         if (const auto pack = GroupsOfPacks.find(expansion); pack != GroupsOfPacks.end())
             groups.insert(groups.end(), pack->second.begin(), pack->second.end());
-    // No progress is drawn for the packs, so a frame between their groups keeps the loader moving: the pause of the
-    // start's groups would only hold the first scene back, by a tenth of a second for each group.
+    // No progress is drawn for the packs: the pause of the start's groups would only hold the first scene back, by a
+    // tenth of a second for each group.
     return LoadInTurn(std::move(groups), 0);
 }
 

@@ -86,6 +86,11 @@ BatteryStatus StatusOf(SDL_PowerState state)
 
 } // namespace
 
+int DeviceInfo::FreeMemoryMegabytes()
+{
+    return ReadNumber("/proc/meminfo", "MemAvailable") / KilobytesPerMegabyte;
+}
+
 DeviceInfo DeviceInfo::OfThisMachine()
 {
     utsname system{};
@@ -101,7 +106,7 @@ DeviceInfo DeviceInfo::OfThisMachine()
             fmt::format("{} {} {}", system.sysname, system.release, ReadEntry("/etc/os-release", "PRETTY_NAME")),
         .language = SystemLanguage(),
         .memoryMegabytes = ReadNumber("/proc/meminfo", "MemTotal") / KilobytesPerMegabyte,
-        .freeMemoryMegabytes = ReadNumber("/proc/meminfo", "MemAvailable") / KilobytesPerMegabyte,
+        .freeMemoryMegabytes = FreeMemoryMegabytes(),
         .processorType = Or(ReadEntry("/proc/cpuinfo", "model name"), system.machine),
         .processorCount = int(std::thread::hardware_concurrency()),
         .processorMegahertz = ReadNumber("/proc/cpuinfo", "cpu MHz"),

@@ -14,6 +14,8 @@ enum class BatteryStatus { Unknown, Charging, Discharging, NotCharging, Full };
 struct DeviceInfo {
     /// Asks the operating system.
     static DeviceInfo OfThisMachine();
+    /// The memory that could be taken now without swapping, at once: the whole answer asks the drawing too.
+    static int FreeMemoryMegabytes();
 
     std::string model;
     std::string name;

@@ -41,9 +41,30 @@ constexpr std::pair<const char*, Into> CommonFiles[] = {
 
 } // namespace
 
+ConfigReader::ConfigReader(FileSource source, bool strict)
+    : ConfigReader(ParsedSource([source = std::move(source)](const std::string& name) {
+                       return engine::Json::Parse(source(name), name);
+                   }),
+                   strict)
+{
+}
+
+ConfigReader ConfigReader::OfParsedFiles(ParsedSource source)
+{
+    return ConfigReader(std::move(source), false);
+}
+
 void ConfigReader::Populate(auto& target, const std::string& file) const
 {
-    engine::PopulateJson(target, engine::Json::Parse(_source(file), file), {.file = file, .strict = _strict});
+    engine::PopulateJson(target, _source(file), {.file = file, .strict = _strict});
+}
+
+std::vector<std::string> ConfigReader::CommonFileNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [file, into] : CommonFiles)
+        names.emplace_back(file);
+    return names;
 }
 
 std::unique_ptr<SystemModel> ConfigReader::ReadCommonFiles() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/json.h"
 #include "model/config/system_model.h"
 
 #include <functional>
@@ -15,7 +16,14 @@ public:
 
     /// A strict reader refuses keys and kinds that it does not know. The game is lenient, since a soft update may have
     /// been written for a later version too.
-    explicit ConfigReader(FileSource source, bool strict = false) : _source(std::move(source)), _strict(strict) {}
+    explicit ConfigReader(FileSource source, bool strict = false);
+
+    /// Gives a data file already parsed, as a worker can do while the main thread goes on.
+    using ParsedSource = std::function<engine::Json(const std::string& name)>;
+    static ConfigReader OfParsedFiles(ParsedSource source);
+
+    /// The names of the files that are the same for every player, in their order.
+    static std::vector<std::string> CommonFileNames();
 
     /// A new root, filled from the files that are the same for every player.
     std::unique_ptr<SystemModel> ReadCommonFiles() const;
@@ -26,7 +34,9 @@ public:
 private:
     void Populate(auto& target, const std::string& file) const;
 
-    FileSource _source;
+    ConfigReader(ParsedSource source, bool strict) : _source(std::move(source)), _strict(strict) {}
+
+    ParsedSource _source;
     bool _strict;
 };
 

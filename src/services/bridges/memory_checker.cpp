@@ -1,6 +1,6 @@
 #include "services/bridges/memory_checker.h"
 
-#include "engine/platform/engine.h"
+#include "engine/platform/device_info.h"
 
 namespace game {
 namespace {
@@ -11,7 +11,8 @@ constexpr int AssumedFreeMegabytes = 2048;
 
 int GetFreeMemory()
 {
-    const int reported = engine::Engine::Current().Device().freeMemoryMegabytes;
+    // Not the whole device's description, which waits for the frame being drawn.
+    const int reported = engine::DeviceInfo::FreeMemoryMegabytes();
     return reported > 0 ? reported : AssumedFreeMegabytes;
 }
 

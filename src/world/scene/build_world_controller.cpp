@@ -4,6 +4,7 @@
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/time/scheduler.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
 #include "model/world/world_model.h"
@@ -63,6 +64,9 @@ constexpr float GroundPicturePixelsPerUnit = 1;
 /// A wide view shows the pictured ground as a few large pictures, which share a draw call; a close one draws the
 /// meshes of the chunks it touches, a quarter of the island or less.
 constexpr float GroundPictureChunkSize = 1024;
+
+/// A frame of the game's loop, at 60 a second.
+constexpr std::int64_t BeatMilliseconds = 17;
 
 /// Destroys what was added under `layer` since it had `childCount` children.
 void RemoveAddedSince(Node& layer, int childCount)
@@ -177,6 +181,8 @@ Task<> BuildWorldController::BuildFirst()
     const WorldModel& world = *Config().WorldModel;
     WorldController& controller = _worldController;
     Log::Info("build");
+    _frameShare.Restart();
+    _shareMilliseconds = MillisecondsPerFrame;
     controller.KeyObjectController().Complete.Connect(this, &BuildWorldController::KoComplete);
 
     for (std::size_t i = 0; i < world.SortObjects.size(); ++i) {
@@ -186,19 +192,28 @@ Task<> BuildWorldController::BuildFirst()
         } catch (const std::exception& error) {
             Log::Error("sortObjects.json: [{}] {}: {}", i, model->ID, error.what());
         }
-        if (_cancelled)
+        if (!co_await GoOn())
             co_return;
     }
-    for (std::size_t i = 0; i < world.Prefabs.size(); ++i)
+    for (std::size_t i = 0; i < world.Prefabs.size(); ++i) {
         Guarded("prefabs.json", i, world.Prefabs[i]->ID,
                 [&] { controller.PrefabObjectsController().ApplyObject(*world.Prefabs[i]); });
-    for (std::size_t i = 0; i < world.DisappearanceObjectModels.size(); ++i)
+        if (!co_await GoOn())
+            co_return;
+    }
+    for (std::size_t i = 0; i < world.DisappearanceObjectModels.size(); ++i) {
         Guarded("roofs.json", i, world.DisappearanceObjectModels[i]->ID, [&] {
             controller.DisappearanceObjectController().ApplyDisappearanceObject(world.DisappearanceObjectModels[i]);
         });
-    for (std::size_t i = 0; i < world.Lights.size(); ++i)
+        if (!co_await GoOn())
+            co_return;
+    }
+    for (std::size_t i = 0; i < world.Lights.size(); ++i) {
         Guarded("light.json", i, world.Lights[i]->ID,
                 [&] { controller.LightController().ApplyLight(world.Lights[i]); });
+        if (!co_await GoOn())
+            co_return;
+    }
 
     Node& keyObjects = Container("Key Objects");
     for (std::size_t i = 0; i < world.KeyObjects.size(); ++i) {
@@ -212,16 +227,22 @@ Task<> BuildWorldController::BuildFirst()
             std::erase_if(_dontDestroyWorldController->Kept().buildings,
                           [](const Ref<Building>& building) { return !building || building->GetNode().IsDoomed(); });
         }
-        if (_cancelled)
+        if (!co_await GoOn())
             co_return;
     }
     controller.KeyObjectController().Complete.Raise();
 
-    for (std::size_t i = 0; i < world.Sounds.size(); ++i)
+    for (std::size_t i = 0; i < world.Sounds.size(); ++i) {
         Guarded("sound.json", i, world.Sounds[i]->ID,
                 [&] { controller.SoundBuildController().ApplySound(*world.Sounds[i]); });
-    for (std::size_t i = 0; i < world.Tiles.size(); ++i)
+        if (!co_await GoOn())
+            co_return;
+    }
+    for (std::size_t i = 0; i < world.Tiles.size(); ++i) {
         Guarded("tiles.json", i, world.Tiles[i]->Name, [&] { controller.TileController().ApplyTile(world.Tiles[i]); });
+        if (!co_await GoOn())
+            co_return;
+    }
 
     const auto& unlocked = User().userWorld.UnlockedZones();
     const Elements<LockZoneModel> noZones;
@@ -231,11 +252,27 @@ Task<> BuildWorldController::BuildFirst()
         if (zone->ID.empty() || std::ranges::find(unlocked, zone->ID) != unlocked.end() || !zone->EnabledAtStart)
             continue;
         Guarded("lockZones.json", i, zone->ID, [&] { controller.LockZoneController().ApplyLockZone(zone); });
+        if (!co_await GoOn())
+            co_return;
     }
 
     _dontDestroyWorldController->SetInit(false);
     WorldBuilt.Raise();
     Log::Info("end");
+}
+
+Task<bool> BuildWorldController::GoOn()
+{
+    if (_frameShare.ElapsedMilliseconds() >= _shareMilliseconds) {
+        const engine::Stopwatch rest;
+        co_await engine::NextFrame();
+        // Where frames come more slowly than the loop's beat, as when drawing in software on a busy machine, the
+        // build takes a share of what they last beyond it: the main thread would only wait for the drawing meanwhile,
+        // and a build spread thin would end much later.
+        _shareMilliseconds = std::max(MillisecondsPerFrame, (rest.ElapsedMilliseconds() - BeatMilliseconds) * 2 / 3);
+        _frameShare.Restart();
+    }
+    co_return !_cancelled;
 }
 
 void BuildWorldController::KoComplete()

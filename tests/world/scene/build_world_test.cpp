@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/time/scheduler.h"
 #include "gui/loader/loader_controller.h"
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
@@ -162,6 +163,57 @@ TEST(WorldBuild, AHolderLeftInItsFirstBuildIsReplacedAndNothingIsBuiltTwice)
         tileObjects += node->Get<TileObject>() != nullptr;
     EXPECT_EQ(std::size_t(tileObjects), tiles) << "each tile once";
     EXPECT_EQ(world.SortObjectsController().Objects().size(), Config().WorldModel->SortObjects.size());
+}
+
+/// A first build whose frame share is spent goes on in the next frame: with no share at all it places one entry a
+/// frame, so the loader over it keeps moving. The world comes whole all the same, and hiding it in the middle of its
+/// build stops it there, leaving nothing that the next showing builds twice.
+TEST(WorldBuild, AFirstBuildSpreadOverFramesComesWholeAndStopsWhenHidden)
+{
+    struct NoShare {
+        std::int64_t kept = std::exchange(BuildWorldController::MillisecondsPerFrame, 0);
+        ~NoShare() { BuildWorldController::MillisecondsPerFrame = kept; }
+    } noShare;
+    std::uint64_t shownFrame = 0;
+    std::uint64_t loadedFrame = 0;
+    support::GameOptions options = WithWorld(SmallWorld);
+    options.prepare = [&, prepare = options.prepare] {
+        prepare();
+        Views().SceneShowing.Connect([&](Scene scene) {
+            if (scene == Scene::World)
+                shownFrame = engine::Scheduler::Current().Frame();
+        });
+        WorldController::WorldLoaded().Connect([&] { loadedFrame = engine::Scheduler::Current().Frame(); });
+    };
+    WorldDriver game(options);
+    game.StartToHome();
+    EXPECT_GE(loadedFrame - shownFrame, 24u + 3u) << "a frame for each tile and decoration";
+    EXPECT_EQ(game.World().TileController().Tiles().size(), 24u);
+    EXPECT_EQ(game.World().SortObjectsController().Objects().size(), 3u);
+
+    WorldController::MarkNextBuildAsFirst();
+    game.World().Destroy();
+    game.Step();
+    loadedFrame = 0;
+    Views().Show(Scene::World);
+    game.Step(6);
+    ASSERT_EQ(loadedFrame, 0u) << "still building";
+    Views().Show(Scene::NONE);
+    game.Step(30);
+    EXPECT_EQ(loadedFrame, 0u) << "a hidden build goes no further";
+
+    Views().Show(Scene::World);
+    game.WaitUntil([&] { return loadedFrame != 0; });
+    auto& world = game.World();
+    int holders = 0;
+    for (const auto& scene : world.GetNode().Parent()->Children())
+        holders += scene->Get<DontDestroyWorldController>() != nullptr;
+    EXPECT_EQ(holders, 1);
+    int tileObjects = 0;
+    for (const auto& node : world.BuildWorldController().Container("Tiles").Children())
+        tileObjects += node->Get<TileObject>() != nullptr;
+    EXPECT_EQ(tileObjects, 24) << "each tile once";
+    EXPECT_EQ(world.SortObjectsController().Objects().size(), 3u);
 }
 
 TEST(WorldBuild, ABadEntryCostsOnlyItselfAndTheLoaderStillEnds)
