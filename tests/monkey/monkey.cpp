@@ -32,7 +32,7 @@ constexpr std::size_t DiaryLength = 40;
 
 /// Away from the resort for so long, the monkey heads home, and must be there within the bound after it.
 constexpr double WanderingLimitSeconds = 600;
-constexpr double WayHomeLimitSeconds = 240;
+constexpr double WayHomeLimitSeconds = 150;
 /// What a player who wants to go home taps first.
 constexpr std::string_view HomewardWords[] = {"Close", "Quit",  "GiveUp", "Gear",  "Skip", "Continue", "Collect",
                                               "Claim", "Later", "Back",   "Retry", "Ok",   "Next",     "Done"};
@@ -46,6 +46,7 @@ constexpr Key Keys[] = {Key::Escape, Key::Enter, Key::Backspace, Key::Delete, Ke
 constexpr const char* Texts[] = {"a", "Fine game", "me@example.org", "Привет", "<size=900%>{0}%s&=\"\\", "🍍"};
 constexpr double AbsencesHours[] = {0.01, 0.2, 0.6, 3, 11, 25, 25, 80, 200};
 constexpr int Purses[] = {0, 100, 900, 5000, 50000};
+constexpr int MostSavedStars = 12;
 
 /// The error lines of requests that failed.
 constexpr const char* NetworkErrors[] = {"network error"};
@@ -142,11 +143,14 @@ void Monkey::MakeAdvancedPlayer()
     UserData& user = User();
     user.SetMaxCompletedMatch3Level(_random.Range(3, Config().Match3Levels.Quantity));
     user.money.hard.SetValue(_random.Pick(Purses));
+    // Stars saved up, for the quests of the organiser.
+    user.stars.Add(_random.Range(0, MostSavedStars));
     for (auto& booster : user.boosters)
         booster.SetValue(_random.Range(0, 4));
     for (auto& booster : user.start_boosters)
         booster.SetValue(_random.Range(0, 4));
-    Note(fmt::format("begins with {} levels and {} coins", user.MaxCompletedMatch3Level(), user.money.GetValue()));
+    Note(fmt::format("begins with {} levels, {} coins and {} stars", user.MaxCompletedMatch3Level(),
+                     user.money.GetValue(), user.stars.GetValue()));
 }
 
 void Monkey::Listen()
@@ -330,7 +334,8 @@ void Monkey::FindWayHome()
                        return target.path.substr(target.path.rfind('/') + 1).starts_with(word);
                    });
         });
-        if (IsAtBoard() && (homeward == targets.end() || OneIn(3)))
+        // A move may be what ends the level; but a booster that is armed takes no move, only another tap.
+        if (IsAtBoard() && (homeward == targets.end() || OneIn(3)) && OneIn(2))
             MakeGoodMove();
         else if (homeward != targets.end() && !OneIn(5)) {
             Note("taps " + homeward->path + " on the way home");
