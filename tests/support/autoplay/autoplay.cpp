@@ -144,6 +144,11 @@ private:
 
         // At rest, the hints are what the field has just found.
         const auto* searched = resting && _board.hintsShown ? &_board.hints : nullptr;
+        if (searched && !searched->empty() && _options.slips > 0 && _random.Value() < _options.slips) {
+            const PossibleMoveData& any = _random.Pick(*searched);
+            _check->NoteGesture(!_options.hasty);
+            return Touch({any.From, any.To});
+        }
         if (const auto gesture = ChooseGesture(_logic.field(), _level, _random, searched)) {
             _check->NoteGesture(resting && !_options.hasty);
             Touch(*gesture);

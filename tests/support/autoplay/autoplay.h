@@ -34,6 +34,9 @@ struct GameRecord {
 struct PlayOptions {
     /// Also makes gestures while cascades run, not all of them sensible, uses boosters, and has uneven frames.
     bool hasty = false;
+    /// The share of the moves at rest in which a calm player takes any move that the field offers, not the best: a
+    /// weaker player, who wins fewer levels.
+    float slips = 0;
     /// Looks for violations whenever the field rests.
     bool checked = true;
     /// Looks at every frame, even those in which nothing can happen: slower, and the very same games.
