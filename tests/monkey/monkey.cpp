@@ -111,7 +111,13 @@ void Monkey::Play(double seconds)
 
 void Monkey::Report(const std::string& fault)
 {
-    ADD_FAILURE() << fmt::format("Monkey {} found: {}\n{}", _seed, fault, fmt::join(_diary, "\n"));
+    std::vector<std::string> reach;
+    if (_game && HasStarted()) {
+        for (const TouchTarget& target : FindTouchTargets(_game->Root()))
+            reach.push_back(fmt::format("  {}: {}", target.path, DescribeReach(_game->Root(), target)));
+    }
+    ADD_FAILURE() << fmt::format("Monkey {} found: {}\n{}\nWhat it could touch:\n{}", _seed, fault,
+                                 fmt::join(_diary, "\n"), fmt::join(reach, "\n"));
     if (_game)
         _game->Screenshot(fmt::format("monkey_{}", _seed));
 }
