@@ -10,6 +10,9 @@
 #include "sandbox/sandbox_adverts.h"
 #include "sandbox/sandbox_store.h"
 #include "support/autoplay/gesture.h"
+#include "world/constructions/building.h"
+#include "world/constructions/key_object_controller.h"
+#include "world/scene/world_controller.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -27,11 +30,23 @@ constexpr double SecondsPerHour = 3600;
 constexpr double UsualPatienceSeconds = 20;
 constexpr std::size_t DiaryLength = 40;
 
+/// Away from the resort for so long, the monkey heads home, and must be there within the bound after it.
+constexpr double WanderingLimitSeconds = 600;
+constexpr double WayHomeLimitSeconds = 150;
+/// What a player who wants to go home taps first.
+constexpr std::string_view HomewardWords[] = {"Close", "Quit",  "GiveUp", "Gear",  "Skip", "Continue", "Collect",
+                                              "Claim", "Later", "Back",   "Retry", "Ok",   "Next",     "Done"};
+
+/// How long a finger rests on the world for a long press, and how far two fingers spread in a pinch.
+constexpr float LongPressSeconds[] = {0.7f, 2.5f};
+constexpr float PinchSpreads[] = {60, 700};
+
 constexpr glm::ivec2 ScreenSizes[] = {{1280, 720}, {1024, 768}, {1680, 720}, {640, 360}, {600, 800}, {1920, 1080}};
 constexpr Key Keys[] = {Key::Escape, Key::Enter, Key::Backspace, Key::Delete, Key::Left, Key::Home, Key::Tab};
 constexpr const char* Texts[] = {"a", "Fine game", "me@example.org", "Привет", "<size=900%>{0}%s&=\"\\", "🍍"};
 constexpr double AbsencesHours[] = {0.01, 0.2, 0.6, 3, 11, 25, 25, 80, 200};
 constexpr int Purses[] = {0, 100, 900, 5000, 50000};
+constexpr int MostSavedStars = 12;
 
 /// The error lines of requests that failed.
 constexpr const char* NetworkErrors[] = {"network error"};
@@ -41,6 +56,7 @@ constexpr std::pair<std::string_view, float> Tastes[] = {
     {"/Play", 3},
     {"Settings", 0.4f},
     {"DeletePlayerData", 0.5f},
+    {"Organiser", 2},
 };
 
 /// What has seldom been tapped is tempting.
@@ -95,7 +111,13 @@ void Monkey::Play(double seconds)
 
 void Monkey::Report(const std::string& fault)
 {
-    ADD_FAILURE() << fmt::format("Monkey {} found: {}\n{}", _seed, fault, fmt::join(_diary, "\n"));
+    std::vector<std::string> reach;
+    if (_game && HasStarted()) {
+        for (const TouchTarget& target : FindTouchTargets(_game->Root()))
+            reach.push_back(fmt::format("  {}: {}", target.path, DescribeReach(_game->Root(), target)));
+    }
+    ADD_FAILURE() << fmt::format("Monkey {} found: {}\n{}\nWhat it could touch:\n{}", _seed, fault,
+                                 fmt::join(_diary, "\n"), fmt::join(reach, "\n"));
     if (_game)
         _game->Screenshot(fmt::format("monkey_{}", _seed));
 }
@@ -127,11 +149,14 @@ void Monkey::MakeAdvancedPlayer()
     UserData& user = User();
     user.SetMaxCompletedMatch3Level(_random.Range(3, Config().Match3Levels.Quantity));
     user.money.hard.SetValue(_random.Pick(Purses));
+    // Stars saved up, for the quests of the organiser.
+    user.stars.Add(_random.Range(0, MostSavedStars));
     for (auto& booster : user.boosters)
         booster.SetValue(_random.Range(0, 4));
     for (auto& booster : user.start_boosters)
         booster.SetValue(_random.Range(0, 4));
-    Note(fmt::format("begins with {} levels and {} coins", user.MaxCompletedMatch3Level(), user.money.GetValue()));
+    Note(fmt::format("begins with {} levels, {} coins and {} stars", user.MaxCompletedMatch3Level(),
+                     user.money.GetValue(), user.stars.GetValue()));
 }
 
 void Monkey::Listen()
@@ -152,7 +177,11 @@ void Monkey::Act()
         {600, &Monkey::TapTarget},    {120, &Monkey::TapBlindly}, {40, &Monkey::DragBlindly},
         {30, &Monkey::UseKeyboard},   {15, &Monkey::Linger},      {10, &Monkey::LookAway},
         {12, &Monkey::ChangeNetwork}, {8, &Monkey::ResizeWindow}, {6, &Monkey::SleepForHours},
-        {3, &Monkey::Restart},
+        {3, &Monkey::Restart},        {5, &Monkey::FindWayHome},
+    };
+    static constexpr Habit InResort[] = {
+        {40, &Monkey::TapBuilding}, {12, &Monkey::PressBuildingLong}, {25, &Monkey::PanWorld},
+        {15, &Monkey::PinchWorld},  {12, &Monkey::OpenOrganiser},
     };
     static constexpr Habit OnBoard[] = {
         {80, &Monkey::MakeGoodMove},
@@ -162,8 +191,12 @@ void Monkey::Act()
 
     if (_game->GetEngine().IsQuitRequested())
         Restart();
+    else if (_secondsAwayFromHome > WanderingLimitSeconds)
+        FindWayHome();
     else if (IsAtBoard() && !OneIn(4))
         Indulge(OnBoard);
+    else if (IsAtHome() && OneIn(2))
+        Indulge(InResort);
     else
         Indulge(Anywhere);
 
@@ -289,7 +322,108 @@ void Monkey::Restart()
     StartGame(false);
 }
 
+/// Every screen leads back to the resort, by what a player can tap, within a bound of game time. On the board it
+/// plays on, or leaves through the level's menu.
+void Monkey::FindWayHome()
+{
+    Note("looks for the way home");
+    const double giveUpSeconds = _seconds + WayHomeLimitSeconds;
+    while (!IsAtHome()) {
+        if (_seconds > giveUpSeconds)
+            throw std::runtime_error("there is no way home from " + DescribeScreen());
+        if (_game->GetEngine().IsQuitRequested())
+            return Restart();
+
+        const std::vector<TouchTarget> targets = FindTouchTargets(_game->Root());
+        const auto homeward = std::ranges::find_if(targets, [](const TouchTarget& target) {
+            return target.isWithinReach && std::ranges::any_of(HomewardWords, [&](std::string_view word) {
+                       return target.path.substr(target.path.rfind('/') + 1).starts_with(word);
+                   });
+        });
+        // A move may be what ends the level; but a booster that is armed takes no move, only another tap.
+        if (IsAtBoard() && (homeward == targets.end() || OneIn(3)) && OneIn(2))
+            MakeGoodMove();
+        else if (homeward != targets.end() && !OneIn(5)) {
+            Note("taps " + homeward->path + " on the way home");
+            Tap(homeward->pixel);
+        } else
+            TapTarget();
+        Wait(_random.Range(0.2f, 1.5f));
+    }
+    Note("is home");
+    _secondsAwayFromHome = 0;
+}
+
+// In the resort.
+
+std::optional<engine::Vec2> Monkey::AnyBuildingInView()
+{
+    const auto* world = Views().GetSceneController<WorldController>();
+    if (!world)
+        return std::nullopt;
+    const Rect screen{Vec2(0), Vec2(engine::Screen::Current().Size())};
+    std::vector<Vec2> inView;
+    for (const Building* building : world->KeyObjectController().Buildings())
+        if (const Vec2 pixel = _game->ToScreen(Vec2(building->Position())); screen.Contains(pixel))
+            inView.push_back(pixel);
+    return inView.empty() ? std::nullopt : std::optional(_random.Pick(inView));
+}
+
+void Monkey::TapBuilding()
+{
+    const auto pixel = AnyBuildingInView();
+    if (!pixel)
+        return PanWorld();
+    Note(fmt::format("taps the building at {:.0f}, {:.0f}", pixel->x, pixel->y));
+    Tap(*pixel);
+}
+
+void Monkey::PressBuildingLong()
+{
+    const Vec2 pixel = AnyBuildingInView().value_or(AnyPixel());
+    Note(fmt::format("presses long at {:.0f}, {:.0f}", pixel.x, pixel.y));
+    Send(engine::MouseButtonChanged{.position = pixel, .down = true});
+    Wait(_random.Range(LongPressSeconds[0], LongPressSeconds[1]));
+    Send(engine::MouseButtonChanged{.position = pixel, .down = false});
+}
+
+void Monkey::PanWorld()
+{
+    const Vec2 from = AnyPixel();
+    const Vec2 to = from + Vec2{_random.Range(-1.f, 1.f), _random.Range(-1.f, 1.f)} * 600.f;
+    Note("pans the world");
+    Drag(from, to);
+    // A fling: the camera glides on after a quick release.
+    if (OneIn(2))
+        Wait(_random.Range(0.f, 1.f));
+}
+
+void Monkey::PinchWorld()
+{
+    const float from = _random.Range(PinchSpreads[0], PinchSpreads[1]);
+    const float to = _random.Range(PinchSpreads[0], PinchSpreads[1]);
+    Note(fmt::format("pinches from {:.0f} to {:.0f}", from, to));
+    Pinch(AnyPixel(), from, to);
+}
+
+void Monkey::OpenOrganiser()
+{
+    const std::vector<TouchTarget> targets = FindTouchTargets(_game->Root());
+    const auto button = std::ranges::find_if(targets, [](const TouchTarget& target) {
+        return target.isWithinReach && target.path.find("OrganiserButton") != std::string::npos;
+    });
+    if (button == targets.end())
+        return TapTarget();
+    Note("opens the organiser");
+    Tap(button->pixel);
+}
+
 // On the board.
+
+bool Monkey::IsAtHome()
+{
+    return HasStarted() && Views().CurrentScene() == Scene::World && !Views().IsShowingAnyWindow();
+}
 
 bool Monkey::IsAtBoard()
 {
@@ -372,6 +506,23 @@ void Monkey::Drag(Vec2 from, Vec2 to)
     Send(engine::MouseButtonChanged{.position = to, .down = false});
 }
 
+/// Two fingers on either side of `center`, that spread or close over a few frames and then lift.
+void Monkey::Pinch(Vec2 center, float fromSpread, float toSpread)
+{
+    const auto fingers = [&](float spread, engine::TouchPhase phase) {
+        _game->GetEngine().Handle(engine::TouchChanged{0, center - Vec2(spread / 2, 0), phase});
+        Send(engine::TouchChanged{1, center + Vec2(spread / 2, 0), phase});
+    };
+    fingers(fromSpread, engine::TouchPhase::Began);
+    const int frames = _random.Range(2, 12);
+    for (int frame = 1; frame <= frames; ++frame)
+        fingers(std::lerp(fromSpread, toSpread, float(frame) / float(frames)), engine::TouchPhase::Moved);
+    // Now and then one finger lifts well before the other.
+    if (OneIn(4))
+        Send(engine::TouchChanged{0, center - Vec2(toSpread / 2, 0), engine::TouchPhase::Ended});
+    fingers(toSpread, engine::TouchPhase::Ended);
+}
+
 void Monkey::Send(engine::WindowEvent event)
 {
     _game->GetEngine().Handle(event);
@@ -401,6 +552,7 @@ void Monkey::Step()
 
     if (!_isListening && HasStarted())
         Listen();
+    _secondsAwayFromHome = IsAtHome() ? 0 : _secondsAwayFromHome + seconds;
     if (const std::string fault = _watchdog.Inspect(seconds); !fault.empty())
         throw std::runtime_error(fault);
 }

@@ -58,6 +58,14 @@ private:
     void SleepForHours();
     void ChangeNetwork();
     void Restart();
+    void FindWayHome();
+
+    // In the resort.
+    void TapBuilding();
+    void PressBuildingLong();
+    void PanWorld();
+    void PinchWorld();
+    void OpenOrganiser();
 
     // On the board.
     void MakeGoodMove();
@@ -68,12 +76,17 @@ private:
 
     void Tap(Vec2 pixel);
     void Drag(Vec2 from, Vec2 to);
+    void Pinch(Vec2 center, float fromSpread, float toSpread);
     void Send(engine::WindowEvent event);
     void Wait(double seconds);
     void Step();
 
     void SetServerFault(sandbox::ServerFault fault);
     bool IsAtBoard();
+    /// The world with nothing over it: where every screen must lead back to.
+    bool IsAtHome();
+    /// A building that can be seen, as the pixel of its middle.
+    std::optional<Vec2> AnyBuildingInView();
     bool OneIn(int count) { return _random.Range(0, count) == 0; }
     Vec2 AnyPixel();
     void Note(std::string deed);
@@ -84,6 +97,7 @@ private:
     const double _frameSeconds;
     double _seconds = 0;
     std::optional<double> _stallEndSeconds;
+    double _secondsAwayFromHome = 0;
     bool _isListening = false;
     std::int64_t _utcMilliseconds = support::DriverOptions().utcMilliseconds;
     std::map<std::string, int> _tapCounts;

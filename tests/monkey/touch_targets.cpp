@@ -41,6 +41,17 @@ void Collect(Node& node, std::vector<TouchTarget>& targets)
 
 } // namespace
 
+std::string DescribeReach(Node& root, const TouchTarget& target)
+{
+    if (target.isWithinReach)
+        return "within reach";
+    Node* node = root.Find(target.path.substr(target.path.find('/') + 1));
+    if (const Control* control = node ? node->Get<Control>() : nullptr; control && !control->AcceptsInput())
+        return "disabled";
+    const std::vector<RayHit> hits = EventSystem::Current().Raycast(target.pixel);
+    return hits.empty() ? "off the screen" : "covered by " + hits.front().node->Path();
+}
+
 std::vector<TouchTarget> FindTouchTargets(Node& root)
 {
     std::vector<TouchTarget> targets;

@@ -21,4 +21,7 @@ struct TouchTarget {
 
 std::vector<TouchTarget> FindTouchTargets(engine::Node& root);
 
+/// Why a target is out of reach: what covers it, or that it is disabled or off the screen.
+std::string DescribeReach(engine::Node& root, const TouchTarget& target);
+
 } // namespace monkey

@@ -30,14 +30,6 @@ std::string Progress()
                        User().levelAttempts, level ? level->MovesCount() : 0);
 }
 
-std::string ScreenInView()
-{
-    if (!HasStarted())
-        return "start-up";
-    return fmt::format("{} in {} ({})", EnumName(Views().TopWindow().value_or(Window::Empty)),
-                       EnumName(Views().CurrentScene()), Progress());
-}
-
 bool MayPlay()
 {
     return User().life.Value > 0 && User().MaxCompletedMatch3Level() < Config().Match3Levels.Quantity;
@@ -85,10 +77,20 @@ bool HasStarted()
     return views && views->CurrentScene() != Scene::NONE;
 }
 
+std::string DescribeScreen()
+{
+    if (!HasStarted())
+        return "start-up";
+    return fmt::format("{} in {} ({})", EnumName(Views().TopWindow().value_or(Window::Empty)),
+                       EnumName(Views().CurrentScene()), Progress());
+}
+
 std::string Watchdog::Inspect(double frameSeconds)
 {
-    if (_screen.Seconds(ScreenInView(), frameSeconds) > SameScreenLimitSeconds)
-        return "there is no way out of " + ScreenInView();
+    // At home the player may rest for as long as they like.
+    const bool isHome = HasStarted() && Views().CurrentScene() == Scene::World && !Views().IsShowingAnyWindow();
+    if (_screen.Seconds(isHome ? "home" : DescribeScreen(), frameSeconds) > SameScreenLimitSeconds && !isHome)
+        return "there is no way out of " + DescribeScreen();
     if (!HasStarted())
         return {};
 

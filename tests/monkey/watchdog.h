@@ -31,4 +31,7 @@ private:
 /// Whether start-up is over, and the game's services may be asked.
 bool HasStarted();
 
+/// The top window and the scene, with how far the player has come.
+std::string DescribeScreen();
+
 } // namespace monkey

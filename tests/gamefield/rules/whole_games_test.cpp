@@ -72,17 +72,23 @@ TEST(Determinism, ASeedGivesTheSameGameWhateverWasPlayedBeforeOrBesideIt)
     EXPECT_NE(played, other);
 }
 
+// Every move at the same moment, the same field at the end, and the same calls to the board views at the same times.
 TEST(AutomaticPlayer, PassesOverIdleFramesWithoutChangingAGame)
 {
     for (const auto& file : support::LevelFilesIn(support::MechanicsLevelsFolder())) {
         const auto level = support::LoadLevel(file);
-        for (const std::uint64_t seed : {1, 2}) {
+        for (const std::uint64_t seed : {1, 2, 3}) {
             std::uint64_t skipping = 0;
             std::uint64_t stepping = 0;
-            const int moves = PlayGame(level, seed, {.trace = &skipping}).moves;
-            EXPECT_EQ(PlayGame(level, seed, {.everyFrame = true, .trace = &stepping}).moves, moves);
+            support::GameRecord skipped;
+            support::GameRecord stepped;
+            const int moves = PlayGame(level, seed, {.trace = &skipping, .record = &skipped}).moves;
+            EXPECT_EQ(PlayGame(level, seed, {.everyFrame = true, .trace = &stepping, .record = &stepped}).moves, moves);
             EXPECT_EQ(skipping, stepping) << file << ", seed " << seed;
             EXPECT_NE(skipping, 0u);
+            EXPECT_TRUE(skipped == stepped) << file << ", seed " << seed;
+            EXPECT_THAT(skipped.touches, testing::SizeIs(testing::Ge(moves)));
+            EXPECT_THAT(skipped.field, testing::Not(testing::IsEmpty()));
         }
     }
 }

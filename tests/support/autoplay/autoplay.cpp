@@ -51,6 +51,8 @@ public:
         for (;;) {
             if (const auto outcome = Look()) {
                 _report.outcome = *outcome;
+                if (_options.record)
+                    RecordEnd(*_options.record);
                 return _report;
             }
             const bool acted = Act();
@@ -137,14 +139,19 @@ private:
             return UseBooster(static_cast<GamefieldBoosterType>(_random.Range(1, 4)));
         if (Hastily(WildGesture)) {
             _check->NoteGesture(false);
-            return MakeGesture(_logic, RandomGesture());
+            return Touch(RandomGesture());
         }
 
         // At rest, the hints are what the field has just found.
         const auto* searched = resting && _board.hintsShown ? &_board.hints : nullptr;
+        if (searched && !searched->empty() && _options.slips > 0 && _random.Value() < _options.slips) {
+            const PossibleMoveData& any = _random.Pick(*searched);
+            _check->NoteGesture(!_options.hasty);
+            return Touch({any.From, any.To});
+        }
         if (const auto gesture = ChooseGesture(_logic.field(), _level, _random, searched)) {
             _check->NoteGesture(resting && !_options.hasty);
-            MakeGesture(_logic, *gesture);
+            Touch(*gesture);
         } else if (resting) {
             // Only a level that teaches a booster rests without a move.
             UseBooster(GamefieldBoosterType::BOOSTER_1);
@@ -157,8 +164,30 @@ private:
         if (type == GamefieldBoosterType::BOOSTER_3)
             _check->NoteFreeSwap();
         _logic.ActivateBooster(type, nullptr, nullptr);
-        MakeGesture(_logic, {gesture.from, type == GamefieldBoosterType::BOOSTER_3 ? gesture.to : gesture.from});
+        Touch({gesture.from, type == GamefieldBoosterType::BOOSTER_3 ? gesture.to : gesture.from}, type);
         _logic.DeActivateBooster();
+    }
+
+    void Touch(Gesture gesture, GamefieldBoosterType booster = GamefieldBoosterType::NONE)
+    {
+        if (_options.record)
+            _options.record->touches.push_back({_scheduler.Now(), gesture, booster});
+        MakeGesture(_logic, gesture);
+    }
+
+    void RecordEnd(GameRecord& record) const
+    {
+        const GameField& field = _logic.field();
+        record.field.clear();
+        for (int index = 0; index < field.geometry.area(); ++index) {
+            const auto& cell = field.cells[index];
+            const auto& chip = field.chips[index];
+            record.field.emplace_back(cell ? cell->ToWord() : 0, chip ? chip->ToWord() : 0);
+        }
+        record.movesLeft = _level.MovesCount();
+        record.goalsReached.clear();
+        for (const GoalData& goal : _level.goals)
+            record.goalsReached.push_back(goal.Reached());
     }
 
     Gesture RandomGesture()

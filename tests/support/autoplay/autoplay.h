@@ -13,15 +13,38 @@ namespace support {
 void MakeGesture(game::GameFieldLogicController& logic, Gesture gesture,
                  game::GameFieldLogicController::TutorialStep step = nullptr);
 
+/// All that a player did in one game, and the field it left: two ways of playing that give the same record have played
+/// the same game.
+struct GameRecord {
+    struct Touch {
+        double seconds;
+        Gesture gesture;
+        game::GamefieldBoosterType booster;
+        bool operator==(const Touch&) const = default;
+    };
+
+    std::vector<Touch> touches;
+    /// By index: the word of the cell, and that of its chip or 0.
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> field;
+    int movesLeft = 0;
+    std::vector<int> goalsReached;
+    bool operator==(const GameRecord&) const = default;
+};
+
 struct PlayOptions {
     /// Also makes gestures while cascades run, not all of them sensible, uses boosters, and has uneven frames.
     bool hasty = false;
+    /// The share of the moves at rest in which a calm player takes any move that the field offers, not the best: a
+    /// weaker player, who wins fewer levels.
+    float slips = 0;
     /// Looks for violations whenever the field rests.
     bool checked = true;
     /// Looks at every frame, even those in which nothing can happen: slower, and the very same games.
     bool everyFrame = false;
     /// When set, every call to the board view is folded into it, with its time (see `TracedBoard`).
     std::uint64_t* trace = nullptr;
+    /// When set, filled with the game's record.
+    GameRecord* record = nullptr;
 };
 
 struct GameReport {

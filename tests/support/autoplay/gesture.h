@@ -12,6 +12,7 @@ namespace support {
 /// A drag from one cell to its neighbour, or a tap when both are the same.
 struct Gesture {
     bool IsTap() const { return from == to; }
+    bool operator==(const Gesture&) const = default;
 
     int from;
     int to;
