@@ -138,9 +138,18 @@ void WaitFor(GameDriver& game, const std::function<bool()>& condition)
     }
 }
 
-TEST(DesktopLink, PlaysWhatTheToolSendsAndDropsWhatItCannotRead)
+// One test, since the port is fixed and the stand-in holds it.
+TEST(DesktopLink, OnlyAGameStartedForTheToolConnectsAndItDropsWhatItCannotRead)
 {
     DesignTool tool;
+    {
+        GameDriver game;
+        game.StartToHome();
+        game.Advance(3);
+        EXPECT_FALSE(game.Require("Start").Require<PipeReadController>().IsConnected());
+        EXPECT_EQ(tool.NextLine(500ms), "");
+    }
+
     GameDriver game({.driver = {.arguments = {"-editormode"}}});
     // Start-up shows its first scene and answers the tool in the same frame.
     game.WaitUntil([] { return FindService<ViewManager>() && Views().CurrentScene() == Scene::World; });
@@ -183,16 +192,6 @@ TEST(DesktopLink, PlaysWhatTheToolSendsAndDropsWhatItCannotRead)
 
     tool.Send(250, "dialogue.txt");
     WaitFor(game, [] { return Views().IsShowing(Window::CharactersDialog); });
-}
-
-TEST(DesktopLink, AGameStartedWithoutTheFlagNeverConnects)
-{
-    DesignTool tool;
-    GameDriver game;
-    game.StartToHome();
-    game.Advance(3);
-    EXPECT_FALSE(game.Require("Start").Require<PipeReadController>().IsConnected());
-    EXPECT_EQ(tool.NextLine(500ms), "");
 }
 
 } // namespace
