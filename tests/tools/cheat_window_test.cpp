@@ -1,5 +1,6 @@
 // The cheat window of a test build, by pointer: each field and button, checked on the saved state or on what it
 // visibly does (the clipboard, the log, a file).
+#include "core/dispatch/event_aggregator.h"
 #include "core/game_controller.h"
 #include "core/time_utility.h"
 #include "engine/input/input_event.h"
@@ -18,6 +19,7 @@
 #include "support/core/temporary_folder.h"
 #include "tools/cheat_canvas.h"
 #include "tools/cheat_window_controller.h"
+#include "world/scene/map_pick_events.h"
 #include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 #include "world/scene/world_input_controller.h"
@@ -314,6 +316,13 @@ TEST(CheatWindowLevel, MovesWinAndLoseActOnlyInALevel)
     enter("Quest", "Quest_Hotel");
     EXPECT_EQ(User().quests.completedQuests, quests);
 
+    // In a level there is no world camera or input for the events page to hold.
+    game.Tap("CheatButton");
+    game.Advance(0.4);
+    game.Tap("CheatWindow/Events");
+    game.Tap("EventsWindow/Frame/Close");
+    EXPECT_FALSE(game.Find("CheatWindow/Frame"));
+
     game.Tap("CheatButton");
     game.Advance(0.4);
     game.Tap("CheatWindow/Win");
@@ -383,6 +392,46 @@ TEST_F(CheatWindow, TheMetaPageCopiesTheCameraAndPicksFromTheMap)
     game.TapAt({640, 300});
     game.Advance(0.5);
     EXPECT_EQ(Clipboard(), report);
+}
+
+TEST(CheatMetaPage, APickModeSwitchedOffStopsTheMapAndOutlastsALevel)
+{
+    support::LevelDriver game({.testBuild = true});
+    game.StartToHome();
+    std::vector<std::string> heard;
+    const Object listener;
+    EventAggregator::AddListener<TakeCoordsEvent>(
+        &listener, [&](const TakeCoordsEvent& event) { heard.push_back(fmt::format("coords {}", event.Take)); });
+    EventAggregator::AddListener<TakeConstructionEvent>(&listener, [&](const TakeConstructionEvent& event) {
+        heard.push_back(fmt::format("construction {}", event.Take));
+    });
+    const auto pick = [&](std::string_view mode) {
+        game.Tap("CheatButton");
+        game.Advance(0.4);
+        game.Tap("CheatWindow/Meta");
+        game.Tap(fmt::format("MetaWindow/{}", mode));
+        game.Step();
+    };
+
+    pick("Coords");
+    pick("Construction");
+    EXPECT_EQ(heard, (std::vector<std::string>{"coords true", "coords false", "construction true"}));
+    pick("Construction");
+    game.Step();
+    EXPECT_EQ(game.Find("CheatUICoords"), nullptr);
+    // A report that comes with no overlay is not the tester's.
+    game.GetDesktop().SetClipboard("mine");
+    EventAggregator::Invoke(SaveConstructionEvent{.Id = "KO_cafe"});
+    EXPECT_EQ(game.GetDesktop().Clipboard(), "mine");
+
+    // The bus is emptied while a level runs; the page listens again afterwards.
+    pick("Coords");
+    game.StartLevel("covers");
+    game.WinAndReturnToWorld();
+    game.StartToHome();
+    EventAggregator::Invoke(SaveCoordsEvent{.Coords = {1, 2, 2}});
+    EXPECT_EQ(game.Require("CheatUICoords/Report").Require<Label>().Text(), "(1, 2, 2)");
+    EXPECT_EQ(game.GetDesktop().Clipboard(), "(1, 2, 2)");
 }
 
 } // namespace
