@@ -8,6 +8,12 @@
 
 namespace {
 
+#ifdef BRAMBLEFORD_TEST_BUILD
+constexpr auto Build = game::BuildKind::Test;
+#else
+constexpr auto Build = game::BuildKind::Normal;
+#endif
+
 constexpr auto Help = R"(Brambleford {}: match three, and look after an island resort.
 
 Usage: brambleford [arguments]
@@ -34,7 +40,7 @@ int Play(std::vector<std::string> arguments)
 {
     engine::Engine engine({.title = "Brambleford", .seed = std::random_device()(), .arguments = std::move(arguments)});
     const sandbox::Sandbox sandbox(sandbox::SandboxOptions::FromEnvironment());
-    const game::CoreApplication application(sandbox.Platform());
+    const game::CoreApplication application(sandbox.Platform(), Build);
     engine.Run();
     return application.ExitCode();
 }

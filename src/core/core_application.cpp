@@ -8,6 +8,7 @@
 #include "engine/base/strings.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/stage.h"
+#include "engine/scene/template.h"
 #include "engine/storage/settings_store.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -51,7 +52,7 @@ UserController* FindUserController()
 
 } // namespace
 
-CoreApplication::CoreApplication(const Platform& platform) : _platform(platform)
+CoreApplication::CoreApplication(const Platform& platform, BuildKind kind) : _platform(platform)
 {
     engine::Engine& engine = engine::Engine::Current();
     Log::SetEnabled(false);
@@ -62,6 +63,9 @@ CoreApplication::CoreApplication(const Platform& platform) : _platform(platform)
     RememberLanguage(this);
 
     _scene = engine::Instantiate<StartScene>("Start", engine::Stage::Current().Root());
+    // The canvas marks the build as a test build as it is made, before any controller asks.
+    if (kind == BuildKind::Test)
+        engine::Instantiate("CheatCanvas", _scene->GetNode());
     StartApplication();
 }
 
@@ -127,8 +131,11 @@ Task<> CoreApplication::StartApplication()
 
     _systemController = std::make_unique<SystemController>(_scene);
     _systemController->Start();
-    _scene->GetNode().Require<PipeReadController>().CommandReceived.Connect(
-        this, &CoreApplication::handler_externalCommandReceived);
+    auto& link = _scene->GetNode().Require<PipeReadController>();
+    link.CommandReceived.Connect(this, &CoreApplication::handler_externalCommandReceived);
+    // Only a game started for the design tool connects to it: whatever listens on its port can rewrite the story.
+    if (EditorMode())
+        link.ConnectToTcpServer();
 }
 
 void CoreApplication::OnFocusChanged(bool hasFocus)

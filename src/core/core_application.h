@@ -13,6 +13,10 @@ class SystemController;
 struct Platform;
 struct StartScene;
 
+/// A test build carries the cheat window, and plays mock adverts. A command-line flag cannot make one, since mock
+/// adverts reward for nothing.
+enum class BuildKind { Normal, Test };
+
 /// The game from its first frame to its last: plays the logo, makes the hub, passes focus changes and the quit on to
 /// the services, and knows what kind of build this is.
 class CoreApplication final : public Object, public engine::Ambient<CoreApplication> {
@@ -20,7 +24,7 @@ public:
     static constexpr std::string_view Version = "1.0.100";
 
     /// Builds the start scene on the current engine. Both that and `platform` outlive the application.
-    explicit CoreApplication(const Platform& platform);
+    CoreApplication(const Platform& platform, BuildKind kind = BuildKind::Normal);
     ~CoreApplication() override;
 
     /// 0, unless start-up has failed.
@@ -35,7 +39,7 @@ public:
     static bool EditorMode() { return Exists() && Current()._editorMode; }
     static void SetEditorMode() { Current()._editorMode = true; }
 
-    /// A build with cheat windows and mock adverts.
+    /// A build with cheat windows and mock adverts: set by the cheat canvas, which only a test build has.
     static bool IsTestBuild() { return Exists() && Current()._isTestBuild; }
     static void SetTestBuild() { Current()._isTestBuild = true; }
 

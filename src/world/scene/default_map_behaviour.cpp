@@ -1,5 +1,6 @@
 #include "world/scene/default_map_behaviour.h"
 
+#include "core/dispatch/event_aggregator.h"
 #include "core/game_controller.h"
 #include "engine/scene/node.h"
 #include "gui/view_manager.h"
@@ -20,6 +21,7 @@
 #include "world/scene/geom_utils.h"
 #include "world/scene/input_world_model.h"
 #include "world/scene/map_controller.h"
+#include "world/scene/map_pick_events.h"
 #include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
@@ -54,11 +56,29 @@ bool DefaultMapBehaviour::IsTapable(const Building& construction) const
 DefaultMapBehaviour::DefaultMapBehaviour(InputWorldModel& inputWorldModel, MapController& mapController)
     : _inputWorldModel(inputWorldModel), _mapController(mapController)
 {
+    EventAggregator::AddListener<TakeCoordsEvent>(this,
+                                                  [this](const TakeCoordsEvent& event) { _takeCoords = event.Take; });
+    EventAggregator::AddListener<TakeConstructionEvent>(
+        this, [this](const TakeConstructionEvent& event) { _takeConstruction = event.Take; });
+}
+
+DefaultMapBehaviour::~DefaultMapBehaviour()
+{
+    if (FindService<EventAggregator>())
+        EventAggregator::ReleaseListener(this);
 }
 
 void DefaultMapBehaviour::SingleTap()
 {
     Building* under = _inputWorldModel.CurrentConstructionElement();
+    if (_takeCoords) {
+        // Halves round to the even neighbour; the grid's depth follows its height.
+        const Vec2 point = _inputWorldModel.ClickPosition();
+        const int x = int(std::lrint(point.x)), y = int(std::lrint(point.y));
+        EventAggregator::Invoke(SaveCoordsEvent{.Coords = {x, y, y}});
+    }
+    if (_takeConstruction && under)
+        EventAggregator::Invoke(SaveConstructionEvent{.Id = under->Name()});
     // A tap on another building while the window is open moves the edit there.
     if (Views().IsShowing(Window::ChooseObject) && under && under != _prevConstruction.Get()) {
         World().State = MapState::DEFAULT;

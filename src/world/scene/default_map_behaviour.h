@@ -17,6 +17,7 @@ struct UpgradeVisualModel;
 class DefaultMapBehaviour final : public BaseMapBehaviour {
 public:
     DefaultMapBehaviour(InputWorldModel& inputWorldModel, MapController& mapController);
+    ~DefaultMapBehaviour() override;
 
     Building* CurrentConstruction() const override { return _editConstruction.Get(); }
 
@@ -61,6 +62,9 @@ private:
     std::shared_ptr<const KeyObjectModel> _currentModel;
     Task<> _runningCancel;
     bool _cancelling = false;
+    // The test tools' pick modes: taps report their coordinates, or the construction under them.
+    bool _takeCoords = false;
+    bool _takeConstruction = false;
 };
 
 } // namespace game

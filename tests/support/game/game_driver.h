@@ -13,6 +13,9 @@ struct GameOptions {
     DriverOptions driver;
     sandbox::SandboxOptions sandbox;
 
+    /// A test build, with the cheat window.
+    bool testBuild = false;
+
     /// Otherwise the policy has been accepted and the intro seen.
     bool firstRun = false;
 
