@@ -3,9 +3,9 @@
 #include "core/hub.h"
 #include "core/resources/resource_manager.h"
 #include "engine/json/fields.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
-#include "engine/ui/image.h"
 
 #include <algorithm>
 
@@ -48,8 +48,9 @@ void DialogParticipantsPresenter::Show(const std::vector<PhraseModel::DialogPart
             slot.SetLocalScale({look, 1, 1});
         } else {
             slot.SetLocalScale({ListenerScale * look, ListenerScale, ListenerScale});
-            for (Image* image : slot.GetAllInChildren<Image>())
-                image->SetColor(ListenerTint);
+            // Every picture of the portrait, whether an image or a figure of clip parts.
+            for (engine::Renderer* picture : slot.GetAllInChildren<engine::Renderer>())
+                picture->SetColor(ListenerTint);
         }
     }
 }
