@@ -8,16 +8,19 @@
 #include "engine/time/scheduler.h"
 #include "engine/ui/image.h"
 #include "engine/video/theora_decoder.h"
+#include "engine/workers/workers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
-namespace {
 
-/// After a long frame the film slows rather than decode more than this many frames in one.
-constexpr int MaxFramesPerUpdate = 3;
+struct VideoPlayer::Film {
+    explicit Film(std::string bytes) : decoder(std::move(bytes)) {}
 
-} // namespace
+    TheoraDecoder decoder;
+    Bitmap next;
+};
 
 REGISTER_COMPONENT(VideoPlayer);
 
@@ -32,62 +35,63 @@ VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::Play()
 {
-    _decoder.reset();
+    _film.reset();
+    _decoding.reset();
+    _framesShown = 0;
     _seconds = 0;
     _failed = false;
     try {
-        auto decoder = std::make_unique<TheoraDecoder>(Assets::Current().Read(AssetKind::Video, _video));
-        if (!decoder->Advance())
+        auto film = std::make_shared<Film>(Assets::Current().Read(AssetKind::Video, _video));
+        if (!film->decoder.Advance())
             throw VideoError("the video has no frames");
-        decoder->WritePixels(_frame);
+        film->decoder.WritePixels(film->next);
         // A frame is drawn at about its own size, and never repeats.
-        _texture = std::make_shared<Texture>(_frame, Sampling{.repeat = false, .mipmaps = false});
+        _texture = std::make_shared<Texture>(film->next, Sampling{.repeat = false, .mipmaps = false});
         _image->SetSprite(Sprite::Of(_texture));
         _image->SetEnabled(true);
-        _decoder = std::move(decoder);
+        _film = std::move(film);
+        _framesShown = 1;
+        DecodeNext();
     } catch (const std::exception& error) {
         Fail(error);
         _failed = true;
     }
 }
 
+/// Hands the next frame to a worker. Frames of one film are decoded one after another, so `next` is the worker's alone
+/// until the task is done.
+void VideoPlayer::DecodeNext()
+{
+    _decoding = Workers::Current().RunInOrder(_film.get(), [film = _film] {
+        if (!film->decoder.Advance())
+            return false;
+        film->decoder.WritePixels(film->next);
+        return true;
+    });
+}
+
 void VideoPlayer::Update()
 {
     if (std::exchange(_failed, false))
         return End();
-    if (!_decoder)
+    if (!_film)
         return;
 
-    _seconds += DeltaTime();
+    // A frame that is late holds the film back rather than letting it skip.
+    const double framesPerSecond = _film->decoder.FramesPerSecond();
+    _seconds = std::min(_seconds + DeltaTime(), (_framesShown + 1) / framesPerSecond);
+    if (int(_seconds * framesPerSecond) < _framesShown || !_decoding->IsDone())
+        return;
     try {
-        if (!ShowFramesDue())
-            End();
+        if (!_decoding->Result())
+            return End();
     } catch (const VideoError& error) {
         Fail(error);
-        End();
+        return End();
     }
-}
-
-/// Decodes up to the frame that the time has reached, and shows that one. False once the last frame's time is over.
-bool VideoPlayer::ShowFramesDue()
-{
-    const double framesPerSecond = _decoder->FramesPerSecond();
-    const int due = int(_seconds * framesPerSecond) + 1;
-    int decoded = 0;
-    while (_decoder->FramesDecoded() < due) {
-        if (decoded == MaxFramesPerUpdate) {
-            _seconds = (_decoder->FramesDecoded() - 1) / framesPerSecond;
-            break;
-        }
-        if (!_decoder->Advance())
-            return false;
-        ++decoded;
-    }
-    if (decoded > 0) {
-        _decoder->WritePixels(_frame);
-        _texture->Paste(_frame, {0, 0});
-    }
-    return true;
+    _texture->Paste(_film->next, {0, 0});
+    ++_framesShown;
+    DecodeNext();
 }
 
 void VideoPlayer::Fail(const std::exception& error)
@@ -97,7 +101,8 @@ void VideoPlayer::Fail(const std::exception& error)
 
 void VideoPlayer::End()
 {
-    _decoder.reset();
+    _film.reset();
+    _decoding.reset();
     Ended.Raise();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,10 +15,11 @@ namespace engine {
 class Image;
 class TheoraDecoder;
 
-/// Plays a video of the content into an `Image`, a frame at a time as the game's time passes; the image is enabled
-/// with the first frame, and each new frame's pixels go to the graphics card with the frame that draws them. A video
-/// that is missing or cannot be read, at its start or later, is logged and ends, so that whoever waits for its end goes
-/// on.
+/// Plays a video of the content into an `Image`, a frame at a time as the game's time passes. Each frame is decoded
+/// and converted on a worker while the one before it shows, so the main thread only pastes it over the texture, whose
+/// changed rows go to the graphics card with the frame that draws them. The image is enabled with the first frame. A
+/// video that is missing or cannot be read, at its start or later, is logged and ends, so that whoever waits for its
+/// end goes on.
 class VideoPlayer final : public Component {
 public:
     static void Describe(Fields<VideoPlayer>& fields);
@@ -29,7 +31,7 @@ public:
     void SetVideo(std::string name) { _video = std::move(name); }
     /// From the first frame, which is shown at once.
     void Play();
-    bool IsPlaying() const { return _decoder != nullptr; }
+    bool IsPlaying() const { return _film != nullptr; }
     /// The video's time shown, in seconds.
     double Seconds() const { return _seconds; }
 
@@ -40,16 +42,22 @@ public:
     Signal<> Ended;
 
 private:
+    /// What a worker may touch while it decodes: it holds this too, so that a player destroyed meanwhile leaves it
+    /// whole.
+    struct Film;
+
     void Update() override;
-    bool ShowFramesDue();
+    void DecodeNext();
     void Fail(const std::exception& error);
     void End();
 
     std::string _video;
     Ref<Image> _image;
-    std::unique_ptr<TheoraDecoder> _decoder;
+    std::shared_ptr<Film> _film;
+    /// The next frame's decoding: true once it is in `Film::next`, false past the last frame.
+    std::optional<Task<bool>> _decoding;
     TexturePtr _texture;
-    Bitmap _frame;
+    int _framesShown = 0;
     double _seconds = 0;
     /// Set when the video could not start: the end is raised at the next update, not inside `Play`.
     bool _failed = false;
