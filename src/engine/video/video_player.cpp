@@ -49,6 +49,8 @@ void VideoPlayer::Play()
         _texture = std::make_shared<Texture>(film->next, Sampling{.repeat = false, .mipmaps = false});
         _image->SetSprite(Sprite::Of(_texture));
         _image->SetEnabled(true);
+        // Read here, as the worker is about to have the decoder.
+        _framesPerSecond = film->decoder.FramesPerSecond();
         _film = std::move(film);
         _framesShown = 1;
         DecodeNext();
@@ -78,9 +80,8 @@ void VideoPlayer::Update()
         return;
 
     // A frame that is late holds the film back rather than letting it skip.
-    const double framesPerSecond = _film->decoder.FramesPerSecond();
-    _seconds = std::min(_seconds + DeltaTime(), (_framesShown + 1) / framesPerSecond);
-    if (int(_seconds * framesPerSecond) < _framesShown || !_decoding->IsDone())
+    _seconds = std::min(_seconds + DeltaTime(), (_framesShown + 1) / _framesPerSecond);
+    if (int(_seconds * _framesPerSecond) < _framesShown || !_decoding->IsDone())
         return;
     try {
         if (!_decoding->Result())

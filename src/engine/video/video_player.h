@@ -57,6 +57,7 @@ private:
     /// The next frame's decoding: true once it is in `Film::next`, false past the last frame.
     std::optional<Task<bool>> _decoding;
     TexturePtr _texture;
+    double _framesPerSecond = 1;
     int _framesShown = 0;
     double _seconds = 0;
     /// Set when the video could not start: the end is raised at the next update, not inside `Play`.

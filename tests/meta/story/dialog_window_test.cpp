@@ -153,7 +153,21 @@ std::map<std::string, bool> Portraits(DialogWindow& game)
     return shown;
 }
 
-/// The finale gathers all six: in each phrase the speaker is shown, named and in full colour, and all who listen grey.
+/// The portrait drawn last, over those it overlaps.
+std::string FrontPortrait(DialogWindow& game)
+{
+    std::string front;
+    for (const auto& side : game.Require("CharactersDialog").Children())
+        if (side->Name() == "Left" || side->Name() == "Right")
+            for (const auto& slot : side->Children())
+                if (slot->IsActiveSelf())
+                    for (const engine::Image* image : slot->GetAllInChildren<engine::Image>())
+                        front = image->GetSprite()->name;
+    return front;
+}
+
+/// The finale gathers all six: in each phrase the speaker is shown in front, named and in full colour, and all who
+/// listen grey.
 TEST(Dialogues, InACrowdedPhraseTheSpeakerIsShownAndNamedAndTheListenersAreGrey)
 {
     DialogWindow game;
@@ -169,6 +183,7 @@ TEST(Dialogues, InACrowdedPhraseTheSpeakerIsShownAndNamedAndTheListenersAreGrey)
         EXPECT_EQ(Portraits(game), expected) << phrase.TextId;
 
         const auto speaker = std::ranges::find_if(expected, [](const auto& entry) { return entry.second; });
+        EXPECT_EQ(FrontPortrait(game), speaker->first) << phrase.TextId << ": the speaker stands in front";
         const bool left = game.IsActive("LeftName");
         EXPECT_EQ(game.Require(left ? "CharactersDialog/LeftName/Title" : "CharactersDialog/RightName/Title")
                       .Require<engine::Label>()
