@@ -9,9 +9,9 @@ namespace pipeline {
 namespace {
 
 /// A new kind of source is one more step here. Packs come last, as they hold finished groups.
-constexpr std::array Steps{CutRotatePuzzles, CutJigsawPuzzles, BuildArt,  BuildWorldAssets,
-                           BuildSounds,      CopyTextAssets,   CopyFonts, BuildTerms,
-                           BuildLevels,      WriteManifests,   BuildPacks};
+constexpr std::array Steps{CutRotatePuzzles, CutJigsawPuzzles, BuildArt,       BuildWorldAssets,
+                           BuildSounds,      BuildFilms,       CopyTextAssets, CopyFonts,
+                           BuildTerms,       BuildLevels,      WriteManifests, BuildPacks};
 
 /// Changes whenever a source, the options or this program do, and costs no more than listing the files.
 std::string Fingerprint(const BuildOptions& options)

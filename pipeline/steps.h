@@ -15,6 +15,9 @@ void BuildArt(Build& build);
 /// sound/**.abc and sound/**.sox to Ogg files of the group that their first folder names.
 void BuildSounds(Build& build);
 
+/// video/NAME.json: a film composed of the pictures of art/, as the Ogg Theora video NAME of the group "core".
+void BuildFilms(Build& build);
+
 /// "expansionsAssets.json": the measures of every sprite that the world sorts, under the pack of the default state.
 /// Fails on a sprite that the world files name and its atlas lacks.
 void BuildWorldAssets(Build& build);

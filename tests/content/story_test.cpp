@@ -339,14 +339,18 @@ TEST_F(Story, EveryQuestDayGoalAndSpeakerHasItsPicture)
         for (const DayGoal& goal : day->goals)
             EXPECT_TRUE(HasPicture(goal.CompleteSpriteName())) << goal.id;
     }
+    // The dialogue window has three portraits a side; a fourth would not be shown, nor would its name when it spoke.
+    constexpr std::size_t PortraitsASide = 3;
     std::set<std::string> speakers;
     for (const auto& branch : story->DialogsModel->Dialogs)
         for (const PhraseModel& phrase : branch->Phrases)
-            for (const auto* side : {&phrase.ParticipantsOnLeft, &phrase.ParticipantsOnRight})
+            for (const auto* side : {&phrase.ParticipantsOnLeft, &phrase.ParticipantsOnRight}) {
+                EXPECT_LE(side->size(), PortraitsASide) << phrase.TextId << " crowds one side";
                 for (const auto& participant : *side)
                     if (speakers.insert(participant.Id).second)
                         EXPECT_TRUE(engine::Stage::Current().Templates().Contains("Participant_" + participant.Id))
                             << branch->Id << " shows " << participant.Id << ", who has no portrait";
+            }
     for (const auto& path : World().Path)
         EXPECT_GE(path->WayPoints.size(), 2u) << "the path " << path->ID;
 }

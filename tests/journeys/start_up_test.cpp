@@ -48,8 +48,8 @@ TEST(StartUp, AFirstRunGoesThroughPolicyAndIntroAndASecondKeepsWhatItChanged)
         game.Tap("AcceptPolicys/Accept");
 
         game.WaitFor("Cartoon/Player");
-        for (const char* moment : {"Intro.coast", "Intro.island", "Intro.match", "Intro.logo"}) {
-            game.Advance(2.25);
+        for (const char* moment : {"Intro.glide", "Intro.island", "Intro.host", "Intro.title"}) {
+            game.Advance(2.5);
             game.Screenshot(moment);
         }
         EXPECT_TRUE(FindService<GameController>()) << "loading goes on behind the intro";
@@ -98,9 +98,10 @@ TEST(StartUp, TwoTapsCloseTogetherSkipTheIntro)
     GameDriver game({.firstRun = true});
     game.TapWhenReady("AcceptPolicys/Accept");
     game.TapWhenReady("Cartoon/Player");
-    game.Advance(2);
+    // Once the hint has fully come up, a tap only brings it up again.
+    game.Advance(5);
     game.Tap("Cartoon/Player");
-    game.Advance(1);
+    game.Advance(2);
     game.Screenshots("Intro.hint");
     EXPECT_TRUE(game.Find("Cartoon/Player"));
 

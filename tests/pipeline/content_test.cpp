@@ -29,6 +29,14 @@ std::string Square(int side, std::string_view fill, std::string_view attributes 
                fmt::format(R"(<rect width="100%" height="100%" fill="{}"/>)", fill));
 }
 
+/// A small film of one second, four frames, over black.
+std::string Film(std::string_view layers)
+{
+    return fmt::format(R"({{"size": [64, 32], "framesPerSecond": 4, "seconds": 1, "quality": 30,
+                             "background": "#000000", "layers": [{}]}})",
+                       layers);
+}
+
 class Content : public testing::Test {
 protected:
     Content()
@@ -168,6 +176,11 @@ TEST_F(Content, ABrokenSourceIsNamedWithItsReasonUntilItIsMended)
         {"sound/x.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF | CDE | CDEF | CDEF |\n", "time units"},
         {"sound/x.sox", "synth 1 kazoo", "sox failed"},
         {"sound/x.sox", "synth 1 sine 440 vol 0", "nothing to hear"},
+        {"video/x.json", Film(R"({"picture": "lost", "keys": [[0, 0, 0]]})"), "no picture \"lost\""},
+        {"video/x.json", Film(R"({"picture": "good", "keys": [[1, 0, 0], [0, 0, 0]]})"), "rising time"},
+        {"video/x.json", R"({"size": [65, 32], "framesPerSecond": 4, "seconds": 1, "quality": 30,
+                             "background": "#000000", "layers": []})",
+         "even"},
     };
     Write("art/defs.svg", Svg("", ""));
     Write("art/gui/a/good.svg", Square(9, "red"));
@@ -215,6 +228,20 @@ TEST_F(Content, WorldSpritesAreMeasuredForTheDefaultPackAndMustBeDrawn)
         {"UpgradeComponentModels": [{"SpriteName": "gulls", "UseModel": true}, {"SpriteName": "ko_lost_s0_walls"}]}]}]}]})");
     EXPECT_THAT(Build(),
                 testing::Contains(AllOf(HasSubstr("UpgradeComponentModels[1]"), HasSubstr("ko_lost_s0_walls"))));
+}
+
+TEST_F(Content, AFilmIsComposedOfPicturesAndEncodedIntoTheCoreGroup)
+{
+    Write("art/defs.svg", Svg("", ""));
+    Write("art/gui/a/good.svg", Square(9, "red"));
+    Write("video/intro.json", Film(R"({"picture": "good", "keys": [[0, -500, 0, 2], [1, 500, 0, 2, 0.5, 90]]})"));
+    ASSERT_THAT(Build(), IsEmpty());
+
+    const std::string film = ReadFile(options.output / "groups/core/intro.ogv");
+    EXPECT_TRUE(film.starts_with("OggS"));
+    EXPECT_NE(film.find("theora"), std::string::npos);
+    const auto files = nlohmann::json::parse(ReadFile(options.output / "groups/core/group.json"))["files"];
+    EXPECT_THAT(files.dump(), HasSubstr(R"({"file":"intro.ogv","kind":"Video","name":"intro"})"));
 }
 
 TEST(Sound, ALoopKeepsItsLengthAndRingsOnIntoItsStart)

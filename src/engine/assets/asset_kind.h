@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Each kind of asset has names of its own.
-enum class AssetKind { Sprite, Template, Clip, Shader, Font, Sound, Data };
+enum class AssetKind { Sprite, Template, Clip, Shader, Font, Sound, Data, Video };
 
 /// An asset is missing or cannot be read. The message names it.
 class AssetError final : public std::runtime_error {

@@ -1,11 +1,13 @@
 #include "services/bridges/cartoon_web_view.h"
 
 #include "core/core_application.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_system.h"
 #include "engine/workers/workers.h"
-#include "gui/intro/editor_player.h"
+#include "meta/story/screens/start_cartoon_controller.h"
 #include "services/platform.h"
 #include "services/platform/web_view.h"
 #include "services/statistics/statistic_controller.h"
@@ -41,7 +43,7 @@ REGISTER_COMPONENT(CartoonWebView);
 void CartoonWebView::Describe(Fields<CartoonWebView>& fields)
 {
     fields.Add("url", &CartoonWebView::_url);
-    fields.Required("editorPlayer", &CartoonWebView::_editorPlayer);
+    fields.Required("player", &CartoonWebView::_player);
 }
 
 CartoonWebView::CartoonWebView() = default;
@@ -62,8 +64,8 @@ void CartoonWebView::AddCloseAction(Action action)
 
 Routine CartoonWebView::PlayOnDesktop()
 {
-    _editorPlayer->OnCloseEvent.Connect(this, &CartoonWebView::Close);
-    _editorPlayer->SetActive(true);
+    _player->GetNode().SetActive(true);
+    _player->Init([this] { Close(); }, *Ref<Camera>(Camera::Main()));
     co_await Wait(DesktopStartSeconds);
     RunStartAction();
 }

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class EditorPlayer;
+class StartCartoonController;
 class IWebView;
 
 /// Plays the introductory cartoon, from the template "Cartoon": on a device as a page in the web view, on a desktop
@@ -45,7 +45,7 @@ private:
     void OnDestroyed() override;
 
     std::string _url = "videoView.html";
-    Ref<EditorPlayer> _editorPlayer;
+    Ref<StartCartoonController> _player;
     std::unique_ptr<IWebView> _webView;
     Action _startAction;
     std::vector<Action> _closeActions;

@@ -1,7 +1,9 @@
 #include "gui/view_manager.h"
 
 #include "engine/assets/localization.h"
+#include "engine/clips/clip_player.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "meta/story/characters_dialog_parameters.h"
 #include "model/config/system_model.h"
@@ -10,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace game {
@@ -132,6 +136,87 @@ TEST(Dialogues, EverySpeakerShowsWithTheirNameAndPortrait)
             game.WaitForNoWindow();
         }
     EXPECT_EQ(seen.size(), 6u) << "the host, the parrot and the four resort people";
+}
+
+/// The portraits shown, by sprite, with whether each is in full colour.
+std::map<std::string, bool> Portraits(DialogWindow& game)
+{
+    std::map<std::string, bool> shown;
+    for (const char* side : {"Left", "Right"})
+        for (const auto& slot : game.Require(fmt::format("CharactersDialog/{}", side)).Children())
+            if (slot->IsActiveSelf())
+                for (const engine::Renderer* picture : slot->GetAllInChildren<engine::Renderer>()) {
+                    const auto* image = dynamic_cast<const engine::Image*>(picture);
+                    shown[image && image->GetSprite() ? image->GetSprite()->name : picture->GetNode().Name()] =
+                        picture->GetColor() == Color{};
+                }
+    return shown;
+}
+
+/// The portrait drawn last, over those it overlaps.
+std::string FrontPortrait(DialogWindow& game)
+{
+    std::string front;
+    for (const auto& side : game.Require("CharactersDialog").Children())
+        if (side->Name() == "Left" || side->Name() == "Right")
+            for (const auto& slot : side->Children())
+                if (slot->IsActiveSelf())
+                    for (const engine::Image* image : slot->GetAllInChildren<engine::Image>())
+                        front = image->GetSprite()->name;
+    return front;
+}
+
+/// The finale gathers all six: in each phrase the speaker is shown in front, named and in full colour, and all who
+/// listen grey.
+TEST(Dialogues, InACrowdedPhraseTheSpeakerIsShownAndNamedAndTheListenersAreGrey)
+{
+    DialogWindow game;
+    const auto branch = Config().DialogsModel->GetDialogModelById("Dialog_finale_finish");
+    game.Open(branch->Id);
+    for (std::size_t index = 0; index < branch->Phrases.size(); ++index) {
+        game.Advance(RevealSeconds);
+        const PhraseModel& phrase = branch->Phrases[index];
+        std::map<std::string, bool> expected;
+        for (const auto* side : {&phrase.ParticipantsOnLeft, &phrase.ParticipantsOnRight})
+            for (const auto& participant : *side)
+                expected[participant.Id] = participant.IsSpeaker;
+        EXPECT_EQ(Portraits(game), expected) << phrase.TextId;
+
+        const auto speaker = std::ranges::find_if(expected, [](const auto& entry) { return entry.second; });
+        EXPECT_EQ(FrontPortrait(game), speaker->first) << phrase.TextId << ": the speaker stands in front";
+        const bool left = game.IsActive("LeftName");
+        EXPECT_EQ(game.Require(left ? "CharactersDialog/LeftName/Title" : "CharactersDialog/RightName/Title")
+                      .Require<engine::Label>()
+                      .Text(),
+                  engine::Localization::Current().Text(speaker->first.substr(0, speaker->first.find('_'))))
+            << phrase.TextId;
+        if (index == 2)
+            game.Screenshots("CharactersDialog.crowd");
+        game.TapWindow();
+    }
+    game.WaitForNoWindow();
+}
+
+/// A portrait drawn by a figure of clip parts greys as a listener just as a picture does.
+TEST(Dialogues, AListenerDrawnAsAFigureIsGreyToo)
+{
+    DialogWindow game;
+    auto branch = std::make_shared<DialogBranch>(DialogBranch{.Id = "Dialog_test_crab"});
+    PhraseModel phrase{.TextId = "Dialog_plaza_start_1"};
+    phrase.ParticipantsOnLeft.push_back(
+        {.Id = "talwyn_happy", .IsSpeaker = true, .Look = PhraseModel::Direction::Right});
+    phrase.ParticipantsOnRight.push_back({.Id = "crab", .Look = PhraseModel::Direction::Left});
+    branch->Phrases.push_back(phrase);
+    Config().DialogsModel->Dialogs.push_back(branch);
+
+    game.Open(branch->Id);
+    game.Advance(1);
+    const auto& figure = game.Require("CharactersDialog/Right").GetAllInChildren<engine::ClipPlayer>();
+    ASSERT_EQ(figure.size(), 1u);
+    EXPECT_EQ(figure.front()->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+    Views().Hide(Window::CharactersDialog);
+    game.WaitForNoWindow();
+    std::erase(Config().DialogsModel->Dialogs, branch);
 }
 
 } // namespace

@@ -126,6 +126,10 @@ void CharactersDialogController::ShowPhrase(const PhraseModel& phrase)
 
     const bool speakerOnLeft = !_participants[0]->SpeakerId().empty();
     const std::string& speakerId = speakerOnLeft ? _participants[0]->SpeakerId() : _participants[1]->SpeakerId();
+    // Where the sides meet, the speaker's is in front.
+    Node& left = _participants[0]->GetNode();
+    Node& right = _participants[1]->GetNode();
+    (speakerOnLeft ? left : right).SetSiblingIndex(std::max(left.SiblingIndex(), right.SiblingIndex()));
     _leftTail->SetActive(speakerOnLeft);
     _speakerLeftNamePanel->SetActive(speakerOnLeft);
     _rightTail->SetActive(!speakerOnLeft);

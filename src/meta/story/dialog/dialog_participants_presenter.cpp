@@ -3,11 +3,12 @@
 #include "core/hub.h"
 #include "core/resources/resource_manager.h"
 #include "engine/json/fields.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
-#include "engine/ui/image.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace game {
 namespace {
@@ -29,6 +30,7 @@ void DialogParticipantsPresenter::Show(const std::vector<PhraseModel::DialogPart
     _speakerId.clear();
     for (const auto& slot : _images)
         slot->SetActive(false);
+    RestoreOrder();
 
     const int slots = int(_images.size());
     const int count = std::min(slots, int(participants.size()));
@@ -46,12 +48,28 @@ void DialogParticipantsPresenter::Show(const std::vector<PhraseModel::DialogPart
         if (participant.IsSpeaker) {
             _speakerId = participant.Id;
             slot.SetLocalScale({look, 1, 1});
+            // Portraits overlap where a side is full: the speaker stands in front of the others.
+            slot.SetAsLastSibling();
         } else {
             slot.SetLocalScale({ListenerScale * look, ListenerScale, ListenerScale});
-            for (Image* image : slot.GetAllInChildren<Image>())
-                image->SetColor(ListenerTint);
+            // Every picture of the portrait, whether an image or a figure of clip parts.
+            for (engine::Renderer* picture : slot.GetAllInChildren<engine::Renderer>())
+                picture->SetColor(ListenerTint);
         }
     }
+}
+
+/// The template's order of the slots, which are all the side's children.
+void DialogParticipantsPresenter::RestoreOrder()
+{
+    if (_restingOrder.empty())
+        for (const auto& slot : _images)
+            _restingOrder.push_back(slot->SiblingIndex());
+    std::vector<std::size_t> slots(_images.size());
+    std::iota(slots.begin(), slots.end(), 0);
+    std::ranges::sort(slots, {}, [&](std::size_t slot) { return _restingOrder[slot]; });
+    for (const std::size_t slot : slots)
+        _images[slot]->SetSiblingIndex(_restingOrder[slot]);
 }
 
 } // namespace game

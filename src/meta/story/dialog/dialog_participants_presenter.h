@@ -8,8 +8,8 @@
 
 namespace game {
 
-/// The portraits of one side of a dialogue: the speaker in full colour and size, those who listen a little smaller and
-/// greyed. A side on the right fills its last slots, so that its people stand at the screen's edge.
+/// The portraits of one side of a dialogue: the speaker in full colour and size and in front, those who listen a little
+/// smaller and greyed. A side on the right fills its last slots, so that its people stand at the screen's edge.
 class DialogParticipantsPresenter final : public Component {
 public:
     static void Describe(Fields<DialogParticipantsPresenter>& fields);
@@ -22,9 +22,13 @@ public:
 private:
     static constexpr float ListenerScale = 0.95f;
 
+    void RestoreOrder();
+
     std::vector<Ref<Node>> _images;
     bool _rightAlign = false;
     std::string _speakerId;
+    /// Each slot's place among the side's children, as the template has it.
+    std::vector<int> _restingOrder;
 };
 
 } // namespace game

@@ -1,0 +1,145 @@
+// The films of the content: decoding them, playing them on the game's clock, and what a broken one does.
+#include "engine/assets/assets.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/video/theora_decoder.h"
+#include "engine/video/video_player.h"
+#include "support/engine/interface_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+std::string Intro()
+{
+    return Assets::Current().Read(AssetKind::Video, "intro");
+}
+
+/// How far apart two pictures are, on average over all channels.
+double Difference(const Bitmap& a, const Bitmap& b)
+{
+    double sum = 0;
+    for (std::size_t index = 0; index < a.Bytes().size(); ++index)
+        sum += std::abs(int(a.Bytes()[index]) - int(b.Bytes()[index]));
+    return sum / double(a.Bytes().size());
+}
+
+class VideoTest : public testing::Test {
+protected:
+    support::EngineDriver driver;
+};
+
+TEST_F(VideoTest, TheIntroDecodesFrameByFrameIntoOpaquePicturesThatMove)
+{
+    TheoraDecoder decoder(Intro());
+    EXPECT_EQ(decoder.Size(), glm::ivec2(640, 360));
+    EXPECT_EQ(decoder.FramesPerSecond(), 24);
+
+    Bitmap first, frame;
+    ASSERT_TRUE(decoder.Advance());
+    decoder.WritePixels(first);
+    ASSERT_EQ(first.Size(), glm::ivec2(640, 360));
+    for (int x = 0; x < 640; x += 71)
+        EXPECT_EQ(first.At(x, 359).a, 255);
+    while (decoder.Advance())
+        if (decoder.FramesDecoded() == 24)
+            decoder.WritePixels(frame);
+    EXPECT_EQ(decoder.FramesDecoded(), 12 * 24);
+    EXPECT_GT(Difference(first, frame), 4) << "a second into the film, the view has glided on";
+}
+
+TEST_F(VideoTest, BrokenFilesAreRefusedOrEndWithAnError)
+{
+    const std::string intro = Intro();
+    std::string damaged = intro;
+    // Past the headers, every byte of a stretch spoiled: those pages fail their checksums and leave a hole.
+    for (std::size_t index = intro.size() / 2; index < intro.size() / 2 + 20000; ++index)
+        damaged[index] = char(damaged[index] ^ 0x5a);
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* refusal;
+    };
+    const Case refused[] = {
+        {"nothing", "", "holds no Theora video"},
+        {"no Ogg at all", std::string(5000, 'x'), "holds no Theora video"},
+        {"a sound", Assets::Current().Read(AssetKind::Sound, Assets::Current().Names(AssetKind::Sound).front()),
+         "holds no Theora video"},
+        {"headers cut short", intro.substr(0, 2000), "ends before the video's first frame"},
+    };
+    for (const Case& broken : refused) {
+        try {
+            TheoraDecoder decoder(broken.bytes);
+            ADD_FAILURE() << broken.what << " was read as a video";
+        } catch (const VideoError& error) {
+            EXPECT_NE(std::string(error.what()).find(broken.refusal), std::string::npos) << broken.what;
+        }
+    }
+
+    TheoraDecoder cut(intro.substr(0, intro.size() / 2));
+    while (cut.Advance()) {
+    }
+    EXPECT_LT(cut.FramesDecoded(), 12 * 24) << "a film cut short ends early";
+    EXPECT_GT(cut.FramesDecoded(), 24);
+
+    TheoraDecoder holed(damaged);
+    EXPECT_THROW(
+        {
+            while (holed.Advance()) {
+            }
+        },
+        VideoError);
+}
+
+class VideoPlayerTest : public support::InterfaceFixture {
+protected:
+    VideoPlayerTest()
+    {
+        player.Ended.Connect([this] { ++ended; });
+    }
+
+    Node& film = *BuildCanvas(R"([{"name": "Film", "anchor": "stretch", "Image": {"enabled": false},
+                                  "VideoPlayer": {"video": "intro", "image": "."}}])")
+                      .GetNode()
+                      .Find("Film");
+    Image& image = film.Require<Image>();
+    VideoPlayer& player = film.Require<VideoPlayer>();
+    int ended = 0;
+};
+
+TEST_F(VideoPlayerTest, ShowsTheFrameThatTheClockHasReachedAndEndsOnceAfterTheLast)
+{
+    player.Play();
+    EXPECT_TRUE(image.IsEnabled());
+    ASSERT_TRUE(image.GetSprite());
+    EXPECT_EQ(image.GetSprite()->texture->Size(), glm::ivec2(640, 360));
+
+    Advance(6);
+    EXPECT_NEAR(player.Seconds(), 6, 0.05);
+    EXPECT_TRUE(player.IsPlaying());
+    Advance(5.9);
+    EXPECT_EQ(ended, 0);
+    Advance(0.2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(player.IsPlaying());
+    Advance(1);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(VideoPlayerTest, AMissingVideoIsLoggedAndEndsAtTheNextFrame)
+{
+    Errors().Expect("the video \"gone\" cannot be played");
+    player.SetVideo("gone");
+    player.Play();
+    EXPECT_EQ(ended, 0) << "not while whoever started it is still setting up";
+    EXPECT_FALSE(image.IsEnabled());
+    Step();
+    EXPECT_EQ(ended, 1);
+    Advance(1);
+    EXPECT_EQ(ended, 1);
+}
+
+} // namespace
+} // namespace engine
