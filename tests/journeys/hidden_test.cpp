@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/controls/button.h"
 #include "meta/story/scenario_controller.h"
+#include "meta/story/tutorial/tutorial_controller.h"
 #include "minigames/hidden/hidden_bottom_panel_controller.h"
 #include "minigames/hidden/hidden_items.h"
 #include "minigames/hidden/hidden_mt_controller.h"
@@ -28,7 +29,7 @@ class HiddenJourney : public testing::Test {
 protected:
     /// The island as a player finds it when the quest is done: the story before it played and saved, the game started
     /// again on that state, and the quest's finish scenario playing.
-    void FinishQuest(std::string_view questId)
+    void FinishQuest(std::string_view questId, std::vector<std::string> tutorials = {})
     {
         {
             const auto before = [&] {
@@ -52,7 +53,11 @@ protected:
             }
             coins = story.SavedState()->money.GetValue();
         }
-        game.emplace(support::GameOptions{.driver = {.dataFolder = folder / "data"}});
+        // The tutorials named are still to be seen; the driver marks all others as seen.
+        game.emplace(support::GameOptions{.driver = {.dataFolder = folder / "data"}, .prepare = [tutorials] {
+                                              for (const std::string& id : tutorials)
+                                                  std::erase(User().completedTutorials, id);
+                                          }});
         game->StartToHome();
         player.emplace(*game);
         WaitForScenarios();
@@ -95,8 +100,18 @@ protected:
 
 TEST_F(HiddenJourney, TheBeachSearchAtTheBoardwalksFinishPaysOnceAndTheScenarioGoesOn)
 {
-    FinishQuest("Quest_Boardwalk");
+    FinishQuest("Quest_Boardwalk", {"hidden_first"});
+    // The first search explains itself: the things, the hint and the secrets, a step each.
+    game->WaitUntil(
+        [&] {
+            player->ReadDialogue();
+            return Game().TutorialController().IsTutorialActive();
+        },
+        60);
+    game->Advance(1.5);
+    game->Screenshots("hidden_beach_tutorial");
     HiddenWindowController& window = player->WaitForPlay();
+    EXPECT_FALSE(Game().TutorialController().IsTutorialActive());
     const HiddenBottomPanelController& panel = window.BottomPanel();
     ASSERT_EQ(panel.StoryItems().size(), 4u);
     ASSERT_EQ(panel.BonusItems().size(), 3u);

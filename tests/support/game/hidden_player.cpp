@@ -1,8 +1,10 @@
 #include "support/game/hidden_player.h"
 
+#include "core/game_controller.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls/button.h"
 #include "gui/view_manager.h"
+#include "meta/story/tutorial/tutorial_controller.h"
 #include "minigames/hidden/hidden_items.h"
 #include "minigames/hidden/hidden_map_behaviour.h"
 #include "minigames/hidden/hidden_mt_controller.h"
@@ -49,7 +51,18 @@ HiddenWindowController& HiddenPlayer::WaitForPlay()
             return window.PanelsActive();
         },
         60);
+    ReadTutorial();
     return window;
+}
+
+void HiddenPlayer::ReadTutorial()
+{
+    _game.Step(2);
+    for (int step = 0; step < 10 && game::Game().TutorialController().IsTutorialActive(); ++step) {
+        _game.Advance(1.5);
+        _game.TapAt({640, 700});
+        _game.Advance(0.5);
+    }
 }
 
 engine::Vec2 HiddenPlayer::WhereIs(const game::HiddenItemModel& item)

@@ -20,8 +20,11 @@ public:
 
     explicit HiddenPlayer(GameDriver& game) : _game(game) {}
 
-    /// Waits for the window, and for its start dialogue to be read.
+    /// Waits for the window, for its start dialogue to be read and for the tutorial of the first search, if it runs,
+    /// to be read too.
     game::HiddenWindowController& WaitForPlay();
+    /// Taps through the tutorial's steps, a step at a time.
+    void ReadTutorial();
     /// Taps through the dialogue on screen, a phrase at a time.
     void ReadDialogue();
 
