@@ -170,6 +170,12 @@ TEST_F(HiddenJourney, TheGardenSearchFinishedWithoutItsSecretsPaysTheStoryAndThe
     game->Screenshots("hidden_garden_start");
     const auto& secrets = window.BottomPanel().BonusItems();
     player->Find(*secrets[0]->Model());
+    // The gift shows what every secret wins.
+    game->Tap(window.BottomPanel().PresentButton().GetNode());
+    game->Advance(0.5);
+    game->Screenshots("hidden_garden_prizes");
+    game->Tap(window.BottomPanel().PresentButton().GetNode());
+    game->Advance(0.5);
     for (const auto& story : window.BottomPanel().StoryItems())
         player->Find(*story->Model());
     game->Advance(0.5);

@@ -97,6 +97,12 @@ void HiddenWindowController::HandleArguments(std::string puzzleId)
     _hiddenMapBehaviour = _world->MapController().SwitchBehaviour<HiddenMapBehaviour>();
     _hiddenMapBehaviour->Attach(*this);
     _bottomPanelController->Setup(*this, ItemsOnMap(), *_gameSettings);
+    // A player who leaves the bank without buying a hint gets no report from it; the panels come back all the same.
+    Views().WindowHidden.Disconnect(&_bankListener);
+    Views().WindowHidden.Connect(&_bankListener, [this](Window hidden) {
+        if (hidden == Window::Bank && IsPlaying() && !_panelsActive && !Views().IsShowing(Window::CommonPurchase))
+            ShowPanels(nullptr);
+    });
     _skipButton->GetNode().SetActive(true);
     _skipButton->Clicked.Disconnect(this);
     _skipButton->Clicked.Connect(this, &HiddenWindowController::Skip);
@@ -389,6 +395,7 @@ void HiddenWindowController::OnDestroyed()
     Raise("finish_hide");
     Raise("hint_hide");
     Views().WindowHidden.Disconnect(this);
+    Views().WindowHidden.Disconnect(&_bankListener);
 }
 
 } // namespace game

@@ -108,6 +108,7 @@ private:
     std::vector<HiddenItemModel> _foundItems;
     double _prevTime = 0;
     RoutineHandle _panelsRoutine;
+    Object _bankListener;
     std::optional<Task<>> _leaving;
 };
 
