@@ -1,11 +1,23 @@
 #include "../common/frame_figures.h"
+#include "core/game_controller.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/node.h"
 #include "gui/view_manager.h"
+#include "meta/story/scenario_controller.h"
+#include "minigames/hidden/hidden_bottom_panel_controller.h"
+#include "minigames/hidden/hidden_items.h"
+#include "minigames/hidden/hidden_mt_controller.h"
+#include "minigames/hidden/hidden_tip_controller.h"
+#include "minigames/hidden/hidden_window_controller.h"
 #include "minigames/rotate/rotate_controller.h"
 #include "minigames/rotate/rotate_minigame_piece.h"
 #include "minigames/rotate/rotate_window_controller.h"
+#include "model/config/system_model.h"
+#include "model/state/user_data.h"
+#include "model/story/quest_model.h"
+#include "support/core/temporary_folder.h"
 #include "support/game/game_driver.h"
+#include "support/game/hidden_player.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +25,8 @@
 #include <cmath>
 
 #include <fmt/format.h>
+
+#include <fstream>
 
 namespace game {
 namespace {
@@ -65,6 +79,128 @@ void RotatePuzzleFrame(benchmark::State& state)
     state.counters["minigame_frame_cpu_p99_ms"] = cpuTimes[cpuTimes.size() * 99 / 100];
 }
 BENCHMARK(RotatePuzzleFrame)->Iterations(DragFrames + 700);
+
+/// The island of a player whose boardwalk is done: the story before it saved in `folder`, as the next start finds it.
+void PlayStoryUpTo(const support::TemporaryFolder& folder, std::string_view questId)
+{
+    support::GameDriver story({.driver = {.dataFolder = folder / "data"}, .prepare = [questId] {
+                                   User().quests.activeQuests.clear();
+                                   User().quests.completedQuests.clear();
+                                   for (const auto& quest : Config().QuestModel->Quests) {
+                                       if (quest->id == questId)
+                                           break;
+                                       User().quests.completedQuests.push_back(quest->id);
+                                   }
+                               }});
+    story.StartToHome();
+    for (const auto& quest : Config().QuestModel->Quests) {
+        Game().ScenarioController().SkipScenario(quest->startScenarioId);
+        if (quest->id == questId)
+            break;
+        Game().ScenarioController().SkipScenario(quest->finishScenarioId);
+    }
+}
+
+void SkipScenarios(support::GameDriver& game)
+{
+    for (int tries = 0; tries < 100 && Game().ScenarioController().IsScenarioInProgress(); ++tries) {
+        Game().ScenarioController().SetSkipFlag(true);
+        Game().ScenarioController().SkipScenario();
+        if (Views().IsShowing(Window::CharactersDialog))
+            Views().Hide(Window::CharactersDialog);
+        game.Advance(0.5);
+    }
+}
+
+constexpr int SearchFrames = 900;
+
+/// The beach search at 1280x720, from the boardwalk's finish: a hint whose spark flies while things are tapped three
+/// in a burst (a fourth would start a block), their sparks in flight and the parts greying, the sliders, the panels
+/// sliding away and the end screen's whole show up to its last prize. Of each frame, the main thread's time: the
+/// input, the update and every drawing call.
+void HiddenSearchFrame(benchmark::State& state)
+{
+    const support::TemporaryFolder folder;
+    PlayStoryUpTo(folder, "Quest_Boardwalk");
+    support::GameDriver game({.driver = {.dataFolder = folder / "data"}});
+    game.StartToHome();
+    SkipScenarios(game);
+    Game().ScenarioController().StartScenario("Scenario_Boardwalk_Finish");
+    support::HiddenPlayer player(game);
+    HiddenWindowController& window = player.WaitForPlay();
+    std::vector<HiddenItemModel> things;
+    for (const auto& view : window.BottomPanel().StoryItems())
+        things.push_back(*view->Model());
+    for (const auto& view : window.BottomPanel().BonusItems())
+        things.push_back(*view->Model());
+    // A tap every twelve frames, and after every third a pause long enough for a new burst.
+    std::vector<std::pair<int, Vec2>> taps{{0, game.MiddleOf(window.BottomPanel().TipController().GetNode())}};
+    for (std::size_t i = 0; i < things.size(); ++i)
+        taps.emplace_back(12 + int(i) * 12 + int(i / 3) * 70, player.WhereIs(things[i]));
+
+    int frame = 0;
+    std::vector<double> cpuTimes;
+    for (auto _ : state) {
+        const double cpuStart = ThreadMilliseconds();
+        const auto tap = std::ranges::find(taps, frame, &std::pair<int, Vec2>::first);
+        if (tap != taps.end())
+            game.TapAt(tap->second);
+        else
+            game.Step();
+        RenderSystem::Current().DrawFrame();
+        RenderSystem::Current().Finish();
+        cpuTimes.push_back(ThreadMilliseconds() - cpuStart);
+        ++frame;
+    }
+    if (!window.EndScreen().ShowEnded() || !window.EndScreen().AllItems())
+        state.SkipWithError("the search did not reach the end of its end screen's show with every thing found");
+    std::ranges::sort(cpuTimes);
+    state.counters["minigame_frame_cpu_p99_ms"] = cpuTimes[cpuTimes.size() * 99 / 100];
+}
+BENCHMARK(HiddenSearchFrame)->Iterations(SearchFrames);
+
+double ResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+constexpr int OpenCloseRounds = 10;
+
+/// What opening the beach search, playing into it, skipping it and leaving leaves behind, over ten rounds after a
+/// first one that loads what every round shares.
+void HiddenSearchOpenClose(benchmark::State& state)
+{
+    const support::TemporaryFolder folder;
+    PlayStoryUpTo(folder, "Quest_Boardwalk");
+    support::GameDriver game({.driver = {.dataFolder = folder / "data"}});
+    game.StartToHome();
+    SkipScenarios(game);
+    support::HiddenPlayer player(game);
+    const auto round = [&] {
+        Views().Show(Window::HiddenMiniGame, std::string("hidden_beach"));
+        HiddenWindowController& window = player.WaitForPlay();
+        player.Find(*window.BottomPanel().StoryItems().front()->Model());
+        window.OnWindowClosed(Window::SkipMiniGame, true);
+        player.WaitForEnd();
+        game.Advance(1);
+        RenderSystem::Current().DrawFrame();
+        RenderSystem::Current().Finish();
+    };
+    round();
+    double before = 0, after = 0;
+    for (auto _ : state) {
+        before = ResidentMegabytes();
+        for (int i = 0; i < OpenCloseRounds; ++i)
+            round();
+        after = ResidentMegabytes();
+    }
+    state.counters["minigame_open_close_growth_mb"] = after - before;
+}
+BENCHMARK(HiddenSearchOpenClose)->Iterations(1);
 
 } // namespace
 } // namespace game

@@ -31,6 +31,9 @@ std::optional<Window> MiniGameWindow(int gameType)
     constexpr int Rotate = 2;
     if (gameType == Rotate)
         return Window::RotateMiniGame;
+    constexpr int Hidden = 3;
+    if (gameType == Hidden)
+        return Window::HiddenMiniGame;
     return std::nullopt;
 }
 
