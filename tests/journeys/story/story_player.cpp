@@ -16,7 +16,9 @@
 #include "support/game/reported_statistics.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/upgrade_object.h"
+#include "world/scene/map_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <fmt/format.h>
@@ -423,6 +425,9 @@ void ExpectStoryHoldsTogether(const game::UserData& saved)
     const auto* world = Views().GetSceneController<game::WorldController>();
     ASSERT_TRUE(world) << "the stages are judged with the world's buildings";
     const auto& buildings = world->KeyObjectController().Buildings();
+    // While a scene or a rise runs, the map may still show the stage before.
+    const bool isSettled = !Game().ScenarioController().IsScenarioInProgress() &&
+                           !world->FindMapController()->MapUpgradeController().IsBusy();
     for (const auto& [id, stage] : StoryLedger::BuildingStages(saved)) {
         SCOPED_TRACE(fmt::format("{} at {}", id, stage.empty() ? "a chosen stage" : stage));
         const auto building = std::ranges::find(buildings, id, &game::Building::Name);
@@ -434,8 +439,10 @@ void ExpectStoryHoldsTogether(const game::UserData& saved)
         else
             EXPECT_EQ(item->UpgradeData->UpgradeId, (*building)->GetKeyObjectUpgradeByName(stage)->Index);
         const game::UpgradeObject* shown = (*building)->CurrentUpgradeObject();
-        ASSERT_TRUE(shown && shown->CurrentUpgradeModel());
-        EXPECT_EQ(shown->CurrentUpgradeModel()->Index, item->UpgradeData->UpgradeId) << "the map shows the stage";
+        if (isSettled) {
+            ASSERT_TRUE(shown && shown->CurrentUpgradeModel());
+            EXPECT_EQ(shown->CurrentUpgradeModel()->Index, item->UpgradeData->UpgradeId) << "the map shows the stage";
+        }
     }
 
     const std::vector<std::string>& open = saved.userWorld.UnlockedZones();

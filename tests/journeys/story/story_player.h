@@ -114,7 +114,8 @@ struct StoryLedger {
 };
 
 /// Expects a saved state to hold together as the ledger says: the stars spent on the completed quests and no more,
-/// each building they raised at its stage, in the state and on the map, and each zone their scenes opened open.
+/// each building they raised at its stage, in the state and, once scenes and rises are over, on the map, and each zone
+/// their scenes opened open.
 void ExpectStoryHoldsTogether(const game::UserData& saved);
 
 /// Expects what the end of a story day leaves, on disk and in the statistics that this run of the game has posted:
