@@ -69,6 +69,7 @@ TEST(StoryJourney, ANewPlayerGetsThroughTheFirstDayByPointer)
     EXPECT_EQ(seen.presentsCollected, int(game::Config().QuestModel->Days.at(0).goals.size()));
     EXPECT_EQ(seen.levelsWon, game::User().MaxCompletedMatch3Level());
     EXPECT_GT(seen.phrases, 2 * quests) << "every scene of the day has its dialogue";
+    EXPECT_LE(seen.dailyBonuses, 1) << "a daily bonus a day";
     for (const Window window : {Window::StartMatch3Level, Window::Organiser, Window::CharactersDialog})
         EXPECT_TRUE(seen.windows.contains(window)) << engine::EnumName(window);
 }

@@ -95,7 +95,8 @@ void StoryPlayer::BeginAsNewPlayer()
 void StoryPlayer::Act()
 {
     if (const int level = User().MaxCompletedMatch3Level(); level != _lastMaxLevel) {
-        _diary.levelsWon += level > _lastMaxLevel;
+        // A game started again finds the levels won before.
+        _diary.levelsWon += _lastMaxLevel >= 0 && level > _lastMaxLevel;
         _lastMaxLevel = level;
     }
     // The store's own sheet lies above every window.
@@ -480,6 +481,8 @@ void ExpectDayEnd(StoryPlayer& player, int day)
     const std::vector<std::string> reported = support::Reported(player, "quests", "name=(\\w+)&action=complete&");
     for (const std::string& id : ofTheDay)
         EXPECT_EQ(std::ranges::count(reported, id), 1) << id << " is reported once";
+    const std::vector<std::string> levels = support::Reported(player, "level", "action_type=(\\w+)");
+    EXPECT_EQ(std::ranges::count(levels, "win"), player.Seen().levelsWon) << "each level won is reported once";
     ASSERT_GE(reported.size(), ofTheDay.size());
     EXPECT_TRUE(std::equal(ofTheDay.begin(), ofTheDay.end(), reported.end() - std::ssize(ofTheDay)));
 }

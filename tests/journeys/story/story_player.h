@@ -78,7 +78,7 @@ private:
 
     Diary _diary;
     std::optional<game::Window> _lastWindow;
-    int _lastMaxLevel = 0;
+    int _lastMaxLevel = -1;
     int _windowActs = 0;
 };
 
@@ -119,7 +119,8 @@ struct StoryLedger {
 void ExpectStoryHoldsTogether(const game::UserData& saved);
 
 /// Expects what the end of a story day leaves, on disk and in the statistics that this run of the game has posted:
-/// the day's quests completed in their order and reported once each, the next day's first quest active, the day's
+/// the day's quests completed in their order and reported once each, as each level won, the next day's first quest
+/// active, the day's
 /// presents collected, and the story holding together.
 void ExpectDayEnd(StoryPlayer& player, int day);
 

@@ -48,6 +48,7 @@ TEST(WholeStory, ANewPlayerPlaysAllThreeDaysByPointer)
         ExpectDayEnd(*player, day);
 
         const StoryPlayer::Diary& seen = player->Seen();
+        EXPECT_LE(seen.dailyBonuses, 1) << "a daily bonus a day";
         windows.insert(seen.windows.begin(), seen.windows.end());
         dailyBonuses += seen.dailyBonuses;
         purchases += seen.purchases;
