@@ -41,7 +41,7 @@ enum class Moment { Scenario, Upgrade, MiniGame, QuestCompletion, Present, Purch
 
 /// The chance that an act at that moment ends in a kill: each kind is met a different number of times.
 constexpr std::pair<Moment, float> KillChances[] = {
-    {Moment::Scenario, 1.f / 40},    {Moment::Upgrade, 1.f / 6}, {Moment::MiniGame, 1.f / 8},
+    {Moment::Scenario, 1.f / 40},    {Moment::Upgrade, 1.f / 6}, {Moment::MiniGame, 1.f / 3},
     {Moment::QuestCompletion, 0.5f}, {Moment::Present, 1.f / 3}, {Moment::Purchase, 1},
     {Moment::Level, 1.f / 150},
 };
@@ -50,6 +50,12 @@ constexpr int PurchaseKillsLimit = 3;
 
 constexpr Window MiniGameWindows[] = {Window::Investigation, Window::PuzzleMiniGame, Window::RotateMiniGame,
                                       Window::HiddenMiniGame};
+
+bool IsMiniGameOpen()
+{
+    const auto window = Views().TopWindow();
+    return window && std::ranges::find(MiniGameWindows, *window) != std::end(MiniGameWindows);
+}
 
 bool IsUpgrading()
 {
@@ -92,6 +98,9 @@ public:
     /// Acts once, and then perhaps kills the game and starts it again.
     void Act()
     {
+        // A mini-game is played whole within one act: the kill that falls in it comes before.
+        if (IsMiniGameOpen() && _chance.Value() < ChanceOf(Moment::MiniGame))
+            return KillAndStartAgain(Moment::MiniGame);
         const int purchases = _player->Seen().purchases;
         const int completions = _player->Seen().questsCompleted;
         _watch.Act(*_player);
@@ -113,8 +122,7 @@ private:
     {
         if (hasJustPaid || _player->Find("StoreSheet"))
             return Moment::Purchase;
-        if (const auto window = Views().TopWindow();
-            window && std::ranges::find(MiniGameWindows, *window) != std::end(MiniGameWindows))
+        if (IsMiniGameOpen())
             return Moment::MiniGame;
         if (Views().IsShowing(game::UiPanel::OrganiserRewardPanel))
             return Moment::Present;
