@@ -8,6 +8,7 @@
 #include "engine/time/wall_clock.h"
 #include "journeys/story/story_player.h"
 #include "meta/story/scenario_controller.h"
+#include "model/config/reward_model.h"
 #include "model/config/system_model.h"
 #include "model/saving/state_files.h"
 #include "model/state/user_data.h"
@@ -193,6 +194,9 @@ private:
         for (const std::string& goal : OpenedPresents(before))
             EXPECT_TRUE(OpenedPresents(*after).contains(goal)) << goal << "'s present came back";
 
+        if (moment == Moment::Present)
+            ExpectPresentsPaidOnce(before, *after);
+
         EXPECT_LE(std::ranges::count(after->sales.Completed, Sale), 1);
         EXPECT_TRUE(_player->Sandbox().Store().PendingPurchases().empty()) << "the store's ledger is settled";
         if (isPaid) {
@@ -200,6 +204,19 @@ private:
             EXPECT_EQ(after->money.GetValue(), before.money.GetValue() + (HasSale(before) ? 0 : 2000))
                 << "and granted once";
         }
+    }
+
+    /// Nothing but the present that the kill fell on changes the money or the boosters so close to it.
+    static void ExpectPresentsPaidOnce(const game::UserData& before, game::UserData& after)
+    {
+        const auto expected = game::UserData::Parse(before.Serialize(), "the state before the kill");
+        const std::set<std::string> opened = OpenedPresents(before);
+        for (const std::string& id : OpenedPresents(after))
+            if (!opened.contains(id))
+                Config().QuestModel->GetDayGoalById(id)->dayGoalReward->Apply(*expected, game::RewardType::REWARD);
+        EXPECT_EQ(after.money.GetValue(), expected->money.GetValue()) << "a present pays once, when it is opened";
+        for (const game::GameFieldUserBoosterData& booster : expected->boosters)
+            EXPECT_EQ(after.FindBooster(booster.type)->Value(), booster.Value()) << engine::EnumName(booster.type);
     }
 
     support::GameOptions _options;
