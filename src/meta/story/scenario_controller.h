@@ -88,6 +88,7 @@ private:
     void PlayReward(const ScenarioStepModel::RewardScenarioStep& step);
     void PlayLookChoice(const ScenarioStepModel::BuildingUpgradeScenarioStep& step);
     void PlayCartoon();
+    void PlayJigsaw(const ScenarioStepModel::MiniGame& step);
     void ContinueAfterWindow(Window window, std::vector<Window> awaited, bool clearSkip);
     /// An awaited step that cannot wait for the player lets the timeline go on, so that the game never locks.
     void ContinueAfterFailure(const ScenarioStepModel& step, std::string_view why);

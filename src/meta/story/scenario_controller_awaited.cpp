@@ -26,6 +26,8 @@ using Step = ScenarioStepModel;
 
 /// A player chooses among three looks at least; with fewer there is no choice to make.
 constexpr std::size_t FewestLooksToChoose = 3;
+/// A mini-game step's kind of game.
+constexpr int JigsawGameType = 0;
 
 /// The interface shows and takes taps for the step's window, while the world stays locked.
 void HandOverInterface()
@@ -49,6 +51,8 @@ void ScenarioController::PlayAwaited(const ScenarioStepModel& step)
         PlayLookChoice(*upgrade);
     else if (step.As<Step::StartCartoon>())
         PlayCartoon();
+    else if (const auto* game = step.As<Step::MiniGame>(); game && game->gameType == JigsawGameType)
+        PlayJigsaw(*game);
     else
         ContinueAfterFailure(step, "the game has no mini-games yet");
 }
@@ -60,6 +64,17 @@ void ScenarioController::ContinueAfterFailure(const ScenarioStepModel& step, std
     _awaitedListener.reset();
     _skip = false;
     ContinueScenario();
+}
+
+/// The jigsaw pays at once, from its own window, and leaves after the reward window has gone; so the timeline goes on
+/// when the jigsaw's window has hidden.
+void ScenarioController::PlayJigsaw(const ScenarioStepModel::MiniGame& step)
+{
+    HandOverInterface();
+    Views().Show(Window::PuzzleMiniGame, step.id);
+    Views().WindowHidden.Connect(_awaitedListener.get(), [this](Window window) {
+        ContinueAfterWindow(window, {Window::PuzzleMiniGame}, false);
+    });
 }
 
 /// Goes on once one of `awaited` has hidden. The listener leaves first, so that it answers once.
