@@ -1,12 +1,17 @@
+#include "core/game_controller.h"
+#include "engine/json/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/mesh_cutting.h"
 #include "gui/view_manager.h"
+#include "meta/story/scenario_controller.h"
 #include "minigames/jigsaw/puzzle_controller.h"
 #include "minigames/jigsaw/puzzle_mini_game_piece_controller.h"
 #include "minigames/jigsaw/puzzle_piece_image.h"
 #include "minigames/jigsaw/puzzle_window_controller.h"
 #include "minigames/jigsaw/tutorial_puzzle_controller.h"
+#include "model/config/system_model.h"
 #include "model/state/user_data.h"
+#include "model/story/scenario_steps.h"
 #include "sandbox/local_server.h"
 #include "support/game/game_driver.h"
 
@@ -186,6 +191,32 @@ TEST(Jigsaw, SkippingTheTutorialPuzzleSwitchesTheTutorialOff)
     player.Advance(2.5);
     player.Tap("PuzzleMiniGame/Complete");
     player.WaitUntil([] { return !Views().IsShowing(Window::PuzzleMiniGame); }, 10);
+}
+
+TEST(Jigsaw, AScenarioStepOpensItAndGoesOnWhenItHasGone)
+{
+    JigsawPlayer player;
+    std::vector<std::string> ends;
+    Object listener;
+    Game().ScenarioController().ScenarioEnd.Connect(&listener, [&](const std::string& id) { ends.push_back(id); });
+    Config().ScenariosModel->Scenarios.push_back(engine::ReadJson<std::shared_ptr<ScenarioItemModel>>(
+        fmt::format(
+            R"({{"id": "jigsaw_scene", "steps": [{{"type": "miniGame", "delay": 0, "id": "{}", "gameType": 0}}]}})",
+            Puzzle),
+        "scenario"));
+    ASSERT_TRUE(Game().ScenarioController().StartScenario("jigsaw_scene"));
+    player.WaitForWindow(Window::PuzzleMiniGame);
+    player.Advance(0.5);
+    player.Tap("PuzzleMiniGame/Skip");
+    player.WaitForWindow(Window::SkipMiniGame);
+    player.Tap("SkipMiniGame/Skip");
+    player.WaitFor("PuzzleMiniGame/Complete");
+    player.Advance(2.5);
+    EXPECT_TRUE(ends.empty()) << "the scenario waits for the game";
+    player.Tap("PuzzleMiniGame/Complete");
+    player.WaitUntil([&] { return !ends.empty(); }, 10);
+    EXPECT_EQ(ends, std::vector<std::string>{"jigsaw_scene"});
+    EXPECT_FALSE(Views().IsShowing(Window::PuzzleMiniGame));
 }
 
 TEST(Jigsaw, ATemplateThatIsNoPuzzleIsLoggedAndLeavesWithoutPay)
