@@ -14,6 +14,7 @@
 #include "model/story/scenario_steps.h"
 #include "sandbox/local_server.h"
 #include "support/game/game_driver.h"
+#include "support/game/minigame_play.h"
 
 #include <gtest/gtest.h>
 
@@ -41,59 +42,9 @@ public:
         Advance(0.5);
     }
 
-    /// A point of the piece's own space where the player sees the piece itself, with no other on top of it.
-    Vec2 UncoveredPoint(PuzzleMiniGamePieceController& piece)
-    {
-        const Vec2 half = piece.GetNode().Size() / 2.f;
-        for (float y = 0; y < half.y; y += 20)
-            for (float x = 0; x < half.x; x += 20)
-                for (const Vec2 point : {Vec2(x, y), Vec2(-x, -y), Vec2(x, -y), Vec2(-x, y)}) {
-                    if (!engine::PolygonContains(piece.GetImage().Outline(), point))
-                        continue;
-                    const Vec3 world = piece.GetNode().TransformPoint({point, 0});
-                    const bool covered = std::ranges::any_of(Puzzle().Pieces(), [&](const auto& other) {
-                        return other->GetNode().SiblingIndex() > piece.GetNode().SiblingIndex() &&
-                               engine::PolygonContains(other->GetImage().Outline(),
-                                                       Vec2(other->GetNode().InverseTransformPoint(world)));
-                    });
-                    if (!covered)
-                        return point;
-                }
-        ADD_FAILURE() << piece.GetNode().Name() << " is covered whole";
-        return {};
-    }
-
-    /// Drags a piece by the pointer, from a point inside its outline, so that it lands `offset` from `anchor`.
-    void DragNextTo(PuzzleMiniGamePieceController& piece, PuzzleMiniGamePieceController& anchor, Vec3 offset)
-    {
-        const Vec3 target = anchor.GetNode().LocalPosition() + offset;
-        const Vec3 press{UncoveredPoint(piece), 0};
-        const Vec2 from = ToScreen(Vec2(piece.GetNode().TransformPoint(press)));
-        const Vec3 toWorld = Puzzle().GetNode().TransformPoint(target + press);
-        Drag(from, ToScreen(Vec2(toWorld)), 0.4);
-        Advance(0.3);
-    }
-
-    /// Joins every piece, in order, to one that comes before it.
     void AssembleByPointer(std::function<void(int)> afterDrop = nullptr)
     {
-        const auto& pieces = Puzzle().Pieces();
-        for (std::size_t index = 1; index < pieces.size(); ++index) {
-            PuzzleMiniGamePieceController& piece = *pieces[index];
-            // The piece to its left, or else the one above it: one that is placed already.
-            const NeighborPuzzlePiece* link = nullptr;
-            std::size_t linked = 0;
-            for (const NeighborPuzzlePiece& each : piece.Neighbors()) {
-                const auto at = std::size_t(std::ranges::find(pieces, each.Controller) - pieces.begin());
-                if (at < index && (!link || at > linked))
-                    std::tie(link, linked) = std::pair(&each, at);
-            }
-            ASSERT_TRUE(link);
-            if (!piece.AttachedPieces().contains(link->Controller.Get()))
-                DragNextTo(piece, *link->Controller, -link->RelativeRightPosition);
-            if (afterDrop)
-                afterDrop(int(index));
-        }
+        support::minigames::AssembleJigsaw(*this, afterDrop);
     }
 
     int SavedCoins() { return SavedState()->money.GetValue(); }
