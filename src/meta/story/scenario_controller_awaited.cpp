@@ -93,6 +93,9 @@ void ScenarioController::ContinueAfterWindow(Window window, std::vector<Window> 
 /// hears its reward window close, and hides after it.
 void ScenarioController::PlayMiniGame(const ScenarioStepModel::MiniGame& step)
 {
+    // A scene that the player skips skips its game too, as it does its dialogues.
+    if (_skip)
+        return ContinueScenario();
     const std::optional<Window> window = MiniGameWindow(step.gameType);
     if (!window)
         return ContinueAfterFailure(step, fmt::format("there is no mini-game of type {}", step.gameType));
