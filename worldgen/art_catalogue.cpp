@@ -53,6 +53,7 @@ void ArtSkeletal::Describe(Fields<ArtSkeletal>& fields)
 
 void ArtPart::Describe(Fields<ArtPart>& fields)
 {
+    fields.Add("id", &ArtPart::id);
     fields.Required("sprite", &ArtPart::sprite);
     fields.Add("offset", &ArtPart::offset);
     fields.Add("layer", &ArtPart::layer);

@@ -73,6 +73,9 @@ struct ArtSkeletal {
 struct ArtPart {
     static void Describe(Fields<ArtPart>& fields);
 
+    /// The id that the part keeps in every look that shows it, so that the story can find it whichever look the
+    /// player chose; none for an id made of the look's and the part's place in it.
+    std::string id;
     std::string sprite;
     Vec2 offset{0};
     OBJECT_TYPE layer = OBJECT_TYPE::SORT;

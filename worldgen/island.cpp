@@ -502,7 +502,7 @@ private:
                 if (const auto replaced = effect.replaces.find(part.sprite); replaced != effect.replaces.end())
                     part.sprite = replaced->second;
             auto model = std::make_shared<UpgradeComponentModel>();
-            model->ID = fmt::format("{}_Part_{}", look.ID, p);
+            model->ID = part.id.empty() ? fmt::format("{}_Part_{}", look.ID, p) : part.id;
             model->ObjectType = part.layer;
             model->Scale = {1, 1};
             model->UpgradePosition = {part.offset, 0};

@@ -30,6 +30,7 @@ constexpr std::pair<int, Window> MiniGameWindows[] = {
     {0, Window::PuzzleMiniGame},
     {1, Window::Investigation},
     {2, Window::RotateMiniGame},
+    {3, Window::HiddenMiniGame},
 };
 
 std::optional<Window> MiniGameWindow(int gameType)

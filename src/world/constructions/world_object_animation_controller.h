@@ -106,6 +106,11 @@ public:
     /// `SetDefaultMaterials`.
     void StopAnimation();
 
+    /// The swell (or shrink) of one piece by the condition and its return.
+    void Scale(Node& piece, const WorldObjectAnimationCondition& condition);
+    /// The looping highlight of a construction's pieces, which share one copy of the flash material.
+    void Flash(const std::vector<AnimatedPiece>& pieces, const WorldObjectAnimationCondition& condition);
+
 private:
     struct Run;
 
@@ -117,12 +122,9 @@ private:
     /// The tweens of one step; none for a step that moves nothing.
     std::vector<std::pair<engine::Tween, bool>> StepTweens(const AnimatedPiece& piece,
                                                            const WorldObjectAnimationStep& step);
-    void Scale(Node& piece, const WorldObjectAnimationCondition& condition);
     /// After `delay`, dissolves the piece's sprite into the one its first arise names; false when it cannot.
     bool Clear(const AnimatedPiece& piece, const VectorAnimationStep& step, float delay,
                std::function<void()> callback);
-    /// The looping highlight of a construction's pieces, which share one copy of the flash material.
-    void Flash(const std::vector<AnimatedPiece>& pieces, const WorldObjectAnimationCondition& condition);
 
     WorldObjectAnimationConfig _config;
     const AnimationPresetModel* _presets;

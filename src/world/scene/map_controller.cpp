@@ -5,6 +5,7 @@
 #include "engine/clips/clip_player.h"
 #include "engine/scene/node.h"
 #include "meta/story/scenario_controller.h"
+#include "minigames/hidden/hidden_map_behaviour.h"
 #include "model/config/system_model.h"
 #include "model/lookup.h"
 #include "model/state/user_data.h"
@@ -75,6 +76,7 @@ void MapController::Init(game::WorldController* controller, InputWorldModel& inp
     EventAggregator::AddListener<BuildingUpgradeEvent>(this, &MapController::BuildingUpgradeReact);
 
     _behaviours.push_back(std::make_unique<DefaultMapBehaviour>(inputController, *this));
+    _behaviours.push_back(std::make_unique<HiddenMapBehaviour>(inputController, *this));
     SwitchBehaviour<DefaultMapBehaviour>();
 }
 

@@ -3,6 +3,7 @@
 #include "core/game_controller.h"
 #include "engine/storage/file_system.h"
 #include "meta/story/scenario_controller.h"
+#include "minigames/hidden/hidden_window_controller.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
 #include "model/story/quest_model.h"
@@ -60,6 +61,9 @@ protected:
             for (const Window window : {Window::CharactersDialog, Window::ChooseObject})
                 if (Views().IsShowing(window))
                     Views().Hide(window);
+            // A search of the story is skipped in its own window, and confirmed.
+            if (auto* search = Views().Get<HiddenWindowController>(Window::HiddenMiniGame))
+                search->OnWindowClosed(Window::SkipMiniGame, true);
             driver->Advance(0.5);
         }
     }
