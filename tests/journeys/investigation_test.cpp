@@ -11,6 +11,7 @@
 #include "minigames/investigation/speech_bubble.h"
 #include "model/state/user_data.h"
 #include "support/game/game_driver.h"
+#include "support/game/minigame_play.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,11 @@ protected:
         game.Open(Window::Investigation, id);
         auto* window = Views().Get<InvestigationWindowController>(Window::Investigation);
         EXPECT_TRUE(window);
+        if (id == "cake") {
+            game.Advance(0.5);
+            game.Screenshots("investigation_tutorial_page");
+        }
+        support::minigames::ReadTutorialPage(game);
         return *window;
     }
 

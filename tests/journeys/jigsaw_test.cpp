@@ -1,14 +1,20 @@
+#include "core/game_controller.h"
+#include "engine/json/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/mesh_cutting.h"
 #include "gui/view_manager.h"
+#include "meta/story/scenario_controller.h"
 #include "minigames/jigsaw/puzzle_controller.h"
 #include "minigames/jigsaw/puzzle_mini_game_piece_controller.h"
 #include "minigames/jigsaw/puzzle_piece_image.h"
 #include "minigames/jigsaw/puzzle_window_controller.h"
 #include "minigames/jigsaw/tutorial_puzzle_controller.h"
+#include "model/config/system_model.h"
 #include "model/state/user_data.h"
+#include "model/story/scenario_steps.h"
 #include "sandbox/local_server.h"
 #include "support/game/game_driver.h"
+#include "support/game/minigame_play.h"
 
 #include <gtest/gtest.h>
 
@@ -36,59 +42,9 @@ public:
         Advance(0.5);
     }
 
-    /// A point of the piece's own space where the player sees the piece itself, with no other on top of it.
-    Vec2 UncoveredPoint(PuzzleMiniGamePieceController& piece)
-    {
-        const Vec2 half = piece.GetNode().Size() / 2.f;
-        for (float y = 0; y < half.y; y += 20)
-            for (float x = 0; x < half.x; x += 20)
-                for (const Vec2 point : {Vec2(x, y), Vec2(-x, -y), Vec2(x, -y), Vec2(-x, y)}) {
-                    if (!engine::PolygonContains(piece.GetImage().Outline(), point))
-                        continue;
-                    const Vec3 world = piece.GetNode().TransformPoint({point, 0});
-                    const bool covered = std::ranges::any_of(Puzzle().Pieces(), [&](const auto& other) {
-                        return other->GetNode().SiblingIndex() > piece.GetNode().SiblingIndex() &&
-                               engine::PolygonContains(other->GetImage().Outline(),
-                                                       Vec2(other->GetNode().InverseTransformPoint(world)));
-                    });
-                    if (!covered)
-                        return point;
-                }
-        ADD_FAILURE() << piece.GetNode().Name() << " is covered whole";
-        return {};
-    }
-
-    /// Drags a piece by the pointer, from a point inside its outline, so that it lands `offset` from `anchor`.
-    void DragNextTo(PuzzleMiniGamePieceController& piece, PuzzleMiniGamePieceController& anchor, Vec3 offset)
-    {
-        const Vec3 target = anchor.GetNode().LocalPosition() + offset;
-        const Vec3 press{UncoveredPoint(piece), 0};
-        const Vec2 from = ToScreen(Vec2(piece.GetNode().TransformPoint(press)));
-        const Vec3 toWorld = Puzzle().GetNode().TransformPoint(target + press);
-        Drag(from, ToScreen(Vec2(toWorld)), 0.4);
-        Advance(0.3);
-    }
-
-    /// Joins every piece, in order, to one that comes before it.
     void AssembleByPointer(std::function<void(int)> afterDrop = nullptr)
     {
-        const auto& pieces = Puzzle().Pieces();
-        for (std::size_t index = 1; index < pieces.size(); ++index) {
-            PuzzleMiniGamePieceController& piece = *pieces[index];
-            // The piece to its left, or else the one above it: one that is placed already.
-            const NeighborPuzzlePiece* link = nullptr;
-            std::size_t linked = 0;
-            for (const NeighborPuzzlePiece& each : piece.Neighbors()) {
-                const auto at = std::size_t(std::ranges::find(pieces, each.Controller) - pieces.begin());
-                if (at < index && (!link || at > linked))
-                    std::tie(link, linked) = std::pair(&each, at);
-            }
-            ASSERT_TRUE(link);
-            if (!piece.AttachedPieces().contains(link->Controller.Get()))
-                DragNextTo(piece, *link->Controller, -link->RelativeRightPosition);
-            if (afterDrop)
-                afterDrop(int(index));
-        }
+        support::minigames::AssembleJigsaw(*this, afterDrop);
     }
 
     int SavedCoins() { return SavedState()->money.GetValue(); }
@@ -186,6 +142,32 @@ TEST(Jigsaw, SkippingTheTutorialPuzzleSwitchesTheTutorialOff)
     player.Advance(2.5);
     player.Tap("PuzzleMiniGame/Complete");
     player.WaitUntil([] { return !Views().IsShowing(Window::PuzzleMiniGame); }, 10);
+}
+
+TEST(Jigsaw, AScenarioStepOpensItAndGoesOnWhenItHasGone)
+{
+    JigsawPlayer player;
+    std::vector<std::string> ends;
+    Object listener;
+    Game().ScenarioController().ScenarioEnd.Connect(&listener, [&](const std::string& id) { ends.push_back(id); });
+    Config().ScenariosModel->Scenarios.push_back(engine::ReadJson<std::shared_ptr<ScenarioItemModel>>(
+        fmt::format(
+            R"({{"id": "jigsaw_scene", "steps": [{{"type": "miniGame", "delay": 0, "id": "{}", "gameType": 0}}]}})",
+            Puzzle),
+        "scenario"));
+    ASSERT_TRUE(Game().ScenarioController().StartScenario("jigsaw_scene"));
+    player.WaitForWindow(Window::PuzzleMiniGame);
+    player.Advance(0.5);
+    player.Tap("PuzzleMiniGame/Skip");
+    player.WaitForWindow(Window::SkipMiniGame);
+    player.Tap("SkipMiniGame/Skip");
+    player.WaitFor("PuzzleMiniGame/Complete");
+    player.Advance(2.5);
+    EXPECT_TRUE(ends.empty()) << "the scenario waits for the game";
+    player.Tap("PuzzleMiniGame/Complete");
+    player.WaitUntil([&] { return !ends.empty(); }, 10);
+    EXPECT_EQ(ends, std::vector<std::string>{"jigsaw_scene"});
+    EXPECT_FALSE(Views().IsShowing(Window::PuzzleMiniGame));
 }
 
 TEST(Jigsaw, ATemplateThatIsNoPuzzleIsLoggedAndLeavesWithoutPay)

@@ -10,12 +10,10 @@
 #include "model/story/scenario_model.h"
 #include "sandbox/local_server.h"
 #include "support/game/game_driver.h"
+#include "support/game/minigame_play.h"
 #include "support/game/reported_statistics.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
-#include <numbers>
 
 namespace game {
 namespace {
@@ -51,29 +49,7 @@ public:
     RotateWindowController& Window() { return Require("RotateMiniGame").Require<RotateWindowController>(); }
     RotateController& Puzzle() { return *Window().Puzzle(); }
 
-    /// Takes hold of a piece near its centre and drags round it, the way that the piece follows towards upright, and
-    /// lets go once it looks upright.
-    void TurnUpright(RotateMinigamePiece& piece)
-    {
-        Node& node = piece.GetNode();
-        const Vec2 centre = MiddleOf(node);
-        constexpr float Radius = 200, Step = 6 * std::numbers::pi_v<float> / 180;
-        const auto at = [&](float radius, float angle) {
-            return centre + radius * Vec2(std::cos(angle), std::sin(angle));
-        };
-        const auto deviation = [&] { return DeviationFromUpright(node.LocalEulerAngles().z); };
-        Press(at(30, 0));
-        MovePointer(at(Radius, 0));
-        float angle = 0, direction = 1;
-        for (int move = 0; move < 600 && deviation() > 4; ++move) {
-            const float before = deviation();
-            angle += direction * Step;
-            MovePointer(at(Radius, angle));
-            if (deviation() > before)
-                direction = -direction;
-        }
-        Release(at(Radius, angle));
-    }
+    void TurnUpright(RotateMinigamePiece& piece) { support::minigames::TurnUpright(*this, piece); }
 
     void TurnAllUpright()
     {
@@ -121,6 +97,9 @@ TEST(RotatePuzzle, TheStoryOpensItThePlayerTurnsEveryPieceUprightAndIsPaidOnce)
     RotatePlayer player;
     player.OpenFromScenario(Lighthouse);
     player.WaitForWindow(Window::RotateMiniGame);
+    player.Advance(0.5);
+    player.Screenshots("rotate_tutorial_page");
+    support::minigames::ReadTutorialPage(player);
     player.Screenshots("rotate_start");
 
     const auto& pieces = player.Puzzle().Pieces();
@@ -164,10 +143,12 @@ TEST(RotatePuzzle, AConfirmedSkipTurnsThePiecesHomeAndPaysNothing)
     RotatePlayer player;
     player.OpenFromScenario("rotate_palm_beach");
     player.WaitForWindow(Window::RotateMiniGame);
+    support::minigames::ReadTutorialPage(player);
     player.Tap("RotateMiniGame/Skip");
     player.WaitForWindow(Window::SkipMiniGame);
     player.Tap("SkipMiniGame/Back");
     player.WaitForWindow(Window::RotateMiniGame);
+    support::minigames::ReadTutorialPage(player);
     EXPECT_EQ(player.Window().CurrentStage(), RotateWindowController::Stage::Playing) << "going back plays on";
 
     player.Tap("RotateMiniGame/Skip");
@@ -190,6 +171,7 @@ TEST(RotatePuzzle, TheFirstOfCompletionAndSkipEndsTheGameAndTheOtherDoesNothing)
     RotatePlayer player;
     player.OpenFromScenario(Lighthouse);
     player.WaitForWindow(Window::RotateMiniGame);
+    support::minigames::ReadTutorialPage(player);
     const auto& pieces = player.Puzzle().Pieces();
     for (std::size_t index = 0; index + 1 < pieces.size(); ++index)
         if (pieces[index]->DragAvailable()) {

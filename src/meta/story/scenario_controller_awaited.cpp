@@ -25,16 +25,18 @@ namespace {
 
 using Step = ScenarioStepModel;
 
-/// The window of each kind of mini-game that the game has, by the step's number for it.
+/// The window of each kind of mini-game, by the step's number for it.
+constexpr std::pair<int, Window> MiniGameWindows[] = {
+    {0, Window::PuzzleMiniGame},
+    {1, Window::Investigation},
+    {2, Window::RotateMiniGame},
+    {3, Window::HiddenMiniGame},
+};
+
 std::optional<Window> MiniGameWindow(int gameType)
 {
-    constexpr int Rotate = 2;
-    if (gameType == Rotate)
-        return Window::RotateMiniGame;
-    constexpr int Hidden = 3;
-    if (gameType == Hidden)
-        return Window::HiddenMiniGame;
-    return std::nullopt;
+    const auto* found = std::ranges::find(MiniGameWindows, gameType, &std::pair<int, Window>::first);
+    return found == std::end(MiniGameWindows) ? std::nullopt : std::optional(found->second);
 }
 
 /// A player chooses among three looks at least; with fewer there is no choice to make.
@@ -88,9 +90,13 @@ void ScenarioController::ContinueAfterWindow(Window window, std::vector<Window> 
     ContinueScenario();
 }
 
-/// The game's window hides first; a reward that it paid then has its own window, and the timeline waits for that too.
+/// A game that pays with no receiver hides before its reward window, and the timeline waits for that too; the jigsaw
+/// hears its reward window close, and hides after it.
 void ScenarioController::PlayMiniGame(const ScenarioStepModel::MiniGame& step)
 {
+    // A scene that the player skips skips its game too, as it does its dialogues.
+    if (_skip)
+        return ContinueScenario();
     const std::optional<Window> window = MiniGameWindow(step.gameType);
     if (!window)
         return ContinueAfterFailure(step, fmt::format("there is no mini-game of type {}", step.gameType));

@@ -17,6 +17,7 @@
 #include "minigames/investigation/investigation_rewards.h"
 #include "minigames/investigation/slot_presenter.h"
 #include "minigames/investigation/speech_bubble.h"
+#include "minigames/tutorial/tutorial_window.h"
 #include "model/config/system_model.h"
 #include "services/statistics/statistic_controller.h"
 
@@ -62,6 +63,7 @@ void InvestigationWindowController::Describe(Fields<InvestigationWindowControlle
     fields.Required("slotPrefab", &InvestigationWindowController::_slotPrefab);
     fields.Required("areasParent", &InvestigationWindowController::_areasParent);
     fields.Required("slotsParent", &InvestigationWindowController::_slotsParent);
+    fields.Add("tutorialPage", &InvestigationWindowController::_tutorialPage);
 }
 
 void InvestigationWindowController::HandleArguments(std::string id)
@@ -110,6 +112,9 @@ void InvestigationWindowController::HandleArguments(std::string id)
     for (Node* top :
          {&_skipButton->GetNode(), &_rewardPanel->GetNode(), &_speechBubble->GetNode(), &_completionPanel->GetNode()})
         top->SetAsLastSibling();
+    // How to play covers all of it, until the player has read it.
+    if (_tutorialPage)
+        _tutorialPage->GetNode().SetAsLastSibling();
     _speechBubble->GetNode().SetActive(false);
     if (Hub().LoaderController().IsShowed())
         Hub().LoaderController().EndLoad(Scene::World);

@@ -8,6 +8,10 @@
 
 #include <map>
 
+namespace game {
+class TutorialWindow;
+}
+
 namespace game::investigation {
 
 class AnswerPresenter;
@@ -82,6 +86,7 @@ private:
     engine::Template _slotPrefab;
     Ref<Node> _areasParent;
     Ref<Node> _slotsParent;
+    Ref<TutorialWindow> _tutorialPage;
 
     InvestigationModel _investigation;
     std::vector<Ref<Button>> _areas;

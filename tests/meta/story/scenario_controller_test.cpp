@@ -11,6 +11,7 @@
 #include "model/story/scenario_steps.h"
 #include "sandbox/local_server.h"
 #include "support/game/game_driver.h"
+#include "support/game/minigame_play.h"
 #include "support/game/reported_statistics.h"
 
 #include <gtest/gtest.h>
@@ -204,9 +205,14 @@ std::string EndState(const UserData& user)
 }
 
 /// Plays the scenarios that are asked for to their end as a player would: a tap a phrase, the first answer of a fork.
+/// A mini-game, whose pay depends on how it is played, is skipped.
 void PlayThrough(Scenarios& game)
 {
     while (Game().ScenarioController().IsScenarioInProgress()) {
+        if (const auto miniGame = support::minigames::ShownMiniGame()) {
+            game.Advance(0.5);
+            support::minigames::SkipMiniGame(game, *miniGame);
+        }
         if (Views().IsShowing(Window::ChooseObject)) {
             game.Advance(1);
             Views().Hide(Window::ChooseObject);
