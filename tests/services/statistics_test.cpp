@@ -94,7 +94,12 @@ TEST_F(OutboxInTheGame, EventsOfARunWithoutTheServerArriveInTheNextRunInTheirOrd
     EXPECT_EQ(ValueOf(entries[1], "enter_number"), "2");
     EXPECT_EQ(ValueOf(entries[1], "user_id"), User().statisticData.userId);
     EXPECT_EQ(std::stoll(ValueOf(entries[1], "local_time")) - std::stoll(ValueOf(entries[1], "pst_time")), 28'800);
-    EXPECT_EQ(Server().Requests("/android/").front().path, "/android/install/");
+    // The statistics' first request is the install; the save's copy, sent meanwhile, goes elsewhere.
+    const auto requests = Server().Requests("/android/");
+    const auto first =
+        std::ranges::find_if(requests, [](const auto& request) { return request.path.starts_with("/android/"); });
+    ASSERT_NE(first, requests.end());
+    EXPECT_EQ(first->path, "/android/install/");
     EXPECT_THAT(Events("install"), SizeIs(1));
     EXPECT_THAT(Events("error"), IsEmpty());
 }
