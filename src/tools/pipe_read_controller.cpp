@@ -102,6 +102,8 @@ void PipeReadController::Queue(LinkReader& reader, std::optional<ExternalCommand
 
 void PipeReadController::Update()
 {
+    if (!_clientReceiveThread.joinable())
+        return;
     // Commands that come during start-up wait for the first scene. They run outside the lock, each on its own, so
     // that a faulty one neither holds the reader up nor stops those after it.
     std::deque<ExternalCommand> commands;
