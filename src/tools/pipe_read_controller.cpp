@@ -18,6 +18,9 @@ constexpr float CompleteDelaySeconds = 2;
 constexpr std::string_view CompleteMessage = "complete";
 /// How often a reader that waits for bytes looks whether the game is ending.
 constexpr int StopCheckMilliseconds = 100;
+/// A pause this long ends a message. Shorter ones come between the writes of one large message, or when the reader
+/// catches up with a busy writer.
+constexpr int GapMilliseconds = 20;
 
 /// Whether bytes are there to read, waiting up to `milliseconds` for them.
 bool Readable(int socket, int milliseconds)
@@ -85,7 +88,7 @@ bool PipeReadController::ReadBurst(LinkReader& reader, std::string& buffer)
         if (count <= 0 || _stopping)
             return false;
         reader.Take(std::string_view(buffer.data(), std::size_t(count)));
-    } while (Readable(_socket, 0));
+    } while (Readable(_socket, GapMilliseconds));
     return true;
 }
 
@@ -102,6 +105,8 @@ void PipeReadController::Queue(LinkReader& reader, std::optional<ExternalCommand
 
 void PipeReadController::Update()
 {
+    if (!_clientReceiveThread.joinable())
+        return;
     // Commands that come during start-up wait for the first scene. They run outside the lock, each on its own, so
     // that a faulty one neither holds the reader up nor stops those after it.
     std::deque<ExternalCommand> commands;
