@@ -35,13 +35,6 @@ void Play(AudioClipType clip, int copies)
     SoundManager::Play(clip, {.maxSameClip = copies});
 }
 
-bool IsGrantedPrize(const IReward& reward)
-{
-    return dynamic_cast<const EndlessLiveRewardItem*>(&reward) ||
-           dynamic_cast<const StartBoosterRewardItem*>(&reward) ||
-           dynamic_cast<const GamefieldBoosterRewardItem*>(&reward);
-}
-
 } // namespace
 
 REGISTER_COMPONENT(HiddenMTController);
@@ -180,7 +173,7 @@ void HiddenMTController::SetupRewards()
     if (!prizes)
         return;
     for (const std::shared_ptr<IReward>& reward : prizes->rewards) {
-        if (!IsGrantedPrize(*reward))
+        if (!IsHiddenPrize(*reward))
             continue;
         RewardItemPresenter& view = _prizeTemplate->Clone(*_secretRewardsContainer, reward);
         view.GetNode().SetLocalScale(0);
@@ -297,7 +290,7 @@ void HiddenMTController::GetReward()
     model->rewards.push_back(std::make_shared<MoneyRewardItem>(_count));
     if (_allItems && _hiddenMTModel.RewardModel.AllItemReward)
         for (const std::shared_ptr<IReward>& reward : _hiddenMTModel.RewardModel.AllItemReward->rewards)
-            if (IsGrantedPrize(*reward))
+            if (IsHiddenPrize(*reward))
                 model->rewards.push_back(reward);
     Game().RewardController().ApplyReward({.StartDelay = 0.5f,
                                            .RewardModel = std::move(model),
