@@ -94,6 +94,8 @@ void HiddenBottomPanelController::Setup(HiddenWindowController& window, const st
     InitItems(items, HiddenItemType::Story, _hiddenStoryItems, _usedStoryItems);
     InitItems(items, HiddenItemType::Bonus, _hiddenBonusItems, _usedBonusItems);
     _hiddenBonusParent->SetActive(!_usedBonusItems.empty());
+    _hintShown = false;
+    _presentHint->Rewind();
     _presentButton->Clicked.Disconnect(this);
     _presentButton->Clicked.Connect(this, &HiddenBottomPanelController::ShowHint);
     SetRewards(settings.Reward.AllItemReward);
