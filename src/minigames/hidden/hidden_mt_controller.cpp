@@ -17,6 +17,7 @@
 #include "model/config/reward_items.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 namespace {
@@ -168,6 +169,9 @@ void HiddenMTController::SetupItems()
 
 void HiddenMTController::SetupRewards()
 {
+    for (const Ref<RewardItemPresenter>& prize : std::exchange(_rewards, {}))
+        if (prize)
+            prize->GetNode().Destroy();
     _prizeTemplate->GetNode().SetActive(false);
     const auto& prizes = _hiddenMTModel.RewardModel.AllItemReward;
     if (!prizes)
