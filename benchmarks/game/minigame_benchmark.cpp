@@ -26,6 +26,7 @@
 #include "support/game/game_driver.h"
 #include "support/game/hidden_player.h"
 #include "support/game/minigame_play.h"
+#include "support/game/story_progress.h"
 
 #include <benchmark/benchmark.h>
 
@@ -205,38 +206,6 @@ void MiniGameMemory(benchmark::State& state)
 }
 BENCHMARK(MiniGameMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The island of a player whose boardwalk is done: the story before it saved in `folder`, as the next start finds it.
-void PlayStoryUpTo(const support::TemporaryFolder& folder, std::string_view questId)
-{
-    support::GameDriver story({.driver = {.dataFolder = folder / "data"}, .prepare = [questId] {
-                                   User().quests.activeQuests.clear();
-                                   User().quests.completedQuests.clear();
-                                   for (const auto& quest : Config().QuestModel->Quests) {
-                                       if (quest->id == questId)
-                                           break;
-                                       User().quests.completedQuests.push_back(quest->id);
-                                   }
-                               }});
-    story.StartToHome();
-    for (const auto& quest : Config().QuestModel->Quests) {
-        Game().ScenarioController().SkipScenario(quest->startScenarioId);
-        if (quest->id == questId)
-            break;
-        Game().ScenarioController().SkipScenario(quest->finishScenarioId);
-    }
-}
-
-void SkipScenarios(support::GameDriver& game)
-{
-    for (int tries = 0; tries < 100 && Game().ScenarioController().IsScenarioInProgress(); ++tries) {
-        Game().ScenarioController().SetSkipFlag(true);
-        Game().ScenarioController().SkipScenario();
-        if (Views().IsShowing(Window::CharactersDialog))
-            Views().Hide(Window::CharactersDialog);
-        game.Advance(0.5);
-    }
-}
-
 constexpr int SearchFrames = 900;
 
 /// The beach search at 1280x720, from the boardwalk's finish: a hint whose spark flies while things are tapped three
@@ -246,10 +215,10 @@ constexpr int SearchFrames = 900;
 void HiddenSearchFrame(benchmark::State& state)
 {
     const support::TemporaryFolder folder;
-    PlayStoryUpTo(folder, "Quest_Boardwalk");
+    support::SaveStoryUpTo(folder / "data", "Quest_Boardwalk");
     support::GameDriver game({.driver = {.dataFolder = folder / "data"}});
     game.StartToHome();
-    SkipScenarios(game);
+    support::SkipScenarios(game);
     Game().ScenarioController().StartScenario("Scenario_Boardwalk_Finish");
     support::HiddenPlayer player(game);
     HiddenWindowController& window = player.WaitForPlay();
@@ -284,10 +253,10 @@ constexpr int OpenCloseRounds = 10;
 void HiddenSearchOpenClose(benchmark::State& state)
 {
     const support::TemporaryFolder folder;
-    PlayStoryUpTo(folder, "Quest_Boardwalk");
+    support::SaveStoryUpTo(folder / "data", "Quest_Boardwalk");
     support::GameDriver game({.driver = {.dataFolder = folder / "data"}});
     game.StartToHome();
-    SkipScenarios(game);
+    support::SkipScenarios(game);
     support::HiddenPlayer player(game);
     const auto round = [&] {
         Views().Show(Window::HiddenMiniGame, std::string("hidden_beach"));

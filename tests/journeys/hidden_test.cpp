@@ -17,6 +17,7 @@
 #include "support/core/temporary_folder.h"
 #include "support/game/game_driver.h"
 #include "support/game/hidden_player.h"
+#include "support/game/story_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -31,28 +32,7 @@ protected:
     /// again on that state, and the quest's finish scenario playing.
     void FinishQuest(std::string_view questId, std::vector<std::string> tutorials = {})
     {
-        {
-            const auto before = [&] {
-                User().quests.activeQuests.clear();
-                User().quests.completedQuests.clear();
-                for (const auto& quest : Config().QuestModel->Quests) {
-                    if (quest->id == questId) {
-                        finishScenario = quest->finishScenarioId;
-                        break;
-                    }
-                    User().quests.completedQuests.push_back(quest->id);
-                }
-            };
-            support::GameDriver story({.driver = {.dataFolder = folder / "data"}, .prepare = before});
-            story.StartToHome();
-            for (const auto& quest : Config().QuestModel->Quests) {
-                Game().ScenarioController().SkipScenario(quest->startScenarioId);
-                if (quest->id == questId)
-                    break;
-                Game().ScenarioController().SkipScenario(quest->finishScenarioId);
-            }
-            coins = story.SavedState()->money.GetValue();
-        }
+        support::SaveStoryUpTo(folder / "data", questId);
         // The tutorials named are still to be seen; the driver marks all others as seen.
         game.emplace(support::GameOptions{.driver = {.dataFolder = folder / "data"}, .prepare = [tutorials] {
                                               for (const std::string& id : tutorials)
@@ -60,23 +40,12 @@ protected:
                                           }});
         game->StartToHome();
         player.emplace(*game);
-        WaitForScenarios();
+        support::SkipScenarios(*game);
+        coins = game->SavedState()->money.GetValue();
+        finishScenario = Config().QuestModel->GetQuestById(questId)->finishScenarioId;
         Game().ScenarioController().ScenarioEnd.Connect(&listener,
                                                         [this](const std::string& id) { ends.push_back(id); });
         ASSERT_TRUE(Game().ScenarioController().StartScenario(finishScenario));
-    }
-
-    /// Skips what the start of the game plays, as a player who holds the ring would.
-    void WaitForScenarios()
-    {
-        for (int tries = 0; tries < 100 && Game().ScenarioController().IsScenarioInProgress(); ++tries) {
-            Game().ScenarioController().SetSkipFlag(true);
-            Game().ScenarioController().SkipScenario();
-            for (const Window window : {Window::CharactersDialog, Window::ChooseObject})
-                if (Views().IsShowing(window))
-                    Views().Hide(window);
-            game->Advance(0.5);
-        }
     }
 
     int Coins() { return game->SavedState()->money.GetValue() - coins; }

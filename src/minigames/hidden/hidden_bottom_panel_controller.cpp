@@ -46,14 +46,14 @@ BaseHiddenItem* FindById(const std::vector<Ref<View>>& views, std::string_view i
     return nullptr;
 }
 
-bool IsShownPrize(const IReward& reward)
+} // namespace
+
+bool IsHiddenPrize(const IReward& reward)
 {
     return dynamic_cast<const EndlessLiveRewardItem*>(&reward) ||
            dynamic_cast<const StartBoosterRewardItem*>(&reward) ||
            dynamic_cast<const GamefieldBoosterRewardItem*>(&reward);
 }
-
-} // namespace
 
 REGISTER_COMPONENT(HiddenBottomPanelController);
 
@@ -94,6 +94,8 @@ void HiddenBottomPanelController::Setup(HiddenWindowController& window, const st
     InitItems(items, HiddenItemType::Story, _hiddenStoryItems, _usedStoryItems);
     InitItems(items, HiddenItemType::Bonus, _hiddenBonusItems, _usedBonusItems);
     _hiddenBonusParent->SetActive(!_usedBonusItems.empty());
+    _hintShown = false;
+    _presentHint->Rewind();
     _presentButton->Clicked.Disconnect(this);
     _presentButton->Clicked.Connect(this, &HiddenBottomPanelController::ShowHint);
     SetRewards(settings.Reward.AllItemReward);
@@ -144,7 +146,7 @@ void HiddenBottomPanelController::SetRewards(const std::shared_ptr<RewardModel>&
         if (!first)
             _rewardDividerPrefab.Instantiate(*_rewardsContainer);
         first = false;
-        if (IsShownPrize(*reward))
+        if (IsHiddenPrize(*reward))
             _rewardTemplate->Clone(*_rewardsContainer, reward);
     }
 }

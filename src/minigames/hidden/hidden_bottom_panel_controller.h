@@ -22,6 +22,11 @@ class HiddenTipController;
 class HiddenWindowController;
 class UpgradePartComponent;
 class RewardItemPresenter;
+class IReward;
+
+/// Whether a prize for every secret is one that the preview and the end screen show and grant: endless lives and
+/// boosters.
+bool IsHiddenPrize(const IReward& reward);
 
 /// What a tap on the map found: the panel's slot of the thing (none for a miss) and the part that was tapped.
 struct HiddenFoundObject {

@@ -17,6 +17,7 @@
 #include "model/config/reward_items.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 namespace {
@@ -33,13 +34,6 @@ constexpr float CollectFadeSeconds = 0.5f;
 void Play(AudioClipType clip, int copies)
 {
     SoundManager::Play(clip, {.maxSameClip = copies});
-}
-
-bool IsGrantedPrize(const IReward& reward)
-{
-    return dynamic_cast<const EndlessLiveRewardItem*>(&reward) ||
-           dynamic_cast<const StartBoosterRewardItem*>(&reward) ||
-           dynamic_cast<const GamefieldBoosterRewardItem*>(&reward);
 }
 
 } // namespace
@@ -175,12 +169,15 @@ void HiddenMTController::SetupItems()
 
 void HiddenMTController::SetupRewards()
 {
+    for (const Ref<RewardItemPresenter>& prize : std::exchange(_rewards, {}))
+        if (prize)
+            prize->GetNode().Destroy();
     _prizeTemplate->GetNode().SetActive(false);
     const auto& prizes = _hiddenMTModel.RewardModel.AllItemReward;
     if (!prizes)
         return;
     for (const std::shared_ptr<IReward>& reward : prizes->rewards) {
-        if (!IsGrantedPrize(*reward))
+        if (!IsHiddenPrize(*reward))
             continue;
         RewardItemPresenter& view = _prizeTemplate->Clone(*_secretRewardsContainer, reward);
         view.GetNode().SetLocalScale(0);
@@ -297,7 +294,7 @@ void HiddenMTController::GetReward()
     model->rewards.push_back(std::make_shared<MoneyRewardItem>(_count));
     if (_allItems && _hiddenMTModel.RewardModel.AllItemReward)
         for (const std::shared_ptr<IReward>& reward : _hiddenMTModel.RewardModel.AllItemReward->rewards)
-            if (IsGrantedPrize(*reward))
+            if (IsHiddenPrize(*reward))
                 model->rewards.push_back(reward);
     Game().RewardController().ApplyReward({.StartDelay = 0.5f,
                                            .RewardModel = std::move(model),

@@ -1,8 +1,8 @@
 // The shipped searches: what they pay, where their things lie on the island, and how the story opens them.
 #include "engine/assets/assets.h"
 #include "engine/assets/localization.h"
+#include "minigames/hidden/hidden_bottom_panel_controller.h"
 #include "model/config/config_reader.h"
-#include "model/config/reward_items.h"
 #include "model/config/system_model.h"
 #include "model/minigames/hidden_game_model.h"
 #include "model/story/dialogs_model.h"
@@ -64,9 +64,7 @@ TEST_F(ShippedSearches, EveryThingIsAPartOfEveryLookOfItsStageAndHasItsIconTermA
         EXPECT_GT(game.Reward.BonusReward, 0);
         ASSERT_TRUE(game.Reward.AllItemReward);
         EXPECT_TRUE(std::ranges::any_of(game.Reward.AllItemReward->rewards, [](const auto& reward) {
-            return dynamic_cast<const EndlessLiveRewardItem*>(reward.get()) ||
-                   dynamic_cast<const StartBoosterRewardItem*>(reward.get()) ||
-                   dynamic_cast<const GamefieldBoosterRewardItem*>(reward.get());
+            return IsHiddenPrize(*reward);
         })) << "finding every secret gives a prize that the end screen shows";
         for (const std::string& dialog : {game.DialogModel.StartDialogId, game.DialogModel.FinishDialogId})
             EXPECT_TRUE(config->DialogsModel->GetDialogModelById(dialog)) << dialog;

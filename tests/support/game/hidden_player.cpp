@@ -74,7 +74,7 @@ engine::Vec2 HiddenPlayer::WhereIs(const game::HiddenItemModel& item)
     return _game.ToScreen(part->PositionWithoutPivot());
 }
 
-void HiddenPlayer::Find(const game::HiddenItemModel& item)
+void HiddenPlayer::Find(game::HiddenItemModel item)
 {
     HiddenWindowController& window = Window();
     _game.WaitUntil([&] { return window.PanelsActive(); });

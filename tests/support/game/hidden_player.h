@@ -30,8 +30,8 @@ public:
 
     /// Where the map draws the thing, in screen pixels; throws when it is not on the map.
     engine::Vec2 WhereIs(const game::HiddenItemModel& item);
-    /// Taps the thing and waits until its slot has opened.
-    void Find(const game::HiddenItemModel& item);
+    /// Taps the thing and waits until its slot has opened. Takes a copy, since the game forgets a hint once found.
+    void Find(game::HiddenItemModel item);
     /// Finds every story thing, and the secrets too unless told otherwise.
     void FindAll(bool secrets = true);
     /// Presses the finish button that every story thing found brings.
