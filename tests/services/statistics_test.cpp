@@ -18,6 +18,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 TEST(StatisticBodies, TheCommonPartsAreAsTheServerExpects)
@@ -94,12 +95,12 @@ TEST_F(OutboxInTheGame, EventsOfARunWithoutTheServerArriveInTheNextRunInTheirOrd
     EXPECT_EQ(ValueOf(entries[1], "enter_number"), "2");
     EXPECT_EQ(ValueOf(entries[1], "user_id"), User().statisticData.userId);
     EXPECT_EQ(std::stoll(ValueOf(entries[1], "local_time")) - std::stoll(ValueOf(entries[1], "pst_time")), 28'800);
-    // The statistics' first request is the install; the save's copy, sent meanwhile, goes elsewhere.
-    const auto requests = Server().Requests("/android/");
-    const auto first =
-        std::ranges::find_if(requests, [](const auto& request) { return request.path.starts_with("/android/"); });
-    ASSERT_NE(first, requests.end());
-    EXPECT_EQ(first->path, "/android/install/");
+    // Of the statistics' posts, that is: copies of the state go to a path of their own, which also holds "/android/",
+    // and may be sent before or after them.
+    std::vector<sandbox::ServerRequest> posts = Server().Requests("/android/");
+    std::erase_if(posts, [](const sandbox::ServerRequest& post) { return !post.path.starts_with("/android/"); });
+    ASSERT_THAT(posts, Not(IsEmpty()));
+    EXPECT_EQ(posts.front().path, "/android/install/");
     EXPECT_THAT(Events("install"), SizeIs(1));
     EXPECT_THAT(Events("error"), IsEmpty());
 }

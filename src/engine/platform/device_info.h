@@ -14,7 +14,8 @@ enum class BatteryStatus { Unknown, Charging, Discharging, NotCharging, Full };
 struct DeviceInfo {
     /// Asks the operating system.
     static DeviceInfo OfThisMachine();
-    /// The memory that could be taken now without swapping, at once: the whole answer asks the drawing too.
+    /// The memory that can be had now without swapping; a quick question, where the engine's whole description of the
+    /// device waits for the frame being drawn.
     static int FreeMemoryMegabytes();
 
     std::string model;
