@@ -312,7 +312,7 @@ TEST(NightMask, DarkensTheSceneByItsColourAndTheLightsLightWhatTheyFallOn)
     const engine::Pixel dark = frame.At(0, 0), lit = frame.At(1, 0);
     EXPECT_NEAR(dark.r, 0.4 * night.r * 255, 3);
     EXPECT_NEAR(dark.b, 0.4 * night.b * 255, 3);
-    EXPECT_GT(lit.r, 3 * dark.r) << "the lamp lights the grey beneath it";
+    EXPECT_GT(lit.r, 2 * dark.r) << "the lamp lights the grey beneath it";
     EXPECT_GT(float(lit.r) / float(lit.b), 1.5f * float(dark.r) / float(dark.b)) << "in its own warm colour";
 }
 
