@@ -27,6 +27,8 @@ constexpr Color White{1, 1, 1, 1};
 constexpr float ChangeSeconds = 5;
 /// The sorting layer of the mask: over the world, under the interface.
 constexpr std::string_view LightSortingLayer = "Light";
+/// Before the glows on that layer, which are added over the mask.
+constexpr int MaskSortingOrder = -1;
 /// The node layer of the world's lights, which only the light camera sees while the tint is up.
 constexpr int LightsNodeLayer = 9;
 
@@ -41,6 +43,7 @@ engine::MeshRenderer& AddMask(Node& parent)
     auto& renderer = parent.AddChild("Mask").Add<engine::MeshRenderer>();
     renderer.SetMaterial(engine::Assets::Current().GetMaterial("mask"));
     renderer.SetSortingLayer(LightSortingLayer);
+    renderer.SetSortingOrder(MaskSortingOrder);
     renderer.SetColor(White);
     return renderer;
 }
@@ -318,9 +321,9 @@ void GlobalEffectSystem::ChoosePass()
     const bool resting = _currentMask->IsResting();
     _lightCamera->SetEnabled(!resting);
     _currentMask->GetNode().SetActive(!resting);
-    const std::uint32_t bit = 1u << _lightsLayer;
-    const std::uint32_t mask = _mainCamera->CullingMask();
-    _mainCamera->SetCullingMask(resting ? mask | bit : mask & ~bit);
+    // The world camera adds the glows straight into the scene in either case: by day they are all the light there is;
+    // by night they shine over what their picture lights through the mask, which is drawn before them.
+    _mainCamera->SetCullingMask(_mainCamera->CullingMask() | 1u << _lightsLayer);
 }
 
 void GlobalEffectSystem::CurrentGlobalEffect()

@@ -71,9 +71,9 @@ struct TurnLightEvent {
 };
 
 /// The tint laid over the world, lit by the picture of the lights. It lives under the light camera, which draws the
-/// lights' layer into a texture of half the screen's size; its one quad is drawn by the world camera, multiplying the
-/// scene by the tint with the lights' picture added to it, so that lamps light what lies around them. While the tint
-/// rests at white it is not drawn.
+/// lights' layer into a texture of half the screen's size; its one quad is drawn by the world camera before the glows,
+/// multiplying the scene by the tint with the lights' picture added to it, so that lamps light what lies around them.
+/// While the tint rests at white it is not drawn.
 class GlobalEffectMaskComponent final : public Component {
 public:
     static void Describe(Fields<GlobalEffectMaskComponent>& fields);
@@ -143,7 +143,7 @@ private:
     void TurnOffStep();
     void NextStep();
     bool CheckTime() const;
-    /// Draws the lights apart while the tint is up, and straight into the scene while it rests.
+    /// Draws the lights' picture for the mask while the tint is up; the glows go straight into the scene either way.
     void ChoosePass();
     BaseLightComponent* FindLight(std::string_view id) const;
 

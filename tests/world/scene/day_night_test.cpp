@@ -1,6 +1,9 @@
 #include "core/camera_manager.h"
 #include "core/dispatch/event_aggregator.h"
+#include "engine/assets/assets.h"
 #include "engine/render/camera.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "gui/view_manager.h"
@@ -8,6 +11,7 @@
 #include "model/state/user_data.h"
 #include "model/world/key_object_model.h"
 #include "model/world/world_model.h"
+#include "support/engine/engine_driver.h"
 #include "support/game/game_driver.h"
 #include "world/constructions/light_component.h"
 #include "world/scene/build_world_controller.h"
@@ -271,6 +275,45 @@ TEST(DayNight, AnEffectWithoutStepsTintsTheWorldAndRunsNothing)
         EXPECT_EQ(effects.StepIndex(), 0);
         EXPECT_EQ(effects.EffectShown(), type);
     }
+}
+
+TEST(NightMask, DarkensTheSceneByItsColourAndTheLightsLightWhatTheyFallOn)
+{
+    // A grey scene of 2 by 1 pixels under the mask, whose lights' picture is dark on the left and a warm lamp on the
+    // right.
+    support::EngineDriver driver({.screenSize = {2, 1}});
+    auto& camera = driver.Root().AddChild("Camera").Add<engine::Camera>();
+    camera.SetSize(0.5f);
+    camera.GetNode().SetLocalPosition({1, 0.5f, -10});
+    const auto white =
+        engine::Sprite::Of(std::make_shared<engine::Texture>(engine::Bitmap({1, 1}, engine::Pixel(255))));
+    Node& scene = driver.Root().AddChild("Scene");
+    scene.SetPosition({1, 0.5f, 0});
+    scene.SetLocalScale({2, 1, 1});
+    auto& grey = scene.Add<engine::SpriteRenderer>();
+    grey.SetSprite(white);
+    grey.SetColor({0.4f, 0.4f, 0.4f, 1});
+
+    engine::Bitmap lights({2, 1}, engine::Pixel(0, 0, 0, 0));
+    lights.Set(1, 0, engine::Pixel(255, 230, 150, 0));
+    Node& maskNode = driver.Root().AddChild("Mask");
+    maskNode.SetPosition({1, 0.5f, 0});
+    auto& mask = maskNode.Add<engine::MeshRenderer>();
+    mask.SetMaterial(engine::Assets::Current().GetMaterial("mask"));
+    mask.SetTexture(std::make_shared<engine::Texture>(lights, engine::Sampling{.mipmaps = false}));
+    mask.SetSortingOrder(1);
+    const Color night{0.27f, 0.33f, 0.66f, 1};
+    mask.SetColor(night);
+    engine::Mesh quad;
+    quad.AddQuad({-1, -0.5f}, {1, 0.5f});
+    mask.SetMesh(std::move(quad));
+
+    const engine::Bitmap frame = driver.Capture();
+    const engine::Pixel dark = frame.At(0, 0), lit = frame.At(1, 0);
+    EXPECT_NEAR(dark.r, 0.4 * night.r * 255, 3);
+    EXPECT_NEAR(dark.b, 0.4 * night.b * 255, 3);
+    EXPECT_GT(lit.r, 2 * dark.r) << "the lamp lights the grey beneath it";
+    EXPECT_GT(float(lit.r) / float(lit.b), 1.5f * float(dark.r) / float(dark.b)) << "in its own warm colour";
 }
 
 } // namespace
