@@ -1,6 +1,8 @@
+#include "core/dispatch/coroutine_helper.h"
 #include "core/game_controller.h"
 #include "engine/storage/file_system.h"
 #include "gamefield/view/flow/start_level_controller.h"
+#include "gui/loader/loader_controller.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
 #include "sandbox/local_server.h"
@@ -66,6 +68,27 @@ TEST_F(StartLevel, AnUnreadableAMissingAndNoNextLevelChangeNothingHoweverOftenAs
     for (const int completed : {901, 901, 902, 902, 903})
         EXPECT_FALSE(LoadAfter(completed)) << completed;
     EXPECT_EQ(User().LevelData, loaded);
+}
+
+// A window that is open when the level is ready holds its goals back; if the resort comes back meanwhile, as when a
+// start window that an event opened over the level is closed, they are not shown over it.
+TEST(LevelGoals, DoNotOpenOnceTheirLevelHasGone)
+{
+    support::LevelDriver game;
+    game.StartToHome();
+    const std::shared_ptr<LevelData> level = support::LoadLevel(support::MechanicsLevelsFolder() / "covers.json");
+    User().LevelData = level;
+    CoroutineHelper::Instance().StartRoutine(Game().StartLevelController().StartMatch3(level, {}));
+    game.WaitUntil([] { return Views().CurrentScene() == Scene::Match3; });
+    Views().Show(Window::Settings);
+    game.WaitUntil([] { return Views().IsShowing(Window::Settings) && !Hub().LoaderController().IsShowed(); });
+    ASSERT_FALSE(Views().IsShowing(Window::LevelGoal));
+
+    Views().Show(Scene::World);
+    game.Step();
+    Views().Hide(Window::Settings);
+    game.Advance(3);
+    EXPECT_FALSE(Views().IsShowingAnyWindow());
 }
 
 } // namespace

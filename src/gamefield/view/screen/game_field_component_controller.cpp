@@ -151,6 +151,9 @@ void GameFieldComponentController::handler_gameFieldReady()
 {
     _fieldReady.Disconnect();
     Hub().LoaderController().EndLoad(Scene::Match3);
+    // The goals belong to this level: when a window holds them back and the resort comes back meanwhile, they are
+    // dropped rather than shown over it.
+    Views().OpenOnlyWhile(Window::LevelGoal, [] { return Find() != nullptr; });
     Views().Show(Window::LevelGoal);
 }
 
