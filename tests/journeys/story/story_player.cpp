@@ -13,6 +13,8 @@
 #include "model/story/scenario_model.h"
 #include "model/story/scenario_steps.h"
 #include "monkey/touch_targets.h"
+#include "support/game/hidden_player.h"
+#include "support/game/minigame_play.h"
 #include "support/game/reported_statistics.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
@@ -191,8 +193,9 @@ std::string StoryPlayer::Place() const
 void StoryPlayer::PlayMiniGame(Window window)
 {
     ++_diary.miniGames[window];
-    throw support::DriverFailure(fmt::format("nobody here plays the {} yet", engine::EnumName(window)),
-                                 std::source_location::current());
+    if (window == Window::HiddenMiniGame)
+        return support::HiddenPlayer(*this).PlayToEnd();
+    support::minigames::PlayMiniGame(*this, window);
 }
 
 ProgressWatch::ProgressWatch(double limitSeconds, std::source_location where)
@@ -330,6 +333,11 @@ void StoryPlayer::GoHomeWay()
 {
     if ((HasPrizeWaiting() || CanAffordQuest()) && CanTap("OrganiserButton/Button")) {
         Tap("OrganiserButton/Button");
+        return Advance(0.5);
+    }
+    // A sale's icon tempts one who has bought none yet.
+    if (buysSales && User().sales.Completed.empty() && CanTap("SaleIcon")) {
+        Tap("SaleIcon");
         return Advance(0.5);
     }
     if (CanTap("PlayButton/Play"))
