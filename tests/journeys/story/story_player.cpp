@@ -427,6 +427,25 @@ std::set<std::string> StoryLedger::OpenZones(const game::UserData& state)
     return zones;
 }
 
+std::map<Window, int> StoryLedger::MiniGames(int lastDay)
+{
+    // The window of each kind of mini-game, by the scene step's number for it.
+    static constexpr std::pair<int, Window> Kinds[] = {
+        {0, Window::PuzzleMiniGame},
+        {1, Window::Investigation},
+        {2, Window::RotateMiniGame},
+        {3, Window::HiddenMiniGame},
+    };
+    std::map<Window, int> games;
+    for (const auto& quest : Config().QuestModel->Quests)
+        for (const std::string& id : {quest->startScenarioId, quest->finishScenarioId})
+            if (const auto scenario = Config().ScenariosModel->GetScenario(id); scenario && quest->day <= lastDay)
+                for (const auto& step : scenario->steps)
+                    if (const auto* miniGame = step->As<game::ScenarioStepModel::MiniGame>())
+                        ++games[std::ranges::find(Kinds, miniGame->gameType, &std::pair<int, Window>::first)->second];
+    return games;
+}
+
 void ExpectStoryHoldsTogether(const game::UserData& saved)
 {
     EXPECT_EQ(saved.stars.GetValue(), StoryLedger::StarsLeft(saved)) << "stars earned less those the quests spent";

@@ -7,8 +7,6 @@
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
 #include "model/story/quest_model.h"
-#include "model/story/scenario_model.h"
-#include "model/story/scenario_steps.h"
 #include "sandbox/local_server.h"
 #include "support/core/temporary_folder.h"
 
@@ -22,28 +20,6 @@ namespace {
 using game::Window;
 
 constexpr double DayLimitSeconds = 4 * 3600;
-
-/// The window of each kind of mini-game, by the scene step's number for it.
-constexpr std::pair<int, Window> MiniGameWindows[] = {
-    {0, Window::PuzzleMiniGame},
-    {1, Window::Investigation},
-    {2, Window::RotateMiniGame},
-    {3, Window::HiddenMiniGame},
-};
-
-/// How many games of each kind the quests' scenes open.
-std::map<Window, int> MiniGamesOfTheStory()
-{
-    std::map<Window, int> games;
-    for (const auto& quest : game::Config().QuestModel->Quests)
-        for (const std::string& id : {quest->startScenarioId, quest->finishScenarioId})
-            if (const auto scenario = game::Config().ScenariosModel->GetScenario(id))
-                for (const auto& step : scenario->steps)
-                    if (const auto* miniGame = step->As<game::ScenarioStepModel::MiniGame>())
-                        ++games[std::ranges::find(MiniGameWindows, miniGame->gameType, &std::pair<int, Window>::first)
-                                    ->second];
-    return games;
-}
 
 TEST(WholeStory, ANewPlayerPlaysAllThreeDaysByPointer)
 {
@@ -105,7 +81,8 @@ TEST(WholeStory, ANewPlayerPlaysAllThreeDaysByPointer)
     EXPECT_EQ(presents, 2 * days);
     EXPECT_LE(saved->MaxCompletedMatch3Level(), game::Config().Match3Levels.Quantity) << "the story fits the levels";
     EXPECT_EQ(saved->userWorld.UnlockedZones().size(), 4u) << "every zone is open";
-    EXPECT_EQ(miniGames, MiniGamesOfTheStory()) << "each mini-game is entered from its scene, and played to its end";
+    EXPECT_EQ(miniGames, StoryLedger::MiniGames(days - 1))
+        << "each mini-game is entered from its scene, and played to its end";
     EXPECT_GE(dailyBonuses, days - 1) << "each morning brings one";
     EXPECT_EQ(purchases, 1) << "a sale was bought";
     EXPECT_EQ(std::ranges::count(saved->sales.Completed, "welcome_hamper"), 1);
