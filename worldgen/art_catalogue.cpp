@@ -66,6 +66,7 @@ void ArtPart::Describe(Fields<ArtPart>& fields)
 void ArtLook::Describe(Fields<ArtLook>& fields)
 {
     fields.Add("name", &ArtLook::name);
+    fields.Add("id", &ArtLook::id);
     fields.Add("parts", &ArtLook::parts);
     fields.Add("ground", &ArtLook::ground);
     fields.Add("variants", &ArtLook::variants);
@@ -85,6 +86,7 @@ void ArtBuilding::Describe(Fields<ArtBuilding>& fields)
     fields.Required("footprint", &ArtBuilding::footprint);
     fields.Replaced("grounds", &ArtBuilding::grounds);
     fields.Required("stages", &ArtBuilding::stages);
+    fields.Add("near", &ArtBuilding::near);
 }
 
 void ArtDayNight::Describe(Fields<ArtDayNight>& fields)

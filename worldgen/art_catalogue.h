@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 // What the art of the world offers the generator: content/worldgen/art.json, which the artists keep beside their
 // pictures. Keys may be added to it; the generator reads those it knows.
@@ -92,6 +93,7 @@ struct ArtLook {
     static void Describe(Fields<ArtLook>& fields);
 
     std::string name;
+    std::string id; ///< The look's id where others name it (a prize statue); else the stage's id and its number.
     std::vector<ArtPart> parts;
     std::string ground;
     std::vector<std::string> variants;
@@ -115,6 +117,9 @@ struct ArtBuilding {
     std::array<int, 2> footprint{1, 1};           ///< Tiles up-right and up-left of its front tile.
     std::vector<std::string> grounds = {"grass"}; ///< Those it may stand on.
     std::vector<ArtStage> stages;
+    /// A place of its own, as a lattice point from the middle: it stands on the nearest lot that fits, with no track
+    /// to the road (a plinth on a lawn), instead of on the next lot or shore of the plan.
+    std::optional<std::array<int, 2>> near;
 };
 
 /// A time of day: the tint that the scene is multiplied by, and the steps that put it up.

@@ -358,7 +358,9 @@ private:
             std::optional<LatticePoint> front;
             const bool inland = std::ranges::find(art.grounds, "grass") != art.grounds.end() &&
                                 std::ranges::find(art.grounds, "beach") == art.grounds.end();
-            if (inland) {
+            if (art.near) {
+                front = FindLot(art, {(*art.near)[0], (*art.near)[1]});
+            } else if (inland) {
                 while (!front && lot < std::size(Lots))
                     front = FindLot(art, Lots[lot++]);
             } else {
@@ -370,7 +372,8 @@ private:
                 throw std::runtime_error(fmt::format("there is no lot left for \"{}\"", art.id));
             Placed& placed = Take(art, *front, art.footprint, KeyObjectType::Object);
             AddStages(placed);
-            ConnectToRoad(placed);
+            if (!art.near)
+                ConnectToRoad(placed);
             if (_result.landing.keyObjectId.empty())
                 _result.landing = {placed.model->ID, placed.model->Position};
         }
@@ -427,7 +430,7 @@ private:
             }
             for (std::size_t l = 0; l < looks.size(); ++l) {
                 auto look = std::make_shared<UpgradeVisualModel>();
-                look->ID = fmt::format("{}_Visual_{}", stage->ID, l);
+                look->ID = looks[l].id.empty() ? fmt::format("{}_Visual_{}", stage->ID, l) : looks[l].id;
                 // Two looks of a stage are there to choose from; a third waits to be earned.
                 look->Locked = l >= 2;
                 if (model.KeyObjectType == KeyObjectType::Tile)

@@ -1,6 +1,9 @@
 // What the shipped world must hold for its buildings to rise, fade and be previewed without waiting for good.
 #include "engine/assets/assets.h"
 #include "engine/json/fields.h"
+#include "model/config/config_reader.h"
+#include "model/config/events_model.h"
+#include "model/config/system_model.h"
 #include "model/world/key_object_model.h"
 #include "model/world/world_files.h"
 #include "model/world/world_model.h"
@@ -86,6 +89,29 @@ TEST_F(ShippedWorldContent, EveryPreviewNamesBuildingsStagesAndLooksThatExist)
             EXPECT_LT(entry.KoVisual, std::ssize(stage->UpgradeVisualModels)) << entry.KoUpgrade;
         }
     }
+}
+
+// A ruler event's prize is a statue raised on its plinth in the world, and its collection window previews them all
+// there: each item names a building, the stage that holds the statue, and the statue's look by the item's id.
+TEST_F(ShippedWorldContent, EveryPrizeStatueHasItsPlinthInTheWorld)
+{
+    const auto shipped = ConfigReader([](const std::string& file) { return Text(file); }, true).ReadCommonFiles();
+    int statues = 0;
+    for (const auto& event : shipped->EventsModel.Events) {
+        const auto* ruler = dynamic_cast<const RulerEventModel*>(event.get());
+        if (!ruler)
+            continue;
+        for (const CollectionItemModel& item : ruler->CollectionModel.CollectionItems) {
+            SCOPED_TRACE(item.Id);
+            const auto plinth = world.FindKeyObject(item.KO_ID);
+            ASSERT_TRUE(plinth) << item.KO_ID;
+            const auto stage = plinth->GetUpgradeByName(item.Upgrade_ID);
+            ASSERT_TRUE(stage) << item.Upgrade_ID;
+            EXPECT_TRUE(stage->GetVisualByName(item.Id));
+            ++statues;
+        }
+    }
+    EXPECT_GT(statues, 0);
 }
 
 } // namespace

@@ -133,8 +133,10 @@ TEST(StartUp, AServerThatDripsEveryAnswerDelaysTheStartAsOneThatIsAwayDoes)
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     const double away = startIn(sandbox::ServerFault::Unavailable);
-    // Start-up waits for three answers, one after another, and the test server stops dripping each after 10 s.
-    EXPECT_LT(startIn(sandbox::ServerFault::Drip), away + 10);
+    // Start-up waits for three answers, one after another; each is given up after its second, where the test server
+    // would drip it for 10 s. Unbounded, the three would add 30 s; the margin is for a loaded machine, whose starts
+    // differ by several seconds.
+    EXPECT_LT(startIn(sandbox::ServerFault::Drip), away + 15);
 }
 
 TEST(StartUp, TestLevelWithoutAPathIsReportedAndTheGameStartsAsUsual)

@@ -121,6 +121,50 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
     EXPECT_EQ(item->UpgradeData->CurrentVisual, 0);
 }
 
+// A ruler event's prize raises its statue on a plinth of the sculpture garden, as the event asks it to.
+TEST(BuildingUpgrade, APrizeStatueRisesOnItsPlinthAndStaysThere)
+{
+    const support::TemporaryFolder folder;
+    support::GameDriver game({.driver = {.dataFolder = folder.Path()}});
+    game.StartToHome();
+    WorldController& world = *Views().GetSceneController<WorldController>();
+    Building& plinth = *world.MapController().GetConstructionById("KO_garden_pedestal_1");
+    EXPECT_EQ(plinth.CurrentUpgradeObject()->Index(), 0);
+
+    int calls = 0;
+    world.MapController().UpgradeAction("KO_garden_pedestal_1", "KO_garden_pedestal_1_1", "statue_turtle",
+                                        [&] { ++calls; });
+    game.WaitUntil([&] { return calls > 0; }, 10);
+    game.Advance(0.5);
+    game.Screenshot("ruler_statue_raised");
+    EXPECT_EQ(calls, 1);
+
+    // The whole garden, every statue raised, as the collection window's preview shows it.
+    std::vector<PreWatchKo> statues;
+    for (const auto& [number, statue] :
+         {std::pair{2, "dolphin"}, {3, "seahorse"}, {4, "toucan"}, {5, "octopus"}, {6, "whale"}})
+        statues.push_back({.KoId = fmt::format("KO_garden_pedestal_{}", number),
+                           .KoUpgrade = fmt::format("KO_garden_pedestal_{}_1", number),
+                           .KoVisual = 0});
+    Game().PreWatchController().ShowPreWatch("Collection1", Window::RulerCollection, statues);
+    game.WaitForWindow(Window::PreWatch);
+    game.Advance(3);
+    game.Screenshot("ruler_collection_preview");
+    game.Tap("GoBackButton/Back");
+    game.WaitUntil([] { return !Views().IsShowing(Window::PreWatch); });
+    game.Advance(0.5);
+    if (Views().IsShowing(Window::RulerCollection))
+        Views().Hide(Window::RulerCollection);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(plinth.CurrentUpgradeObject()->Index(), 1);
+
+    Game().UserController().SaveUserData();
+    const auto saved = game.SavedState();
+    const UserWorldItemData* item = saved->userWorld.GetItem("KO_garden_pedestal_1");
+    ASSERT_TRUE(item && item->UpgradeData);
+    EXPECT_EQ(item->UpgradeData->UpgradeId, 1);
+}
+
 TEST(BuildingUpgrade, ALevelStartedWhileTheCafeRisesFindsItFinishedOnReturn)
 {
     LevelPlayer player;

@@ -262,8 +262,13 @@ TEST_F(ShippedIsland, BuildingsGrowInStagesToLooksToChooseFrom)
         ASSERT_GE(stages.size(), 2);
         EXPECT_LE(stages.size(), 3);
         EXPECT_EQ(stages.front()->UpgradeVisualModels.size(), 1);
-        EXPECT_GE(stages.back()->UpgradeVisualModels.size(), 2);
-        EXPECT_LE(stages.back()->UpgradeVisualModels.size(), 3);
+        // The sculpture garden's plinths each hold the one statue that a ruler event's prize puts there.
+        if (keyObject->ID.starts_with("KO_garden_pedestal_")) {
+            EXPECT_EQ(stages.back()->UpgradeVisualModels.size(), 1);
+        } else {
+            EXPECT_GE(stages.back()->UpgradeVisualModels.size(), 2);
+            EXPECT_LE(stages.back()->UpgradeVisualModels.size(), 3);
+        }
         buildings += keyObject->KeyObjectType == KeyObjectType::Object;
         for (const auto& stage : stages) {
             const auto& looks = stage->UpgradeVisualModels;
