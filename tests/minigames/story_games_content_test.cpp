@@ -5,6 +5,7 @@
 #include "minigames/jigsaw/puzzle_controller.h"
 #include "model/config/config_reader.h"
 #include "model/config/system_model.h"
+#include "model/minigames/hidden_game_model.h"
 #include "model/minigames/investigation_model.h"
 #include "model/minigames/rotate_minigame_model.h"
 #include "model/story/quest_model.h"
@@ -47,11 +48,13 @@ TEST(StoryGamesContent, EachGameIsOpenedOnceByAQuestsFinishAndNamesAGameOfItsKin
             case 2:
                 EXPECT_EQ(std::ranges::count(shipped->RotateMinigameModels, game->id, &RotateMinigameModel::Id), 1);
                 break;
+            case 3: EXPECT_TRUE(shipped->HiddenMiniGame->GetGameById(game->id)) << "no search"; break;
             default: ADD_FAILURE() << "a kind of game that none opens: " << game->gameType;
             }
         }
-    for (const char* game : {"jigsaw_hotel_beach_puzzle", "jigsaw_harbour_dusk_puzzle", "jigsaw_garden_gazebo_puzzle",
-                             "cake", "investigation_gazebo", "rotate_palm_beach", "rotate_lighthouse"})
+    for (const char* game :
+         {"jigsaw_hotel_beach_puzzle", "jigsaw_harbour_dusk_puzzle", "jigsaw_garden_gazebo_puzzle", "cake",
+          "investigation_gazebo", "rotate_palm_beach", "rotate_lighthouse", "hidden_beach", "hidden_garden"})
         EXPECT_EQ(opened[game], 1) << game;
 }
 

@@ -45,6 +45,8 @@ constexpr double StuckSeconds = 90;
 constexpr int IdleActsLimit = 1000;
 /// The places last passed, told when the journey fails.
 constexpr std::size_t TrailLength = 30;
+/// The frames of a player who only watches, as a slower machine draws them.
+constexpr double WatchingFrameSeconds = 1.0 / 30;
 /// What a tap on a window is given to take effect.
 constexpr double TapSeconds = 0.5;
 /// Long enough for a new window to have come to rest.
@@ -131,7 +133,7 @@ void StoryPlayer::Act()
     if (window)
         return AnswerWindow(*window, _windowActs == 1);
     if (Game().ScenarioController().IsScenarioInProgress())
-        return Advance(0.5);
+        return Advance(0.5, WatchingFrameSeconds);
     if (Views().CurrentScene() == game::Scene::World)
         return GoHomeWay();
     Advance(0.5);
@@ -266,11 +268,11 @@ void StoryPlayer::AnswerWindow(Window window, bool isFirstAnswer)
 {
     if (window == Window::Organiser) {
         if (isFirstAnswer)
-            return Advance(OrganiserListSeconds);
+            return Advance(OrganiserListSeconds, WatchingFrameSeconds);
         return UseOrganiser();
     }
     if (window == Window::CharactersDialog) {
-        Advance(PhraseSeconds);
+        Advance(PhraseSeconds, WatchingFrameSeconds);
         ++_diary.phrases;
         if (!TapPreferred({"/Answer0"}))
             TapDialogue();
