@@ -44,6 +44,12 @@ int SeenParts(const Building& building)
     return seen;
 }
 
+/// How many parts the building's shown look has, the small things hidden among them included.
+int Parts(const Building& building)
+{
+    return int(building.CurrentUpgradeObject()->CurrentUpgradeVisual()->UpgradePartComponents().size());
+}
+
 /// How many gleams sweep across the building's parts now.
 int Gleams(const Building& building)
 {
@@ -103,12 +109,12 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
     // The scene that showed it leaves the camera so close that the café's roof opens over its rooms: from further
     // off, every part shows. The scene may end before the last part has settled.
     world.WorldCameraController().ZoomCamera(100);
-    game.WaitUntil([&] { return SeenParts(cafe) == 7; }, 2);
+    game.WaitUntil([&] { return SeenParts(cafe) == Parts(cafe); }, 2);
     game.Advance(0.5);
     game.Screenshot("upgrade_cafe.end");
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(cafe.CurrentUpgradeObject()->Index(), 1);
-    EXPECT_EQ(SeenParts(cafe), 7);
+    EXPECT_EQ(SeenParts(cafe), Parts(cafe));
     EXPECT_EQ(awning(), nullptr) << "in its final form the awning is a sprite like the rest";
     EXPECT_EQ(Gleams(cafe), 0);
     EXPECT_TRUE(cafe.GetNode().GetAllInChildren<FlareAnimation>().empty()) << "the final form has no gleam";
@@ -184,7 +190,7 @@ TEST(BuildingUpgrade, ALevelStartedWhileTheCafeRisesFindsItFinishedOnReturn)
         *Views().GetSceneController<WorldController>()->MapController().GetConstructionById("KO_cafe");
     EXPECT_EQ(cafe.CurrentUpgradeObject()->Index(), 1);
     EXPECT_EQ(cafe.CurrentUpgradeObject()->CurrentVisual(), 1);
-    EXPECT_EQ(SeenParts(cafe), 7);
+    EXPECT_EQ(SeenParts(cafe), Parts(cafe));
     EXPECT_EQ(calls, 1);
 }
 

@@ -77,7 +77,9 @@ Task<> DoAction(TutorialStepAction action)
         if (StartLevelController& levels = Game().StartLevelController(); levels.LoadNextLevel())
             levels.StartMatch3();
     } else if (action.type == blinkElement && action.target == "hidden") {
-        Ref(Views().Get<HiddenWindowController>(Window::HiddenMiniGame))->DoCustomAction(action.param);
+        // A step may come after the search has closed; there is nothing left to blink then.
+        if (auto* search = Views().Get<HiddenWindowController>(Window::HiddenMiniGame))
+            search->DoCustomAction(action.param);
     }
 }
 
