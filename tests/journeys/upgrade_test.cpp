@@ -34,12 +34,6 @@ namespace game {
 namespace {
 
 /// How many parts of the building's shown look can be seen.
-/// How many parts the building's shown look has.
-int PartsOf(const Building& building)
-{
-    return int(building.CurrentUpgradeObject()->CurrentUpgradeVisual()->UpgradePartComponents().size());
-}
-
 int SeenParts(const Building& building)
 {
     int seen = 0;
@@ -48,6 +42,12 @@ int SeenParts(const Building& building)
         if (const SpriteRenderer* renderer = part->CurrentSpriteRenderer(); renderer && renderer->GetColor().a > 0.5f)
             ++seen;
     return seen;
+}
+
+/// How many parts the building's shown look has, the small things hidden among them included.
+int Parts(const Building& building)
+{
+    return int(building.CurrentUpgradeObject()->CurrentUpgradeVisual()->UpgradePartComponents().size());
 }
 
 /// How many gleams sweep across the building's parts now.
@@ -87,7 +87,7 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
     EXPECT_EQ(calls, 0);
     EXPECT_LT(atStart, early);
     EXPECT_LT(early, later);
-    EXPECT_LT(later, PartsOf(cafe)) << "the terrace comes last";
+    EXPECT_LT(later, 7) << "the terrace comes last";
 
     // The awning unrolls by a clip of its own after its delay.
     const auto awning = [&]() -> const UpgradePartComponent* {
@@ -109,12 +109,12 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
     // The scene that showed it leaves the camera so close that the café's roof opens over its rooms: from further
     // off, every part shows. The scene may end before the last part has settled.
     world.WorldCameraController().ZoomCamera(100);
-    game.WaitUntil([&] { return SeenParts(cafe) == PartsOf(cafe); }, 2);
+    game.WaitUntil([&] { return SeenParts(cafe) == Parts(cafe); }, 2);
     game.Advance(0.5);
     game.Screenshot("upgrade_cafe.end");
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(cafe.CurrentUpgradeObject()->Index(), 1);
-    EXPECT_EQ(SeenParts(cafe), PartsOf(cafe));
+    EXPECT_EQ(SeenParts(cafe), Parts(cafe));
     EXPECT_EQ(awning(), nullptr) << "in its final form the awning is a sprite like the rest";
     EXPECT_EQ(Gleams(cafe), 0);
     EXPECT_TRUE(cafe.GetNode().GetAllInChildren<FlareAnimation>().empty()) << "the final form has no gleam";
@@ -190,7 +190,7 @@ TEST(BuildingUpgrade, ALevelStartedWhileTheCafeRisesFindsItFinishedOnReturn)
         *Views().GetSceneController<WorldController>()->MapController().GetConstructionById("KO_cafe");
     EXPECT_EQ(cafe.CurrentUpgradeObject()->Index(), 1);
     EXPECT_EQ(cafe.CurrentUpgradeObject()->CurrentVisual(), 1);
-    EXPECT_EQ(SeenParts(cafe), PartsOf(cafe));
+    EXPECT_EQ(SeenParts(cafe), Parts(cafe));
     EXPECT_EQ(calls, 1);
 }
 

@@ -48,11 +48,7 @@ TEST(StoryGamesContent, EachGameIsOpenedOnceByAQuestsFinishAndNamesAGameOfItsKin
             case 2:
                 EXPECT_EQ(std::ranges::count(shipped->RotateMinigameModels, game->id, &RotateMinigameModel::Id), 1);
                 break;
-            case 3:
-                EXPECT_EQ(std::ranges::count(shipped->HiddenMiniGame->HiddenGameSettingsModels, game->id,
-                                             &HiddenGameSettingsModel::Id),
-                          1);
-                break;
+            case 3: EXPECT_TRUE(shipped->HiddenMiniGame->GetGameById(game->id)) << "no search"; break;
             default: ADD_FAILURE() << "a kind of game that none opens: " << game->gameType;
             }
         }

@@ -70,6 +70,7 @@ TEST(StoryJourney, ANewPlayerGetsThroughTheFirstDayByPointer)
     EXPECT_EQ(seen.levelsWon, game::User().MaxCompletedMatch3Level());
     EXPECT_GT(seen.phrases, 2 * quests) << "every scene of the day has its dialogue";
     EXPECT_LE(seen.dailyBonuses, 1) << "a daily bonus a day";
+    EXPECT_EQ(seen.miniGames, StoryLedger::MiniGames(0)) << "each entered from its scene, and played to its end";
     for (const Window window : {Window::StartMatch3Level, Window::Organiser, Window::CharactersDialog})
         EXPECT_TRUE(seen.windows.contains(window)) << engine::EnumName(window);
 }

@@ -13,6 +13,8 @@
 #include "model/story/scenario_model.h"
 #include "model/story/scenario_steps.h"
 #include "monkey/touch_targets.h"
+#include "support/game/hidden_player.h"
+#include "support/game/minigame_play.h"
 #include "support/game/reported_statistics.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
@@ -43,6 +45,8 @@ constexpr double StuckSeconds = 90;
 constexpr int IdleActsLimit = 1000;
 /// The places last passed, told when the journey fails.
 constexpr std::size_t TrailLength = 30;
+/// The frames of a player who only watches, as a slower machine draws them.
+constexpr double WatchingFrameSeconds = 1.0 / 30;
 /// What a tap on a window is given to take effect.
 constexpr double TapSeconds = 0.5;
 /// Long enough for a new window to have come to rest.
@@ -129,7 +133,7 @@ void StoryPlayer::Act()
     if (window)
         return AnswerWindow(*window, _windowActs == 1);
     if (Game().ScenarioController().IsScenarioInProgress())
-        return Advance(0.5);
+        return Advance(0.5, WatchingFrameSeconds);
     if (Views().CurrentScene() == game::Scene::World)
         return GoHomeWay();
     Advance(0.5);
@@ -191,8 +195,9 @@ std::string StoryPlayer::Place() const
 void StoryPlayer::PlayMiniGame(Window window)
 {
     ++_diary.miniGames[window];
-    throw support::DriverFailure(fmt::format("nobody here plays the {} yet", engine::EnumName(window)),
-                                 std::source_location::current());
+    if (window == Window::HiddenMiniGame)
+        return support::HiddenPlayer(*this).PlayToEnd();
+    support::minigames::PlayMiniGame(*this, window);
 }
 
 ProgressWatch::ProgressWatch(double limitSeconds, std::source_location where)
@@ -263,11 +268,11 @@ void StoryPlayer::AnswerWindow(Window window, bool isFirstAnswer)
 {
     if (window == Window::Organiser) {
         if (isFirstAnswer)
-            return Advance(OrganiserListSeconds);
+            return Advance(OrganiserListSeconds, WatchingFrameSeconds);
         return UseOrganiser();
     }
     if (window == Window::CharactersDialog) {
-        Advance(PhraseSeconds);
+        Advance(PhraseSeconds, WatchingFrameSeconds);
         ++_diary.phrases;
         if (!TapPreferred({"/Answer0"}))
             TapDialogue();
@@ -330,6 +335,11 @@ void StoryPlayer::GoHomeWay()
 {
     if ((HasPrizeWaiting() || CanAffordQuest()) && CanTap("OrganiserButton/Button")) {
         Tap("OrganiserButton/Button");
+        return Advance(0.5);
+    }
+    // A sale's icon tempts one who has bought none yet.
+    if (buysSales && User().sales.Completed.empty() && CanTap("SaleIcon")) {
+        Tap("SaleIcon");
         return Advance(0.5);
     }
     if (CanTap("PlayButton/Play"))
@@ -417,6 +427,25 @@ std::set<std::string> StoryLedger::OpenZones(const game::UserData& state)
         else
             zones.insert(step->id);
     return zones;
+}
+
+std::map<Window, int> StoryLedger::MiniGames(int lastDay)
+{
+    // The window of each kind of mini-game, by the scene step's number for it.
+    static constexpr std::pair<int, Window> Kinds[] = {
+        {0, Window::PuzzleMiniGame},
+        {1, Window::Investigation},
+        {2, Window::RotateMiniGame},
+        {3, Window::HiddenMiniGame},
+    };
+    std::map<Window, int> games;
+    for (const auto& quest : Config().QuestModel->Quests)
+        for (const std::string& id : {quest->startScenarioId, quest->finishScenarioId})
+            if (const auto scenario = Config().ScenariosModel->GetScenario(id); scenario && quest->day <= lastDay)
+                for (const auto& step : scenario->steps)
+                    if (const auto* miniGame = step->As<game::ScenarioStepModel::MiniGame>())
+                        ++games[std::ranges::find(Kinds, miniGame->gameType, &std::pair<int, Window>::first)->second];
+    return games;
 }
 
 void ExpectStoryHoldsTogether(const game::UserData& saved)

@@ -111,6 +111,8 @@ struct StoryLedger {
     static std::map<std::string, std::string> BuildingStages(const game::UserData& state);
     /// The zones the scenes of the quests started so far opened.
     static std::set<std::string> OpenZones(const game::UserData& state);
+    /// How many games of each kind the scenes of the quests up to that day open.
+    static std::map<game::Window, int> MiniGames(int lastDay);
 };
 
 /// Expects a saved state to hold together as the ledger says: the stars spent on the completed quests and no more,

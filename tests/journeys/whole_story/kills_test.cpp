@@ -118,6 +118,15 @@ public:
 
     std::map<Moment, int> kills;
 
+    /// To their ends, in every run of the game.
+    int MiniGamesPlayed() const
+    {
+        int played = _miniGamesPlayedBefore;
+        for (const auto& [window, count] : _player->Seen().miniGames)
+            played += count;
+        return played;
+    }
+
 private:
     std::optional<Moment> MomentNow(bool hasJustPaid, bool hasJustCompleted)
     {
@@ -154,6 +163,7 @@ private:
     void KillAndStartAgain(Moment moment)
     {
         ++kills[moment];
+        _miniGamesPlayedBefore = MiniGamesPlayed();
         const bool isPaid = _paid > 0;
         _player->Step(_chance.Range(0, KillFramesSpread));
         const auto before = OnDisk();
@@ -224,6 +234,7 @@ private:
     engine::Random _chance{29};
     ProgressWatch _watch{StoryLimitSeconds};
     int _paid = 0;
+    int _miniGamesPlayedBefore = 0;
 };
 
 TEST(WholeStory, KillsAtRandomMomentsAlwaysStartAgainIntoAStoryThatPlaysOn)
@@ -248,7 +259,7 @@ TEST(WholeStory, KillsAtRandomMomentsAlwaysStartAgainIntoAStoryThatPlaysOn)
         fmt::print(" {} during {},", count, engine::EnumName(moment));
         total += count;
     }
-    fmt::print(" {} in all\n", total);
+    fmt::print(" {} in all; {} mini-games played to their ends\n", total, journey.MiniGamesPlayed());
     for (const Moment moment :
          {Moment::Scenario, Moment::Upgrade, Moment::QuestCompletion, Moment::Present, Moment::Purchase, Moment::Level})
         EXPECT_GT(journey.kills[moment], 0) << engine::EnumName(moment);

@@ -30,6 +30,7 @@ TEST(WholeStory, ANewPlayerPlaysAllThreeDaysByPointer)
     player->BeginAsNewPlayer();
     std::set<Window> windows;
     std::set<std::string> events;
+    std::map<Window, int> miniGames;
     int dailyBonuses = 0;
     int purchases = 0;
     int presents = 0;
@@ -53,6 +54,8 @@ TEST(WholeStory, ANewPlayerPlaysAllThreeDaysByPointer)
         dailyBonuses += seen.dailyBonuses;
         purchases += seen.purchases;
         presents += seen.presentsCollected;
+        for (const auto& [window, count] : seen.miniGames)
+            miniGames[window] += count;
         quests += seen.questsCompleted;
         fmt::print(
             "Day {}: {} levels won, {} lost, {} quests, {} presents, {} phrases, {} daily bonuses, {} purchases\n",
@@ -78,6 +81,8 @@ TEST(WholeStory, ANewPlayerPlaysAllThreeDaysByPointer)
     EXPECT_EQ(presents, 2 * days);
     EXPECT_LE(saved->MaxCompletedMatch3Level(), game::Config().Match3Levels.Quantity) << "the story fits the levels";
     EXPECT_EQ(saved->userWorld.UnlockedZones().size(), 4u) << "every zone is open";
+    EXPECT_EQ(miniGames, StoryLedger::MiniGames(days - 1))
+        << "each mini-game is entered from its scene, and played to its end";
     EXPECT_GE(dailyBonuses, days - 1) << "each morning brings one";
     EXPECT_EQ(purchases, 1) << "a sale was bought";
     EXPECT_EQ(std::ranges::count(saved->sales.Completed, "welcome_hamper"), 1);
@@ -89,7 +94,10 @@ TEST(WholeStory, ANewPlayerPlaysAllThreeDaysByPointer)
     EXPECT_EQ(kinds.size(), 4u) << "a ruler, a treasure hunt, a moneybox and start boosters ran on the way";
     for (const Window window : {Window::DailyBonus, Window::TreasureHuntWindow, Window::MoneyBox, Window::OneProduct})
         EXPECT_TRUE(windows.contains(window)) << engine::EnumName(window);
-    fmt::print("Events on the way: {}\nWindows on the way:", fmt::join(events, ", "));
+    fmt::print("Events on the way: {}\nMini-games:", fmt::join(events, ", "));
+    for (const auto& [window, count] : miniGames)
+        fmt::print(" {} {}", count, engine::EnumName(window));
+    fmt::print("\nWindows on the way:");
     for (const Window window : windows)
         fmt::print(" {}", engine::EnumName(window));
     fmt::print("\n");

@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace support::minigames {
 namespace {
@@ -61,24 +62,42 @@ game::PuzzleController& Jigsaw()
     return *Views().Get<game::PuzzleWindowController>(Window::PuzzleMiniGame)->Puzzle();
 }
 
-/// A point of the piece's own space where the player sees the piece itself, with no other on top of it.
-Vec2 UncoveredPoint(game::PuzzleMiniGamePieceController& piece)
+bool IsCoveredAt(game::PuzzleMiniGamePieceController& piece, Vec2 point)
+{
+    const Vec3 world = piece.GetNode().TransformPoint({point, 0});
+    return std::ranges::any_of(Jigsaw().Pieces(), [&](const auto& other) {
+        return other->GetNode().SiblingIndex() > piece.GetNode().SiblingIndex() &&
+               engine::PolygonContains(other->GetImage().Outline(),
+                                       Vec2(other->GetNode().InverseTransformPoint(world)));
+    });
+}
+
+/// A point of the piece's own space where the player sees the piece itself, with no other on top of it; none when
+/// others cover it whole.
+std::optional<Vec2> FindUncoveredPoint(game::PuzzleMiniGamePieceController& piece)
 {
     const Vec2 half = piece.GetNode().Size() / 2.f;
     for (float y = 0; y < half.y; y += 20)
         for (float x = 0; x < half.x; x += 20)
-            for (const Vec2 point : {Vec2(x, y), Vec2(-x, -y), Vec2(x, -y), Vec2(-x, y)}) {
-                if (!engine::PolygonContains(piece.GetImage().Outline(), point))
-                    continue;
-                const Vec3 world = piece.GetNode().TransformPoint({point, 0});
-                const bool covered = std::ranges::any_of(Jigsaw().Pieces(), [&](const auto& other) {
-                    return other->GetNode().SiblingIndex() > piece.GetNode().SiblingIndex() &&
-                           engine::PolygonContains(other->GetImage().Outline(),
-                                                   Vec2(other->GetNode().InverseTransformPoint(world)));
-                });
-                if (!covered)
+            for (const Vec2 point : {Vec2(x, y), Vec2(-x, -y), Vec2(x, -y), Vec2(-x, y)})
+                if (engine::PolygonContains(piece.GetImage().Outline(), point) && !IsCoveredAt(piece, point))
                     return point;
-            }
+    return std::nullopt;
+}
+
+/// The same, once the player has pushed aside what lies on the piece: the topmost piece over its middle, moved off it.
+Vec2 UncoveredPoint(GameDriver& game, game::PuzzleMiniGamePieceController& piece)
+{
+    constexpr int PushesLimit = 6;
+    constexpr float PushPixels = 260;
+    for (int push = 0; push < PushesLimit; ++push) {
+        if (const std::optional<Vec2> point = FindUncoveredPoint(piece))
+            return *point;
+        const Vec2 middle = game.ToScreen(Vec2(piece.GetNode().TransformPoint({0, 0, 0})));
+        const Vec2 aside{middle.x < 640 ? PushPixels : -PushPixels, push % 2 ? PushPixels / 2 : -PushPixels / 2};
+        game.Drag(middle, middle + aside, 0.4);
+        game.Advance(0.3);
+    }
     ADD_FAILURE() << piece.GetNode().Name() << " is covered whole";
     return {};
 }
@@ -177,8 +196,9 @@ void SolveRotatePuzzle(GameDriver& game)
 void DragNextTo(GameDriver& game, game::PuzzleMiniGamePieceController& piece,
                 game::PuzzleMiniGamePieceController& anchor, Vec3 offset)
 {
+    // Pushing aside what covers the piece may move the anchor.
+    const Vec3 press{UncoveredPoint(game, piece), 0};
     const Vec3 target = anchor.GetNode().LocalPosition() + offset;
-    const Vec3 press{UncoveredPoint(piece), 0};
     const Vec2 from = game.ToScreen(Vec2(piece.GetNode().TransformPoint(press)));
     const Vec3 toWorld = Jigsaw().GetNode().TransformPoint(target + press);
     game.Drag(from, game.ToScreen(Vec2(toWorld)), 0.4);
