@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/tween/tweens.h"
@@ -80,9 +81,23 @@ void BaseLightComponent::Init(std::shared_ptr<const LightModel> lightModel,
         renderer.SetColor({color->r, color->g, color->b, 0});
     else
         SetOpacity(0);
+    SetCustomParams();
     // A key object's lights wait for the look that carries them.
     if (_lightModel->IsKoLight)
         node.SetActive(false);
+}
+
+void BaseLightComponent::SetCustomParams() const
+{
+    if (!_lightModel->UseCustomParams)
+        return;
+    engine::Material& material = Renderer().OwnMaterial();
+    if (!material.HasProperty(Threshold) || !material.HasProperty(Softness)) {
+        Log::Error("light {}: its material has no fade to shape", _lightModel->ID);
+        return;
+    }
+    material.SetFloat(Threshold, _lightModel->CustomThreshold);
+    material.SetFloat(Softness, _lightModel->CustomSoftness);
 }
 
 void BaseLightComponent::LoadState(bool enabled)

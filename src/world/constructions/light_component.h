@@ -24,6 +24,10 @@ std::optional<Color> ParseHtmlColor(std::string_view text);
 /// A sprite light of the world: a glow that fades up to its model's opacity at night and out by day. It starts unlit.
 class BaseLightComponent : public Component {
 public:
+    /// The glow shader's properties that shape its fade: where it starts and over how much of the picture it rises.
+    static constexpr std::string_view Threshold = "_threshold";
+    static constexpr std::string_view Softness = "_softness";
+
     void Init(std::shared_ptr<const LightModel> lightModel, std::shared_ptr<const engine::Sprite> sprite);
     const LightModel& GetModel() const { return *_lightModel; }
 
@@ -53,6 +57,8 @@ protected:
 
 private:
     void SetOpacity(float opacity) const;
+    /// A light with a fade of its own takes its own copy of the glow's material.
+    void SetCustomParams() const;
 
     std::shared_ptr<const LightModel> _lightModel;
     engine::Tween _fadeTween;

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/mesh_cutting.h"
 #include "meta/story/tutorial/tutorial_controller.h"
+#include "minigames/hidden/hidden_window_controller.h"
 #include "minigames/investigation/investigation_rewards.h"
 #include "minigames/investigation/investigation_window_controller.h"
 #include "minigames/investigation/slot_presenter.h"
@@ -280,6 +281,14 @@ void FinishMiniGame(GameDriver& game, Window window)
 
 void SkipMiniGame(GameDriver& game, Window window)
 {
+    // A search is skipped from its own window once the skip is confirmed; it then leaves through its closing
+    // dialogue and the loader, which the caller goes on through.
+    if (window == Window::HiddenMiniGame) {
+        if (auto* search = Views().Get<game::HiddenWindowController>(Window::HiddenMiniGame))
+            search->OnWindowClosed(Window::SkipMiniGame, true);
+        game.Advance(0.5);
+        return;
+    }
     ReadTutorialPage(game);
     const std::string name(engine::EnumName(window));
     game.TapWhenReady(name + "/Skip");
@@ -300,7 +309,8 @@ void SkipMiniGame(GameDriver& game, Window window)
 
 std::optional<Window> ShownMiniGame()
 {
-    for (const Window window : {Window::PuzzleMiniGame, Window::Investigation, Window::RotateMiniGame})
+    for (const Window window :
+         {Window::PuzzleMiniGame, Window::Investigation, Window::RotateMiniGame, Window::HiddenMiniGame})
         if (Views().IsShowing(window))
             return window;
     return std::nullopt;

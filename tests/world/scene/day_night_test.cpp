@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "gui/view_manager.h"
@@ -20,6 +21,8 @@
 #include "world/scene/world_controller.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace game {
 namespace {
@@ -183,6 +186,40 @@ TEST(Lights, ARoomUnderARoofLightsOnlyAtNightWhileItsRoofIsOpenAndAnAllDayOneBur
     effects.TurnOffLight(0, nullptr);
     game.Step();
     EXPECT_EQ(sign->Opacity(), 0) << "switched off, the day puts it out";
+}
+
+// A light may shape its glow's fade; it does so on a copy of the glow's material, leaving the one the others share.
+TEST(Lights, ALightWithAFadeOfItsOwnShapesItOnItsOwnCopyOfTheMaterial)
+{
+    std::string shaped;
+    support::GameDriver game({.prepare = [&] {
+        for (const auto& light : Config().WorldModel->Lights)
+            if (!light->IsKoLight) {
+                light->UseCustomParams = true;
+                light->CustomThreshold = 0.25f;
+                light->CustomSoftness = 0.5f;
+                shaped = light->ID;
+                break;
+            }
+    }});
+    game.StartToHome();
+    const engine::Material* own = nullptr;
+    std::set<const engine::Material*> others;
+    for (const auto& light : World().LightController().LightComponents()) {
+        const engine::Material* material = light->GetNode().Require<engine::SpriteRenderer>().GetMaterial().get();
+        ASSERT_NE(material, nullptr);
+        if (light->GetModel().ID == shaped) {
+            own = material;
+            EXPECT_FLOAT_EQ(material->GetFloat(BaseLightComponent::Threshold), 0.25f);
+            EXPECT_FLOAT_EQ(material->GetFloat(BaseLightComponent::Softness), 0.5f);
+        } else if (!light->GetModel().UseCustomParams) {
+            others.insert(material);
+            EXPECT_FLOAT_EQ(material->GetFloat(BaseLightComponent::Threshold), 0);
+            EXPECT_FLOAT_EQ(material->GetFloat(BaseLightComponent::Softness), 1);
+        }
+    }
+    ASSERT_NE(own, nullptr) << shaped;
+    EXPECT_FALSE(others.contains(own));
 }
 
 TEST(DayNight, EveryEffectTypeRunsAndNoneFreezesTheScene)
