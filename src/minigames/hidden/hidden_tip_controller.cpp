@@ -29,11 +29,6 @@ constexpr float FlightSeconds = 0.5f;
 constexpr double ArrivalPause = 0.5;
 constexpr float MarkerSeconds = 0.3f;
 
-Vec3 Flat(Vec3 point)
-{
-    return {point.x, point.y, 0};
-}
-
 } // namespace
 
 REGISTER_COMPONENT(HiddenTipController);
@@ -216,7 +211,8 @@ void HiddenTipController::TrailAnimation()
     if (!part)
         return;
     const Vec3 target = _hiddenWindowController->MapToPanel(part->PositionWithoutPivot());
-    const std::vector<Vec3> points{Flat(_tipButton->GetNode().Position()), Flat(_helpPointForPath->Position()), target};
+    const std::vector<Vec3> points{Vec3(Vec2(_tipButton->GetNode().Position()), 0),
+                                   Vec3(Vec2(_helpPointForPath->Position()), 0), target};
     _vfxObject->SetPosition(points.front());
     _vfxObject->SetActive(true);
     const std::string itemId = _currentItem->Id;

@@ -46,11 +46,6 @@ constexpr float BendSide = 100, BendUp = 50;
 constexpr float TrailSeconds = 0.5f;
 constexpr double OpenPause = 0.5;
 
-Vec3 Flat(Vec3 point)
-{
-    return {point.x, point.y, 0};
-}
-
 } // namespace
 
 REGISTER_COMPONENT(HiddenWindowController);
@@ -249,7 +244,7 @@ void HiddenWindowController::TrailAnimation(const HiddenFoundObject& found)
         MapToPanel(part ? part->PositionWithoutPivot() : found.UpgradePartComponent->PositionWithoutPivot());
     const float side = engine::Chance().Value() < 0.5f ? BendSide : -BendSide;
     const Vec3 bend = MapToPanel((part ? part->PositionWithoutPivot() : Vec2(0)) + Vec2(side, BendUp));
-    const std::vector<Vec3> points{start, bend, Flat(item->GetNode().Position())};
+    const std::vector<Vec3> points{start, bend, Vec3(Vec2(item->GetNode().Position()), 0)};
 
     const int index = _bottomPanelController->GetIndexOfItem(*item);
     Raise(fmt::format("click_{}_{}", model.Type == HiddenItemType::Story ? "story" : "secret", index));
