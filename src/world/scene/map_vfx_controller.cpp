@@ -161,21 +161,25 @@ int MapVFXController::PoolSize(AnimationVFXType type) const
 
 Routine MapVFXController::ShowMapEffect(Vec3 position, AnimationVFXType type, float delay, float duration)
 {
-    if (!_vfxDictionary.contains(type))
-        co_return;
-    co_await engine::Scheduler::Current().Wait(delay);
-    Node* effect = GetFromPool(type);
-    if (!effect)
-        co_return;
-    const Lease lease(*this, type, *effect);
-    effect->SetPosition({position.x, position.y, EffectDepth});
-    // -1 asks for the kind's standard length; a kind without one lasts as long as its own animation.
-    if (duration < 0)
-        duration = GetDuration(type).value_or(AnimationSeconds(*effect));
-    co_await engine::Scheduler::Current().Wait(duration);
+    return ShowPooled(position, type, delay, [type, duration](Node& effect) {
+        // -1 asks for the kind's standard length; a kind without one lasts as long as its own animation.
+        return duration < 0 ? GetDuration(type).value_or(AnimationSeconds(effect)) : duration;
+    });
 }
 
 Routine MapVFXController::ShowHiddenEffect(Vec3 position, AnimationVFXType type, float delay)
+{
+    return ShowPooled(position, type, delay, [](Node& effect) {
+        if (auto* clip = effect.GetInChildren<engine::ClipPlayer>())
+            clip->Restart();
+        if (auto* tween = effect.GetInChildren<engine::TweenAnimation>())
+            tween->Restart();
+        return AnimationSeconds(effect);
+    });
+}
+
+Routine MapVFXController::ShowPooled(Vec3 position, AnimationVFXType type, float delay,
+                                     std::function<float(Node&)> start)
 {
     if (!_vfxDictionary.contains(type))
         co_return;
@@ -185,11 +189,7 @@ Routine MapVFXController::ShowHiddenEffect(Vec3 position, AnimationVFXType type,
         co_return;
     const Lease lease(*this, type, *effect);
     effect->SetPosition({position.x, position.y, EffectDepth});
-    if (auto* clip = effect->GetInChildren<engine::ClipPlayer>())
-        clip->Restart();
-    if (auto* tween = effect->GetInChildren<engine::TweenAnimation>())
-        tween->Restart();
-    co_await engine::Scheduler::Current().Wait(AnimationSeconds(*effect));
+    co_await engine::Scheduler::Current().Wait(start(*effect));
 }
 
 } // namespace game

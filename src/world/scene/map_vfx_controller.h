@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "world/scene/kept_world.h"
 
+#include <functional>
 #include <map>
 
 namespace game {
@@ -49,6 +50,9 @@ private:
     /// Gives the effect back to the pools of `holder` when the routine that showed it ends, whichever way it ends.
     class Lease;
 
+    /// After `delay` an effect of the kind from its pool stands at the position; `start` readies it and says how long
+    /// it stays.
+    Routine ShowPooled(Vec3 position, AnimationVFXType type, float delay, std::function<float(Node&)> start);
     void Init();
     KeptWorld::MapEffects& Pools() const;
 
