@@ -61,7 +61,6 @@ public:
 
     /// The scheme, host and port.
     const std::string& Url() const { return _url; }
-    const std::filesystem::path& StaticFolder() const { return _options.staticFolder; }
 
     /// Also lets go of the requests that the last rule stalled.
     void SetFaultRule(FaultRule rule);

@@ -42,7 +42,6 @@ class Input : public Ambient<Input> {
 public:
     void Push(InputEvent event);
     void BeginFrame();
-    bool HasPendingEvents() const { return !_pending.empty(); }
 
     glm::vec2 PointerPosition() const { return _pointer; }
     glm::vec2 PointerDelta() const { return _pointer - _previousPointer; }

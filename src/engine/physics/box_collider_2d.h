@@ -34,7 +34,6 @@ public:
     std::string LayerName() const;
     void SetLayerName(std::string_view name);
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
 
     /// In the node's coordinates.
     Rect LocalBox() const { return Rect::Around(_offset, _size); }

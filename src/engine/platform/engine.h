@@ -57,9 +57,7 @@ public:
     void ClearScene();
 
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
-    int TargetFrameRate() const { return _targetFrameRate; }
     void KeepScreenAwake(bool awake);
-    bool HasFocus() const { return _hasFocus; }
 
     const std::vector<std::string>& Arguments() const { return _options.arguments; }
     Input& GetInput();

@@ -26,8 +26,6 @@ public:
     /// That of the root: the one it was given, or else the main camera. Null when there is none.
     Camera* GetCamera() const;
     void SetCamera(Camera* camera);
-    /// A root canvas that does not follow stays where and as large as its node says.
-    void SetFollowsCamera(bool follows) { _followsCamera = follows; }
     /// Takes the size and place that camera and screen now call for. Happens by itself every frame.
     void FollowCamera();
 
@@ -37,7 +35,6 @@ public:
     Vec2 WorldToScreen(Vec2 world) const;
 
     /// Whether rays find its nodes. Canvases inside it have a switch of their own.
-    bool ReceivesInput() const { return _receivesInput; }
     void SetReceivesInput(bool receives) { _receivesInput = receives; }
 
     /// Its nodes that catch a ray at this point of the screen, back to front. What the camera does not see is not hit.

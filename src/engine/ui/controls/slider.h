@@ -17,7 +17,6 @@ public:
     /// Clamps, and raises `ValueChanged` when the result differs.
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
-    float MinValue() const { return _min; }
     float MaxValue() const { return _max; }
     void SetRange(float min, float max);
     /// The value as 0 to 1.
