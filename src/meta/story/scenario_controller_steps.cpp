@@ -17,6 +17,7 @@
 #include "world/constructions/upgrade_object.h"
 #include "world/scene/global_effect_system.h"
 #include "world/scene/lock_zone_controller.h"
+#include "world/scene/weather_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <limits>
@@ -156,13 +157,11 @@ void Play(const Step::UnlockZone& step)
     RequireWorld().LockZoneController().UnlockZoneById(step.id, step.isLock);
 }
 
+/// A weather, a time of day or a lightning, shown at once on the world.
 void ShowWeather(const std::string& action, float duration)
 {
-    if (const auto dayTime = engine::ParseEnum<GlobalEffectType>(action)) {
-        if (GlobalEffectSystem* effects = RequireWorld().GlobalEffectSystem())
-            effects->DayTimeVisual(*dayTime, duration);
-    }
-    // Rain, sun, storms and lightning are drawn by the weather of the world, which follows the saved state.
+    if (WeatherController* weather = RequireWorld().WeatherController())
+        weather->WeatherScenarioVisual(action, duration);
 }
 
 void Play(const Step::WeatherScenarioStep& step)
