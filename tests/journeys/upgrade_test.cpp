@@ -2,12 +2,16 @@
 // and the player's state keeps the stage.
 #include "core/game_controller.h"
 #include "engine/clips/clip_player.h"
+#include "engine/json/fields.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/material.h"
 #include "gui/view_manager.h"
 #include "journeys/level/level_player.h"
+#include "meta/story/scenario_controller.h"
+#include "model/config/system_model.h"
 #include "model/saving/user_controller.h"
 #include "model/state/user_data.h"
+#include "model/story/scenario_steps.h"
 #include "support/core/temporary_folder.h"
 #include "support/game/game_driver.h"
 #include "world/constructions/building.h"
@@ -296,6 +300,47 @@ TEST(BuildingUpgrade, AHotelWhoseLookIsBeingChosenFlashesUntilTheLookIsPlaced)
     game.Step(2);
     EXPECT_FALSE(FlashOf(hotel)) << "a placed look is drawn as it was made";
     game.Screenshot("hotel_look_placed");
+}
+
+TEST(BuildingUpgrade, ALookChosenInAScenePlacedByPointerRisesPartByPart)
+{
+    const support::TemporaryFolder folder;
+    support::GameDriver game(
+        {.driver = {.dataFolder = folder.Path()}, .prepare = [] {
+             User().userWorld.AddItem("KO_hotel", 1, 0);
+             for (const auto& look :
+                  Config().WorldModel->FindKeyObject("KO_hotel")->KeyObjectUpgradeModels[2]->UpgradeVisualModels)
+                 User().userWorld.UnlockVisual(look->ID, 1);
+         }});
+    game.StartToHome();
+    WorldController& world = *Views().GetSceneController<WorldController>();
+    Building& hotel = *world.KeyObjectController().GetBuilding("KO_hotel");
+    world.WorldCameraController().CenterCamera(Vec2(hotel.Position()) + Vec2(0, 80));
+    game.Step(2);
+    Config().ScenariosModel->Scenarios.push_back(engine::ReadJson<std::shared_ptr<ScenarioItemModel>>(
+        R"({"id": "choose_hotel", "steps": [{"type": "buildingUpgrade", "delay": 0, "buildingId": "KO_hotel"}]})",
+        "scenario"));
+    ASSERT_TRUE(Game().ScenarioController().StartScenario("choose_hotel"));
+
+    // The old stage goes, the new one stands at once, and its looks are offered.
+    game.WaitForWindow(Window::ChooseObject);
+    ASSERT_EQ(hotel.CurrentUpgradeObject()->Index(), 2);
+    game.Tap("ChooseObject/Look2");
+    EXPECT_EQ(hotel.CurrentUpgradeObject()->CurrentVisual(), 1);
+    EXPECT_EQ(SeenParts(hotel), Parts(hotel)) << "browsing shows every part of the look at once";
+    game.Tap("ChooseObject/Done");
+    game.WaitForNoWindow();
+    game.Advance(0.25);
+    game.Screenshot("hotel_look_chosen.0.25s");
+    EXPECT_LT(SeenParts(hotel), Parts(hotel)) << "the chosen look rises part by part";
+    EXPECT_EQ(User().userWorld.GetItem("KO_hotel")->UpgradeData->CurrentVisual, 1);
+
+    game.WaitUntil([&] { return !world.MapController().MapUpgradeController().IsBusy(); }, 6);
+    game.Step(2);
+    game.Screenshot("hotel_look_chosen.end");
+    EXPECT_EQ(hotel.CurrentUpgradeObject()->CurrentVisual(), 1);
+    EXPECT_EQ(SeenParts(hotel), Parts(hotel));
+    EXPECT_EQ(game.SavedState()->userWorld.GetItem("KO_hotel")->UpgradeData->CurrentVisual, 1);
 }
 
 using Look = std::pair<std::string, int>;

@@ -27,7 +27,7 @@ int ShownVisual(const KeyObjectUpgradeModel& stage, int saved)
     const auto valid = [count](int index) { return index >= 0 && index < count; };
     if (valid(saved))
         return saved;
-    Log::Error("{} error {} id: the stage has {} looks", stage.ID, saved, count);
+    Log::Error("{} error {} id", stage.ID, saved);
     return valid(stage.CurrentVisual) ? stage.CurrentVisual : 0;
 }
 

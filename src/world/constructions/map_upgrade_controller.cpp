@@ -313,7 +313,8 @@ void MapUpgradeController::DisappearingAnimate(Building& construction, std::func
     _animationController.DisappearingAnimate(construction, std::move(callback));
 }
 
-Task<> MapUpgradeController::ChangeVisual(Building& construction, const UpgradeVisualModel*, bool save, bool, int index)
+Task<> MapUpgradeController::ChangeVisual(Building& construction, const UpgradeVisualModel*, bool save, bool isFirst,
+                                          int index)
 {
     UpgradeObject* upgrade = construction.CurrentUpgradeObject();
     if (!upgrade) {
@@ -324,16 +325,26 @@ Task<> MapUpgradeController::ChangeVisual(Building& construction, const UpgradeV
     _animationController.StopAnimation();
     if (UpgradeVisualComponent* shown = upgrade->CurrentUpgradeVisual())
         shown->SetDefaultMaterials();
-    // A first placing shows the look at once, as any other change does. The visual builder shows it, so that a tile
-    // building lays that look's tiles again.
-    if (_keyObjectController || Views().GetSceneController<WorldController>())
-        KeyObjectController().VisualUpgradeController().ChangeVisual(*upgrade, index);
-    else
-        upgrade->ChangeVisual(index);
-    _animationController.Animate(construction, WorldObjectAnimateType::Flash);
+
+    const bool valid = index >= 0 && index < std::ssize(upgrade->UpgradeVisualModels());
+    const int placed = valid ? index : upgrade->CurrentVisual();
+    const int stage = upgrade->Index();
+    if (save && isFirst && construction.KeyObjectModel().KeyObjectType == KeyObjectType::Object) {
+        // A look placed for the first time rises part by part, as its stage did, and then stands in its final form.
+        // As a request of its own, it waits for one still running on the building, and a hidden world ends it.
+        VisualUpgrade(construction, upgrade->CurrentUpgradeModel(), placed, true, nullptr);
+    } else {
+        // Any other change shows the look at once. The visual builder shows it, so that a tile building lays that
+        // look's tiles again.
+        if (_keyObjectController || Views().GetSceneController<WorldController>())
+            KeyObjectController().VisualUpgradeController().ChangeVisual(*upgrade, index);
+        else
+            upgrade->ChangeVisual(index);
+        _animationController.Animate(construction, WorldObjectAnimateType::Flash);
+    }
 
     if (save)
-        User().userWorld.AddItem(construction.Name(), upgrade->Index(), upgrade->CurrentVisual());
+        User().userWorld.AddItem(construction.Name(), stage, placed);
     return {};
 }
 

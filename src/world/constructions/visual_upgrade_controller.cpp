@@ -82,9 +82,12 @@ void VisualUpgradeController::SetActiveLightForVisual(UpgradeObject& upgradeObje
         const auto& ids = visual->UpgradeVisualModel()->UpgradeLightModelsIds;
         if (!ids || ids->empty())
             return;
-        for (const std::string& id : *ids)
+        for (const std::string& id : *ids) {
             if (BaseLightComponent* light = _lightFinder(id))
                 upgradeObject.AddLightComponent(*light);
+            else
+                Log::Error("no light {} for the look {}", id, visual->UpgradeVisualModel()->ID);
+        }
     }
 }
 

@@ -334,6 +334,23 @@ TEST_F(KeyObjects, ALookThatCannotBeBuiltLeavesTheBuildingAtItsStage)
     EXPECT_NE(building.CurrentUpgradeObject(), nullptr) << "a look that cannot be built leaves the stage standing";
 }
 
+TEST_F(KeyObjects, ALightIdThatNamesNoLightIsLoggedAndSkippedAndTheSavedLookIsStillShown)
+{
+    auto lit = KeyObject(Hut);
+    lit->KeyObjectUpgradeModels[1]->UpgradeVisualModels[0]->UpgradeLightModelsIds = {"lamp_gone"};
+    std::vector<std::string> asked;
+    keyObjects->VisualUpgradeController().SetLightFinder([&](std::string_view id) -> BaseLightComponent* {
+        asked.emplace_back(id);
+        return nullptr;
+    });
+    Save("hut", 1, 2);
+    driver.Errors().Expect("no light lamp_gone");
+    Building& building = Build(lit);
+    EXPECT_THAT(asked, ElementsAre("lamp_gone"));
+    EXPECT_EQ(building.CurrentUpgradeObject()->CurrentVisual(), 2);
+    EXPECT_THAT(ShownSprites(building), ElementsAre("ko_hut_s1_walls", "ko_hut_s1_v2_fence"));
+}
+
 TEST_F(KeyObjects, InUpgradeModePartsWaitInvisibleForTheirAriseAndEffectsComeOnlyInFinalForm)
 {
     engine::Stage::Current().Templates().Define("fx_smoke", R"({"SpriteRenderer": {}})");

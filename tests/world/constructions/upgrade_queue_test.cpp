@@ -262,6 +262,31 @@ TEST_F(UpgradeQueue, KindsRecordTheStageOrChangeTheMapAndCarryTheLookOver)
         << "look 1 is past the end of a stage with one look";
 }
 
+TEST_F(UpgradeQueue, ALookPlacedForTheFirstTimeRisesThenStandsWhileBrowsingOnlySwitches)
+{
+    Save("kiosk", 2, 0);
+    Upgrades().VisualUpgrade(*kiosk, Stage(*kiosk, 2), 0, false, nullptr);
+    Play(0.1);
+
+    // Browsing the looks switches at once and records nothing.
+    driver.Await(Upgrades().ChangeVisual(*kiosk, nullptr, false, true, 1));
+    EXPECT_EQ(ShownSprites(*kiosk), std::vector<std::string>{"ko_kiosk_s2_red"});
+    EXPECT_EQ(Opacities(), std::vector<float>{1});
+    EXPECT_EQ(User().userWorld.GetItem("kiosk")->UpgradeData->CurrentVisual, 0);
+
+    // Placing it the first time: it is recorded at once, and its parts rise by their presets.
+    driver.Await(Upgrades().ChangeVisual(*kiosk, nullptr, true, true, 1));
+    EXPECT_EQ(User().userWorld.GetItem("kiosk")->UpgradeData->CurrentVisual, 1);
+    EXPECT_EQ(ShownSprites(*kiosk), std::vector<std::string>{"ko_kiosk_s2_red"});
+    EXPECT_EQ(Opacities(), std::vector<float>{0}) << "the part waits for its arise";
+    EXPECT_TRUE(Upgrades().IsBusy());
+
+    Play(1);
+    EXPECT_FALSE(Upgrades().IsBusy());
+    EXPECT_EQ(kiosk->CurrentUpgradeObject()->CurrentVisual(), 1);
+    EXPECT_EQ(Opacities(), std::vector<float>{1});
+}
+
 TEST_F(UpgradeQueue, TheWorldHiddenWhileBuildingsRiseEndsEveryRequestInItsFinalForm)
 {
     int first = 0;

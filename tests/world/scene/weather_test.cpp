@@ -1,15 +1,19 @@
 #include "core/camera_manager.h"
 #include "core/dispatch/event_aggregator.h"
+#include "core/game_controller.h"
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
+#include "engine/json/fields.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "gui/view_manager.h"
+#include "meta/story/scenario_controller.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
+#include "model/story/scenario_steps.h"
 #include "model/world/world_model.h"
 #include "support/game/game_driver.h"
 #include "world/scene/particle_system_controller.h"
@@ -219,6 +223,29 @@ TEST(Weather, ScenarioActionsNameAWeatherATimeOfDayOrALightning)
     weather.WeatherScenarioVisual("rain_light", 1);
     weather.WeatherScenarioSave("Drizzle");
     EXPECT_EQ(Weather().WeatherSystem().CurrentWeather(), WeatherType::Rain_Hard);
+}
+
+TEST(Weather, AScenarioChangesTheWeatherOnScreenWhenItsStepPlays)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    Config().ScenariosModel->Scenarios.push_back(engine::ReadJson<std::shared_ptr<ScenarioItemModel>>(
+        R"({"id": "shower", "steps": [{"type": "weather", "delay": 0.5, "duration": 1, "action": "Rain_Hard"},
+                                      {"type": "weather", "delay": 1, "duration": 0, "action": "Lightning"},
+                                      {"type": "weather", "delay": 2, "duration": 0, "action": "Sunny"}]})",
+        "scenario"));
+    ASSERT_TRUE(Game().ScenarioController().StartScenario("shower"));
+    EXPECT_EQ(User().userWorld.WeatherType, WeatherType::Sunny) << "the scene's end state is stored first";
+    EXPECT_NE(Weather().WeatherSystem().CurrentWeather(), WeatherType::Rain_Hard);
+
+    game.Advance(0.6);
+    EXPECT_EQ(Weather().WeatherSystem().CurrentWeather(), WeatherType::Rain_Hard);
+    EXPECT_FALSE(Playing().empty()) << "the rain falls while the scene plays";
+    game.Advance(0.5);
+    EXPECT_EQ(Lightnings(), 1);
+    game.Advance(1);
+    EXPECT_EQ(Weather().WeatherSystem().CurrentWeather(), WeatherType::Sunny);
+    EXPECT_TRUE(Playing().empty());
 }
 
 TEST(WeatherScreens, TheSameViewInEachWeather)
