@@ -2,6 +2,7 @@
 #include "engine/json/fields.h"
 #include "model/world/animation_preset_model.h"
 #include "model/world/world_files.h"
+#include "support/core/error_watch.h"
 #include "support/engine/engine_driver.h"
 
 #include <gmock/gmock.h>
@@ -122,6 +123,8 @@ TEST(WorldFiles, LeaveOutOnlyWhatReadingGivesBack)
 
 TEST(WorldFiles, ReadLightsByKindAndSkipThoseWithout)
 {
+    support::ErrorWatch errors;
+    errors.Expect("light.json: Lights[1]: b: no \"Type\", left out");
     WorldModel world;
     ReadWorldFile(world, R"({ "Lights" :[{"Type": "color", "ID": "a"}, {"ID": "b"},
         {"Type": "underRoof", "RoofObjectId": "roof", "ID": "c"}]})",

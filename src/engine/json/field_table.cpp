@@ -1,5 +1,6 @@
 #include "engine/json/field_table.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/base/type_name.h"
 
@@ -146,6 +147,9 @@ std::shared_ptr<void> FamilyTable::Read(const JsonReader& in) const
     if (!tag || tag->IsNull()) {
         if (!_skipUntagged)
             in.Fail(fmt::format("the key \"{}\" is required", _key));
+        const std::optional<JsonReader> id = in.Find("ID");
+        Log::Error("{}: {}: {}: no \"{}\", left out", in.Options().file, in.Path(),
+                   id && id->IsString() ? id->String() : "", _key);
         return nullptr;
     }
 

@@ -81,9 +81,10 @@ public:
     [[noreturn]] void Fail(std::string_view reason) const;
     [[noreturn]] void Expected(std::string_view what) const;
 
-private:
+    /// Where this value lies in its document, as errors name it: `Goods[3].Price`.
     std::string Path() const;
 
+private:
     const Json& _value;
     const ReadOptions& _options;
     const JsonReader* _parent = nullptr;

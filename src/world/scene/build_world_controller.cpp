@@ -278,8 +278,8 @@ Task<bool> BuildWorldController::GoOn()
 void BuildWorldController::KoComplete()
 {
     _worldController.KeyObjectController().Complete.Disconnect(this);
-    Guarded("keyObjects.json", 0, "after the key objects", [&] { _worldController.LightController().AfterKoBuilt(); });
     _worldController.OptimizationController().CheckKO();
+    Guarded("keyObjects.json", 0, "after the key objects", [&] { _worldController.LightController().AfterKoBuilt(); });
 }
 
 void BuildWorldController::SelfDestroy()

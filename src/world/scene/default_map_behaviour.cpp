@@ -76,13 +76,16 @@ void DefaultMapBehaviour::SingleTap()
         const Vec2 point = _inputWorldModel.ClickPosition();
         const int x = int(std::lrint(point.x)), y = int(std::lrint(point.y));
         EventAggregator::Invoke(SaveCoordsEvent{.Coords = {x, y, y}});
+        Log::Info("{} {} {}", x, y, y);
     }
-    if (_takeConstruction && under)
-        EventAggregator::Invoke(SaveConstructionEvent{.Id = under->Name()});
     // A tap on another building while the window is open moves the edit there.
     if (Views().IsShowing(Window::ChooseObject) && under && under != _prevConstruction.Get()) {
         World().State = MapState::DEFAULT;
         LongTap(under, 1, 0);
+    }
+    if (_takeConstruction && under) {
+        EventAggregator::Invoke(SaveConstructionEvent{.Id = under->Name()});
+        Log::Info("{}", under->Name());
     }
     if (under && IsTapable(*under))
         _mapController.AnimationController().Animate(*under, WorldObjectAnimateType::ScaleDown);
@@ -169,7 +172,7 @@ void DefaultMapBehaviour::MapBehaviour()
         if (!_inputWorldModel.IsSwipe.CurrentValue())
             world.State = MapState::EDITMODE;
         break;
-    default: Log::Error("No such state of the map: {}", EnumName(world.State)); break;
+    default: Log::Error("нет такого стейта у мап контроллера {}", EnumName(world.State)); break;
     }
 }
 
@@ -205,8 +208,8 @@ Task<> DefaultMapBehaviour::ApplyBuilding(Building& construction, const UpgradeV
         co_return;
     const int index = visualModel ? upgrade->GetVisualIndex(*visualModel) : upgrade->CurrentVisual();
     co_await _mapController.MapUpgradeController().ChangeVisual(*kept, visualModel, true, isFirstPlace, index);
-    EndHighlight(kept.Get());
     Game().UserController().SaveUserData();
+    EndHighlight(kept.Get());
     World().State = MapState::COMPLETE;
     MapBehaviour();
 }

@@ -34,6 +34,18 @@ constexpr float CloudDepth = -9000;
 /// The sprite that a veil dims a cell without ground with: any diamond of the ground.
 constexpr std::string_view VeilSprite = "tile_sand_0";
 
+/// Logs a key or id of a zone that names nothing there; the zone is built without it.
+void LogBadEntry(const LockZoneModel& zone, std::string_view what)
+{
+    std::ptrdiff_t index = -1;
+    if (const auto& zones = Config().WorldModel->LockZones) {
+        const auto place = std::ranges::find(*zones, &zone, &std::shared_ptr<LockZoneModel>::get);
+        if (place != zones->end())
+            index = place - zones->begin();
+    }
+    Log::Error("lockZones.json: [{}] {}: {}", index, zone.ID, what);
+}
+
 } // namespace
 
 LockZoneController::LockZoneController(WorldController& worldController) : _worldController(worldController) {}
@@ -89,8 +101,13 @@ void LockZoneController::ApplyLockZone(std::shared_ptr<LockZoneModel> lockZoneMo
     _kept->Zones.push_back(zone);
 
     for (const std::string& key : lockZoneModel->TilesIds) {
-        if (TileObject* tile = BuildTile(key, zone))
-            zone.AddTile(*tile);
+        try {
+            if (TileObject* tile = BuildTile(key, zone))
+                zone.AddTile(*tile);
+        } catch (const std::invalid_argument& error) {
+            LogBadEntry(*lockZoneModel, error.what());
+            continue;
+        }
         ++_kept->TileCounts[key];
     }
     for (const auto& cloud : lockZoneModel->LockZoneDecorModels)
@@ -109,12 +126,15 @@ void LockZoneController::ApplyLockZone(std::shared_ptr<LockZoneModel> lockZoneMo
         }
 
     const game::KeyObjectController& buildings = _worldController.KeyObjectController();
-    for (const std::string& id : lockZoneModel->KeyObjectIds)
-        if (const Building* building = buildings.GetBuilding(id))
-            TintBuilding(*building, LockZoneComponent::TileColor);
-    for (const std::string& id : lockZoneModel->IgnoreKeyObjectIds)
-        if (const Building* building = buildings.GetBuilding(id))
-            TintBuilding(*building, Unlocked);
+    const auto tint = [&](const std::vector<std::string>& ids, Color color) {
+        for (const std::string& id : ids)
+            if (const Building* building = buildings.GetBuilding(id))
+                TintBuilding(*building, color);
+            else
+                LogBadEntry(*lockZoneModel, fmt::format("no building {}", id));
+    };
+    tint(lockZoneModel->KeyObjectIds, LockZoneComponent::TileColor);
+    tint(lockZoneModel->IgnoreKeyObjectIds, Unlocked);
 }
 
 TileObject* LockZoneController::BuildTile(const std::string& key, LockZoneComponent& zone)
@@ -211,7 +231,7 @@ void LockZoneController::StateUnlockZoneById(const std::string& id, bool isLock)
 {
     const auto& zones = Config().WorldModel->LockZones;
     if (!zones || std::ranges::find(*zones, id, &LockZoneModel::ID) == zones->end()) {
-        Log::Error("No lock zone of the id {}", id);
+        Log::Error("нет зоны с таким айди {}", id);
         return;
     }
     User().userWorld.UnlockZone(id, isLock);

@@ -23,7 +23,7 @@ std::shared_ptr<PathModel> PathController::CheckModel(std::string_view id) const
 {
     const auto found = std::ranges::find(_pathModels, id, &PathModel::ID);
     if (found == _pathModels.end()) {
-        Log::Error("No path of the id {}", id);
+        Log::Error("нет пути с таким айди {}", id);
         return nullptr;
     }
     return *found;

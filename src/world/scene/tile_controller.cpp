@@ -130,6 +130,8 @@ void TileController::ApplyTile(std::shared_ptr<const TileModel> tileModel)
     if (!sprite)
         throw std::runtime_error(fmt::format("no tile sprite {}", tileModel->Name));
     const WorldEditorBrush* brush = GetBrush(tileModel->Name);
+    if (!brush)
+        throw std::runtime_error(fmt::format("no brush paints with {}", tileModel->Name));
 
     auto& tile = _worldController.WorldObjectController().InstantiatePrefab<TileObject>(WORLD_OBJECT::TileObject,
                                                                                         *_tilesContainer);

@@ -31,7 +31,8 @@ public:
     /// Takes its tables from the holder. The brushes of a first build stay with them.
     void Keep(KeptWorld::Tiles& tiles);
 
-    /// Places a tile of the world description. Throws for a sprite that is not there; the layer is then unchanged.
+    /// Places a tile of the world description. Throws for a sprite that is not there or that no brush paints with; the
+    /// layer is then unchanged.
     void ApplyTile(std::shared_ptr<const TileModel> tileModel);
     /// Lays or repaints a tile of a building's shown look, for its upgrade object.
     void ApplyTileUpgrade(std::shared_ptr<UpgradeTileModel> tileModel, const std::string& index,

@@ -69,10 +69,9 @@ void WorldCameraController::SetupCamera()
 
 void WorldCameraController::ChangeCameraLimits(const ExpansionMapModel* expansionMapModel)
 {
-    if (!expansionMapModel)
-        Log::Error("No expansion limits");
-    // A pack with a top of 0 keeps the configured limits, as its model says.
+    // A pack with a top of 0 has no limits of its own either.
     if (!expansionMapModel || expansionMapModel->Top == 0) {
+        Log::Error("No expansion limits");
         SetDefaultLimit();
         return;
     }

@@ -162,8 +162,8 @@ void WorldController::Update()
     if (!_start)
         return;
     _worldInputController->LocalUpdate();
-    _disappearanceController->LocalUpdate();
     _charactersController.LocalUpdate();
+    _disappearanceController->LocalUpdate();
     if (_mapController)
         _mapController->MapUpgradeController().LocalUpdate();
     if (_weatherController)

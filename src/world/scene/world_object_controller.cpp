@@ -22,7 +22,7 @@ Node& WorldObjectController::InstantiateGameObject(WORLD_OBJECT worldObject, Nod
 
 void WorldObjectController::MissingComponent(const std::string& typeName) const
 {
-    const std::string message = fmt::format("no such component or object  {} {}", GetNode().Name(), typeName);
+    const std::string message = fmt::format("нет такого компонента/объекта  {} {}", GetNode().Name(), typeName);
     Log::Warning("{}", message);
     throw std::runtime_error(message);
 }

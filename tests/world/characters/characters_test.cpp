@@ -238,7 +238,7 @@ TEST_F(Characters, SkippedMovesEndWhereThePlayedOnesWouldFacingTheirEndAngle)
     EXPECT_FLOAT_EQ(Heading("talwyn"), 45) << "the end angle that the played step turns to";
     EXPECT_FLOAT_EQ(Get("talwyn").RotateAngle(), 45);
 
-    game.Errors().Expect("No path of the id nowhere");
+    game.Errors().Expect("нет пути с таким айди nowhere");
     onPath.pathId = "nowhere";
     const Vec3 before = Get("talwyn").MoveObject().LocalPosition();
     scenario.FastMoveChar(onPath);

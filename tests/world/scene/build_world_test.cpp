@@ -11,6 +11,8 @@
 #include "world/constructions/tile_object.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
+#include "world/scene/lock_zone_component.h"
+#include "world/scene/lock_zone_controller.h"
 #include "world/scene/sort_object_controller.h"
 #include "world/scene/sort_objects_controller.h"
 #include "world/scene/tile_controller.h"
@@ -221,14 +223,31 @@ TEST(WorldBuild, ABadEntryCostsOnlyItselfAndTheLoaderStillEnds)
     WorldDriver game(WithWorld([](WorldModel& world, const FixtureArt& art) {
         SmallWorld(world, art);
         world.Tiles.insert(world.Tiles.begin() + 3, Tile({9, 9}, "no_such_tile"));
+        // A picture that is there, but that no brush paints with.
+        world.Tiles.insert(world.Tiles.begin() + 5, Tile({9, 11}, art.decoration));
         auto flat = Decoration("flat", {10, 10}, art.decoration, 0);
         world.SortObjects.push_back(flat);
+        auto zone = std::make_shared<LockZoneModel>();
+        zone->ID = "zone";
+        zone->EnabledAtStart = true;
+        zone->TilesIds = {"1_1", "1_x", "2_1"};
+        zone->KeyObjectIds = {"KO_nowhere"};
+        world.LockZones = Elements<LockZoneModel>{zone};
     }));
     game.Errors().Expect("tiles.json: [3] no_such_tile");
+    game.Errors().Expect("tiles.json: [5] deco_palm_0");
+    game.Errors().Expect("lockZones.json: [0] zone: not a tile key: 1_x");
+    game.Errors().Expect("lockZones.json: [0] zone: no building KO_nowhere");
     game.StartToHome();
 
     EXPECT_EQ(game.World().TileController().Tiles().size(), 24u) << "the others are all there";
     EXPECT_FALSE(game.World().TileController().FindTileObjectByPosition({9, 9}));
+    EXPECT_FALSE(game.World().TileController().FindTileObjectByPosition({9, 11}));
+    // The zone is built without its bad key.
+    ASSERT_TRUE(game.World().LockZoneController().GetZoneById("zone"));
+    for (const Vec2 index : {Vec2(1, 1), Vec2(2, 1)})
+        EXPECT_EQ(game.World().TileController().FindTileObjectByPosition(index)->SpriteRenderer()->GetColor(),
+                  LockZoneComponent::TileColor);
     // A ZScale of 0 would put the object at an infinite depth; it reads as 1.
     const auto& objects = game.World().SortObjectsController().Objects();
     ASSERT_EQ(objects.size(), 4u);

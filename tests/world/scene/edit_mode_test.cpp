@@ -15,6 +15,7 @@
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/constructions/visual_upgrade_controller.h"
+#include "world/scene/default_map_behaviour.h"
 #include "world/scene/geom_utils.h"
 #include "world/scene/gesture_camera_zoom.h"
 #include "world/scene/world_controller.h"
@@ -114,6 +115,13 @@ TEST_F(EditMode, ATapMakesTheHotelShrinkALittleAndComeBack)
     Advance(0.5);
     EXPECT_EQ(scales(), before);
     EXPECT_FALSE(Views().IsShowing(Window::ChooseObject)) << "a tap is no long press";
+
+    // A state that the map does not step is reported and left as it is.
+    Config().WorldModel->State = MapState::EXITEDITMODE;
+    Errors().Expect("нет такого стейта у мап контроллера EXITEDITMODE");
+    World().MapController().GetDefaultBehaviour().HoldClick();
+    EXPECT_EQ(State(), MapState::EXITEDITMODE);
+    Config().WorldModel->State = MapState::DEFAULT;
 }
 
 TEST_F(EditMode, DoneKeepsTheChosenLookInTheSavedStateAndOffersOnlyUnlockedLooks)

@@ -84,7 +84,7 @@ TEST(LockZones, OpeningOneOfTwoZonesThatShareTilesLeavesTheSharedOnesGreyAndTheS
     Open(Cove);
     EXPECT_FALSE(IsGrey(SharedTile));
 
-    game.Errors().Expect("No lock zone of the id nowhere");
+    game.Errors().Expect("нет зоны с таким айди nowhere");
     Zones().StateUnlockZoneById("nowhere", false);
     Zones().UnlockZoneById("nowhere", false);
     EXPECT_THAT(User().userWorld.UnlockedZones(), testing::ElementsAre(Woods, Cove));

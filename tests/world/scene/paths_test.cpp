@@ -101,7 +101,7 @@ TEST_F(Paths, ACustomFlightRisesOverTheMiddleAndLandsOnItsPoint)
     EXPECT_NEAR(glm::distance(Where(), Vec3(100, 0, 0)), 0, 0.01f);
 
     EXPECT_FALSE(paths.ApplyCustomPath({{1, 2, 3}}, PathKind::Other));
-    Errors().Expect("No path of the id nowhere");
+    Errors().Expect("нет пути с таким айди nowhere");
     EXPECT_FALSE(paths.GetPathById("nowhere"));
 }
 

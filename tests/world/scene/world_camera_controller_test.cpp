@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "gui/view_manager.h"
+#include "model/config/expansions_model.h"
 #include "model/state/user_data.h"
 #include "support/game/game_driver.h"
 #include "world/scene/gesture_camera_zoom.h"
@@ -78,6 +79,19 @@ TEST(WorldCamera, EachPassPullsTheViewBackInsideItsLimits)
     game.Step();
     EXPECT_NEAR(camera.RightCorner().x, 100, 0.5f) << "a view wider than its limits keeps its right edge on them";
     EXPECT_NEAR(camera.LeftCorner().y, 0, 0.5f) << "and its bottom edge";
+
+    // A pack whose top is 0 has no limits: the configured ones hold.
+    game.Errors().Expect("No expansion limits");
+    ExpansionMapModel pack;
+    pack.Top = 1234;
+    pack.Right = 2345;
+    camera.ChangeCameraLimits(&pack);
+    EXPECT_EQ(camera.GetCameraLimits().Top, 1234);
+    ExpansionMapModel flat;
+    flat.Right = 2345;
+    camera.ChangeCameraLimits(&flat);
+    EXPECT_EQ(camera.GetCameraLimits().Top, camera.WorldCameraMoveBorders().Top);
+    EXPECT_EQ(camera.GetCameraLimits().Left, camera.WorldCameraMoveBorders().Left);
 }
 
 TEST(WorldCamera, ZoomsAndMovesByPercentageAtOnceOrOverTime)
