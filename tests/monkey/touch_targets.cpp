@@ -1,9 +1,13 @@
 #include "monkey/touch_targets.h"
 
+#include "core/game_controller.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/events/event_system.h"
+#include "meta/story/tutorial/overlay/tutorial_view_controller.h"
+#include "meta/story/tutorial/tutorial_controller.h"
 
 namespace monkey {
 namespace {
@@ -19,13 +23,27 @@ bool AnswersPointer(Node& node)
     });
 }
 
+/// While a lesson has switched the interface off, it hands a tap on what it highlights to that button all the same.
+bool IsHandedOnByLesson(const Node& node, const std::vector<RayHit>& hits)
+{
+    const auto* game = game::FindService<game::GameController>();
+    const auto* lessons = game ? game->Find<game::TutorialController>() : nullptr;
+    if (!lessons)
+        return false;
+    const game::TutorialTargets targets = lessons->TutorialViewController().HandedOnTargets();
+    const auto* button = game::GetAvailableClickedElement<Button>(targets, hits);
+    return button && button->GetNode().IsAtOrBelow(node);
+}
+
 bool IsWithinReach(const Node& node, Vec2 pixel)
 {
-    const Control* control = node.Get<Control>();
-    if ((control && !control->AcceptsInput()) || !Rect{Vec2(0), Screen::Current().Size()}.Contains(pixel))
+    if (!Rect{Vec2(0), Screen::Current().Size()}.Contains(pixel))
         return false;
     const std::vector<RayHit> hits = EventSystem::Current().Raycast(pixel);
-    return !hits.empty() && hits.front().node->IsAtOrBelow(node);
+    if (IsHandedOnByLesson(node, hits))
+        return true;
+    const Control* control = node.Get<Control>();
+    return (!control || control->AcceptsInput()) && !hits.empty() && hits.front().node->IsAtOrBelow(node);
 }
 
 void Collect(Node& node, std::vector<TouchTarget>& targets)

@@ -29,10 +29,13 @@ void SalesController::SetupProducts()
 {
     for (const auto& sale : OneProductSales()) {
         Hub().PurchaseController().registerBankProduct(sale->bankGood);
+        // A sale is offered in the resort only: a retry after a failed purchase may come during a level, whose
+        // lesson can hold the input while a window is open over it. The resort's icon still offers it.
         Views().OpenOnlyWhile(sale->MainWindow, [this, window = sale->MainWindow] {
-            return std::ranges::any_of(OneProductSales(), [&](const auto& other) {
-                return other->MainWindow == window && GetSaleControllerById(other->Id);
-            });
+            return Views().CurrentScene() == Scene::World &&
+                   std::ranges::any_of(OneProductSales(), [&](const auto& other) {
+                       return other->MainWindow == window && GetSaleControllerById(other->Id);
+                   });
         });
     }
 }

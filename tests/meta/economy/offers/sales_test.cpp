@@ -1,6 +1,8 @@
+#include "gui/windows/no_internet_window_controller.h"
 #include "meta/economy/offers/offers_fixture.h"
 #include "meta/economy/sales/one_product_sale_controller.h"
 #include "sandbox/sandbox_store.h"
+#include "support/game/level_driver.h"
 
 namespace game {
 namespace {
@@ -103,6 +105,27 @@ TEST_F(Sale, AKillAtAnyMomentLeavesItGrantedOnceOrUnpaidEvenIfItHasEndedSince)
         EXPECT_FALSE(isPaid && (driver->Find("SaleIcon") || Views().IsShowingAnyWindow()));
         EXPECT_THAT(driver->Sandbox().Store().PendingPurchases(), IsEmpty());
     }
+}
+
+/// A purchase that failed at home may be retried from a level, whose lesson can hold the input while a window is open.
+TEST(SaleInALevel, IsLeftForTheResortIconWhenARetryWouldOpenItOverTheBoard)
+{
+    support::LevelDriver game({.prepare = [] {
+        Config().EventsModel.Events.clear();
+        Config().DailyBonus.availableLevelCount = 999;
+        User().SetMaxCompletedMatch3Level(23);
+    }});
+    game.StartToHome();
+    game.WaitForWindow(Window::OneProduct);
+    game.Tap("OneProduct/Close");
+    game.WaitForNoWindow();
+
+    game.StartLevel("covers");
+    Views().Show(Window::NoInternet, NoInternetWindowParameter{Window::OneProduct});
+    game.TapWhenReady("NoInternet/Retry");
+    game.Advance(1.5);
+    EXPECT_FALSE(Views().IsShowingAnyWindow());
+    EXPECT_TRUE(Game().SalesController().GetSaleController<OneProductSaleController>()) << "its icon offers it still";
 }
 
 } // namespace

@@ -157,6 +157,38 @@ TEST(LevelTutorial, TeachesABoosterForFree)
     EXPECT_TRUE(Views().IsInputEnabled());
 }
 
+TEST(LevelTutorial, ADragThatEndsOffTheBoosterLeavesTheLessonAsATapAsideDoes)
+{
+    // A press on a button, or on the armed one, and a release over the board.
+    for (const auto [dragged, isArmed] : {std::pair("Booster1", false), {"Booster2", false}, {"Booster1", true}}) {
+        SCOPED_TRACE(fmt::format("{}{}", dragged, isArmed ? ", armed" : ""));
+        TutorialPlayer player(1);
+        ReachHammerLevel();
+        User().FindBooster(GamefieldBoosterType::BOOSTER_2)->SetValue(3);
+        player.StartLevel(LevelWith(Hammer));
+        player.Advance(player.StepSeconds);
+        if (isArmed)
+            player.TapThrough("Match3BoostersPanel/Booster1");
+        const std::string saying = player.Saying();
+
+        const Vec2 button =
+            player.ToScreen(player.Require(fmt::format("Match3BoostersPanel/{}", dragged)).WorldRect().Center());
+        player.Drag(button, player.PixelOf(0));
+        player.Advance(1);
+        EXPECT_EQ(player.Saying(), saying);
+        EXPECT_EQ(player.Level().MovesCount(), 20);
+
+        if (!isArmed)
+            player.TapThrough("Match3BoostersPanel/Booster1");
+        player.Advance(1);
+        player.TapCell(HammerCell);
+        player.WaitUntil([&] { return !player.Screen().TutorialStep(); });
+        player.Advance(1);
+        EXPECT_TRUE(Views().IsInputEnabled());
+        EXPECT_TRUE(player.CanTap("Match3BoostersPanel/Booster2") && player.CanTap("Match3SettingsPanel/Gear"));
+    }
+}
+
 TEST(LevelTutorial, StartsAfreshAtARestart)
 {
     TutorialPlayer player(1);

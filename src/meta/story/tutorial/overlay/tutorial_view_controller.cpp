@@ -183,6 +183,12 @@ Task<> TutorialViewController::EnableInput(double afterSeconds)
     _inputEnabled = true;
 }
 
+TutorialTargets TutorialViewController::HandedOnTargets() const
+{
+    const bool reports = IsLive() && _inputEnabled && _guiCallbacks.click;
+    return reports ? _guiTargets : TutorialTargets();
+}
+
 void TutorialViewController::Update()
 {
     if (!_inputEnabled)

@@ -65,6 +65,9 @@ public:
     /// Hears any tap: on the press, or after the click while an element is highlighted.
     void SoftStepCallback(std::function<void()> callback) { _softCallback = std::move(callback); }
 
+    /// The elements that a tap is handed on to although the interface is off; none while touches are not reported.
+    TutorialTargets HandedOnTargets() const;
+
     /// Drops all that a step has shown, asked for or is still waiting to show, but for the bubble and the card.
     void Clear();
 
