@@ -243,6 +243,7 @@ TEST(Weather, AScenarioChangesTheWeatherOnScreenWhenItsStepPlays)
     EXPECT_FALSE(Playing().empty()) << "the rain falls while the scene plays";
     game.Advance(0.5);
     EXPECT_EQ(Lightnings(), 1);
+    game.Screenshot("weather_scene_shower");
     game.Advance(1);
     EXPECT_EQ(Weather().WeatherSystem().CurrentWeather(), WeatherType::Sunny);
     EXPECT_TRUE(Playing().empty());
