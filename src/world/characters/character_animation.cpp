@@ -74,7 +74,9 @@ float AnimationHelper::SetAnimation(AnimationKey key, bool isSequence)
                       : key == AnimationKey::Walk                         ? TransitionTime
                                                                           : BlendSeconds;
     if (!puppet.HasClip(EnumName(key))) {
-        Log::Warning("{} has no clip for {}, and stands idle", _character->UniqueId(), EnumName(key));
+        // The figure stands idle rather than keeping a clip that the request meant to end.
+        Log::Warning("Нет необходимой анимации в конфиге. Персонаж: {} Анимация: {}", _character->UniqueId(),
+                     EnumName(key));
         return puppet.Play(EnumName(AnimationKey::Idle), mix);
     }
     // After a cross-fade a clip's length is that of the clip it changed to.

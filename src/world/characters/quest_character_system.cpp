@@ -112,7 +112,7 @@ void QuestCharacterSystem::ChangeQuestBehaviour(Character& character, const std:
             behaviour = std::make_shared<QuestIdleBehaviour>(character, state);
         character.Init(std::move(behaviour));
     } catch (const std::exception& error) {
-        Log::Error("Could not give {} its quest state: {}", state->personageId, error.what());
+        Log::Error("Не удалось применить стейт {} {}", state->personageId, error.what());
     }
 }
 

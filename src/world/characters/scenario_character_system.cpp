@@ -81,7 +81,7 @@ void ScenarioCharacterSystem::ChangeScenarioBehaviour(const Step& step)
         else if (auto fly = CopyOf<Step::BirdsFly>(step))
             character->Init(std::make_shared<ScenarioBirdsFlyBehaviour>(*character, fly, _controller.PathController()));
     } catch (const std::exception& error) {
-        Log::Error("Could not give {} the step at {}: {}", characterStep->personageId, step.delay, error.what());
+        Log::Error("Не удалось применить стейт {} {} {}", characterStep->personageId, step.delay, error.what());
     }
 }
 
@@ -202,7 +202,7 @@ void ScenarioCharacterSystem::SpeechPersonageScenario(std::string_view personage
 {
     Character* character = _controller.PullById(personageId);
     if (!character) {
-        Log::Error("There is no character {} on the map to say {}", personageId, speechId);
+        Log::Error("нет персонажа на карте {} ({})", personageId, speechId);
         return;
     }
     Speak(*character, std::string(personageId), std::string(speechId), duration);
