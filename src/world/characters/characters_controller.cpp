@@ -41,6 +41,8 @@ void CharactersController::Init(game::PathController& pathController, const Char
     SpawnCharacters(charactersContainer);
     _questCharacterSystem = std::make_unique<game::QuestCharacterSystem>(*this);
     EventAggregator::AddListener<HiddenCharacter>(this, &CharactersController::HiddenCharactersReact);
+    EventAggregator::AddListener<ScenarioStepModel::PersonageAnimationScenarioStep>(
+        this, &CharactersController::PlayPhraseAnimation);
 }
 
 void CharactersController::SpawnCharacters(Node& container)
@@ -73,6 +75,7 @@ void CharactersController::Dispose()
     if (!_pool)
         return;
     EventAggregator::RemoveListener<HiddenCharacter>(this);
+    EventAggregator::RemoveListener<ScenarioStepModel::PersonageAnimationScenarioStep>(this);
     _questCharacterSystem.reset();
     for (const Ref<Character>& each : CharactersWorldModel().Characters)
         if (Character* character = each.Get()) {
@@ -188,6 +191,16 @@ void CharactersController::HiddenCharactersReact(const HiddenCharacter& event)
             std::erase_if(self->_hiddenCharacters,
                           [&](const Ref<Character>& each) { return each.Get() == shown.Get(); });
     });
+}
+
+void CharactersController::PlayPhraseAnimation(const ScenarioStepModel::PersonageAnimationScenarioStep& step)
+{
+    // One who is off the map stays there: a phrase brings nobody on.
+    const auto onTheMap = [&](const Ref<Character>& each) {
+        return each && each->UniqueId() == step.personageId && each->GetNode().IsActiveInHierarchy();
+    };
+    if (std::ranges::any_of(Characters(), onTheMap))
+        _scenarioCharacterSystem.PlayAnimation(step, step.duration);
 }
 
 void CharactersController::LocalUpdate()

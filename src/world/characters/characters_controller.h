@@ -81,6 +81,8 @@ public:
 private:
     void SpawnCharacters(Node& container);
     void HiddenCharactersReact(const HiddenCharacter& event);
+    /// A dialogue's phrase moves the characters who stand on the map, as a scenario's animation step does.
+    void PlayPhraseAnimation(const ScenarioStepModel::PersonageAnimationScenarioStep& step);
 
     Ref<game::PathController> _pathController;
     CharacterPool* _pool = nullptr;

@@ -1,3 +1,4 @@
+#include "core/dispatch/event_aggregator.h"
 #include "engine/puppet/puppet.h"
 #include "engine/scene/node.h"
 #include "gui/view_manager.h"
@@ -401,6 +402,25 @@ TEST_F(Characters, ADialogueActsOutTheSpeakersEmotionAndLeavesEveryoneIdle)
     dialogue.ResetCharacters();
     EXPECT_EQ(oswin.Puppet()->CurrentClip(), "Idle");
     EXPECT_EQ(talwyn.Puppet()->CurrentClip(), "Idle");
+}
+
+/// A phrase's animations play on the people who stand on the map, and bring nobody on who is off it.
+TEST_F(Characters, APhrasesAnimationsPlayOnThoseOnTheMap)
+{
+    Character& talwyn = Create("talwyn", {1900, 860, 0});
+    const auto phrase = [](std::string_view id) {
+        Step::PersonageAnimationScenarioStep animation;
+        animation.personageId = id;
+        animation.AnimationKey = AnimationKey::Happy;
+        animation.duration = 2;
+        return animation;
+    };
+    EventAggregator::Invoke(phrase("talwyn"));
+    EventAggregator::Invoke(phrase("oswin"));
+    EXPECT_EQ(talwyn.Puppet()->CurrentClip(), "Happy");
+    for (const Ref<Character>& each : Controller().Characters())
+        if (each->UniqueId() == "oswin")
+            EXPECT_FALSE(each->GetNode().IsActiveSelf()) << "still off the map";
 }
 
 } // namespace
