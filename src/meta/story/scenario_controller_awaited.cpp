@@ -100,6 +100,8 @@ void ScenarioController::PlayMiniGame(const ScenarioStepModel::MiniGame& step)
     const std::optional<Window> window = MiniGameWindow(step.gameType);
     if (!window)
         return ContinueAfterFailure(step, fmt::format("there is no mini-game of type {}", step.gameType));
+    if (std::ranges::any_of(MiniGameWindows, [](const auto& game) { return Views().IsShowing(game.second); }))
+        return ContinueAfterFailure(step, "a mini-game is open already");
     HandOverInterface();
     Views().Show(*window, step.id);
     Views().WindowHidden.Connect(_awaitedListener.get(), [this, game = *window](Window hidden) {
@@ -107,7 +109,7 @@ void ScenarioController::PlayMiniGame(const ScenarioStepModel::MiniGame& step)
             return;
         if (hidden == Window::Reward && Views().IsShowing(game))
             return;
-        ContinueAfterWindow(hidden, {game, Window::Reward}, false);
+        ContinueAfterWindow(hidden, {game, Window::Reward}, true);
     });
 }
 

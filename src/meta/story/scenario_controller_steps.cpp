@@ -7,11 +7,13 @@
 #include "meta/economy/rewards/reward_window_parameter.h"
 #include "meta/story/black_screen_controller.h"
 #include "meta/story/scenario_controller.h"
+#include "model/config/expansions.h"
 #include "model/config/system_model.h"
 #include "model/saving/user_controller.h"
 #include "model/state/user_data.h"
 #include "model/story/fill_character_state_utility.h"
 #include "model/story/scenario_steps.h"
+#include "services/updates/expansion_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/upgrade_object.h"
@@ -202,10 +204,15 @@ void Play(const Step::MusicStep& step)
     SoundManager::SetMusicState(step.on && User().isActiveMusic);
 }
 
+/// Fetches the pack the scene goes on into, with its download window.
 void Play(const Step::DownloadExpansionPack& step)
 {
-    // The story ships whole with the game; a pack to fetch on the way is a mistake in it.
-    Log::Warning("scenario step asks to download the pack \"{}\", which the game does not do", step.id);
+    const std::optional<Expansions> pack = ParseExpansion(step.id);
+    if (!pack) {
+        Log::Error("Bad expansion id: {}", step.id);
+        return;
+    }
+    Hub().ExpansionController().LoadExpansion(*pack, true);
 }
 
 void Play(const Step::CreatePersonageScenarioStep& step)

@@ -156,6 +156,36 @@ TEST(ScenarioTimeline, AnAwaitedStepThatCannotWaitLogsAndGoesOn)
     EXPECT_TRUE(Views().IsInputEnabled());
 }
 
+/// A mini-game step that meets another game already open does not wait behind it for ever.
+TEST(ScenarioTimeline, AMiniGameStepWithAGameOpenAlreadyGoesOn)
+{
+    Scenarios game;
+    game.Errors().Expect("the miniGame step cannot wait for the player (a mini-game is open already)");
+    Views().Show(Window::PuzzleMiniGame, std::string("jigsaw_hotel_beach_puzzle"));
+    game.Advance(1);
+    game.Add("second", R"({"type": "miniGame", "delay": 0.5, "id": "cake", "gameType": 1})");
+    game.Player().StartScenario("second");
+    game.Advance(2);
+    EXPECT_EQ(game.ends, Texts{"second"});
+    EXPECT_FALSE(Views().IsShowing(Window::Investigation));
+}
+
+/// A skip asked for while the player is in a mini-game ends with the game: the scene after it plays on.
+TEST(ScenarioTimeline, TheSceneAfterAMiniGamePlaysOnNormally)
+{
+    Scenarios game;
+    game.Add("after", fmt::format(R"({{"type": "miniGame", "delay": 0.5, "id": "cake", "gameType": 1}},
+                                     {{"type": "dialog", "delay": 1, "dialogId": "{}"}})",
+                                  ThreePhrases));
+    game.Player().StartScenario("after");
+    game.Advance(1);
+    ASSERT_TRUE(Views().IsShowing(Window::Investigation));
+    game.Player().SetSkipFlag(true);
+    support::minigames::SkipMiniGame(game, Window::Investigation);
+    game.Advance(2);
+    EXPECT_TRUE(Views().IsShowing(Window::CharactersDialog));
+}
+
 /// The scene's music follows the scenario, but the player's own switch stays as they set it.
 TEST(ScenarioSteps, TheMusicStepLeavesThePlayersSwitchAlone)
 {
@@ -167,6 +197,17 @@ TEST(ScenarioSteps, TheMusicStepLeavesThePlayersSwitchAlone)
     game.Advance(2);
     EXPECT_FALSE(User().isActiveMusic);
     EXPECT_FALSE(game.SavedState()->isActiveMusic);
+}
+
+/// A pack step that names no pack says so, and the scene goes on.
+TEST(ScenarioSteps, APackStepNamingNoPackIsLoggedAndTheSceneGoesOn)
+{
+    Scenarios game;
+    game.Errors().Expect("Bad expansion id: nowhere");
+    game.Add("pack", R"({"type": "downloadExpansionPack", "delay": 0.5, "id": "nowhere"})");
+    game.Player().StartScenario("pack");
+    game.Advance(1);
+    EXPECT_EQ(game.ends, Texts{"pack"});
 }
 
 /// A reward is credited once the rest of the end state has been written, so that a refused request pays nothing and a
