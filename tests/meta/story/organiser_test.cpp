@@ -133,7 +133,7 @@ TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
     Organiser game(
         Progress({"Quest_Plaza", "Quest_Market", "Quest_Hotel", "Quest_Cafe", "Quest_Gazebo", "Quest_Boardwalk"},
                  {"Quest_Spa"}));
-    game.OpenOrganiser(OrganiserTab::Diary);
+    game.OpenOrganiser(OrganiserTab::Journal);
     Node& records = game.Require("Organiser/DiaryTab/Page/Records");
     EXPECT_EQ(records.ChildCount(), 5);
     game.Tap("Organiser/DiaryTab/Forward");

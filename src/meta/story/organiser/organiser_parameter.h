@@ -6,7 +6,7 @@ namespace game {
 
 struct DayRewardModel;
 
-enum class OrganiserTab { Quests, Chars, Diary };
+enum class OrganiserTab { Quests, Chars, Journal };
 
 /// The argument of `Window::Organiser`.
 struct OrganiserParameter {

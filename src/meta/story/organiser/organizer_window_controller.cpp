@@ -138,7 +138,7 @@ void OrganizerWindowController::SelectTab(Toggle& selected)
 void OrganizerWindowController::HandleArguments(OrganiserParameter parameter)
 {
     // The template starts on the quests tab.
-    if (parameter.tab == OrganiserTab::Diary)
+    if (parameter.tab == OrganiserTab::Journal)
         _diaryPanelToggle->SetOn(true);
     else if (parameter.tab == OrganiserTab::Chars)
         _charactersPanelToggle->SetOn(true);
