@@ -99,8 +99,10 @@ void CharactersDialogController::OpenBranch(const std::string& dialogId)
     _chooseAnswerIndicator->SetActive(false);
     if (!_currentBranch || _currentBranch->Phrases.empty()) {
         // Nothing to read would leave a window that no tap can close.
-        Log::Error("the dialogue \"{}\" {}; its window closes", dialogId,
-                   _currentBranch ? "has no phrases" : "does not exist");
+        if (_currentBranch)
+            Log::Error("empty phrase {} {}", dialogId, _currentPhraseIndex);
+        else
+            Log::Error("the dialogue \"{}\" does not exist; its window closes", dialogId);
         _currentBranch = nullptr;
         CloseAndReport();
         return;
