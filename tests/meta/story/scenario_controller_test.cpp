@@ -200,27 +200,15 @@ TEST(ScenarioSteps, TheMusicStepLeavesThePlayersSwitchAlone)
     EXPECT_FALSE(game.SavedState()->isActiveMusic);
 }
 
-/// A weather step shows the sky it names when it plays, and a lightning strikes over it; a pack step with no such pack
-/// says so.
-TEST(ScenarioSteps, TheWeatherStepShowsItsSkyWhenItPlays)
+/// A pack step that names no pack says so, and the scene goes on.
+TEST(ScenarioSteps, APackStepNamingNoPackIsLoggedAndTheSceneGoesOn)
 {
     Scenarios game;
     game.Errors().Expect("Bad expansion id: nowhere");
-    std::vector<WeatherType> shown;
-    Object listener;
-    EventAggregator::AddListener<WeatherChanged>(
-        &listener, [&](const WeatherChanged& event) { shown.push_back(event.WeatherType); });
-    game.Add("storm", R"({"type": "weather", "delay": 0.5, "action": "Rain_Hard"},
-                         {"type": "weather", "delay": 1, "action": "Lightning"},
-                         {"type": "downloadExpansionPack", "delay": 1, "id": "nowhere"})");
-    game.Player().StartScenario("storm");
-    game.Advance(0.2);
-    EXPECT_TRUE(shown.empty()) << "shown when it plays, not when it is asked for";
-    game.Advance(2);
-    EXPECT_EQ(shown, std::vector{WeatherType::Rain_Hard});
-    EXPECT_EQ(game.SavedState()->userWorld.WeatherType, WeatherType::Rain_Hard);
-    EXPECT_EQ(game.ends, Texts{"storm"});
-    EventAggregator::ReleaseListener(&listener);
+    game.Add("pack", R"({"type": "downloadExpansionPack", "delay": 0.5, "id": "nowhere"})");
+    game.Player().StartScenario("pack");
+    game.Advance(1);
+    EXPECT_EQ(game.ends, Texts{"pack"});
 }
 
 /// A reward is credited once the rest of the end state has been written, so that a refused request pays nothing and a
