@@ -185,6 +185,7 @@ private:
             record.field.emplace_back(cell ? cell->ToWord() : 0, chip ? chip->ToWord() : 0);
         }
         record.movesLeft = _level.MovesCount();
+        record.money = _screen.money;
         record.goalsReached.clear();
         for (const GoalData& goal : _level.goals)
             record.goalsReached.push_back(goal.Reached());
