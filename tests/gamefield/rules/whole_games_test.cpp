@@ -193,6 +193,9 @@ TEST(AutomaticPlayer, NoticesAFieldThatRestsWrongly)
     EXPECT_EQ(violationAfter("1 1 1", nothing), "a match is left in view");
     EXPECT_THAT(violationAfter("1 2", [](auto& board) { board.level->SetMovesCount(8); }), testing::HasSubstr("spent"));
     EXPECT_THAT(violationAfter("1 2", [](auto& board) { board.views.HideChip(0); }), testing::HasSubstr("view"));
+    EXPECT_THAT(
+        violationAfter("1 2", [](auto& board) { const_cast<GameField&>(board.logic.field()).chips[1].reset(); }),
+        testing::HasSubstr("census"));
 }
 
 TEST(AutomaticPlayer, HasAnEyeForTheGoals)

@@ -3,6 +3,7 @@
 #include "gamefield/rules/play/attempt.h"
 
 #include <algorithm>
+#include <ranges>
 #include <span>
 #include <utility>
 #include <vector>
@@ -21,25 +22,27 @@ constexpr int RightSide = 1;
 void FallState::run(Branch& results)
 {
     results.ClearFalls();
-    CountChiplessCells();
+    FindOpenCells();
     processVertical(results);
     processGenerators(results);
     processDiagonal(results);
 }
 
-void FallState::CountChiplessCells()
+void FallState::FindOpenCells()
 {
-    const GameFieldGeometricUtil& geometry = _attempt.geometry;
-    const auto& chips = _attempt.field.chips;
-    const int width = geometry.width();
-    _chiplessCells.assign(geometry.height(), 0);
-    for (int row = 0; row < geometry.height(); ++row) {
-        const std::optional<GameFieldChipData>* first = &chips[row * width];
-        int chipless = 0;
-        for (int x = 0; x < width; ++x)
-            chipless += first[x].has_value() ? 0 : 1;
-        _chiplessCells[row] = chipless;
-    }
+    const int width = _attempt.geometry.width();
+    const int height = _attempt.geometry.height();
+    _openCells.clear();
+    _openRows.assign(height + 1, 0);
+    _attempt.operations.census().ForEachChipless([&](int index) {
+        if (!_attempt.checkAffectedIndex(index, true)) {
+            _openCells.push_back(index);
+            ++_openRows[index / width + 1];
+        }
+    });
+    // From the count of each row to where it starts.
+    for (int row = 1; row <= height; ++row)
+        _openRows[row] += _openRows[row - 1];
 }
 
 bool FallState::IsReadyToFall(int index) const
@@ -69,10 +72,6 @@ void FallState::fallChip(Branch& results, int from, int to, int last)
 {
     results.AddFall(from);
     results.addDelay(from, LeftCellSeconds);
-    if (from != to) {
-        ++_chiplessCells[_attempt.geometry.indexToIndexedY(from)];
-        --_chiplessCells[_attempt.geometry.indexToIndexedY(to)];
-    }
     for (int index = to; index <= last; index += _attempt.geometry.width()) {
         results.AddFall(index);
         results.addDelay(index, StepSeconds);
@@ -88,41 +87,32 @@ void FallState::checkVertical(Branch& results, int index)
         results.addDelay(below, StepSeconds);
 }
 
+// A chip falls straight down into an open cell below it. Row by row from the bottom, right to left.
 void FallState::processVertical(Branch& results)
 {
     const int width = _attempt.geometry.width();
     const auto& chips = _attempt.field.chips;
-    for (int row = _attempt.geometry.height() - 2; row >= 0; --row) {
-        // The row below only fills up while this one is looked at.
-        if (_chiplessCells[row + 1] == 0)
+    for (const int open : std::views::reverse(_openCells)) {
+        const int index = open - width;
+        if (index < 0)
+            break;
+        if (chips[open] || !IsReadyToFall(index))
             continue;
-        for (int index = (row + 1) * width - 1; index >= row * width; --index) {
-            if (chips[index + width] || !IsReadyToFall(index))
-                continue;
-            if (const int landing = FindLanding(index); landing != index)
-                fallChip(results, index, index + width, landing);
-        }
+        if (const int landing = FindLanding(index); landing != index)
+            fallChip(results, index, open, landing);
     }
 }
 
 void FallState::processGenerators(Branch& results)
 {
     const GameField& field = _attempt.field;
-    const int width = field.geometry.width();
-    const auto& chips = field.chips;
-    for (int row = field.geometry.height() - 1; row >= 0; --row) {
-        // Generators only fill cells, so a row that starts full stays full.
-        if (_chiplessCells[row] == 0)
+    for (const int index : std::views::reverse(_openCells)) {
+        if (field.chips[index] || !field.IsVacant(index) || !field.cells[index]->is_generator ||
+            _attempt.checkAffectedIndex(index, true) || IsChipCrossingHoleAbove(index))
             continue;
-        for (int index = (row + 1) * width - 1; index >= row * width; --index) {
-            if (chips[index] || !field.IsVacant(index) || !field.cells[index]->is_generator ||
-                _attempt.checkAffectedIndex(index, true) || IsChipCrossingHoleAbove(index))
-                continue;
-            _attempt.operations.generateChip(index);
-            --_chiplessCells[row];
-            fallChip(results, index, index, index);
-            checkVertical(results, index);
-        }
+        _attempt.operations.generateChip(index);
+        fallChip(results, index, index, index);
+        checkVertical(results, index);
     }
 }
 
@@ -152,13 +142,25 @@ bool FallState::processDiagonalVariant(Branch& results, int row)
 {
     const int width = _attempt.geometry.width();
     const auto& chips = _attempt.field.chips;
-    // Most often every cell of the row below holds a chip, and nothing can slide.
-    if (_chiplessCells[row + 1] == 0)
+    // A chip slides into an open cell of the row below, beside the one under it.
+    const auto openBelow = std::span(_openCells).subspan(_openRows[row + 1], _openRows[row + 2] - _openRows[row + 1]);
+    if (openBelow.empty())
         return false;
+    _columns.clear();
+    for (const int open : openBelow) {
+        const int x = open - (row + 1) * width;
+        if (x > 0)
+            _columns.push_back(x - 1);
+        if (x < width - 1)
+            _columns.push_back(x + 1);
+    }
+    std::ranges::sort(_columns);
+    const auto repeated = std::ranges::unique(_columns);
+    _columns.erase(repeated.begin(), repeated.end());
 
     std::vector<DiagonalVariant>& candidates = _candidates;
     candidates.clear();
-    for (int x = 0; x < width; ++x) {
+    for (const int x : _columns) {
         const int index = x + row * width;
         if (!chips[index])
             continue;
@@ -198,7 +200,9 @@ void FallState::processDiagonalConflicts(std::span<DiagonalVariant> candidates)
 /// False the first time for a cell, and then alternating.
 bool FallState::TakeTurn(int index)
 {
-    bool& even = _diagonalEven[index];
+    if (_diagonalEven.empty())
+        _diagonalEven.resize(_attempt.geometry.area());
+    char& even = _diagonalEven[index];
     return std::exchange(even, !even);
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gamefield/rules/model/chip_data.h"
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace game {
+
+struct GameField;
+
+/// Which cells of the field hold no chip, and how many of the pieces that walk or leave by themselves are on it, kept
+/// up to date as chips come and go. The states that look for these after every step of a fall then pass over the
+/// rest of the field.
+class ChipCensus {
+public:
+    /// Counts the field afresh, after it has been written whole.
+    void Recount(const GameField& field);
+    /// Notes that the cell's chip has been replaced, by nothing or by another.
+    void Update(int index, const std::optional<GameFieldChipData>& before,
+                const std::optional<GameFieldChipData>& after);
+
+    /// Calls `visit` with each cell without a chip, in rising order.
+    void ForEachChipless(auto visit) const
+    {
+        for (std::size_t word = 0; word < _chipless.size(); ++word) {
+            for (std::uint64_t bits = _chipless[word]; bits != 0; bits &= bits - 1)
+                visit(static_cast<int>(word * WordBits) + std::countr_zero(bits));
+        }
+    }
+
+    /// Flowers and lemurs, which leave by the exits.
+    int Escapees() const { return _escapees; }
+    int Crabs() const { return _crabs; }
+
+    bool operator==(const ChipCensus&) const = default;
+
+private:
+    static constexpr std::size_t WordBits = 64;
+
+    void Count(const std::optional<GameFieldChipData>& chip, int change);
+
+    std::vector<std::uint64_t> _chipless;
+    int _escapees = 0;
+    int _crabs = 0;
+};
+
+} // namespace game
