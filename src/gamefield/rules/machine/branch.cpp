@@ -18,6 +18,25 @@ Branch::GameFieldStatesResultData(int id, StateId initState, CellLocks& locks, c
 {
 }
 
+void Branch::Reuse(int newId, StateId initState)
+{
+    id = newId;
+    currentState = initState;
+    magicTimeBigBadaBoomIsStarted = false;
+    checkShapes = true;
+    startIndex = endIndex = NoIndex;
+    activatedBooster = GamefieldBoosterType::NONE;
+    useBoosterCallback = nullptr;
+    activateBoosterCallback = nullptr;
+    wasSwap = mergeShown = false;
+    for (auto* list : {&swapResult, &matchResult, &shapeIndexes, &destroyResult, &specChipsInDestroy, &_takenCells,
+                       &_currentFallResult})
+        list->clear();
+    shapeResult.clear();
+    lemureActivated = hasSpecialChanges = false;
+    _waitsUntil = 0;
+}
+
 void Branch::addDelay(int index, float delay)
 {
     if (_locks[index].branchId != id)

@@ -11,9 +11,9 @@ namespace game {
 
 struct GameField;
 
-/// Which cells of the field hold no chip, and how many of the pieces that walk or leave by themselves are on it, kept
-/// up to date as chips come and go. The states that look for these after every step of a fall then pass over the
-/// rest of the field.
+/// Which cells of the field hold no chip, the colour with which each can match, and how many of the pieces that walk
+/// or leave by themselves are on it, kept up to date as chips come and go. The states that look for these after every
+/// step of a fall read them here rather than going over the whole field.
 class ChipCensus {
 public:
     /// Counts the field afresh, after it has been written whole.
@@ -21,6 +21,8 @@ public:
     /// Notes that the cell's chip has been replaced, by nothing or by another.
     void Update(int index, const std::optional<GameFieldChipData>& before,
                 const std::optional<GameFieldChipData>& after);
+    /// Notes that the cell's chip has been changed where it lies.
+    void Renew(int index, const std::optional<GameFieldChipData>& chip) { Update(index, chip, chip); }
 
     /// Calls `visit` with each cell without a chip, in rising order.
     void ForEachChipless(auto visit) const
@@ -30,6 +32,9 @@ public:
                 visit(static_cast<int>(word * WordBits) + std::countr_zero(bits));
         }
     }
+
+    /// By cell, the colour with which its chip can match, or 0.
+    const std::uint8_t* MatchColors() const { return _matchColors.data(); }
 
     /// Flowers and lemurs, which leave by the exits.
     int Escapees() const { return _escapees; }
@@ -43,6 +48,7 @@ private:
     void Count(const std::optional<GameFieldChipData>& chip, int change);
 
     std::vector<std::uint64_t> _chipless;
+    std::vector<std::uint8_t> _matchColors;
     int _escapees = 0;
     int _crabs = 0;
 };

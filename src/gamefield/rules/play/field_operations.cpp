@@ -22,6 +22,11 @@ void FieldOperations::RecountChips()
     _census.Recount(_field);
 }
 
+void FieldOperations::NoteChipChanged(int index)
+{
+    _census.Renew(index, _field.chips[index]);
+}
+
 void FieldOperations::Place(int index, const GameFieldChipData& data)
 {
     Set(index, data);

@@ -44,6 +44,8 @@ public:
     /// afresh with `RecountChips`.
     const ChipCensus& census() const { return _census; }
     void RecountChips();
+    /// Tells the census of a chip that has been changed where it lies.
+    void NoteChipChanged(int index);
 
 private:
     void Place(int index, const GameFieldChipData& data);

@@ -1,5 +1,7 @@
 #include "gamefield/rules/searchers/color_window.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,21 +11,34 @@
 
 namespace game {
 
-ColorWindow::ColorWindow(const GameField& field)
-    : _fieldWidth(field.geometry.width()),
-      _firstIndex(field.geometry.indexedXYtoIndex(field.geometry.scroll())),
-      _size(std::min(field.geometry.width() - field.geometry.scroll().x, ViewportColumns),
-            std::min(field.geometry.height() - field.geometry.scroll().y, ViewportRows))
+ColorWindow::ColorWindow(const GameFieldGeometricUtil& geometry)
+    : _fieldWidth(geometry.width()),
+      _firstIndex(geometry.indexedXYtoIndex(geometry.scroll())),
+      _size(std::min(geometry.width() - geometry.scroll().x, ViewportColumns),
+            std::min(geometry.height() - geometry.scroll().y, ViewportRows))
+{
+}
+
+ColorWindow::ColorWindow(const GameField& field, const std::uint8_t* matchColors) : ColorWindow(field.geometry)
+{
+    for (int y = 0; y < _size.y; ++y)
+        std::memcpy(&_colors[y * Stride], matchColors + _firstIndex + y * _fieldWidth, _size.x);
+}
+
+ColorWindow::ColorWindow(const GameField& field) : ColorWindow(field.geometry)
 {
     // Read into locals, as the bytes written could otherwise alias them.
     const int columns = _size.x;
     const int rows = _size.y;
+    // Which cells hold a chip is too random to branch on: an empty one is read as a blank chip.
+    static constexpr GameFieldChipData Blank;
     for (int y = 0; y < rows; ++y) {
         const std::optional<GameFieldChipData>* chips = &field.chips[_firstIndex + y * _fieldWidth];
         std::uint8_t* colors = &_colors[y * Stride];
         for (int x = 0; x < columns; ++x) {
-            const auto& chip = chips[x];
-            colors[x] = static_cast<std::uint8_t>(chip && chip->CanMatch() ? chip->color : 0);
+            const GameFieldChipData& chip = chips[x] ? *chips[x] : Blank;
+            const int matches = int(chip.type == SPEC_TYPE::NONE) & int(!chip.inBag) & int(chip.boxBlockCounter == 0);
+            colors[x] = static_cast<std::uint8_t>(chip.color * matches);
         }
     }
 }

@@ -26,6 +26,8 @@ public:
     };
 
     explicit ColorWindow(const GameField& field);
+    /// The same, from the colours that the census keeps of the field.
+    ColorWindow(const GameField& field, const std::uint8_t* matchColors);
 
     /// The cells of row `y` in view from which a line of three or a square of the same colour runs right and down, as
     /// bits by column.
@@ -52,6 +54,9 @@ public:
 
 private:
     static constexpr int Stride = ViewportColumns + Margin;
+
+    /// Takes the place of the view in the field.
+    explicit ColorWindow(const GameFieldGeometricUtil& geometry);
 
     int _fieldWidth;
     int _firstIndex;

@@ -29,9 +29,9 @@ public:
     }
 
     /// Every match in view. Each cell need only look right and down.
-    void Everywhere()
+    void Everywhere(const ColorWindow& window)
     {
-        ColorWindow(_field).ForEachMatchStart([&](int index) {
+        window.ForEachMatchStart([&](int index) {
             if (!_mayTakePart(index))
                 return;
             const Origin origin = OriginAt(index);
@@ -145,7 +145,7 @@ void find(const Attempt& attempt, Branch& results)
         search.Around(results.startIndex);
         search.Around(results.endIndex);
     } else {
-        search.Everywhere();
+        search.Everywhere(ColorWindow(attempt.field, attempt.operations.census().MatchColors()));
         if (needWait(attempt, search.result))
             return;
     }

@@ -146,17 +146,21 @@ bool FallState::processDiagonalVariant(Branch& results, int row)
     const auto openBelow = std::span(_openCells).subspan(_openRows[row + 1], _openRows[row + 2] - _openRows[row + 1]);
     if (openBelow.empty())
         return false;
+    // The open cells come from the left, so the columns beside them do too, but for one that is beside two.
     _columns.clear();
+    const auto addColumn = [&](int x) {
+        if (_columns.empty() || _columns.back() < x)
+            _columns.push_back(x);
+        else if (_columns.back() > x && (_columns.size() < 2 || _columns[_columns.size() - 2] < x))
+            _columns.insert(_columns.end() - 1, x);
+    };
     for (const int open : openBelow) {
         const int x = open - (row + 1) * width;
         if (x > 0)
-            _columns.push_back(x - 1);
+            addColumn(x - 1);
         if (x < width - 1)
-            _columns.push_back(x + 1);
+            addColumn(x + 1);
     }
-    std::ranges::sort(_columns);
-    const auto repeated = std::ranges::unique(_columns);
-    _columns.erase(repeated.begin(), repeated.end());
 
     std::vector<DiagonalVariant>& candidates = _candidates;
     candidates.clear();
