@@ -133,8 +133,13 @@ bool FallState::IsChipCrossingHoleAbove(int index) const
 void FallState::processDiagonal(Branch& results)
 {
     // A slide may open the way for a chip further up. This ends, because every slide holds its cells.
-    for (int row = 0; row < _attempt.geometry.height() - 1;)
-        row = processDiagonalVariant(results, row) ? 0 : row + 1;
+    for (int row = 0; row < _attempt.geometry.height() - 1;) {
+        // Where the row below has no open cell, nothing slides.
+        if (_openRows[row + 1] == _openRows[row + 2])
+            ++row;
+        else
+            row = processDiagonalVariant(results, row) ? 0 : row + 1;
+    }
 }
 
 /// Returns whether any chip of the row has slid.
@@ -144,8 +149,6 @@ bool FallState::processDiagonalVariant(Branch& results, int row)
     const auto& chips = _attempt.field.chips;
     // A chip slides into an open cell of the row below, beside the one under it.
     const auto openBelow = std::span(_openCells).subspan(_openRows[row + 1], _openRows[row + 2] - _openRows[row + 1]);
-    if (openBelow.empty())
-        return false;
     // The open cells come from the left, so the columns beside them do too, but for one that is beside two.
     _columns.clear();
     const auto addColumn = [&](int x) {
