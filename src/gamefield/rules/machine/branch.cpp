@@ -49,24 +49,26 @@ void Branch::WaitAtLeast(float delay)
     _waitsUntil = std::max(_waitsUntil, _clock.Now() + delay);
 }
 
-float Branch::TimeLeft(int index) const
+float Branch::TimeLeft(int index, double now) const
 {
-    return _locks[index].branchId == id ? _clock.Until(_locks[index].until) : 0;
+    return _locks[index].branchId == id ? FieldClock::Between(now, _locks[index].until) : 0;
 }
 
 float Branch::GetMaxLocalDelay() const
 {
+    const double now = _clock.Now();
     float longest = 0;
     for (const int index : _takenCells)
-        longest = std::max(longest, TimeLeft(index));
+        longest = std::max(longest, TimeLeft(index, now));
     return longest;
 }
 
 float Branch::GetMinLocalDelay() const
 {
+    const double now = _clock.Now();
     float shortest = 0;
     for (const int index : _takenCells) {
-        const float left = TimeLeft(index);
+        const float left = TimeLeft(index, now);
         if (left > 0 && (shortest == 0 || left < shortest))
             shortest = left;
     }
@@ -81,8 +83,9 @@ float Branch::GetPause() const
 
 void Branch::resolveDelays(bool force)
 {
+    const double now = _clock.Now();
     std::erase_if(_takenCells, [&](int index) {
-        if (!force && TimeLeft(index) > 0)
+        if (!force && TimeLeft(index, now) > 0)
             return false;
         if (_locks[index].branchId == id)
             _locks[index] = {};

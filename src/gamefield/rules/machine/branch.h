@@ -96,7 +96,7 @@ public:
     bool hasSpecialChanges = false;
 
 private:
-    float TimeLeft(int index) const;
+    float TimeLeft(int index, double now) const;
 
     CellLocks& _locks;
     const FieldClock& _clock;

@@ -1,13 +1,6 @@
 #include "gamefield/rules/machine/field_clock.h"
 
 namespace game {
-namespace {
-
-/// A timer that is set for the end of a lock may fire a rounding error before it.
-constexpr double RoundingSeconds = 1e-5;
-
-} // namespace
-
 FieldClock::~FieldClock()
 {
     // The actions whose timers have not come, which the scheduler now passes over.
@@ -15,12 +8,6 @@ FieldClock::~FieldClock()
         if (place->destroy)
             place->destroy(place->storage);
     }
-}
-
-float FieldClock::Until(double time) const
-{
-    const double left = time - Now();
-    return left > RoundingSeconds ? static_cast<float>(left) : 0;
 }
 
 std::uint32_t FieldClock::TakePlace()

@@ -25,7 +25,13 @@ public:
 
     double Now() const { return _scheduler.Now(); }
     /// The seconds left until `time`; 0 once it has come.
-    float Until(double time) const;
+    float Until(double time) const { return Between(Now(), time); }
+    /// The seconds from `now` until `time`; 0 if it has come by then.
+    static float Between(double now, double time)
+    {
+        const double left = time - now;
+        return left > RoundingSeconds ? static_cast<float>(left) : 0;
+    }
 
     /// Calls `action` after `seconds`; at once, if there is no delay.
     template <class Action>
@@ -44,6 +50,8 @@ public:
     }
 
 private:
+    /// A timer that is set for the end of a lock may fire a rounding error before it.
+    static constexpr double RoundingSeconds = 1e-5;
     static constexpr std::size_t PlaceBytes = 32;
 
     /// Where a waiting action lies. It does not move while the action runs, which may set further timers.

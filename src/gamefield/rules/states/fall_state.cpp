@@ -32,15 +32,23 @@ void FallState::FindOpenCells()
 {
     const int width = _attempt.geometry.width();
     const int height = _attempt.geometry.height();
-    _openCells.clear();
-    _openRows.assign(height + 1, 0);
+    const CellLocks& locks = _attempt.locks;
+    const bool rockets = !_attempt.activatedRockets.empty();
+    // Every cell without a chip is written and only the open ones are counted, since whether another branch holds a
+    // cell is too random to branch on.
+    _openCells.resize(_attempt.geometry.area());
+    int* open = _openCells.data();
+    int count = 0;
     _attempt.operations.census().ForEachChipless([&](int index) {
-        if (!_attempt.checkAffectedIndex(index, true)) {
-            _openCells.push_back(index);
-            ++_openRows[index / width + 1];
-        }
+        open[count] = index;
+        count += int(!locks.Delayed(index)) & int(!rockets || !_attempt.HasRocketAt(index));
     });
+    _openCells.resize(count);
+
     // From the count of each row to where it starts.
+    _openRows.assign(height + 1, 0);
+    for (const int index : _openCells)
+        ++_openRows[index / width + 1];
     for (int row = 1; row <= height; ++row)
         _openRows[row] += _openRows[row - 1];
 }
