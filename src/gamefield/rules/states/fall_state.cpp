@@ -37,20 +37,21 @@ void FallState::FindOpenCells()
     // Every cell without a chip is written and only the open ones are counted, since whether another branch holds a
     // cell is too random to branch on.
     _openCells.resize(_attempt.geometry.area());
+    _openRows.resize(height + 1);
     int* open = _openCells.data();
+    int* rows = _openRows.data();
     int count = 0;
+    int nextRow = 0;
+    int nextRowStart = 0;
     _attempt.operations.census().ForEachChipless([&](int index) {
+        for (; nextRowStart <= index; nextRowStart += width)
+            rows[nextRow++] = count;
         open[count] = index;
         count += int(!locks.Delayed(index)) & int(!rockets || !_attempt.HasRocketAt(index));
     });
+    while (nextRow <= height)
+        rows[nextRow++] = count;
     _openCells.resize(count);
-
-    // From the count of each row to where it starts.
-    _openRows.assign(height + 1, 0);
-    for (const int index : _openCells)
-        ++_openRows[index / width + 1];
-    for (int row = 1; row <= height; ++row)
-        _openRows[row] += _openRows[row - 1];
 }
 
 bool FallState::IsReadyToFall(int index) const
