@@ -41,7 +41,7 @@ void Branch::addDelay(int index, float delay)
 {
     if (_locks[index].branchId != id)
         _takenCells.push_back(index);
-    _locks[index] = {id, _clock.Now() + delay};
+    _locks.Hold(index, id, _clock.Now() + delay);
 }
 
 void Branch::WaitAtLeast(float delay)
@@ -88,7 +88,7 @@ void Branch::resolveDelays(bool force)
         if (!force && TimeLeft(index, now) > 0)
             return false;
         if (_locks[index].branchId == id)
-            _locks[index] = {};
+            _locks.Free(index);
         return true;
     });
 }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace game {
@@ -24,6 +25,8 @@ public:
     /// Notes that the cell's chip has been changed where it lies.
     void Renew(int index, const std::optional<GameFieldChipData>& chip) { Update(index, chip, chip); }
 
+    /// Whether each cell is without a chip, as bits in words of 64 cells.
+    std::span<const std::uint64_t> ChiplessWords() const { return _chipless; }
     /// Calls `visit` with each cell without a chip, in rising order.
     void ForEachChipless(auto visit) const
     {

@@ -3,6 +3,7 @@
 #include "gamefield/rules/play/attempt.h"
 
 #include <algorithm>
+#include <bit>
 #include <ranges>
 #include <span>
 #include <utility>
@@ -32,26 +33,25 @@ void FallState::FindOpenCells()
 {
     const int width = _attempt.geometry.width();
     const int height = _attempt.geometry.height();
-    const CellLocks& locks = _attempt.locks;
     const bool rockets = !_attempt.activatedRockets.empty();
-    // Every cell without a chip is written and only the open ones are counted, since whether another branch holds a
-    // cell is too random to branch on.
-    _openCells.resize(_attempt.geometry.area());
+    const auto chipless = _attempt.operations.census().ChiplessWords();
+    const auto held = _attempt.locks.HeldWords();
+    _openCells.clear();
     _openRows.resize(height + 1);
-    int* open = _openCells.data();
-    int* rows = _openRows.data();
-    int count = 0;
     int nextRow = 0;
     int nextRowStart = 0;
-    _attempt.operations.census().ForEachChipless([&](int index) {
-        for (; nextRowStart <= index; nextRowStart += width)
-            rows[nextRow++] = count;
-        open[count] = index;
-        count += int(!locks.Delayed(index)) & int(!rockets || !_attempt.HasRocketAt(index));
-    });
+    for (std::size_t word = 0; word < chipless.size(); ++word) {
+        for (std::uint64_t open = chipless[word] & ~held[word]; open != 0; open &= open - 1) {
+            const int index = static_cast<int>(word * 64) + std::countr_zero(open);
+            if (rockets && _attempt.HasRocketAt(index))
+                continue;
+            for (; nextRowStart <= index; nextRowStart += width)
+                _openRows[nextRow++] = static_cast<int>(_openCells.size());
+            _openCells.push_back(index);
+        }
+    }
     while (nextRow <= height)
-        rows[nextRow++] = count;
-    _openCells.resize(count);
+        _openRows[nextRow++] = static_cast<int>(_openCells.size());
 }
 
 bool FallState::IsReadyToFall(int index) const
