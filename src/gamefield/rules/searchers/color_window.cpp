@@ -1,7 +1,5 @@
 #include "gamefield/rules/searchers/color_window.h"
 
-#include <cstring>
-
 #include <algorithm>
 #include <cstring>
 
@@ -75,6 +73,33 @@ unsigned ColorWindow::MatchStartsInRow(int y) const
         starts |= unsigned((row || column || square) && color != 0) << x;
     }
     return starts & inView;
+#endif
+}
+
+unsigned ColorWindow::SameColorInRow(int y, glm::ivec2 origin, std::span<const glm::ivec2> others) const
+{
+    const std::uint8_t* row = &_colors[y * Stride];
+    const unsigned inView = (1u << _size.x) - 1;
+#if defined(__SSE2__)
+    const auto load = [&](glm::ivec2 offset) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + offset.x + offset.y * Stride));
+    };
+    const __m128i color = load(origin);
+    __m128i same = _mm_xor_si128(_mm_cmpeq_epi8(color, _mm_setzero_si128()), _mm_set1_epi8(-1));
+    for (const glm::ivec2 other : others)
+        same = _mm_and_si128(same, _mm_cmpeq_epi8(load(other), color));
+    return static_cast<unsigned>(_mm_movemask_epi8(same)) & inView;
+#else
+    unsigned cells = 0;
+    for (int x = 0; x < _size.x; ++x) {
+        const Cursor cell(row + x);
+        const int color = cell[origin];
+        bool same = color != 0;
+        for (const glm::ivec2 other : others)
+            same = same && cell[other] == color;
+        cells |= unsigned(same) << x;
+    }
+    return cells & inView;
 #endif
 }
 
