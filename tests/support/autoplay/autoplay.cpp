@@ -111,7 +111,8 @@ private:
         }
 
         const bool resting = _logic.isResting();
-        if (!resting && (_logic.isInputIgnored() || !Hastily(GestureInBusyFrame)))
+        // Only the hasty player acts while the field is busy.
+        if (!resting && (!_options.hasty || _logic.isInputIgnored() || !Hastily(GestureInBusyFrame)))
             return false;
         MakeMove(resting);
         // A field that rests but takes no gesture is as stuck as one that never rests.

@@ -83,9 +83,16 @@ float Branch::GetPause() const
 
 void Branch::resolveDelays(bool force)
 {
+    if (force) {
+        for (const int index : _takenCells) {
+            if (_locks[index].branchId == id)
+                _locks.Free(index);
+        }
+        return _takenCells.clear();
+    }
     const double now = _clock.Now();
     std::erase_if(_takenCells, [&](int index) {
-        if (!force && TimeLeft(index, now) > 0)
+        if (TimeLeft(index, now) > 0)
             return false;
         if (_locks[index].branchId == id)
             _locks.Free(index);
