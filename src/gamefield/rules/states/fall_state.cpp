@@ -167,6 +167,10 @@ bool FallState::processDiagonalVariant(Branch& results, int row)
             _columns.insert(_columns.end() - 1, x);
     };
     for (const int open : openBelow) {
+        // No chip slides into a cell that one from straight above will fill. Nothing slides before all the row's
+        // chips have been looked at, so this holds for all of them.
+        if (IsFedFromAbove(open))
+            continue;
         const int x = open - (row + 1) * width;
         if (x > 0)
             addColumn(x - 1);
