@@ -9,11 +9,7 @@ namespace {
 /// cascades, the search for the next one, and the player's own search and choice.
 void PlayMoves(benchmark::State& state)
 {
-    const auto level = support::ParseLevel(R"({
-        "fieldWidth": 9, "fieldHeight": 9, "MovesCount": 30, "colorsWeights": [1, 1, 1, 1, 1],
-        "cells": [33, 33, 33, 33, 33, 33, 33, 33, 33], "chips": [], "runes": [], "exits": [], "generatorsData": []
-    })",
-                                           "the benchmark's level");
+    const auto level = support::PlainLevel();
 
     std::uint64_t seed = 0;
     double moves = 0;

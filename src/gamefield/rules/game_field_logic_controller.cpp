@@ -127,7 +127,8 @@ std::span<const PossibleMoveData> GameFieldLogicController::possibleMoves() cons
 
 bool GameFieldLogicController::isResting() const
 {
-    return !isInputIgnored() && _attempt->machine.IsIdle();
+    // Idleness is the cheaper question, and asked first.
+    return _attempt && _attempt->machine.IsIdle() && !isInputIgnored();
 }
 
 MagicTimeModeType GameFieldLogicController::MagicTimeMode() const

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cstdlib>
+#include <fstream>
 #include <future>
 
 namespace game {
@@ -93,6 +96,75 @@ TEST(AutomaticPlayer, PassesOverIdleFramesWithoutChangingAGame)
     }
 }
 
+/// One number for all that a game's record holds: every touch with its time, the field at the end, the moves left, the
+/// goals reached and the money paid.
+std::uint64_t Digest(const support::GameRecord& record)
+{
+    std::uint64_t digest = 0xcbf29ce484222325;
+    const auto fold = [&](std::uint64_t value) { digest = (digest ^ value) * 0x100000001b3; };
+    for (const auto& touch : record.touches) {
+        fold(std::bit_cast<std::uint64_t>(touch.seconds));
+        fold(static_cast<std::uint64_t>(touch.gesture.from) << 32 | static_cast<std::uint32_t>(touch.gesture.to));
+        fold(static_cast<std::uint64_t>(touch.booster));
+    }
+    for (const auto& [cell, chip] : record.field)
+        fold(static_cast<std::uint64_t>(cell) << 32 ^ chip);
+    fold(static_cast<std::uint64_t>(record.movesLeft));
+    for (const int reached : record.goalsReached)
+        fold(static_cast<std::uint64_t>(reached));
+    fold(static_cast<std::uint64_t>(record.money));
+    return digest;
+}
+
+/// Calm and hasty games on the plain field of the speed figure, on every mechanic and on the shipped levels, each as
+/// one line: what the board views were told and when, and the game's record.
+std::vector<std::string> PlayRecordedGames()
+{
+    struct Recorded {
+        std::string name;
+        std::shared_ptr<LevelData> level;
+        int seeds;
+    };
+    std::vector<Recorded> levels{{"plain", support::PlainLevel(), 3}};
+    for (const auto& file : support::LevelFilesIn(support::MechanicsLevelsFolder()))
+        levels.push_back({file.stem(), support::LoadLevel(file), 3});
+    for (const auto& file : support::LevelFilesIn(ShippedLevelsFolder()))
+        levels.push_back({"shipped/" + file.stem().string(), support::LoadLevel(file), 1});
+
+    std::vector<std::string> lines;
+    for (const auto& [name, level, seeds] : levels) {
+        for (const bool hasty : {false, true}) {
+            for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(seeds); ++seed) {
+                std::uint64_t trace = 0;
+                support::GameRecord record;
+                const GameReport report = PlayGame(level, seed, {.hasty = hasty, .trace = &trace, .record = &record});
+                lines.push_back(fmt::format("{} {} {} {} {} {:016x} {:016x}", name, hasty ? "hasty" : "calm", seed,
+                                            static_cast<int>(report.outcome), report.moves, trace, Digest(record)));
+            }
+        }
+    }
+    return lines;
+}
+
+// The games were recorded before the rules were made faster, and must stay what they were, move for move. To record
+// them again after a change that is meant to alter games, run this with RECORD_GAMES set.
+TEST(RecordedGames, ArePlayedAgainMoveForMove)
+{
+    const auto fixture = support::MechanicsLevelsFolder().parent_path() / "gamefield/rules/recorded_games.txt";
+    const std::vector<std::string> played = PlayRecordedGames();
+    if (std::getenv("RECORD_GAMES")) {
+        std::ofstream out(fixture);
+        for (const std::string& line : played)
+            out << line << '\n';
+    }
+
+    std::ifstream in(fixture);
+    std::vector<std::string> recorded;
+    for (std::string line; std::getline(in, line);)
+        recorded.push_back(line);
+    EXPECT_THAT(played, testing::ElementsAreArray(recorded));
+}
+
 TEST(AutomaticPlayer, TellsADeadLevelFromAStuckOne)
 {
     const auto outcomeOf = [](const char* picture, const char* keys) {
@@ -121,6 +193,9 @@ TEST(AutomaticPlayer, NoticesAFieldThatRestsWrongly)
     EXPECT_EQ(violationAfter("1 1 1", nothing), "a match is left in view");
     EXPECT_THAT(violationAfter("1 2", [](auto& board) { board.level->SetMovesCount(8); }), testing::HasSubstr("spent"));
     EXPECT_THAT(violationAfter("1 2", [](auto& board) { board.views.HideChip(0); }), testing::HasSubstr("view"));
+    EXPECT_THAT(
+        violationAfter("1 2", [](auto& board) { const_cast<GameField&>(board.logic.field()).chips[1].reset(); }),
+        testing::HasSubstr("census"));
 }
 
 TEST(AutomaticPlayer, HasAnEyeForTheGoals)

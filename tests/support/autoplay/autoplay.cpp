@@ -111,7 +111,8 @@ private:
         }
 
         const bool resting = _logic.isResting();
-        if (!resting && (_logic.isInputIgnored() || !Hastily(GestureInBusyFrame)))
+        // Only the hasty player acts while the field is busy.
+        if (!resting && (!_options.hasty || _logic.isInputIgnored() || !Hastily(GestureInBusyFrame)))
             return false;
         MakeMove(resting);
         // A field that rests but takes no gesture is as stuck as one that never rests.
@@ -185,6 +186,7 @@ private:
             record.field.emplace_back(cell ? cell->ToWord() : 0, chip ? chip->ToWord() : 0);
         }
         record.movesLeft = _level.MovesCount();
+        record.money = _screen.money;
         record.goalsReached.clear();
         for (const GoalData& goal : _level.goals)
             record.goalsReached.push_back(goal.Reached());

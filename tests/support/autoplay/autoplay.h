@@ -28,6 +28,7 @@ struct GameRecord {
     std::vector<std::pair<std::uint32_t, std::uint64_t>> field;
     int movesLeft = 0;
     std::vector<int> goalsReached;
+    int money = 0; ///< Paid during the game, the bonus turn's included.
     bool operator==(const GameRecord&) const = default;
 };
 

@@ -108,9 +108,35 @@ private:
         const GameFieldChipData& special = *_field.chips[centre];
         // A rocket finds a goal by itself.
         float worth = special.type == SPEC_TYPE::FLY ? GoalWorth : 0;
-        for (const int index : _field.geometry.viewportIndexes()) {
+        const auto add = [&](int index) {
             if (Reaches(special, _field.geometry.indexedDistance(centre, index), _field.chipAt(index), color))
                 worth += _placeWorth[index] + _chipWorth[index];
+        };
+        // Only the cells that it may reach are looked at, in rising order as all of them would be.
+        const GameFieldGeometricUtil& geometry = _field.geometry;
+        const glm::ivec2 place = geometry.indexToIndexedXY(centre);
+        const auto addBox = [&](glm::ivec2 from, glm::ivec2 to) {
+            for (int y = from.y; y <= to.y; ++y) {
+                for (int x = from.x; x <= to.x; ++x) {
+                    if (const int index = geometry.visibleIndexAt({x, y}); index != NoIndex)
+                        add(index);
+                }
+            }
+        };
+        const glm::ivec2 last{geometry.width() - 1, geometry.height() - 1};
+        switch (special.type) {
+        case SPEC_TYPE::BOMB: addBox(place - 2, place + 2); break;
+        case SPEC_TYPE::SQUARE_BOMB:
+        case SPEC_TYPE::FLY: addBox(place - 1, place + 1); break;
+        case SPEC_TYPE::LINEAR_BOMB:
+            if (special.orientation == GameFieldChipData::RowOrientation)
+                addBox({0, place.y}, {last.x, place.y});
+            else
+                addBox({place.x, 0}, {place.x, last.y});
+            break;
+        default:
+            for (const int index : geometry.viewportIndexes())
+                add(index);
         }
         return worth;
     }
@@ -151,18 +177,24 @@ void AddCombinations(const GameField& field, std::vector<PossibleMoveData>& move
 std::optional<Gesture> ChooseGesture(const GameField& field, const LevelData& level, engine::Random& random,
                                      const std::vector<PossibleMoveData>* searched)
 {
-    std::vector<PossibleMoveData> moves = searched ? *searched : PossiblesMovesSearcher::search(field);
-    AddCombinations(field, moves);
+    std::vector<PossibleMoveData> found;
+    const std::vector<PossibleMoveData>& hinted =
+        searched ? *searched : (found = PossiblesMovesSearcher::search(field));
+    std::vector<PossibleMoveData> combinations;
+    AddCombinations(field, combinations);
 
     const Appraisal appraisal(field, level);
     std::optional<Gesture> best;
     float bestWorth = 0;
-    for (const PossibleMoveData& move : moves) {
-        const float depth = DepthWorthPerRow * static_cast<float>(field.geometry.indexToIndexedY(move.To));
-        const float worth = appraisal.WorthOf(move) + depth + Whim * random.Value();
-        if (!best || worth > bestWorth) {
-            best = Gesture{move.From, move.To};
-            bestWorth = worth;
+    const std::vector<PossibleMoveData>* lists[] = {&hinted, &combinations};
+    for (const auto* moves : lists) {
+        for (const PossibleMoveData& move : *moves) {
+            const float depth = DepthWorthPerRow * static_cast<float>(field.geometry.indexToIndexedY(move.To));
+            const float worth = appraisal.WorthOf(move) + depth + Whim * random.Value();
+            if (!best || worth > bestWorth) {
+                best = Gesture{move.From, move.To};
+                bestWorth = worth;
+            }
         }
     }
     return best;

@@ -44,6 +44,15 @@ std::shared_ptr<game::LevelData> LoadLevel(const std::filesystem::path& file)
     return ParseLevel(ReadText(file), file.string());
 }
 
+std::shared_ptr<game::LevelData> PlainLevel()
+{
+    return ParseLevel(R"({
+        "fieldWidth": 9, "fieldHeight": 9, "MovesCount": 30, "colorsWeights": [1, 1, 1, 1, 1],
+        "cells": [33, 33, 33, 33, 33, 33, 33, 33, 33], "chips": [], "runes": [], "exits": [], "generatorsData": []
+    })",
+                      "the plain level");
+}
+
 std::filesystem::path MechanicsLevelsFolder()
 {
     return ProjectFolder / "tests/levels";

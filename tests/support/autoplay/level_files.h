@@ -12,6 +12,9 @@ namespace support {
 std::shared_ptr<game::LevelData> ParseLevel(std::string_view text, std::string_view fileName);
 std::shared_ptr<game::LevelData> LoadLevel(const std::filesystem::path& file);
 
+/// A plain field of nine by nine with five colours, thirty moves and no goal to cut a game short.
+std::shared_ptr<game::LevelData> PlainLevel();
+
 /// tests/levels/: a few levels that between them use every mechanic.
 std::filesystem::path MechanicsLevelsFolder();
 /// The level files in a folder, by name; none if there is no such folder.

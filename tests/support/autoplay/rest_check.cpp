@@ -109,7 +109,9 @@ std::string RestCheck::CheckChipPlaces() const
         if (chip && !(cell ? cell->CanHold(*chip) : Contains(_level->lemure_path, index)))
             return fmt::format("the chip at {} is not on a plain cell", index);
     }
-    return {};
+    ChipCensus counted;
+    counted.Recount(_field);
+    return counted == _logic.attempt()->operations.census() ? "" : "the census of the chips has lost track of them";
 }
 
 std::string RestCheck::CheckGeneratorCounts() const

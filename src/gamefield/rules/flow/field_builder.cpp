@@ -81,6 +81,7 @@ void BuildField(Attempt& attempt)
     PlaceRunes(field, level);
     PlaceCells(field, level);
     PlaceChips(attempt);
+    attempt.operations.RecountChips();
 }
 
 } // namespace game

@@ -223,6 +223,7 @@ void LevelFlow::ApplyReshuffle(std::span<const ReshuffleMove> moves)
         if (std::exchange(chip->color, color) != color)
             _attempt.board.updateChip(to, *chip, RecolorDelaySeconds);
     }
+    _attempt.operations.RecountChips();
 }
 
 void LevelFlow::endGame(float delay)

@@ -18,11 +18,30 @@ Branch::GameFieldStatesResultData(int id, StateId initState, CellLocks& locks, c
 {
 }
 
+void Branch::Reuse(int newId, StateId initState)
+{
+    id = newId;
+    currentState = initState;
+    magicTimeBigBadaBoomIsStarted = false;
+    checkShapes = true;
+    startIndex = endIndex = NoIndex;
+    activatedBooster = GamefieldBoosterType::NONE;
+    useBoosterCallback = nullptr;
+    activateBoosterCallback = nullptr;
+    wasSwap = mergeShown = false;
+    for (auto* list : {&swapResult, &matchResult, &shapeIndexes, &destroyResult, &specChipsInDestroy, &_takenCells,
+                       &_currentFallResult})
+        list->clear();
+    shapeResult.clear();
+    lemureActivated = hasSpecialChanges = false;
+    _waitsUntil = 0;
+}
+
 void Branch::addDelay(int index, float delay)
 {
     if (_locks[index].branchId != id)
         _takenCells.push_back(index);
-    _locks[index] = {id, _clock.Now() + delay};
+    _locks.Hold(index, id, _clock.Now() + delay);
 }
 
 void Branch::WaitAtLeast(float delay)
@@ -30,24 +49,26 @@ void Branch::WaitAtLeast(float delay)
     _waitsUntil = std::max(_waitsUntil, _clock.Now() + delay);
 }
 
-float Branch::TimeLeft(int index) const
+float Branch::TimeLeft(int index, double now) const
 {
-    return _locks[index].branchId == id ? _clock.Until(_locks[index].until) : 0;
+    return _locks[index].branchId == id ? FieldClock::Between(now, _locks[index].until) : 0;
 }
 
 float Branch::GetMaxLocalDelay() const
 {
+    const double now = _clock.Now();
     float longest = 0;
     for (const int index : _takenCells)
-        longest = std::max(longest, TimeLeft(index));
+        longest = std::max(longest, TimeLeft(index, now));
     return longest;
 }
 
 float Branch::GetMinLocalDelay() const
 {
+    const double now = _clock.Now();
     float shortest = 0;
     for (const int index : _takenCells) {
-        const float left = TimeLeft(index);
+        const float left = TimeLeft(index, now);
         if (left > 0 && (shortest == 0 || left < shortest))
             shortest = left;
     }
@@ -62,11 +83,19 @@ float Branch::GetPause() const
 
 void Branch::resolveDelays(bool force)
 {
+    if (force) {
+        for (const int index : _takenCells) {
+            if (_locks[index].branchId == id)
+                _locks.Free(index);
+        }
+        return _takenCells.clear();
+    }
+    const double now = _clock.Now();
     std::erase_if(_takenCells, [&](int index) {
-        if (!force && TimeLeft(index) > 0)
+        if (TimeLeft(index, now) > 0)
             return false;
         if (_locks[index].branchId == id)
-            _locks[index] = {};
+            _locks.Free(index);
         return true;
     });
 }

@@ -40,6 +40,10 @@ class GameFieldStatesResultData {
 public:
     GameFieldStatesResultData(int id, StateId initState, CellLocks& locks, const FieldClock& clock);
 
+    /// Makes an ended branch into a new one, as if constructed afresh, but keeping the room of its lists. Every member
+    /// is set here.
+    void Reuse(int newId, StateId initState);
+
     /// Holds the cell for `delay` seconds from now, taking it from whichever branch had it.
     void addDelay(int index, float delay);
     /// Keeps the branch from moving on for `delay` seconds, whatever becomes of its cells.
@@ -64,7 +68,7 @@ public:
     /// Tells the booster's owner how its use ended, and disarms it.
     void ReportBoosterUsed(bool success);
 
-    const int id;
+    int id; ///< Set only on construction and reuse.
     StateId currentState;
     /// After each destroy, this branch sets off the next special chip of the bonus turn.
     bool magicTimeBigBadaBoomIsStarted = false;
@@ -92,7 +96,7 @@ public:
     bool hasSpecialChanges = false;
 
 private:
-    float TimeLeft(int index) const;
+    float TimeLeft(int index, double now) const;
 
     CellLocks& _locks;
     const FieldClock& _clock;

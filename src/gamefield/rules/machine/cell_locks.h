@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace game {
@@ -15,12 +17,23 @@ public:
         double until = 0;
     };
 
-    explicit CellLocks(int area) : _locks(area), _fallsThrough(area) {}
+    explicit CellLocks(int area) : _locks(area), _held((area + WordBits - 1) / WordBits), _fallsThrough(area) {}
 
     /// Whether a branch holds the cell. It stays held after its time, until that branch lets go.
     bool Delayed(int index) const { return _locks[index].branchId != Nobody; }
-    Lock& operator[](int index) { return _locks[index]; }
     const Lock& operator[](int index) const { return _locks[index]; }
+    void Hold(int index, int branchId, double until)
+    {
+        _locks[index] = {branchId, until};
+        _held[index / WordBits] |= Bit(index);
+    }
+    void Free(int index)
+    {
+        _locks[index] = {};
+        _held[index / WordBits] &= ~Bit(index);
+    }
+    /// Whether each cell is held, as bits in words of 64 cells.
+    std::span<const std::uint64_t> HeldWords() const { return _held; }
 
     /// Whether the last fall pass of any branch went through the cell. False outside the field.
     bool checkFallingIndex(int index) const
@@ -30,7 +43,11 @@ public:
     void CountFall(int index, int change) { _fallsThrough[index] += change; }
 
 private:
+    static constexpr int WordBits = 64;
+    static std::uint64_t Bit(int index) { return std::uint64_t{1} << (index % WordBits); }
+
     std::vector<Lock> _locks;
+    std::vector<std::uint64_t> _held;
     std::vector<int> _fallsThrough;
 };
 

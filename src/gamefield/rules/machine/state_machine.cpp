@@ -62,8 +62,14 @@ int StateMachine::CountPendingMoves() const
 
 Branch& StateMachine::AddBranch(StateId state)
 {
-    return *_statesResults.emplace_back(
-        std::make_unique<Branch>(++_lastBranchId, state, _attempt.locks, _attempt.clock));
+    if (_endedBranches.empty())
+        return *_statesResults.emplace_back(
+            std::make_unique<Branch>(++_lastBranchId, state, _attempt.locks, _attempt.clock));
+
+    Branch& results = *_statesResults.emplace_back(std::move(_endedBranches.back()));
+    _endedBranches.pop_back();
+    results.Reuse(++_lastBranchId, state);
+    return results;
 }
 
 void StateMachine::forkStateMachineWithState(StateId state, float delay, const Branch* linkedResults)
@@ -221,7 +227,12 @@ StateId StateMachine::AfterRocket()
 void StateMachine::EndBranch(Branch& results)
 {
     results.resolveDelays(true);
-    _statesResults.erase(std::ranges::find(_statesResults, results.id, &Branch::id));
+    // What the callbacks hold goes with the branch, as it would if the branch were destroyed.
+    results.useBoosterCallback = nullptr;
+    results.activateBoosterCallback = nullptr;
+    const auto ended = std::ranges::find(_statesResults, results.id, &Branch::id);
+    _endedBranches.push_back(std::move(*ended));
+    _statesResults.erase(ended);
     _attempt.flow.HandleBranchEnd();
 }
 

@@ -59,6 +59,8 @@ private:
     Attempt& _attempt;
     std::array<std::unique_ptr<BaseState>, static_cast<std::size_t>(StateId::Finished)> _states;
     std::vector<std::unique_ptr<Branch>> _statesResults;
+    /// Ended branches, kept to be reused with the room of their lists.
+    std::vector<std::unique_ptr<Branch>> _endedBranches;
     int _lastBranchId = 0;
 };
 

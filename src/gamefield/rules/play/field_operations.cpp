@@ -6,18 +6,37 @@
 
 namespace game {
 
-FieldOperations::FieldOperations(Attempt& attempt) : _attempt(attempt), _field(attempt.field) {}
+FieldOperations::FieldOperations(Attempt& attempt) : _attempt(attempt), _field(attempt.field)
+{
+    RecountChips();
+}
+
+void FieldOperations::Set(int index, std::optional<GameFieldChipData> chip)
+{
+    _census.Update(index, _field.chips[index], chip);
+    _field.chips[index] = std::move(chip);
+}
+
+void FieldOperations::RecountChips()
+{
+    _census.Recount(_field);
+}
+
+void FieldOperations::NoteChipChanged(int index)
+{
+    _census.Renew(index, _field.chips[index]);
+}
 
 void FieldOperations::Place(int index, const GameFieldChipData& data)
 {
-    _field.chips[index] = data;
+    Set(index, data);
     _attempt.generators.ValidateAddChip(data);
 }
 
 void FieldOperations::Remove(int index)
 {
     _attempt.generators.ValidateRemoveChip(*_field.chips[index]);
-    _field.chips[index].reset();
+    Set(index, std::nullopt);
 }
 
 void FieldOperations::updateChip(int index, const GameFieldChipData& data, float delay)
@@ -68,14 +87,18 @@ void FieldOperations::Discard(int index)
 
 void FieldOperations::moveChipThrowPath(int fromIndex, int to)
 {
-    if (fromIndex != to)
-        _field.chips[to] = std::exchange(_field.chips[fromIndex], std::nullopt);
+    if (fromIndex != to) {
+        Set(to, _field.chips[fromIndex]);
+        Set(fromIndex, std::nullopt);
+    }
     _attempt.board.moveChipThowPath(fromIndex, to, 0);
 }
 
 void FieldOperations::swapChips(int index1, int index2, float delay, float duration, bool mirrored)
 {
-    std::swap(_field.chips[index1], _field.chips[index2]);
+    auto chip = _field.chips[index1];
+    Set(index1, _field.chips[index2]);
+    Set(index2, std::move(chip));
     _attempt.board.swapChips(index1, index2, delay, duration, mirrored);
 }
 

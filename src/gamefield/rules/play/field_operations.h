@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamefield/rules/play/chip_census.h"
+
 #include "gamefield/rules/geometry/direction.h"
 #include "gamefield/rules/model/cell_data.h"
 #include "gamefield/rules/model/chip_data.h"
@@ -38,12 +40,22 @@ public:
     void ShowCell(int index, float delay);
     void destroyFence(int index, Direction direction, float delay);
 
+    /// Of the chips as they are now. Whatever writes the field's chips other than through these operations counts them
+    /// afresh with `RecountChips`.
+    const ChipCensus& census() const { return _census; }
+    void RecountChips();
+    /// Tells the census of a chip that has been changed where it lies.
+    void NoteChipChanged(int index);
+
 private:
     void Place(int index, const GameFieldChipData& data);
     void Remove(int index);
+    /// Every change to the field's chips goes through here.
+    void Set(int index, std::optional<GameFieldChipData> chip);
 
     Attempt& _attempt;
     GameField& _field;
+    ChipCensus _census;
 };
 
 } // namespace game

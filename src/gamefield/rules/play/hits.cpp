@@ -207,6 +207,7 @@ bool Hit::HitChip(GameFieldChipData& chip)
     }
 
     TakeChipLayer(chip);
+    attempt.operations.NoteChipChanged(index);
     attempt.board.updateChip(index, chip, delay);
     if (!isBare())
         return false;

@@ -9,21 +9,34 @@
 
 namespace game {
 
-ColorWindow::ColorWindow(const GameField& field)
-    : _fieldWidth(field.geometry.width()),
-      _firstIndex(field.geometry.indexedXYtoIndex(field.geometry.scroll())),
-      _size(std::min(field.geometry.width() - field.geometry.scroll().x, ViewportColumns),
-            std::min(field.geometry.height() - field.geometry.scroll().y, ViewportRows))
+ColorWindow::ColorWindow(const GameFieldGeometricUtil& geometry)
+    : _fieldWidth(geometry.width()),
+      _firstIndex(geometry.indexedXYtoIndex(geometry.scroll())),
+      _size(std::min(geometry.width() - geometry.scroll().x, ViewportColumns),
+            std::min(geometry.height() - geometry.scroll().y, ViewportRows))
+{
+}
+
+ColorWindow::ColorWindow(const GameField& field, const std::uint8_t* matchColors) : ColorWindow(field.geometry)
+{
+    for (int y = 0; y < _size.y; ++y)
+        std::memcpy(&_colors[y * Stride], matchColors + _firstIndex + y * _fieldWidth, _size.x);
+}
+
+ColorWindow::ColorWindow(const GameField& field) : ColorWindow(field.geometry)
 {
     // Read into locals, as the bytes written could otherwise alias them.
     const int columns = _size.x;
     const int rows = _size.y;
+    // Which cells hold a chip is too random to branch on: an empty one is read as a blank chip.
+    static constexpr GameFieldChipData Blank;
     for (int y = 0; y < rows; ++y) {
         const std::optional<GameFieldChipData>* chips = &field.chips[_firstIndex + y * _fieldWidth];
         std::uint8_t* colors = &_colors[y * Stride];
         for (int x = 0; x < columns; ++x) {
-            const auto& chip = chips[x];
-            colors[x] = static_cast<std::uint8_t>(chip && chip->CanMatch() ? chip->color : 0);
+            const GameFieldChipData& chip = chips[x] ? *chips[x] : Blank;
+            const int matches = int(chip.type == SPEC_TYPE::NONE) & int(!chip.inBag) & int(chip.boxBlockCounter == 0);
+            colors[x] = static_cast<std::uint8_t>(chip.color * matches);
         }
     }
 }
@@ -60,6 +73,33 @@ unsigned ColorWindow::MatchStartsInRow(int y) const
         starts |= unsigned((row || column || square) && color != 0) << x;
     }
     return starts & inView;
+#endif
+}
+
+unsigned ColorWindow::SameColorInRow(int y, glm::ivec2 origin, std::span<const glm::ivec2> others) const
+{
+    const std::uint8_t* row = &_colors[y * Stride];
+    const unsigned inView = (1u << _size.x) - 1;
+#if defined(__SSE2__)
+    const auto load = [&](glm::ivec2 offset) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + offset.x + offset.y * Stride));
+    };
+    const __m128i color = load(origin);
+    __m128i same = _mm_xor_si128(_mm_cmpeq_epi8(color, _mm_setzero_si128()), _mm_set1_epi8(-1));
+    for (const glm::ivec2 other : others)
+        same = _mm_and_si128(same, _mm_cmpeq_epi8(load(other), color));
+    return static_cast<unsigned>(_mm_movemask_epi8(same)) & inView;
+#else
+    unsigned cells = 0;
+    for (int x = 0; x < _size.x; ++x) {
+        const Cursor cell(row + x);
+        const int color = cell[origin];
+        bool same = color != 0;
+        for (const glm::ivec2 other : others)
+            same = same && cell[other] == color;
+        cells |= unsigned(same) << x;
+    }
+    return cells & inView;
 #endif
 }
 

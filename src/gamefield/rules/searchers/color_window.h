@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 
 namespace game {
 
@@ -26,10 +27,20 @@ public:
     };
 
     explicit ColorWindow(const GameField& field);
+    /// The same, from the colours that the census keeps of the field.
+    ColorWindow(const GameField& field, const std::uint8_t* matchColors);
 
     /// The cells of row `y` in view from which a line of three or a square of the same colour runs right and down, as
     /// bits by column.
     unsigned MatchStartsInRow(int y) const;
+
+    /// The cells of row `y` in view at whose offset `origin` lies a chip that can match, of the same colour as those at
+    /// each of the `others` offsets, as bits by column. Offsets reach no further right or down than `Margin`.
+    unsigned SameColorInRow(int y, glm::ivec2 origin, std::span<const glm::ivec2> others) const;
+
+    /// The index of the cell in view at a column of row `y`.
+    int IndexAt(int x, int y) const { return _firstIndex + x + y * _fieldWidth; }
+    int Rows() const { return _size.y; }
 
     /// Calls `visit` with the index of each cell in view from which a line of three or a square runs right and down,
     /// in rising order.
@@ -41,22 +52,17 @@ public:
         }
     }
 
-    /// Calls `visit` with the index and the cursor of each cell in view, in rising order.
-    void ForEach(auto visit) const
-    {
-        for (int y = 0; y < _size.y; ++y) {
-            for (int x = 0; x < _size.x; ++x)
-                visit(_firstIndex + x + y * _fieldWidth, Cursor(&_colors[x + y * Stride]));
-        }
-    }
-
 private:
     static constexpr int Stride = ViewportColumns + Margin;
+
+    /// Takes the place of the view in the field.
+    explicit ColorWindow(const GameFieldGeometricUtil& geometry);
 
     int _fieldWidth;
     int _firstIndex;
     glm::ivec2 _size;
-    std::array<std::uint8_t, Stride*(ViewportRows + Margin)> _colors{};
+    /// With room for sixteen cells read at once from anywhere within the margin.
+    std::array<std::uint8_t, Stride*(ViewportRows + Margin) + 16> _colors{};
 };
 
 } // namespace game

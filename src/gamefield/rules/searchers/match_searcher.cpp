@@ -14,7 +14,11 @@ constexpr int MinLineLength = 3;
 template <class MayTakePart>
 class Search {
 public:
-    Search(const GameField& field, MayTakePart mayTakePart) : _field(field), _mayTakePart(mayTakePart) {}
+    /// Adds to `result`, which it leaves as it finds it but for what it adds.
+    Search(const GameField& field, MayTakePart mayTakePart, std::vector<int>& result)
+        : result(result), _field(field), _mayTakePart(mayTakePart)
+    {
+    }
 
     /// The matches on every side of a cell, which itself always takes part.
     void Around(int index)
@@ -29,9 +33,9 @@ public:
     }
 
     /// Every match in view. Each cell need only look right and down.
-    void Everywhere()
+    void Everywhere(const ColorWindow& window)
     {
-        ColorWindow(_field).ForEachMatchStart([&](int index) {
+        window.ForEachMatchStart([&](int index) {
             if (!_mayTakePart(index))
                 return;
             const Origin origin = OriginAt(index);
@@ -41,7 +45,7 @@ public:
         });
     }
 
-    std::vector<int> result;
+    std::vector<int>& result;
 
 private:
     struct Origin {
@@ -125,7 +129,9 @@ bool traceWaits(const Attempt& attempt, int index, int color, std::vector<int>& 
 bool needWait(const Attempt& attempt, std::span<const int> matched)
 {
     const int width = attempt.geometry.width();
-    std::vector<int> processedIndexes;
+    // Kept from one search to the next, as the search runs after every step of a fall.
+    thread_local std::vector<int> processedIndexes;
+    processedIndexes.clear();
     return std::ranges::any_of(matched, [&](int index) {
         const auto fallsAt = [&](int offset) { return attempt.locks.checkFallingIndex(index + offset); };
         return fallsAt(-width) || fallsAt(width) || fallsAt(1) || fallsAt(-1) ||
@@ -137,15 +143,19 @@ bool needWait(const Attempt& attempt, std::span<const int> matched)
 
 void find(const Attempt& attempt, Branch& results)
 {
-    Search search(attempt.field, [&](int index) {
-        return !attempt.checkAffectedIndex(index) && !attempt.locks.checkFallingIndex(index);
-    });
+    // Kept from one search to the next, as the search runs after every step of a fall.
+    thread_local std::vector<int> found;
+    found.clear();
+    Search search(
+        attempt.field,
+        [&](int index) { return !attempt.checkAffectedIndex(index) && !attempt.locks.checkFallingIndex(index); },
+        found);
 
     if (results.HasGesture()) {
         search.Around(results.startIndex);
         search.Around(results.endIndex);
     } else {
-        search.Everywhere();
+        search.Everywhere(ColorWindow(attempt.field, attempt.operations.census().MatchColors()));
         if (needWait(attempt, search.result))
             return;
     }
@@ -154,9 +164,9 @@ void find(const Attempt& attempt, Branch& results)
 
 std::vector<int> findAround(const GameField& field, int index)
 {
-    Search search(field, [](int) { return true; });
-    search.Around(index);
-    return std::move(search.result);
+    std::vector<int> found;
+    Search(field, [](int) { return true; }, found).Around(index);
+    return found;
 }
 
 bool searchAnyMatch(const GameField& field)

@@ -3,6 +3,8 @@
 #include "gamefield/rules/searchers/color_window.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <string_view>
 #include <utility>
 
@@ -57,22 +59,6 @@ constexpr Pattern Patterns[] = {
     "CTm/.mm", "C./Tm/mm", ".mm/CTm", ".C/mT/mm", "mTC/mm.", "mm/Tm/C.", "mm./mTC", "mm/mT/.C",
 };
 // clang-format on
-
-/// Runs for every pattern at every cell in view, so it takes the pattern as a constant, which turns its offsets into
-/// constants too, and gives up at the first chip of another colour.
-template <std::size_t Number>
-bool checkPattern(ColorWindow::Cursor colors)
-{
-    constexpr const Pattern& pattern = Patterns[Number];
-    const int color = colors[pattern.mover];
-    if (color == 0)
-        return false;
-    for (std::size_t partner = 0; partner < pattern.partnerCount; ++partner) {
-        if (colors[pattern.partners[partner]] != color)
-            return false;
-    }
-    return true;
-}
 
 void AddPatternMove(const GameField& field, const Pattern& pattern, int corner, std::vector<PossibleMoveData>& moves)
 {
@@ -134,11 +120,24 @@ std::vector<PossibleMoveData> searchPatternMoves(const GameField& field)
     std::vector<PossibleMoveData> moves;
     // A field in play seldom offers more.
     moves.reserve(32);
-    ColorWindow(field).ForEach([&](int corner, ColorWindow::Cursor colors) {
-        [&]<std::size_t... Number>(std::index_sequence<Number...>) {
-            ((checkPattern<Number>(colors) ? AddPatternMove(field, Patterns[Number], corner, moves) : void()), ...);
-        }(std::make_index_sequence<std::size(Patterns)>());
-    });
+    // Row by row, each pattern is tried at every cell at once; the moves are then taken cell by cell, and at each
+    // cell pattern by pattern, as if each had been tried in turn.
+    const ColorWindow window(field);
+    std::array<unsigned, std::size(Patterns)> fits{};
+    for (int y = 0; y < window.Rows(); ++y) {
+        unsigned anyFits = 0;
+        for (std::size_t number = 0; number < std::size(Patterns); ++number) {
+            fits[number] = window.SameColorInRow(y, Patterns[number].mover, Patterns[number].Partners());
+            anyFits |= fits[number];
+        }
+        for (; anyFits != 0; anyFits &= anyFits - 1) {
+            const int x = std::countr_zero(anyFits);
+            for (std::size_t number = 0; number < std::size(Patterns); ++number) {
+                if (fits[number] >> x & 1)
+                    AddPatternMove(field, Patterns[number], window.IndexAt(x, y), moves);
+            }
+        }
+    }
     return moves;
 }
 

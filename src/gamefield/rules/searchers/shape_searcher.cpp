@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 namespace game::ShapeSearcher {
 namespace {
@@ -51,13 +53,18 @@ constexpr Layout QuadLayouts[] = {
 };
 constexpr std::span<const Layout> ShapesBestFirst[] = {Line5Layouts, TLayouts, LLayouts, Line4Layouts, QuadLayouts};
 
-bool Fits(const GameField& field, const Branch& results, const Layout& layout, int anchor, int color)
+/// By cell, whether it is in the branch's matches and whether a shape has taken it: the search asks of every cell
+/// of every layout at every matched chip. Kept for the next search, and left blank after each.
+constexpr std::uint8_t Matched = 1;
+constexpr std::uint8_t Taken = 2;
+thread_local std::vector<std::uint8_t> cellMarks;
+
+bool Fits(const GameField& field, const Layout& layout, int anchor, int color)
 {
     return std::ranges::all_of(layout.Cells(), [&](glm::ivec2 offset) {
         const int index = field.geometry.visibleIndexAt(field.geometry.indexToIndexedXY(anchor) + offset);
         const auto* chip = field.chipAt(index);
-        return chip && chip->color == color && Contains(results.matchResult, index) &&
-               !Contains(results.shapeIndexes, index);
+        return chip && chip->color == color && cellMarks[index] == Matched;
     });
 }
 
@@ -111,6 +118,8 @@ void AddShape(Attempt& attempt, Branch& results, const Layout& layout, int ancho
     shape.createIndex = ChooseCreateIndex(attempt, results, layout, shape.indexes);
 
     results.shapeIndexes.insert(results.shapeIndexes.end(), shape.indexes.begin(), shape.indexes.end());
+    for (const int index : shape.indexes)
+        cellMarks[index] |= Taken;
     results.shapeResult.push_back(std::move(shape));
 }
 
@@ -118,16 +127,27 @@ void AddShape(Attempt& attempt, Branch& results, const Layout& layout, int ancho
 
 void find(Attempt& attempt, Branch& results)
 {
+    cellMarks.resize(attempt.geometry.area());
+    for (const int index : results.matchResult)
+        cellMarks[index] |= Matched;
+    for (const int index : results.shapeIndexes)
+        cellMarks[index] |= Taken;
+
     for (const auto layouts : ShapesBestFirst) {
         for (const int anchor : results.matchResult) {
             const auto* chip = attempt.field.chipAt(anchor);
             if (!chip || chip->color == 0)
                 continue;
             for (const Layout& layout : layouts) {
-                if (Fits(attempt.field, results, layout, anchor, chip->color))
+                if (Fits(attempt.field, layout, anchor, chip->color))
                     AddShape(attempt, results, layout, anchor, chip->color);
             }
         }
+    }
+
+    for (const auto* indexes : {&results.matchResult, &results.shapeIndexes}) {
+        for (const int index : *indexes)
+            cellMarks[index] = 0;
     }
 }
 

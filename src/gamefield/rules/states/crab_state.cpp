@@ -16,6 +16,8 @@ constexpr const char* WalkAnimations[] = {"move-right", "move-back", "move-left"
 
 void CrabState::run(Branch& results)
 {
+    if (_attempt.operations.census().Crabs() == 0)
+        return;
     const auto& chips = _attempt.field.chips;
     for (const int index : _attempt.geometry.viewportIndexes()) {
         const auto& chip = chips[index];

@@ -3,6 +3,8 @@
 #include "gamefield/rules/play/attempt.h"
 
 #include <algorithm>
+#include <bit>
+#include <ranges>
 #include <span>
 #include <utility>
 #include <vector>
@@ -21,25 +23,35 @@ constexpr int RightSide = 1;
 void FallState::run(Branch& results)
 {
     results.ClearFalls();
-    CountChiplessCells();
+    FindOpenCells();
     processVertical(results);
     processGenerators(results);
     processDiagonal(results);
 }
 
-void FallState::CountChiplessCells()
+void FallState::FindOpenCells()
 {
-    const GameFieldGeometricUtil& geometry = _attempt.geometry;
-    const auto& chips = _attempt.field.chips;
-    const int width = geometry.width();
-    _chiplessCells.assign(geometry.height(), 0);
-    for (int row = 0; row < geometry.height(); ++row) {
-        const std::optional<GameFieldChipData>* first = &chips[row * width];
-        int chipless = 0;
-        for (int x = 0; x < width; ++x)
-            chipless += first[x].has_value() ? 0 : 1;
-        _chiplessCells[row] = chipless;
+    const int width = _attempt.geometry.width();
+    const int height = _attempt.geometry.height();
+    const bool rockets = !_attempt.activatedRockets.empty();
+    const auto chipless = _attempt.operations.census().ChiplessWords();
+    const auto held = _attempt.locks.HeldWords();
+    _openCells.clear();
+    _openRows.resize(height + 1);
+    int nextRow = 0;
+    int nextRowStart = 0;
+    for (std::size_t word = 0; word < chipless.size(); ++word) {
+        for (std::uint64_t open = chipless[word] & ~held[word]; open != 0; open &= open - 1) {
+            const int index = static_cast<int>(word * 64) + std::countr_zero(open);
+            if (rockets && _attempt.HasRocketAt(index))
+                continue;
+            for (; nextRowStart <= index; nextRowStart += width)
+                _openRows[nextRow++] = static_cast<int>(_openCells.size());
+            _openCells.push_back(index);
+        }
     }
+    while (nextRow <= height)
+        _openRows[nextRow++] = static_cast<int>(_openCells.size());
 }
 
 bool FallState::IsReadyToFall(int index) const
@@ -69,10 +81,6 @@ void FallState::fallChip(Branch& results, int from, int to, int last)
 {
     results.AddFall(from);
     results.addDelay(from, LeftCellSeconds);
-    if (from != to) {
-        ++_chiplessCells[_attempt.geometry.indexToIndexedY(from)];
-        --_chiplessCells[_attempt.geometry.indexToIndexedY(to)];
-    }
     for (int index = to; index <= last; index += _attempt.geometry.width()) {
         results.AddFall(index);
         results.addDelay(index, StepSeconds);
@@ -88,41 +96,32 @@ void FallState::checkVertical(Branch& results, int index)
         results.addDelay(below, StepSeconds);
 }
 
+// A chip falls straight down into an open cell below it. Row by row from the bottom, right to left.
 void FallState::processVertical(Branch& results)
 {
     const int width = _attempt.geometry.width();
     const auto& chips = _attempt.field.chips;
-    for (int row = _attempt.geometry.height() - 2; row >= 0; --row) {
-        // The row below only fills up while this one is looked at.
-        if (_chiplessCells[row + 1] == 0)
+    for (const int open : std::views::reverse(_openCells)) {
+        const int index = open - width;
+        if (index < 0)
+            break;
+        if (chips[open] || !IsReadyToFall(index))
             continue;
-        for (int index = (row + 1) * width - 1; index >= row * width; --index) {
-            if (chips[index + width] || !IsReadyToFall(index))
-                continue;
-            if (const int landing = FindLanding(index); landing != index)
-                fallChip(results, index, index + width, landing);
-        }
+        if (const int landing = FindLanding(index); landing != index)
+            fallChip(results, index, open, landing);
     }
 }
 
 void FallState::processGenerators(Branch& results)
 {
     const GameField& field = _attempt.field;
-    const int width = field.geometry.width();
-    const auto& chips = field.chips;
-    for (int row = field.geometry.height() - 1; row >= 0; --row) {
-        // Generators only fill cells, so a row that starts full stays full.
-        if (_chiplessCells[row] == 0)
+    for (const int index : std::views::reverse(_openCells)) {
+        if (field.chips[index] || !field.IsVacant(index) || !field.cells[index]->is_generator ||
+            _attempt.checkAffectedIndex(index, true) || IsChipCrossingHoleAbove(index))
             continue;
-        for (int index = (row + 1) * width - 1; index >= row * width; --index) {
-            if (chips[index] || !field.IsVacant(index) || !field.cells[index]->is_generator ||
-                _attempt.checkAffectedIndex(index, true) || IsChipCrossingHoleAbove(index))
-                continue;
-            _attempt.operations.generateChip(index);
-            --_chiplessCells[row];
-            fallChip(results, index, index, index);
-            checkVertical(results, index);
-        }
+        _attempt.operations.generateChip(index);
+        fallChip(results, index, index, index);
+        checkVertical(results, index);
     }
 }
 
@@ -143,8 +142,13 @@ bool FallState::IsChipCrossingHoleAbove(int index) const
 void FallState::processDiagonal(Branch& results)
 {
     // A slide may open the way for a chip further up. This ends, because every slide holds its cells.
-    for (int row = 0; row < _attempt.geometry.height() - 1;)
-        row = processDiagonalVariant(results, row) ? 0 : row + 1;
+    for (int row = 0; row < _attempt.geometry.height() - 1;) {
+        // Where the row below has no open cell, nothing slides.
+        if (_openRows[row + 1] == _openRows[row + 2])
+            ++row;
+        else
+            row = processDiagonalVariant(results, row) ? 0 : row + 1;
+    }
 }
 
 /// Returns whether any chip of the row has slid.
@@ -152,13 +156,31 @@ bool FallState::processDiagonalVariant(Branch& results, int row)
 {
     const int width = _attempt.geometry.width();
     const auto& chips = _attempt.field.chips;
-    // Most often every cell of the row below holds a chip, and nothing can slide.
-    if (_chiplessCells[row + 1] == 0)
-        return false;
+    // A chip slides into an open cell of the row below, beside the one under it.
+    const auto openBelow = std::span(_openCells).subspan(_openRows[row + 1], _openRows[row + 2] - _openRows[row + 1]);
+    // The open cells come from the left, so the columns beside them do too, but for one that is beside two.
+    _columns.clear();
+    const auto addColumn = [&](int x) {
+        if (_columns.empty() || _columns.back() < x)
+            _columns.push_back(x);
+        else if (_columns.back() > x && (_columns.size() < 2 || _columns[_columns.size() - 2] < x))
+            _columns.insert(_columns.end() - 1, x);
+    };
+    for (const int open : openBelow) {
+        // No chip slides into a cell that one from straight above will fill. Nothing slides before all the row's
+        // chips have been looked at, so this holds for all of them.
+        if (IsFedFromAbove(open))
+            continue;
+        const int x = open - (row + 1) * width;
+        if (x > 0)
+            addColumn(x - 1);
+        if (x < width - 1)
+            addColumn(x + 1);
+    }
 
     std::vector<DiagonalVariant>& candidates = _candidates;
     candidates.clear();
-    for (int x = 0; x < width; ++x) {
+    for (const int x : _columns) {
         const int index = x + row * width;
         if (!chips[index])
             continue;
@@ -198,7 +220,9 @@ void FallState::processDiagonalConflicts(std::span<DiagonalVariant> candidates)
 /// False the first time for a cell, and then alternating.
 bool FallState::TakeTurn(int index)
 {
-    bool& even = _diagonalEven[index];
+    if (_diagonalEven.empty())
+        _diagonalEven.resize(_attempt.geometry.area());
+    char& even = _diagonalEven[index];
     return std::exchange(even, !even);
 }
 

@@ -2,7 +2,6 @@
 
 #include "gamefield/rules/states/base_state.h"
 
-#include <map>
 #include <span>
 #include <vector>
 
@@ -33,7 +32,7 @@ private:
     bool processDiagonalVariant(Branch& results, int row);
     void processDiagonalConflicts(std::span<DiagonalVariant> candidates);
 
-    void CountChiplessCells();
+    void FindOpenCells();
     void fallChip(Branch& results, int from, int to, int last);
     void checkVertical(Branch& results, int index);
     bool IsReadyToFall(int index) const;
@@ -44,12 +43,16 @@ private:
     bool IsChipCrossingHoleAbove(int index) const;
     bool TakeTurn(int index);
 
-    /// Makes slides alternate: for a chip that could go either way, and for a cell that two chips aim at.
-    std::map<int, bool> _diagonalEven;
-    /// The cells without a chip in each row, counted at the start of a pass and kept up to date as its chips move, so
-    /// that the rows where nothing can happen are passed over whole.
-    std::vector<int> _chiplessCells;
-    /// Of the row being looked at, kept to save an allocation for each.
+    /// Makes slides alternate, by cell: for a chip that could go either way, and for a cell that two chips aim at.
+    std::vector<char> _diagonalEven;
+    /// The cells without a chip that nothing holds, in rising order, as found at the start of a pass. Every chip that
+    /// moves goes into one of them, and a pass only ever holds cells, so none is added while it runs: the cells that
+    /// are not listed are passed over.
+    std::vector<int> _openCells;
+    /// Where each row's open cells start in `_openCells`; the last entry is where they end.
+    std::vector<int> _openRows;
+    /// The columns of the row being looked at and the chips that may slide from it, kept to save allocations.
+    std::vector<int> _columns;
     std::vector<DiagonalVariant> _candidates;
 };
 

@@ -6,6 +6,8 @@ namespace game {
 
 void SpecialChipsState::run(Branch& results)
 {
+    if (_attempt.operations.census().Escapees() == 0)
+        return;
     const auto& chips = _attempt.field.chips;
     for (const int index : _attempt.geometry.viewportIndexes()) {
         const auto& chip = chips[index];

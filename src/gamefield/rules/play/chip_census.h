@@ -1,0 +1,59 @@
+#pragma once
+
+#include "gamefield/rules/model/chip_data.h"
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace game {
+
+struct GameField;
+
+/// Which cells of the field hold no chip, the colour with which each can match, and how many of the pieces that walk
+/// or leave by themselves are on it, kept up to date as chips come and go. The states that look for these after every
+/// step of a fall read them here rather than going over the whole field.
+class ChipCensus {
+public:
+    /// Counts the field afresh, after it has been written whole.
+    void Recount(const GameField& field);
+    /// Notes that the cell's chip has been replaced, by nothing or by another.
+    void Update(int index, const std::optional<GameFieldChipData>& before,
+                const std::optional<GameFieldChipData>& after);
+    /// Notes that the cell's chip has been changed where it lies.
+    void Renew(int index, const std::optional<GameFieldChipData>& chip) { Update(index, chip, chip); }
+
+    /// Whether each cell is without a chip, as bits in words of 64 cells.
+    std::span<const std::uint64_t> ChiplessWords() const { return _chipless; }
+    /// Calls `visit` with each cell without a chip, in rising order.
+    void ForEachChipless(auto visit) const
+    {
+        for (std::size_t word = 0; word < _chipless.size(); ++word) {
+            for (std::uint64_t bits = _chipless[word]; bits != 0; bits &= bits - 1)
+                visit(static_cast<int>(word * WordBits) + std::countr_zero(bits));
+        }
+    }
+
+    /// By cell, the colour with which its chip can match, or 0.
+    const std::uint8_t* MatchColors() const { return _matchColors.data(); }
+
+    /// Flowers and lemurs, which leave by the exits.
+    int Escapees() const { return _escapees; }
+    int Crabs() const { return _crabs; }
+
+    bool operator==(const ChipCensus&) const = default;
+
+private:
+    static constexpr std::size_t WordBits = 64;
+
+    void Count(const std::optional<GameFieldChipData>& chip, int change);
+
+    std::vector<std::uint64_t> _chipless;
+    std::vector<std::uint8_t> _matchColors;
+    int _escapees = 0;
+    int _crabs = 0;
+};
+
+} // namespace game
