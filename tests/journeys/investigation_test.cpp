@@ -9,6 +9,7 @@
 #include "minigames/investigation/investigation_window_controller.h"
 #include "minigames/investigation/slot_presenter.h"
 #include "minigames/investigation/speech_bubble.h"
+#include "model/config/system_model.h"
 #include "model/state/user_data.h"
 #include "support/game/game_driver.h"
 #include "support/game/minigame_play.h"
@@ -83,6 +84,26 @@ protected:
         if (!screens.empty())
             game.Screenshots(fmt::format("{}_toast", screens));
         game.WaitUntil([&] { return !window.RewardToast().IsShown(); });
+    }
+
+    static InvestigationModel& Gazebo()
+    {
+        auto& cases = Config().Investigations;
+        const auto gazebo = std::ranges::find(cases, std::string("investigation_gazebo"), &InvestigationModel::Id);
+        if (gazebo == cases.end())
+            throw std::runtime_error("the gazebo case is not shipped");
+        return *gazebo;
+    }
+
+    /// Taps through the host's phrases until the dialogue has gone.
+    void ReadDialogue()
+    {
+        for (int phrase = 0; phrase < 20 && Views().IsShowing(Window::CharactersDialog); ++phrase) {
+            game.Advance(2.5);
+            game.TapAt({640, 540});
+            game.Advance(0.6);
+        }
+        ASSERT_FALSE(Views().IsShowing(Window::CharactersDialog));
     }
 
     support::GameDriver game;
@@ -197,6 +218,39 @@ TEST_F(Investigation, ASkipDuringARightAnswerEndsTheGameAndPaysNothing)
     // A second skip, or the completion, changes nothing now.
     game.WaitUntil([] { return !Views().IsShowing(Window::Investigation); }, 20);
     game.Advance(3);
+    EXPECT_FALSE(Views().IsShowing(Window::Reward));
+    EXPECT_EQ(game.SavedState()->money.GetValue(), Coins);
+}
+
+TEST_F(Investigation, ASlotsOwnDialogueOpensItsAnswersWhenItHasGone)
+{
+    Gazebo().AreasOfInterest.front().Slots.front().StartDialogId = "Dialog_plaza_start";
+    InvestigationWindowController& window = Open("investigation_gazebo");
+    SlotPresenter& cage = Slot(window, 1);
+    TapArea(cage);
+    game.WaitForWindow(Window::CharactersDialog);
+    game.Advance(0.5);
+    EXPECT_TRUE(game.Find("CharactersDialog/Skip")) << "while the game runs the dialogue can be skipped";
+    EXPECT_FALSE(game.Find("CharactersDialog/HoldSkip"));
+    ReadDialogue();
+    game.WaitUntil([&] { return cage.Active && !cage.AnyTweenInProcess(); });
+}
+
+TEST_F(Investigation, ACompletionDialogueAfterASkipOffersNoSkipAndTheGameLeavesUnpaid)
+{
+    // A case may close with the host's summing up; once the game is over nothing in it can be skipped any more.
+    Gazebo().CompletionDialogId = "Dialog_plaza_start";
+    InvestigationWindowController& window = Open("investigation_gazebo");
+    game.Tap(window.SkipButton().GetNode());
+    game.WaitForWindow(Window::SkipMiniGame);
+    game.Tap("SkipMiniGame/Skip");
+    game.WaitForWindow(Window::CharactersDialog);
+    game.Advance(0.5);
+    EXPECT_FALSE(game.Find("CharactersDialog/Skip")) << "the dialogue's own skip is off once the game has ended";
+    EXPECT_FALSE(game.Find("CharactersDialog/HoldSkip")) << "and so is the ring that skips the whole scene";
+
+    ReadDialogue();
+    game.WaitUntil([] { return !Views().IsShowing(Window::Investigation); }, 20);
     EXPECT_FALSE(Views().IsShowing(Window::Reward));
     EXPECT_EQ(game.SavedState()->money.GetValue(), Coins);
 }

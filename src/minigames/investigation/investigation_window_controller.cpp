@@ -333,24 +333,40 @@ void InvestigationWindowController::ShowBubble(const std::string& term, Investig
 
 void InvestigationWindowController::ShowDialog(const std::string& dialogId)
 {
+    // Once the game is over, nothing in its dialogues can be skipped: not the dialogue, nor the scene around it.
     Views().Show(Window::CharactersDialog,
                  CharacterDialogParameters{.dialogId = dialogId,
-                                           .simpleSkipButton = _stage == Stage::Playing,
+                                           .simpleSkipButton = true,
                                            .skipAction =
                                                [button = _skipButton] {
                                                    if (button)
                                                        button->Clicked.Raise();
-                                               }},
+                                               },
+                                           .disableSkipButton = _stage != Stage::Playing},
                  this);
     _dialogHidden = false;
     Views().WindowHidden.Connect(this, [this](Window window) {
-        if (window != Window::CharactersDialog)
-            return;
-        Views().WindowHidden.Disconnect(this);
-        _dialogHidden = true;
-        for (auto& request : std::exchange(_dialogHiddenCallback, {}))
-            request();
+        if (window == Window::CharactersDialog)
+            OnDialogHidden();
     });
+}
+
+/// The dialogue has gone, whether its hiding or its report comes first: the waiting phrases are spoken, then the
+/// slot it led into opens, or the solved picture follows the summing up.
+void InvestigationWindowController::OnDialogHidden()
+{
+    if (_dialogHidden)
+        return;
+    Views().WindowHidden.Disconnect(this);
+    _dialogHidden = true;
+    for (auto& request : std::exchange(_dialogHiddenCallback, {}))
+        request();
+    if (_stage == Stage::Playing) {
+        if (_activatedSlot)
+            OnSlotClicked(*_activatedSlot, false, false);
+    } else if (_stage == Stage::Ending) {
+        ShowImagesSequence([this] { ShowFinalReward(); }, 1, 1);
+    }
 }
 
 void InvestigationWindowController::OnWindowClosed(Window window, bool wasWindowActionSuccessful)
@@ -362,12 +378,8 @@ void InvestigationWindowController::OnWindowClosed(Window window, bool wasWindow
         }
         return;
     }
-    if (_stage == Stage::Playing) {
-        if (_activatedSlot)
-            OnSlotClicked(*_activatedSlot, false, false);
-    } else if (_stage == Stage::Ending) {
-        ShowImagesSequence([this] { ShowFinalReward(); }, 1, 1);
-    }
+    if (window == Window::CharactersDialog)
+        OnDialogHidden();
 }
 
 void InvestigationWindowController::Skip()

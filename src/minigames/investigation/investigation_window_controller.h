@@ -68,6 +68,7 @@ private:
     void ShowBubble(const std::string& term, InvestigationModel::Phrase::Position side,
                     std::function<void()> onShown = nullptr);
     void ShowDialog(const std::string& dialogId);
+    void OnDialogHidden();
 
     void Skip();
     void CompleteMiniGame(bool withReward);
