@@ -320,6 +320,7 @@ Task<> CharactersDialogController::SkipUnderBlackScreen()
 Task<> CharactersDialogController::Hide()
 {
     Report("hide");
+    Receiver().OnWindowClosed(Window::CharactersDialog, true);
     if (_charactersDialogAnimationController)
         _charactersDialogAnimationController->ResetCharacters();
     return BaseUIControllerWith::Hide();
