@@ -33,9 +33,10 @@ constexpr std::size_t DiaryLength = 40;
 /// Away from the resort for so long, the monkey heads home, and must be there within the bound after it.
 constexpr double WanderingLimitSeconds = 600;
 constexpr double WayHomeLimitSeconds = 150;
-/// What a player who wants to go home taps first.
-constexpr std::string_view HomewardWords[] = {"Close", "Quit",  "GiveUp", "Gear",  "Skip", "Continue", "Collect",
-                                              "Claim", "Later", "Back",   "Retry", "Ok",   "Next",     "Done"};
+/// What a player who wants to go home taps, the first that there is. A mini-game is left by its skip and the skip's
+/// confirmation, whose window also has a button that closes it and stays.
+constexpr std::string_view HomewardWords[] = {"Skip",  "Close", "Quit", "GiveUp", "Gear", "Continue", "Collect",
+                                              "Claim", "Later", "Back", "Retry",  "Ok",   "Next",     "Done"};
 
 /// How long a finger rests on the world for a long press, and how far two fingers spread in a pinch.
 constexpr float LongPressSeconds[] = {0.7f, 2.5f};
@@ -335,11 +336,14 @@ void Monkey::FindWayHome()
             return Restart();
 
         const std::vector<TouchTarget> targets = FindTouchTargets(_game->Root());
-        const auto homeward = std::ranges::find_if(targets, [](const TouchTarget& target) {
-            return target.isWithinReach && std::ranges::any_of(HomewardWords, [&](std::string_view word) {
-                       return target.path.substr(target.path.rfind('/') + 1).starts_with(word);
-                   });
-        });
+        auto homeward = targets.end();
+        for (const std::string_view word : HomewardWords) {
+            homeward = std::ranges::find_if(targets, [&](const TouchTarget& target) {
+                return target.isWithinReach && target.path.substr(target.path.rfind('/') + 1).starts_with(word);
+            });
+            if (homeward != targets.end())
+                break;
+        }
         // A move may be what ends the level; but a booster that is armed takes no move, only another tap.
         if (IsAtBoard() && (homeward == targets.end() || OneIn(3)) && OneIn(2))
             MakeGoodMove();

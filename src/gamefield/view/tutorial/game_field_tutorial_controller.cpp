@@ -4,6 +4,7 @@
 #include "core/sound/sound_manager.h"
 #include "gamefield/rules/model/level_data.h"
 #include "gamefield/view/screen/game_field_component_controller.h"
+#include "gui/view_manager.h"
 #include "meta/story/tutorial/tutorial_controller.h"
 #include "meta/story/tutorial/tutorial_gui_helper.h"
 #include "model/state/user_data.h"
@@ -29,6 +30,7 @@ void GameFieldTutorialController::Listen(Event& event, Handler handler)
 
 void GameFieldTutorialController::StopListening()
 {
+    _windowWait.Cancel();
     for (engine::Connection& subscription : std::exchange(_subscriptions, {}))
         subscription.Disconnect();
 }
@@ -61,6 +63,11 @@ void GameFieldTutorialController::build()
 {
     using Self = GameFieldTutorialController;
     StopListening();
+    if (Views().IsShowingAnyWindow()) {
+        BuildOnceNoWindowIsOpen();
+        return;
+    }
+    _subscriptions.push_back(Views().WindowShowing.Connect(this, [this](Window) { StepAside(); }));
     Report("show");
     SoundManager::Play(AudioClipType::tutor, {.delay = SoundDelaySeconds});
 
@@ -79,6 +86,22 @@ void GameFieldTutorialController::build()
         Listen(_levelData->MovesCountChange, &Self::handler_moveMade);
     }
     Game().TutorialController().ShowGamefieldStep(step);
+}
+
+/// A window that waited in the queue while the level began, or one that a purchase or the network opens. One that is
+/// opening is not on the stack yet, so there is always a frame's wait.
+Task<> GameFieldTutorialController::BuildOnceNoWindowIsOpen()
+{
+    do
+        co_await _windowWait.Guard(NextFrame());
+    while (Views().IsShowingAnyWindow());
+    build();
+}
+
+void GameFieldTutorialController::StepAside()
+{
+    HideTutorial();
+    BuildOnceNoWindowIsOpen();
 }
 
 // A system step follows each authored one. A move waits there for the board to rest; the other steps pass over it.

@@ -12,7 +12,8 @@ struct GameFieldTutorialStepData;
 class LevelData;
 
 /// Walks through the tutorial of the level being played: decides when a step is shown and what ends it. The showing
-/// itself is `TutorialController`'s.
+/// itself is `TutorialController`'s. A step takes the input of the interface, so it waits while a window is open over
+/// the board, and steps aside for one that opens, to come back once it has closed.
 class GameFieldTutorialController final : public BaseController {
 public:
     /// Starts over with the tutorial of this level; without one, ends at once.
@@ -31,6 +32,8 @@ private:
     using Handler = void (GameFieldTutorialController::*)();
 
     void build();
+    Task<> BuildOnceNoWindowIsOpen();
+    void StepAside();
     void HideTutorial();
     void EndTutorial();
 
@@ -49,6 +52,8 @@ private:
     int _stepIndex = 0;
     std::shared_ptr<LevelData> _levelData;
     std::vector<engine::Connection> _subscriptions;
+    /// Guards the wait for the windows over the board to close.
+    engine::Cancellation _windowWait;
 };
 
 } // namespace game

@@ -189,6 +189,32 @@ TEST(LevelTutorial, ADragThatEndsOffTheBoosterLeavesTheLessonAsATapAsideDoes)
     }
 }
 
+TEST(LevelTutorial, StepsAsideForAWindowOverTheBoardAndComesBackOnceItHasClosed)
+{
+    TutorialPlayer player(1);
+    player.StartLevel(LevelWith(fmt::format("{},{}", Tour, Swipe)));
+    player.Advance(player.StepSeconds);
+    EXPECT_EQ(player.Saying(), "LevelTutorial_Moves");
+
+    // Such as one that waited in the queue while the level began.
+    Views().Show(Window::Bank);
+    player.TapWhenReady("Bank/Close");
+    player.WaitForNoWindow();
+    player.Advance(player.StepSeconds);
+    EXPECT_EQ(player.Saying(), "LevelTutorial_Moves");
+
+    player.TapAside();
+    player.Advance(player.StepSeconds);
+    EXPECT_EQ(player.Saying(), "LevelTutorial_Goals");
+    player.TapAside();
+    player.Advance(0.7);
+    player.Swipe(SwipeFrom, SwipeTo);
+    player.WaitForRest();
+    player.Step(2);
+    EXPECT_FALSE(player.Screen().TutorialStep());
+    EXPECT_TRUE(Views().IsInputEnabled());
+}
+
 TEST(LevelTutorial, StartsAfreshAtARestart)
 {
     TutorialPlayer player(1);
