@@ -94,6 +94,8 @@ TEST_F(UnfinishedScene, AKillBeforeThePayOffersTheGameAgainAndItPaysOnce)
     EXPECT_TRUE(Game().ScenarioController().IsScenarioInProgress()) << "the scene plays again once the world is back";
     EXPECT_FALSE(IsRising()) << "the building it raised stands, and does not rise again";
     driver->WaitForWindow(Window::PuzzleMiniGame);
+    driver->Advance(1);
+    driver->Screenshot("UnfinishedScene.TheJigsawAgain");
     support::minigames::PlayMiniGame(*driver, Window::PuzzleMiniGame);
     EXPECT_EQ(driver->SavedState()->money.GetValue(), coins + PuzzleWindowController::Reward);
     driver->Advance(AfterGameSeconds);
