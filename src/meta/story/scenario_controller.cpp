@@ -39,6 +39,7 @@ ScenarioController::ScenarioController()
     ListenForRequests();
     // Leaving the world drops every global listener; a request must still find the player afterwards.
     EventAggregator::Cleaned().Connect(this, &ScenarioController::ListenForRequests);
+    WorldController::WorldLoaded().Connect(this, &ScenarioController::ResumeScenesUnderWay);
 }
 
 ScenarioController::~ScenarioController() = default;
@@ -61,18 +62,28 @@ bool ScenarioController::StartScenario(std::shared_ptr<ScenarioItemModel> scenar
 {
     _currentScenarioId = scenario->id;
     Statistics().SendActionsEvent("scenario", "show", scenario->id);
-    if (!PrepareScenario(*scenario))
-        return false;
-
-    if (IsScenarioInProgress()) {
-        _queueScenarioSteps.push_back(scenario->steps);
-        return true;
+    {
+        // The end state and the note that the scene is under way reach the disk together.
+        const auto oneSave = Game().UserController().HoldSaves();
+        if (!PrepareScenario(*scenario))
+            return false;
+        RememberUnderWay(*scenario);
     }
-    _currentScenarioSteps = scenario->steps;
+    PlayOrQueue({scenario->id, scenario->steps});
+    return true;
+}
+
+void ScenarioController::PlayOrQueue(QueuedScenario scenario)
+{
+    if (IsScenarioInProgress()) {
+        _queueScenarioSteps.push_back(std::move(scenario));
+        return;
+    }
+    _playingScenarioId = std::move(scenario.id);
+    _currentScenarioSteps = std::move(scenario.steps);
     _currentScenarioStartTime = engine::Now();
     _skip = false;
     ProcessScenario();
-    return true;
 }
 
 bool ScenarioController::SkipScenario(const std::string& id)
@@ -246,6 +257,7 @@ void ScenarioController::EndQueue()
     _currentScenarioIndex = 0;
     _currentScenarioStartTime = 0;
     _awaitedListener.reset();
+    ForgetUnderWay(std::exchange(_playingScenarioId, {}));
     ProcessQueue();
 }
 
@@ -265,7 +277,8 @@ void ScenarioController::ProcessQueue()
         Game().UserController().SaveUserData();
         return;
     }
-    _currentScenarioSteps = std::move(_queueScenarioSteps.front());
+    _playingScenarioId = std::move(_queueScenarioSteps.front().id);
+    _currentScenarioSteps = std::move(_queueScenarioSteps.front().steps);
     _queueScenarioSteps.pop_front();
     _currentScenarioIndex = 0;
     _currentScenarioStartTime = engine::Now();

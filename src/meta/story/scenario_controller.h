@@ -5,6 +5,7 @@
 #include "model/story/scenario_model.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct StartScenarioEvent {
 /// steps play on a timeline, each after its own delay. A step that needs the player (a dialogue, a tutorial, a reward,
 /// a look to choose) pauses the timeline until it reports back. Requests that come meanwhile wait their turn; while
 /// any plays the interface and the world's input are locked, and `ScenarioEnd` is raised once the queue runs empty.
+/// A scene with mini-games in it is remembered in the state until it ends: one that a quit cut short plays again once
+/// the world is back, with the games that have paid and the changes already saved passed over.
 class ScenarioController final : public BaseController {
 public:
     ScenarioController();
@@ -50,6 +53,10 @@ public:
     /// Goes on after the step that waited for the player.
     void ContinueScenario();
 
+    /// Runs `pay`, the reward of a mini-game that the playing scene opened, and notes the game as paid in the same
+    /// save, so that the scene played again after a quit does not offer it twice.
+    void PayMiniGame(std::string_view miniGameId, const std::function<void()>& pay);
+
     /// With the id of the latest scenario requested.
     Signal<const std::string&> ScenarioEnd;
 
@@ -66,7 +73,20 @@ private:
         void Cancel();
     };
 
+    /// A scene, by the id it was asked for by, and its steps.
+    struct QueuedScenario {
+        std::string id;
+        ScenarioSteps steps;
+    };
+
     void ListenForRequests();
+    /// Plays the steps at once, or after the scenes that play or wait.
+    void PlayOrQueue(QueuedScenario scenario);
+
+    // What a quit must not lose: a scene's mini-games, in scenario_controller_resumed.cpp.
+    void RememberUnderWay(const ScenarioItemModel& scenario) const;
+    void ForgetUnderWay(const std::string& id) const;
+    void ResumeScenesUnderWay();
 
     bool PrepareScenario(const ScenarioItemModel& scenario);
     void ProcessScenario();
@@ -94,7 +114,9 @@ private:
     void ContinueAfterFailure(const ScenarioStepModel& step, std::string_view why);
 
     ScenarioSteps _currentScenarioSteps;
-    std::deque<ScenarioSteps> _queueScenarioSteps;
+    std::deque<QueuedScenario> _queueScenarioSteps;
+    /// Of the scene whose steps play; `_currentScenarioId` is that of the latest request.
+    std::string _playingScenarioId;
     int _currentScenarioIndex = 0;
     std::string _currentScenarioId;
     double _currentScenarioStartTime = 0;

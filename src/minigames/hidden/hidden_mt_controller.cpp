@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "meta/economy/rewards/reward_controller.h"
 #include "meta/economy/rewards/reward_item_presenter.h"
+#include "meta/story/scenario_controller.h"
 #include "minigames/hidden/hidden_items.h"
 #include "minigames/hidden/hidden_window_controller.h"
 #include "model/config/reward_items.h"
@@ -296,12 +297,15 @@ void HiddenMTController::GetReward()
         for (const std::shared_ptr<IReward>& reward : _hiddenMTModel.RewardModel.AllItemReward->rewards)
             if (IsHiddenPrize(*reward))
                 model->rewards.push_back(reward);
-    Game().RewardController().ApplyReward({.StartDelay = 0.5f,
-                                           .RewardModel = std::move(model),
-                                           .RewardType = RewardType::MINIGAME_REWARD,
-                                           .CustomPresentStartPosition = Vec2(0, 140),
-                                           .CustomPresentBezierPoints = {Vec2(0, 400), Vec2(0, 200)}},
-                                          true, true, _hiddenWindowController.Get());
+    const std::string gameId = _hiddenWindowController ? _hiddenWindowController->GameId() : std::string();
+    Game().ScenarioController().PayMiniGame(gameId, [&] {
+        Game().RewardController().ApplyReward({.StartDelay = 0.5f,
+                                               .RewardModel = std::move(model),
+                                               .RewardType = RewardType::MINIGAME_REWARD,
+                                               .CustomPresentStartPosition = Vec2(0, 140),
+                                               .CustomPresentBezierPoints = {Vec2(0, 400), Vec2(0, 200)}},
+                                              true, true, _hiddenWindowController.Get());
+    });
 }
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include "gui/view_manager.h"
 #include "meta/economy/rewards/reward_controller.h"
 #include "meta/story/characters_dialog_parameters.h"
+#include "meta/story/scenario_controller.h"
 #include "meta/story/tutorial/tutorial_controller.h"
 #include "minigames/investigation/investigation_rewards.h"
 #include "minigames/investigation/slot_presenter.h"
@@ -452,7 +453,8 @@ void InvestigationWindowController::ShowFinalReward()
     const MoneyRewardItem additional = IsPerfect() && _investigation.PerfectCompletionReward
                                            ? *_investigation.PerfectCompletionReward
                                            : MoneyRewardItem(0);
-    _completionPanel->GiveReward(_slots, additional, Game().RewardController());
+    Game().ScenarioController().PayMiniGame(
+        _gameId, [&] { _completionPanel->GiveReward(_slots, additional, Game().RewardController()); });
 }
 
 bool InvestigationWindowController::IsPerfect() const

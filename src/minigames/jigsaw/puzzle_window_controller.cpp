@@ -12,6 +12,7 @@
 #include "gui/loader/loader_controller.h"
 #include "gui/view_manager.h"
 #include "meta/economy/rewards/reward_controller.h"
+#include "meta/story/scenario_controller.h"
 #include "minigames/jigsaw/puzzle_controller.h"
 #include "model/config/reward_items.h"
 #include "model/config/reward_model.h"
@@ -149,12 +150,14 @@ void PuzzleWindowController::GetReward()
     auto model = std::make_shared<RewardModel>();
     model->id = RewardId;
     model->rewards.push_back(std::make_shared<MoneyRewardItem>(Reward));
-    Game().RewardController().ApplyReward({.StartDelay = 0.5f,
-                                           .RewardModel = std::move(model),
-                                           .RewardType = RewardType::MINIGAME_REWARD,
-                                           .CustomPresentStartPosition = Vec2(0, 140),
-                                           .CustomPresentBezierPoints = {Vec2(0, 400), Vec2(0, 200)}},
-                                          true, true, this);
+    Game().ScenarioController().PayMiniGame(_puzzleId, [&] {
+        Game().RewardController().ApplyReward({.StartDelay = 0.5f,
+                                               .RewardModel = std::move(model),
+                                               .RewardType = RewardType::MINIGAME_REWARD,
+                                               .CustomPresentStartPosition = Vec2(0, 140),
+                                               .CustomPresentBezierPoints = {Vec2(0, 400), Vec2(0, 200)}},
+                                              true, true, this);
+    });
 }
 
 Routine PuzzleWindowController::HideWithPreloader()

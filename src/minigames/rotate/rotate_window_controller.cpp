@@ -12,6 +12,7 @@
 #include "gui/loader/loader_controller.h"
 #include "gui/view_manager.h"
 #include "meta/economy/rewards/reward_controller.h"
+#include "meta/story/scenario_controller.h"
 #include "minigames/rotate/rotate_controller.h"
 #include "minigames/rotate/rotate_minigame_piece.h"
 #include "model/config/system_model.h"
@@ -125,9 +126,11 @@ void RotateWindowController::EndGame(bool withReward)
         auto model = std::make_shared<RewardModel>();
         model->id = RewardId;
         model->rewards.push_back(std::make_shared<MoneyRewardItem>(*_rotateMinigame->CompletionReward));
-        Game().RewardController().ApplyReward(
-            {.StartDelay = 0.5f, .RewardModel = std::move(model), .RewardType = RewardType::MINIGAME_REWARD}, true,
-            true, nullptr);
+        Game().ScenarioController().PayMiniGame(_puzzleId, [&] {
+            Game().RewardController().ApplyReward(
+                {.StartDelay = 0.5f, .RewardModel = std::move(model), .RewardType = RewardType::MINIGAME_REWARD}, true,
+                true, nullptr);
+        });
     }
     Statistics().SendActionsEvent("minigame", "hide", amount, _puzzleId);
 

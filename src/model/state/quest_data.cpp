@@ -35,10 +35,22 @@ void QuestDataItem::Update()
     proto = Configured().GetQuestById(Id);
 }
 
+void SceneUnderWay::Describe(Fields<SceneUnderWay>& fields)
+{
+    fields.Required("scenarioId", &SceneUnderWay::scenarioId);
+    fields.Add("paidMiniGames", &SceneUnderWay::paidMiniGames);
+}
+
+bool SceneUnderWay::IsPaid(std::string_view miniGameId) const
+{
+    return Contains(paidMiniGames, miniGameId);
+}
+
 void QuestData::Describe(Fields<QuestData>& fields)
 {
     fields.Add("completedQuests", &QuestData::completedQuests);
     fields.Add("activeQuests", &QuestData::activeQuests);
+    fields.Add("scenesUnderWay", &QuestData::scenesUnderWay);
 }
 
 bool QuestData::IsQuestActive(std::string_view id) const

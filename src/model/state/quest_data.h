@@ -21,6 +21,17 @@ struct QuestDataItem {
     std::shared_ptr<QuestItemModel> proto; ///< Null when the configuration no longer has the quest.
 };
 
+/// A scene of the story with mini-games in it that has not yet played to its end, and those of its games that have
+/// paid. A scene that a quit cuts short plays again at the next start, and offers only the games that are unpaid.
+struct SceneUnderWay {
+    static void Describe(Fields<SceneUnderWay>& fields);
+
+    bool IsPaid(std::string_view miniGameId) const;
+
+    std::string scenarioId;
+    std::vector<std::string> paidMiniGames;
+};
+
 /// How far the player has come in the quest line.
 class QuestData {
 public:
@@ -41,6 +52,8 @@ public:
 
     std::vector<std::string> completedQuests;
     std::vector<std::shared_ptr<QuestDataItem>> activeQuests;
+    /// In the order in which they were asked for.
+    std::vector<SceneUnderWay> scenesUnderWay;
 
     Signal<std::shared_ptr<QuestDataItem>> QuestStarted;
     /// Raised while the quest is still among the active ones.

@@ -1,6 +1,7 @@
 // The whole story again, with the game killed at random moments of it: during a scene, a building's rise, a
-// mini-game, a quest's completion, a present, a purchase and a level. Every start after a kill must play on from a
-// state that holds together and has lost nothing that was saved before.
+// mini-game, the rest of a scene after its mini-game has paid, a quest's completion, a present, a purchase and a level.
+// Every start after a kill must play on from a state that holds together and has lost nothing that was saved before,
+// and by the end every mini-game of the story has been played to its end and paid exactly once.
 #include "core/game_controller.h"
 #include "engine/base/random.h"
 #include "engine/storage/data_folders.h"
@@ -38,13 +39,13 @@ constexpr int KillFramesSpread = 40;
 constexpr int RenamesBeforeStop = 4;
 constexpr std::string_view Sale = "welcome_hamper";
 
-enum class Moment { Scenario, Upgrade, MiniGame, QuestCompletion, Present, Purchase, Level };
+enum class Moment { Scenario, Upgrade, MiniGame, AfterMiniGame, QuestCompletion, Present, Purchase, Level };
 
 /// The chance that an act at that moment ends in a kill: each kind is met a different number of times.
 constexpr std::pair<Moment, float> KillChances[] = {
-    {Moment::Scenario, 1.f / 40},    {Moment::Upgrade, 1.f / 6}, {Moment::MiniGame, 1.f / 3},
-    {Moment::QuestCompletion, 0.5f}, {Moment::Present, 1.f / 3}, {Moment::Purchase, 1},
-    {Moment::Level, 1.f / 150},
+    {Moment::Scenario, 1.f / 40},  {Moment::Upgrade, 1.f / 6},      {Moment::MiniGame, 0.5f},
+    {Moment::AfterMiniGame, 0.5f}, {Moment::QuestCompletion, 0.5f}, {Moment::Present, 1.f / 3},
+    {Moment::Purchase, 1},         {Moment::Level, 1.f / 150},
 };
 /// Kills after a payment, each of which gives the sale back to the store's ledger once more.
 constexpr int PurchaseKillsLimit = 3;
@@ -99,16 +100,21 @@ public:
     /// Acts once, and then perhaps kills the game and starts it again.
     void Act()
     {
-        // A mini-game is played whole within one act: the kill that falls in it comes before.
-        if (IsMiniGameOpen() && _chance.Value() < ChanceOf(Moment::MiniGame))
+        // A mini-game is played whole within one act: the kill that falls in it comes before, once for each time it
+        // opens. A game that is offered again after such a kill would otherwise be killed again and again.
+        if (!IsMiniGameOpen())
+            _isMiniGameJudged = false;
+        else if (!std::exchange(_isMiniGameJudged, true) && _chance.Value() < ChanceOf(Moment::MiniGame))
             return KillAndStartAgain(Moment::MiniGame);
         const int purchases = _player->Seen().purchases;
         const int completions = _player->Seen().questsCompleted;
+        const int games = PlayedInThisRun();
         _watch.Act(*_player);
         _paid += _player->Seen().purchases - purchases;
 
         const std::optional<Moment> moment =
-            MomentNow(_player->Seen().purchases > purchases, _player->Seen().questsCompleted > completions);
+            MomentNow(_player->Seen().purchases > purchases, _player->Seen().questsCompleted > completions,
+                      PlayedInThisRun() > games);
         if (!moment || _chance.Value() >= ChanceOf(*moment))
             return;
         if (*moment == Moment::Purchase && kills[Moment::Purchase] >= PurchaseKillsLimit)
@@ -118,22 +124,33 @@ public:
 
     std::map<Moment, int> kills;
 
-    /// To their ends, in every run of the game.
-    int MiniGamesPlayed() const
+    /// Played to their ends and paid, of each kind, in every run of the game.
+    std::map<Window, int> MiniGamesPlayed() const
     {
-        int played = _miniGamesPlayedBefore;
+        std::map<Window, int> played = _miniGamesPlayedBefore;
+        for (const auto& [window, count] : _player->Seen().miniGames)
+            played[window] += count;
+        return played;
+    }
+
+private:
+    int PlayedInThisRun() const
+    {
+        int played = 0;
         for (const auto& [window, count] : _player->Seen().miniGames)
             played += count;
         return played;
     }
 
-private:
-    std::optional<Moment> MomentNow(bool hasJustPaid, bool hasJustCompleted)
+    std::optional<Moment> MomentNow(bool hasJustPaid, bool hasJustCompleted, bool hasJustPlayed)
     {
         if (hasJustPaid || _player->Find("StoreSheet"))
             return Moment::Purchase;
         if (IsMiniGameOpen())
-            return Moment::MiniGame;
+            return std::nullopt;
+        // The game has paid and gone, and the scene that opened it plays on.
+        if (hasJustPlayed && Game().ScenarioController().IsScenarioInProgress())
+            return Moment::AfterMiniGame;
         if (Views().IsShowing(game::UiPanel::OrganiserRewardPanel))
             return Moment::Present;
         if (hasJustCompleted)
@@ -163,6 +180,7 @@ private:
     void KillAndStartAgain(Moment moment)
     {
         ++kills[moment];
+        _isMiniGameJudged = false;
         _miniGamesPlayedBefore = MiniGamesPlayed();
         const bool isPaid = _paid > 0;
         _player->Step(_chance.Range(0, KillFramesSpread));
@@ -206,6 +224,16 @@ private:
 
         if (moment == Moment::Present)
             ExpectPresentsPaidOnce(before, *after);
+        if (moment == Moment::AfterMiniGame) {
+            // A start after it plays nothing of that scene again: the rest of it raised and paid nothing.
+            EXPECT_EQ(after->money.GetValue(), before.money.GetValue()) << "the game's pay is kept, and once";
+            EXPECT_FALSE(Game().ScenarioController().IsScenarioInProgress()) << "the game is not offered again";
+        }
+        if (moment == Moment::MiniGame || moment == Moment::Upgrade)
+            // Killed before its game paid, a scene with a game to come plays again.
+            if (std::ranges::any_of(before.quests.scenesUnderWay,
+                                    [](const game::SceneUnderWay& scene) { return scene.paidMiniGames.empty(); }))
+                EXPECT_TRUE(Game().ScenarioController().IsScenarioInProgress()) << "the unpaid game is offered again";
 
         EXPECT_LE(std::ranges::count(after->sales.Completed, Sale), 1);
         EXPECT_TRUE(_player->Sandbox().Store().PendingPurchases().empty()) << "the store's ledger is settled";
@@ -234,7 +262,8 @@ private:
     engine::Random _chance{29};
     ProgressWatch _watch{StoryLimitSeconds};
     int _paid = 0;
-    int _miniGamesPlayedBefore = 0;
+    std::map<Window, int> _miniGamesPlayedBefore;
+    bool _isMiniGameJudged = false;
 };
 
 TEST(WholeStory, KillsAtRandomMomentsAlwaysStartAgainIntoAStoryThatPlaysOn)
@@ -259,9 +288,15 @@ TEST(WholeStory, KillsAtRandomMomentsAlwaysStartAgainIntoAStoryThatPlaysOn)
         fmt::print(" {} during {},", count, engine::EnumName(moment));
         total += count;
     }
-    fmt::print(" {} in all; {} mini-games played to their ends\n", total, journey.MiniGamesPlayed());
-    for (const Moment moment :
-         {Moment::Scenario, Moment::Upgrade, Moment::QuestCompletion, Moment::Present, Moment::Purchase, Moment::Level})
+    const std::map<Window, int> played = journey.MiniGamesPlayed();
+    int games = 0;
+    for (const auto& [window, count] : played)
+        games += count;
+    fmt::print(" {} in all; {} mini-games played to their ends\n", total, games);
+    EXPECT_EQ(played, StoryLedger::MiniGames(int(Config().QuestModel->Days.size())))
+        << "each mini-game of the story is played to its end and paid once, whatever the kills";
+    for (const Moment moment : {Moment::Scenario, Moment::Upgrade, Moment::MiniGame, Moment::AfterMiniGame,
+                                Moment::QuestCompletion, Moment::Present, Moment::Purchase, Moment::Level})
         EXPECT_GT(journey.kills[moment], 0) << engine::EnumName(moment);
 }
 
