@@ -27,12 +27,12 @@ TEST_F(Windows, WaitTheirTurnByValueAndOnlyTheTopOneCloses)
     Views().Show(Window::ComingSoon);
     Views().Show(Window::ComingSoon);
     game.WaitForWindow(Window::ComingSoon);
-    game.Screenshots("ComingSoon");
+    game.ScreenshotsInEveryShape("ComingSoon");
 
     Views().Hide(Window::SkipMiniGame);
     game.Tap("ComingSoon/Continue");
     game.WaitForWindow(Window::SkipMiniGame);
-    game.Screenshots("SkipMiniGame");
+    game.ScreenshotsInEveryShape("SkipMiniGame");
     game.Tap("SkipMiniGame/Skip");
     game.WaitForNoWindow();
     EXPECT_THAT(opener.outcomes, ElementsAre(Pair(Window::SkipMiniGame, true)));
@@ -80,7 +80,7 @@ TEST_F(Windows, TheToastAnnouncesEachRecordOnceAndThenMakesWayForTheSales)
     Views().Hide(UiPanel::SalesPanel, true);
     Views().Show(UiPanel::NotificationsPanel);
     game.Advance(1);
-    game.Screenshots("NotificationsPanel");
+    game.ScreenshotsInEveryShape("NotificationsPanel");
 
     game.Advance(5);
     EXPECT_FALSE(Views().IsShowing(UiPanel::SalesPanel));

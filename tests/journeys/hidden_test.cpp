@@ -78,24 +78,24 @@ TEST_F(HiddenJourney, TheBeachSearchAtTheBoardwalksFinishPaysOnceAndTheScenarioG
         },
         60);
     game->Advance(1.5);
-    game->Screenshots("hidden_beach_tutorial");
+    game->ScreenshotsInEveryShape("hidden_beach_tutorial");
     HiddenWindowController& window = player->WaitForPlay();
     EXPECT_FALSE(Game().TutorialController().IsTutorialActive());
     const HiddenBottomPanelController& panel = window.BottomPanel();
     ASSERT_EQ(panel.StoryItems().size(), 4u);
     ASSERT_EQ(panel.BonusItems().size(), 3u);
-    game->Screenshots("hidden_beach_start");
+    game->ScreenshotsInEveryShape("hidden_beach_start");
 
     player->Find(*panel.StoryItems()[0]->Model());
     player->Find(*panel.BonusItems()[1]->Model());
-    game->Screenshots("hidden_beach_midgame");
+    game->ScreenshotsInEveryShape("hidden_beach_midgame");
 
     // The first hint is free: a spark flies from the button to a story thing, which flashes until it is found.
     HiddenTipController& hint = panel.TipController();
     EXPECT_EQ(hint.NextPrice(), 0);
     game->Tap(hint.GetNode());
     game->Advance(0.35);
-    game->Screenshots("hidden_beach_hint");
+    game->ScreenshotsInEveryShape("hidden_beach_hint");
     ASSERT_TRUE(hint.CurrentItem());
     EXPECT_EQ(hint.CurrentItem()->Type, HiddenItemType::Story) << "story things are hinted before secrets";
     EXPECT_FALSE(hint.Active());
@@ -106,10 +106,10 @@ TEST_F(HiddenJourney, TheBeachSearchAtTheBoardwalksFinishPaysOnceAndTheScenarioG
     HiddenMTController& screen = window.EndScreen();
     game->WaitUntil([&] { return screen.GetNode().IsActiveInHierarchy(); });
     game->Advance(1.2);
-    game->Screenshots("hidden_beach_end_show");
+    game->ScreenshotsInEveryShape("hidden_beach_end_show");
     game->WaitUntil([&] { return screen.ShowEnded(); }, 20);
     game->Advance(1);
-    game->Screenshots("hidden_beach_end");
+    game->ScreenshotsInEveryShape("hidden_beach_end");
     EXPECT_TRUE(screen.AllItems());
     EXPECT_EQ(screen.Count(), 4 * 10 + 3 * 5);
     EXPECT_EQ(screen.Prizes().size(), 1u);
@@ -119,7 +119,7 @@ TEST_F(HiddenJourney, TheBeachSearchAtTheBoardwalksFinishPaysOnceAndTheScenarioG
     // A second tap on the fading screen pays nothing more.
     game->TapAt({640, 360});
     game->Advance(1.5);
-    game->Screenshots("hidden_beach_reward");
+    game->ScreenshotsInEveryShape("hidden_beach_reward");
     EXPECT_EQ(Coins(), 55) << "the money is on disk as the reward window opens";
     EXPECT_GT(game->SavedState()->life.EndlessTimer, 0);
 
@@ -128,7 +128,7 @@ TEST_F(HiddenJourney, TheBeachSearchAtTheBoardwalksFinishPaysOnceAndTheScenarioG
     game->WaitUntil([&] { return !Game().ScenarioController().IsScenarioInProgress(); }, 30);
     EXPECT_EQ(ends, Texts{finishScenario}) << "the scenario goes on after the game, to its end";
     EXPECT_EQ(Coins(), 55) << "paid once";
-    game->Screenshots("hidden_beach_after");
+    game->ScreenshotsInEveryShape("hidden_beach_after");
 }
 
 TEST_F(HiddenJourney, TheGardenSearchFinishedWithoutItsSecretsPaysTheStoryAndTheSecretsFound)
@@ -136,13 +136,13 @@ TEST_F(HiddenJourney, TheGardenSearchFinishedWithoutItsSecretsPaysTheStoryAndThe
     FinishQuest("Quest_Bungalow");
     engine::Localization::Current().SetLanguage("Russian");
     HiddenWindowController& window = player->WaitForPlay();
-    game->Screenshots("hidden_garden_start");
+    game->ScreenshotsInEveryShape("hidden_garden_start");
     const auto& secrets = window.BottomPanel().BonusItems();
     player->Find(*secrets[0]->Model());
     // The gift shows what every secret wins.
     game->Tap(window.BottomPanel().PresentButton().GetNode());
     game->Advance(0.5);
-    game->Screenshots("hidden_garden_prizes");
+    game->ScreenshotsInEveryShape("hidden_garden_prizes");
     game->Tap(window.BottomPanel().PresentButton().GetNode());
     game->Advance(0.5);
     for (const auto& story : window.BottomPanel().StoryItems())
@@ -150,14 +150,19 @@ TEST_F(HiddenJourney, TheGardenSearchFinishedWithoutItsSecretsPaysTheStoryAndThe
     game->Advance(0.5);
     EXPECT_TRUE(window.IsPlaying()) << "secrets are left";
     EXPECT_FALSE(window.SkipButton().GetNode().IsActiveInHierarchy()) << "a finished story cannot be skipped";
-    game->Screenshots("hidden_garden_finish_offered");
+    game->ScreenshotsInEveryShape("hidden_garden_finish_offered");
     player->PressFinish();
     game->Tap(window.BottomPanel().FinishButton().GetNode());
     HiddenMTController& screen = window.EndScreen();
     game->WaitUntil([&] { return screen.ShowEnded(); }, 20);
-    game->Screenshots("hidden_garden_end");
+    game->ScreenshotsInEveryShape("hidden_garden_end");
     EXPECT_FALSE(screen.AllItems());
     EXPECT_TRUE(screen.Prizes().empty());
+    const Rect card = game->Require("EndScreen/Card").WorldRect();
+    const Rect secretsRow = game->Require("EndScreen/Card/Secrets").WorldRect();
+    EXPECT_GT(secretsRow.min.y, card.min.y) << "the card holds the secrets";
+    EXPECT_LT(secretsRow.min.y - card.min.y, 0.12f * card.Size().y)
+        << "the card ends below the secrets, with no empty band where the prizes for every secret would be";
     EXPECT_EQ(screen.Count(), 4 * 10 + 5);
     player->Collect();
     game->Advance(1.5);
@@ -176,7 +181,7 @@ TEST_F(HiddenJourney, AConfirmedSkipPaysNothingAndTheScenarioGoesOn)
     player->Find(*window.BottomPanel().StoryItems()[1]->Model());
     game->Tap(window.SkipButton().GetNode());
     game->WaitForWindow(Window::SkipMiniGame);
-    game->Screenshots("hidden_skip");
+    game->ScreenshotsInEveryShape("hidden_skip");
     game->TapWhenReady("SkipMiniGame/Skip");
     game->Step();
     EXPECT_NE(window.CurrentStage(), HiddenWindowController::Stage::Playing);

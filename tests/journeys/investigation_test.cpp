@@ -2,6 +2,7 @@
 // answers picked by pointer, the toasts, the completion panel and the reward over the world; and a skip that pays
 // nothing, even in the middle of a right answer.
 #include "core/hub.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "gui/loader/loader_controller.h"
@@ -34,7 +35,7 @@ protected:
         EXPECT_TRUE(window);
         if (id == "cake") {
             game.Advance(0.5);
-            game.Screenshots("investigation_tutorial_page");
+            game.ScreenshotsInEveryShape("investigation_tutorial_page");
         }
         support::minigames::ReadTutorialPage(game);
         return *window;
@@ -75,14 +76,14 @@ protected:
             Answer(slot, answer);
             game.Advance(0.5);
             if (!screens.empty())
-                game.Screenshots(fmt::format("{}_wrong", screens));
+                game.ScreenshotsInEveryShape(fmt::format("{}_wrong", screens));
         }
         Answer(slot, right);
         ASSERT_TRUE(slot.IsCompleted);
         game.WaitUntil([&] { return window.RewardToast().IsShown(); });
         game.Advance(1.2);
         if (!screens.empty())
-            game.Screenshots(fmt::format("{}_toast", screens));
+            game.ScreenshotsInEveryShape(fmt::format("{}_toast", screens));
         game.WaitUntil([&] { return !window.RewardToast().IsShown(); });
     }
 
@@ -116,25 +117,36 @@ TEST_F(Investigation, ACaseSolvedByPointerPaysItsRewardsOnceAndTheRewardOpensOve
     ASSERT_EQ(window.Slots().size(), 4u);
     game.Advance(0.5);
     game.ScreenshotsInEveryShape("investigation_start");
+    {
+        // On a 4:3 screen the picture keeps its width: no place to look at falls off its sides.
+        const glm::ivec2 usualSize = engine::Screen::Current().Size();
+        game.Resize({1024, 768});
+        const Rect screen = game.Require("Investigation").WorldRect();
+        for (const Ref<SlotPresenter>& slot : window.Slots()) {
+            const Rect place = slot->GetNode().WorldRect();
+            EXPECT_TRUE(screen.Contains(place.min) && screen.Contains(place.max)) << slot->GetNode().Path();
+        }
+        game.Resize(usualSize);
+    }
 
     // The kitchen's first question takes one wrong try: it pays its second reward.
     SlotPresenter& counter = Slot(window, 1);
     TapArea(counter);
     game.WaitUntil([&] { return counter.Active && !counter.AnyTweenInProcess() && window.Bubble().IsActive(); });
     game.Advance(0.4);
-    game.Screenshots("investigation_question");
+    game.ScreenshotsInEveryShape("investigation_question");
     Answer(counter, 2);
     game.Advance(0.6);
     EXPECT_FALSE(counter.IsCompleted);
     EXPECT_EQ(counter.Attempts, 0);
-    game.Screenshots("investigation_wrong");
+    game.ScreenshotsInEveryShape("investigation_wrong");
     Answer(counter, 0);
     EXPECT_TRUE(counter.CompleteAnimationInProcess);
     game.Advance(0.6);
-    game.Screenshots("investigation_right");
+    game.ScreenshotsInEveryShape("investigation_right");
     game.WaitUntil([&] { return window.RewardToast().IsShown(); });
     game.Advance(1.2);
-    game.Screenshots("investigation_toast");
+    game.ScreenshotsInEveryShape("investigation_toast");
     game.WaitUntil([&] { return !window.RewardToast().IsShown(); });
     EXPECT_EQ(counter.Reward()->reward.Value(), 6);
 
@@ -144,16 +156,16 @@ TEST_F(Investigation, ACaseSolvedByPointerPaysItsRewardsOnceAndTheRewardOpensOve
     EXPECT_FALSE(door.Active);
     Solve(window, door, {}, 1);
     Solve(window, Slot(window, 2), {}, 2);
-    game.Screenshots("investigation_midgame");
+    game.ScreenshotsInEveryShape("investigation_midgame");
     Solve(window, Slot(window, 3), {}, 0);
     // The solved case: the culprit and the cake come back into the picture.
     game.Advance(5.2);
     ASSERT_FALSE(window.Completion().GetNode().IsActiveInHierarchy());
-    game.Screenshots("investigation_final_pictures");
+    game.ScreenshotsInEveryShape("investigation_final_pictures");
 
     game.WaitUntil([&] { return window.Completion().GetNode().IsActiveInHierarchy(); }, 20);
     game.Advance(7);
-    game.Screenshots("investigation_completion");
+    game.ScreenshotsInEveryShape("investigation_completion");
     EXPECT_EQ(window.Completion().Total(), 36) << "6 + 10 + 10 + 10, and no perfect bonus after a wrong try";
     EXPECT_EQ(game.SavedState()->money.GetValue(), Coins + 36) << "the money is on disk before the completion tap";
 
@@ -169,7 +181,7 @@ TEST_F(Investigation, ACaseSolvedByPointerPaysItsRewardsOnceAndTheRewardOpensOve
     game.WaitForWindow(Window::Reward);
     EXPECT_FALSE(Views().IsShowing(Window::Investigation));
     game.Advance(2);
-    game.Screenshots("investigation_reward");
+    game.ScreenshotsInEveryShape("investigation_reward");
     EXPECT_EQ(game.SavedState()->money.GetValue(), Coins + 36) << "paid once";
 }
 
@@ -186,7 +198,7 @@ TEST_F(Investigation, APerfectGameEarnsTheBonus)
     game.Advance(0.3);
     game.Tap(window.Completion().GetNode());
     game.Advance(0.2);
-    game.Screenshots("investigation_perfect");
+    game.ScreenshotsInEveryShape("investigation_perfect");
     EXPECT_EQ(window.Completion().Total(), 60) << "four first tries of 10 and the bonus of 20";
     EXPECT_TRUE(Views().IsShowing(Window::Investigation));
     game.Tap(window.Completion().GetNode());

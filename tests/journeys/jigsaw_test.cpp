@@ -59,7 +59,7 @@ TEST(Jigsaw, TheTutorialPuzzleIsJoinedByPointerAndPaysOnce)
     EXPECT_TRUE(tutorial->IsTutorialRunning());
     EXPECT_TRUE(pieces[1]->IsDraggable());
     EXPECT_FALSE(pieces[2]->IsDraggable()) << "only the guided piece moves at first";
-    player.Screenshots("jigsaw_start");
+    player.ScreenshotsInEveryShape("jigsaw_start");
 
     // A drop far from its partner sends the guided piece back to where it started.
     const Vec3 start = pieces[1]->GetNode().LocalPosition();
@@ -74,14 +74,14 @@ TEST(Jigsaw, TheTutorialPuzzleIsJoinedByPointerAndPaysOnce)
             EXPECT_TRUE(pieces[2]->IsDraggable());
         }
         if (index == 3)
-            player.Screenshots("jigsaw_mid_game");
+            player.ScreenshotsInEveryShape("jigsaw_mid_game");
     });
     ASSERT_TRUE(player.Puzzle().IsAssembled());
     EXPECT_EQ(player.Window().CurrentStage(), PuzzleWindowController::Stage::Ending);
 
     player.WaitFor("PuzzleMiniGame/Complete");
     player.Advance(2.5);
-    player.Screenshots("jigsaw_complete");
+    player.ScreenshotsInEveryShape("jigsaw_complete");
     EXPECT_EQ(player.SavedCoins(), coins) << "nothing is paid before the tap";
 
     player.Tap("PuzzleMiniGame/Complete");
@@ -89,7 +89,7 @@ TEST(Jigsaw, TheTutorialPuzzleIsJoinedByPointerAndPaysOnce)
     player.WaitForWindow(Window::Reward);
     EXPECT_EQ(player.SavedCoins(), coins + PuzzleWindowController::Reward) << "the money is on disk at the reward";
     player.WaitFor("Reward/Row/Item");
-    player.Screenshots("jigsaw_reward");
+    player.ScreenshotsInEveryShape("jigsaw_reward");
     player.Tap("Reward/Background");
     player.WaitUntil([] { return !Views().IsShowing(Window::PuzzleMiniGame); }, 10);
     player.Advance(3);
@@ -101,7 +101,7 @@ TEST(Jigsaw, AConfirmedSkipSettlesThePictureAndPaysNothing)
     JigsawPlayer player;
     const int coins = User().money.GetValue();
     player.OpenPuzzle(Puzzle);
-    player.Screenshots("jigsaw_scattered_start");
+    player.ScreenshotsInEveryShape("jigsaw_scattered_start");
     player.Tap("PuzzleMiniGame/Skip");
     player.WaitForWindow(Window::SkipMiniGame);
     player.Tap("SkipMiniGame/Back");

@@ -210,7 +210,7 @@ TEST(NewPlayerJourney, PlaysTheFirstDozenLevelsByPointerThroughWhateverComesUp)
         lastCompleted = User().MaxCompletedMatch3Level();
     }
     player.Advance(1);
-    player.Screenshots("NewPlayerJourney.home");
+    player.ScreenshotsInEveryShape("NewPlayerJourney.home");
 
     EXPECT_EQ(player.SavedState()->MaxCompletedMatch3Level(), LevelsToWin);
     EXPECT_GT(player.tutorialSteps, LevelsToWin) << "the levels teach what they bring";
@@ -243,7 +243,7 @@ TEST(NewPlayerJourney, MeetsTheHostInAShortSceneAndThenTheWelcome)
     EXPECT_NE(Vec2(Hub().CameraManager().MainCamera().GetNode().Position()), landing) << "the camera glides";
     EXPECT_FALSE(Game().TutorialController().IsTutorialActive()) << "the welcome waits for the scene";
     player.Advance(3);
-    player.Screenshots("NewPlayerJourney.first_dialogue");
+    player.ScreenshotsInEveryShape("NewPlayerJourney.first_dialogue");
     EXPECT_EQ(player.WatchScenarios(), 3);
 
     player.Advance(TutorialWaitSeconds);

@@ -346,16 +346,14 @@ TEST(ServiceWindows, Screenshots)
     gift->rewards = {std::make_shared<EndlessLiveRewardItem>(90)};
 
     // Some texts are put together when a window opens, so each is opened anew in each language.
-    for (const auto& [language, code] : {std::pair("English", "en"), {"Russian", "ru"}}) {
+    for (const char* language : {"English", "Russian"}) {
         User().SetCurrentLanguage(language);
         const auto picture = [&](Window window, auto... argument) {
             game.Open(window, argument...);
             if (window == Window::SendError)
                 game.Type("The parrot ate my last move. Попугай съел мой последний ход!");
             game.Advance(1);
-            game.Screenshot(fmt::format("{}.{}", EnumName(window), code));
-            if (window == Window::Settings && language == std::string("English"))
-                game.ScreenshotsInOtherShapes("Settings");
+            game.ScreenshotsInThisLanguage(EnumName(window));
             Views().Hide(window);
             game.WaitForNoWindow();
         };

@@ -42,7 +42,7 @@ TEST(StartUp, AFirstRunGoesThroughPolicyAndIntroAndASecondKeepsWhatItChanged)
 
         game.WaitFor("AcceptPolicys");
         game.Advance(1);
-        game.Screenshots("AcceptPolicys");
+        game.ScreenshotsInEveryShape("AcceptPolicys");
         TapLink(game, game.Require("AcceptPolicys/Text"), "/privacy-policy.html");
         EXPECT_THAT(game.GetDesktop().OpenedUrls(), ElementsAre(EndsWith("/privacy-policy.html")));
         game.Tap("AcceptPolicys/Accept");
@@ -62,7 +62,7 @@ TEST(StartUp, AFirstRunGoesThroughPolicyAndIntroAndASecondKeepsWhatItChanged)
     GameDriver game({.driver = {.dataFolder = folder.Path()}, .firstRun = true});
     game.WaitFor("Loader");
     game.Advance(0.3);
-    game.Screenshots("Loader");
+    game.ScreenshotsInEveryShape("Loader");
     game.StartToHome();
     EXPECT_FALSE(User().isActiveMusic);
     game.ScreenshotsInEveryShape("Home");
@@ -102,7 +102,7 @@ TEST(StartUp, TwoTapsCloseTogetherSkipTheIntro)
     game.Advance(5);
     game.Tap("Cartoon/Player");
     game.Advance(2);
-    game.Screenshots("Intro.hint");
+    game.ScreenshotsInEveryShape("Intro.hint");
     EXPECT_TRUE(game.Find("Cartoon/Player"));
 
     game.Tap("Cartoon/Player");
@@ -117,7 +117,7 @@ TEST(StartUp, AMalformedTestLevelIsNamedOnScreenAndEndsTheRun)
     game.Errors().Expect("broken.json");
 
     EXPECT_THAT(game.WaitFor("StartFailure/Reason").Require<Label>().Text(), HasSubstr("broken.json"));
-    game.Screenshots("StartFailure");
+    game.ScreenshotsInEveryShape("StartFailure");
     game.WaitUntil([&] { return game.GetEngine().IsQuitRequested(); });
     EXPECT_EQ(game.Application().ExitCode(), 1);
 }

@@ -77,7 +77,7 @@ public:
                     return true;
                 if (Views().TopWindow() == Window::CharactersDialog) {
                     Advance(2.5);
-                    Screenshots(lead);
+                    ScreenshotsInEveryShape(lead);
                     TapAt({640, 540});
                 } else if (Views().TopWindow() == Window::ChooseObject && CanTap("ChooseObject/Done")) {
                     Advance(1);
@@ -142,7 +142,7 @@ TEST(StoryMiniGames, TheMarketAndTheCafeEndOnTheirGamesWhichPayOnceAndTheScenesG
     player.CompleteFromOrganiser("Quest_Market");
     player.WatchSceneUntil(Window::PuzzleMiniGame, "story_market_lead");
     player.Advance(0.5);
-    player.Screenshots("story_market_jigsaw");
+    player.ScreenshotsInEveryShape("story_market_jigsaw");
     EXPECT_GT(player.SavedStage("KO_market"), marketStage) << "the stall is raised before the game";
     EXPECT_TRUE(player.ends.empty()) << "the scene waits for the game";
     support::minigames::PlayMiniGame(player, Window::PuzzleMiniGame);
@@ -158,7 +158,7 @@ TEST(StoryMiniGames, TheMarketAndTheCafeEndOnTheirGamesWhichPayOnceAndTheScenesG
     support::minigames::ReadTutorialPage(player);
     player.WaitUntil([] { return Game().TutorialController().IsTutorialActive(); }, 5);
     player.Advance(1.5);
-    player.Screenshots("investigation_first_guide");
+    player.ScreenshotsInEveryShape("investigation_first_guide");
     support::minigames::SolveInvestigation(player);
     EXPECT_FALSE(Game().TutorialController().IsTutorialActive()) << "the guide ends with the first answer";
     EXPECT_TRUE(Contains(User().completedTutorials, std::string(FirstInvestigation)));

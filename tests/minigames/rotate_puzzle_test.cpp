@@ -98,9 +98,9 @@ TEST(RotatePuzzle, TheStoryOpensItThePlayerTurnsEveryPieceUprightAndIsPaidOnce)
     player.OpenFromScenario(Lighthouse);
     player.WaitForWindow(Window::RotateMiniGame);
     player.Advance(0.5);
-    player.Screenshots("rotate_tutorial_page");
+    player.ScreenshotsInEveryShape("rotate_tutorial_page");
     support::minigames::ReadTutorialPage(player);
-    player.Screenshots("rotate_start");
+    player.ScreenshotsInEveryShape("rotate_start");
 
     const auto& pieces = player.Puzzle().Pieces();
     ASSERT_EQ(pieces.size(), 9u);
@@ -114,7 +114,7 @@ TEST(RotatePuzzle, TheStoryOpensItThePlayerTurnsEveryPieceUprightAndIsPaidOnce)
     EXPECT_FALSE(pieces[0]->DragAvailable()) << "a piece let go upright is locked";
     player.TurnUpright(*pieces[1]);
     player.Advance(1.1);
-    player.Screenshots("rotate_mid_game");
+    player.ScreenshotsInEveryShape("rotate_mid_game");
 
     player.TurnAllUpright();
     EXPECT_EQ(player.Window().CurrentStage(), RotateWindowController::Stage::Ending);
@@ -122,13 +122,13 @@ TEST(RotatePuzzle, TheStoryOpensItThePlayerTurnsEveryPieceUprightAndIsPaidOnce)
         << "the reward is on disk as the picture comes together";
     player.WaitFor("RotateMiniGame/CompletePanel");
     player.Advance(2.5);
-    player.Screenshots("rotate_completion");
+    player.ScreenshotsInEveryShape("rotate_completion");
 
     player.Tap("RotateMiniGame/CompletePanel");
     player.WaitForWindow(Window::Reward);
     EXPECT_FALSE(player.Find("RotateMiniGame")) << "the reward window opens over the world, the puzzle gone";
     player.Advance(2);
-    player.Screenshots("rotate_reward");
+    player.ScreenshotsInEveryShape("rotate_reward");
     EXPECT_TRUE(player.ends.empty()) << "the scenario waits through the reward";
 
     player.CollectReward();

@@ -65,7 +65,7 @@ TEST(MiniGameTutorialPage, TheFirstRotatePuzzleGuidesAfterThePageAndOnlyTheFirst
 
     support::minigames::ReadTutorialPage(player);
     player.Advance(1.5);
-    player.Screenshots("rotate_first_guide");
+    player.ScreenshotsInEveryShape("rotate_first_guide");
     ASSERT_TRUE(player.Guide().CurrentStep());
     EXPECT_FALSE(player.Guide().CurrentStep()->highlights.empty()) << "it points at a piece now";
 

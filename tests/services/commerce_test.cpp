@@ -61,7 +61,7 @@ TEST_F(Purchases, APackIsGrantedSavedConfirmedAndValidated)
     const auto before = Holdings(User());
     Controller().BuyProductID(Pack);
     driver->Advance(0.5);
-    driver->Screenshots("store_sheet");
+    driver->ScreenshotsInEveryShape("store_sheet");
     driver->Tap("StoreSheet/Cancel");
     driver->Step();
     EXPECT_EQ(Holdings(User()), before);
@@ -180,7 +180,7 @@ TEST_F(Adverts, OnlyAVideoThatIsWatchedToItsEndIsRewarded)
 
     show();
     driver->Advance(2);
-    driver->Screenshots("advert_card");
+    driver->ScreenshotsInEveryShape("advert_card");
     EXPECT_THAT(results, IsEmpty());
     driver->Advance(3.1);
     show();

@@ -148,7 +148,7 @@ TEST_F(Packs, TheWindowFollowsTheDownloadWhichGoesOnWithoutIt)
     EXPECT_EQ(Text("AssetsLoader/Done"), "6.25");
     EXPECT_EQ(Text("AssetsLoader/Total"), "12.5");
     EXPECT_EQ(driver->Require("AssetsLoader/Fill").Size().x, 262.5f);
-    driver->Screenshots("assets_loader");
+    driver->ScreenshotsInEveryShape("assets_loader");
 
     driver->Tap("AssetsLoader/Ok");
     Mend();

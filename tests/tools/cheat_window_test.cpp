@@ -106,7 +106,7 @@ TEST_F(CheatWindow, CountersReachTheSavedStateWithinTheirRanges)
     EXPECT_TRUE(CoreApplication::IsTestBuild());
     const auto before = game.SavedState();
     Open();
-    game.Screenshots("CheatWindow");
+    game.ScreenshotsInEveryShape("CheatWindow");
 
     Enter("Stars", "5");
     EXPECT_FALSE(IsOpen());
@@ -334,7 +334,7 @@ TEST_F(CheatWindow, TheEventsPageStartsAnEventThatIsNotRunning)
     Press("Events");
     game.WaitFor("EventsWindow/Frame");
     game.Advance(0.4);
-    game.Screenshots("CheatEvents");
+    game.ScreenshotsInEveryShape("CheatEvents");
     auto& world = *Views().GetSceneController<WorldController>();
     EXPECT_FALSE(world.WorldInputController().IsUserInputEnabled());
 
@@ -360,7 +360,7 @@ TEST_F(CheatWindow, TheMetaPageCopiesTheCameraAndPicksFromTheMap)
     Press("Meta");
     game.WaitFor("MetaWindow/Frame");
     game.Advance(0.4);
-    game.Screenshots("CheatMeta");
+    game.ScreenshotsInEveryShape("CheatMeta");
 
     auto& camera = Views().GetSceneController<WorldController>()->WorldCameraController();
     game.Tap("MetaWindow/Camera");
@@ -378,7 +378,7 @@ TEST_F(CheatWindow, TheMetaPageCopiesTheCameraAndPicksFromTheMap)
     const std::string report = game.Require("CheatUICoords/Report").Require<Label>().Text();
     EXPECT_EQ(report.front(), '(');
     EXPECT_EQ(Clipboard(), report);
-    game.Screenshots("CheatPick");
+    game.ScreenshotsInEveryShape("CheatPick");
 
     // The other mode replaces the overlay; the same button again ends picking.
     Press("Meta");

@@ -60,6 +60,8 @@ void HiddenMTController::Describe(Fields<HiddenMTController>& fields)
     fields.Required("secretRewardTitle", &HiddenMTController::_secretRewardTitle);
     fields.Required("tapToContinueText", &HiddenMTController::_tapToContinueText);
     fields.Required("canvasGroup", &HiddenMTController::_canvasGroup);
+    fields.Required("card", &HiddenMTController::_card);
+    fields.Required("compactCardHeight", &HiddenMTController::_compactCardHeight);
 }
 
 void HiddenMTController::OnCreated()
@@ -123,6 +125,11 @@ void HiddenMTController::ShowStart()
     _allItems = std::ranges::all_of(_usedBonusItems, [](const Ref<HiddenBonusItem>& view) { return view->IsOpen(); });
     _secretItemsTitle->GetNode().SetActive(!_usedBonusItems.empty());
     _secretGameObject->SetActive(_allItems);
+    // Without the prizes for every secret the card ends below the secrets, rather than on an empty band. Its full
+    // height is the template's, read before the first change.
+    if (_fullCardHeight == 0)
+        _fullCardHeight = _card->Size().y;
+    _card->SetSize({_card->Size().x, _allItems ? _fullCardHeight : _compactCardHeight});
     if (_allItems)
         SetupRewards();
     GetNode().SetActive(true);

@@ -75,6 +75,9 @@ private:
     Ref<Label> _secretRewardTitle;
     Ref<Label> _tapToContinueText;
     Ref<CanvasGroup> _canvasGroup;
+    Ref<Node> _card;
+    float _compactCardHeight = 0;
+    float _fullCardHeight = 0;
 
     std::vector<Ref<HiddenStoryItem>> _usedStoryItems;
     std::vector<Ref<HiddenBonusItem>> _usedBonusItems;

@@ -56,6 +56,7 @@ REGISTER_COMPONENT(InvestigationWindowController);
 void InvestigationWindowController::Describe(Fields<InvestigationWindowController>& fields)
 {
     fields.Required("background", &InvestigationWindowController::_background);
+    fields.Required("backdrop", &InvestigationWindowController::_backdrop);
     fields.Required("skipButton", &InvestigationWindowController::_skipButton);
     fields.Required("rewardPanel", &InvestigationWindowController::_rewardPanel);
     fields.Required("completionPanel", &InvestigationWindowController::_completionPanel);
@@ -101,6 +102,7 @@ void InvestigationWindowController::HandleArguments(std::string id)
     for (const auto& snapshot : _investigation.AfterCompletionSnapshots)
         SpawnSnapshot(snapshot);
     _background->GetNode().Require<Image>().SetSprite(_investigation.BackgroundId);
+    _backdrop->SetSprite(_investigation.BackgroundId);
 
     _background->Clicked.Disconnect(this);
     _background->Clicked.Connect(this, [this] { OnBackgroundClicked(); });

@@ -79,6 +79,7 @@ private:
     Routine HideWithPreloader();
 
     Ref<Button> _background;
+    Ref<Image> _backdrop;
     Ref<Button> _skipButton;
     Ref<RewardPanelPresenter> _rewardPanel;
     Ref<CompletionPanel> _completionPanel;

@@ -53,9 +53,9 @@ TEST(StartBoosters, OneThatHasRunOutIsBoughtAndTheChoiceSurvives)
     player.OpenStartWindow();
     player.Tap("Booster1");
     player.Advance(0.3);
-    player.Screenshots("StartMatch3Level.hard");
+    player.ScreenshotsInEveryShape("StartMatch3Level.hard");
     player.TapInto("Booster2", Window::BoosterPurchase);
-    player.Screenshots("BoosterPurchase");
+    player.ScreenshotsInEveryShape("BoosterPurchase");
     player.TapInto("BoosterPurchase/Buy", Window::StartMatch3Level);
 
     EXPECT_TRUE(IsChosen(player, "Booster1"));
@@ -75,7 +75,7 @@ TEST(StartBoosters, AnEndlessOneIsFreeAndAVideoAddsAnother)
     player.OpenStartWindow();
     player.Tap("Booster3");
     player.Advance(0.5);
-    player.Screenshots("StartMatch3Level.video");
+    player.ScreenshotsInEveryShape("StartMatch3Level.video");
     EXPECT_TRUE(IsChosen(player, "Booster3"));
     player.Tap("Frame/Video");
     player.WaitForPlay();
@@ -118,7 +118,7 @@ TEST(FieldBoosters, EachIsArmedUsedAndPaidWithoutAMove)
     player.EnterLevel();
     player.Tap("Match3BoostersPanel/Booster2");
     player.Advance(0.8);
-    player.Screenshots("BoosterArmed");
+    player.ScreenshotsInEveryShape("BoosterArmed");
     EXPECT_FALSE(player.CanTap("Gear"));
     player.Tap("Match3BoostersPanel/Booster2");
     player.Advance(0.6);
@@ -181,7 +181,7 @@ TEST(Boosters, LockedOnesTellTheirLevelAndHideTheirFirstPack)
     EXPECT_FALSE(player.Find("Match3BoostersPanel/Booster2/Locked")) << "the level being played counts as reached";
     player.Tap("Match3BoostersPanel/Booster3");
     player.Advance(0.5);
-    player.Screenshot("BoosterLocked");
+    player.ScreenshotsInEveryShape("BoosterLocked");
     EXPECT_EQ(player.TextOf("LockedBubble/Label"), "Opens at level 19");
 }
 
@@ -192,7 +192,7 @@ TEST(Boosters, ANewOneIsAnnouncedAtHome)
         User().FindBooster(GamefieldBoosterType::BOOSTER_2)->alreadyUnlock = false;
     });
     player.WaitForWindow(Window::UnlockBoosters);
-    player.Screenshots("UnlockBoosters");
+    player.ScreenshotsInEveryShape("UnlockBoosters");
     player.TapInto("Accept", Window::Reward);
     EXPECT_TRUE(player.SavedState()->FindBooster(GamefieldBoosterType::BOOSTER_2)->alreadyUnlock);
 }

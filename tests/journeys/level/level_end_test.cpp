@@ -30,12 +30,12 @@ TEST(LevelEnd, AWinIsPaidWithItsBonusTurnAndLeadsHomeOnce)
     player.EnterLevel();
     player.Level().SetMovesCount(4);
     WinWithNextMove(player);
-    player.Screenshots("CompleteLevelPopUp");
+    player.ScreenshotsInEveryShape("CompleteLevelPopUp");
     EXPECT_EQ(player.SavedState()->money.GetValue(), LevelPlayer::Coins + 50);
 
     player.WaitUntil([] { return CoinsWon() > 50; });
     player.Advance(1);
-    player.Screenshots("BonusTurn");
+    player.ScreenshotsInEveryShape("BonusTurn");
     player.WaitUntil([] { return Views().IsShowing(Window::CompletedLevelMagicTime); }, 120);
     // The field is reset as it is taken down, while the goals panel still moves away.
     ASSERT_TRUE(Views().IsShowing(UiPanel::Match3GoalsPanel));
@@ -141,13 +141,13 @@ TEST(LevelEnd, MovesAreBoughtAtRisingPricesAndGivingUpCostsALife)
 
     EXPECT_EQ(player.PlayToEnd(), END_RESON::LOSE);
     player.WaitForWindow(Window::LevelPreFailed);
-    player.Screenshots("LevelPreFailed");
+    player.ScreenshotsInEveryShape("LevelPreFailed");
     EXPECT_TRUE(player.TextOf("BuyMoves/Label").ends_with(" 700"));
     engine::Localization::Current().SetLanguage("Russian");
     EXPECT_TRUE(player.TextOf("BuyMoves/Label").starts_with("Добавить <")) << "the offer follows the language";
     engine::Localization::Current().SetLanguage("English");
     player.TapInto("GiveUp", Window::LevelFailed);
-    player.Screenshots("LevelFailed");
+    player.ScreenshotsInEveryShape("LevelFailed");
     EXPECT_EQ(player.TextOf("LevelFailed/Goals/Count"), "80");
 
     player.Play();
@@ -192,7 +192,7 @@ TEST(LevelEnd, EitherOfferComesBackFromTheBankAndStillCostsALife)
     player.Play();
 
     player.OpenQuitWindow();
-    player.Screenshots("QuitLevel");
+    player.ScreenshotsInEveryShape("QuitLevel");
     player.TapInto("BuyMoves", Window::Bank);
     player.TapInto("Bank/Close", Window::QuitLevel);
     player.TapInto("GiveUp", Window::LevelFailed);
@@ -298,7 +298,7 @@ TEST(LevelEnd, ThePlainWinWindowShowsTheMoneyAndLeadsHome)
     player.Level().winReward = std::make_shared<RewardModel>();
     player.Level().winReward->rewards = {std::make_shared<MoneyRewardItem>(50)};
     player.Open(Window::LevelComplete);
-    player.Screenshots("LevelComplete");
+    player.ScreenshotsInEveryShape("LevelComplete");
     EXPECT_EQ(player.TextOf("LevelComplete/Reward"), "50<size=70%><sprite=0>");
     player.Tap("LevelComplete/Continue");
     player.WaitForScene(Scene::World);

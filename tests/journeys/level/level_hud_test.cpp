@@ -44,7 +44,7 @@ TEST(LevelHud, CountersFollowTheLevel)
     player.TapWhenReady("Frame/Play");
     player.WaitForWindow(Window::LevelGoal);
     player.Advance(0.9);
-    player.Screenshots("LevelGoal");
+    player.ScreenshotsInEveryShape("LevelGoal");
     EXPECT_EQ(player.Require("LevelGoal/Goals").ChildCount(), 2);
     player.WaitForPlay();
     player.Advance(0.5);
@@ -66,7 +66,7 @@ TEST(LevelHud, CountersFollowTheLevel)
     player.Level().goals[0].SetReached(2, 0);
     EXPECT_TRUE(player.Find("Match3GoalsPanel/Goals/Done"));
     player.Advance(0.5);
-    player.Screenshots("LevelHud");
+    player.ScreenshotsInEveryShape("LevelHud");
 }
 
 TEST(LevelHud, TheSettingsUnfoldSwitchAndFold)
@@ -94,7 +94,7 @@ TEST(StartWindow, AnnouncesTheStreakInTheLevelsBeforeIt)
 {
     LevelPlayer player([] { User().SetMaxCompletedMatch3Level(8); });
     player.OpenStartWindow();
-    player.Screenshots("StartMatch3Level.teaser");
+    player.ScreenshotsInEveryShape("StartMatch3Level.teaser");
     EXPECT_EQ(player.Require("GoalsBlock").Require<CanvasGroup>().Alpha(), 0);
     EXPECT_EQ(player.TextOf("Teaser/From"), "Level 10");
     player.TapInto("Teaser/More", Window::StartBoostersEventHelp);

@@ -60,7 +60,7 @@ TEST(StoryJourney, ANewPlayerGetsThroughTheFirstDayByPointer)
     player.BeginAsNewPlayer();
     player.PlayUntil([&] { return player.IsDayOver(0); }, DayLimitSeconds);
     player.Advance(1);
-    player.Screenshots("StoryJourney.first_day_over");
+    player.ScreenshotsInEveryShape("StoryJourney.first_day_over");
 
     ExpectDayEnd(player, 0);
     const StoryPlayer::Diary& seen = player.Seen();
@@ -98,7 +98,7 @@ TEST(StoryJourney, LevelOneTheOrganiserAndTheFirstCompletionRaiseThePlaza)
         EXPECT_EQ(StoryLedger::BuildingStages(*saved).size(), 1u) << "the plaza";
     }
     player.PlayUntil([] { return !game::Game().ScenarioController().IsScenarioInProgress(); }, DayLimitSeconds);
-    player.Screenshots("StoryJourney.plaza_raised");
+    player.ScreenshotsInEveryShape("StoryJourney.plaza_raised");
     ExpectStoryHoldsTogether(*player.SavedState());
 
     const Texts scenarios = support::Reported(
@@ -116,7 +116,7 @@ TEST(StoryJourney, LevelOneTheOrganiserAndTheFirstCompletionRaiseThePlaza)
         if (engine::Localization::Current().Language() != language)
             player.SwitchLanguage();
         OpenHostsCardFromTheDiary(player);
-        player.Screenshot(fmt::format("StoryJourney.host_card_from_diary.{}", language));
+        player.ScreenshotsInThisLanguage("StoryJourney.host_card_from_diary");
         player.Tap("Organiser/Frame/Close");
         player.WaitForNoWindow();
     }

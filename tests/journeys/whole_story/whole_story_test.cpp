@@ -44,8 +44,7 @@ TEST(WholeStory, ANewPlayerPlaysAllThreeDaysByPointer)
             player->SwitchLanguage();
         player->PlayUntil([&] { return player->IsDayOver(day); }, DayLimitSeconds);
         player->Advance(1);
-        player->Screenshot(fmt::format("WholeStory.day{}_over.{}", day + 1,
-                                       engine::Localization::Current().Language() == "Russian" ? "ru" : "en"));
+        player->ScreenshotsInThisLanguage(fmt::format("WholeStory.day{}_over", day + 1));
         ExpectDayEnd(*player, day);
 
         const StoryPlayer::Diary& seen = player->Seen();

@@ -72,7 +72,7 @@ TEST_F(Bank, ACancelledPurchaseChangesNothingAndAPaidOneArrivesOnce)
     const int coins = User().money.GetValue();
     const int hammers = User().boosters.front().Value();
     OpenFromHud();
-    driver->Screenshots("bank_short");
+    driver->ScreenshotsInEveryShape("bank_short");
     Answer("ShortCoins/bf_coins_1", "Cancel");
     driver->Advance(0.5);
     EXPECT_EQ(Views().TopWindow(), Window::Bank);
@@ -84,11 +84,11 @@ TEST_F(Bank, ACancelledPurchaseChangesNothingAndAPaidOneArrivesOnce)
     driver->ScreenshotsInEveryShape("bank_full");
     driver->DragBy("Bank/AllPacks/bf_pack_3/Icon", {0, 400});
     driver->Advance(1.5);
-    driver->Screenshots("bank_full_end");
+    driver->ScreenshotsInEveryShape("bank_full_end");
     Answer("AllPacks/bf_pack_3", "Buy");
     driver->WaitFor("Reward/Row/Item");
     driver->Advance(0.8);
-    driver->Screenshots("reward_bank_pack");
+    driver->ScreenshotsInEveryShape("reward_bank_pack");
     EXPECT_EQ(User().money.GetViewValue(), coins);
     CollectReward();
 
@@ -166,7 +166,7 @@ TEST_F(Bank, WithoutAStoreItGivesWayToTheNoInternetWindow)
     driver->TapWhenReady("CurrencyPanel/Plus");
     driver->WaitFor("Bank/Offline");
     driver->Advance(0.2);
-    driver->Screenshots("bank_no_store");
+    driver->ScreenshotsInEveryShape("bank_no_store");
     driver->WaitForWindow(Window::NoInternet);
 }
 

@@ -75,12 +75,12 @@ TEST_F(DailyBonus, TheSecondWeekEndsWithItsOwnLastDayAndThenTheCalendarRepeats)
     };
     StartAfterDays(0);
     ASSERT_EQ(CellOfToday(), 7);
-    driver->Screenshots("daily_bonus_last");
+    driver->ScreenshotsInEveryShape("daily_bonus_last");
     Unwrap();
     driver->Advance(0.6);
     driver->Screenshot("daily_bonus_unwrapping");
     driver->Advance(2);
-    driver->Screenshots("daily_bonus_reward");
+    driver->ScreenshotsInEveryShape("daily_bonus_reward");
     EXPECT_EQ(driver->Require("Reward/Row").ChildCount(), 3);
     CollectReward();
 

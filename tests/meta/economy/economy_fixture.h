@@ -33,10 +33,10 @@ protected:
     /// For a window that puts its texts together as it opens: `show` opens it, and is called in each language.
     void PhotographAfresh(std::string_view name, const std::function<void()>& show)
     {
-        for (const auto& [language, code] : {std::pair("Russian", "ru"), std::pair("English", "en")}) {
+        for (const char* language : {"Russian", "English"}) {
             engine::Localization::Current().SetLanguage(language);
             show();
-            driver->Screenshot(fmt::format("{}.{}", name, code));
+            driver->ScreenshotsInThisLanguage(name);
             game::Views().Hide(*game::Views().TopWindow());
             driver->WaitForNoWindow();
         }

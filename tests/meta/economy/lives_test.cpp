@@ -31,7 +31,7 @@ TEST_F(LivesOnScreen, GrowBackOnThePanelUntilTheyAreFull)
     StartWith(3, 12'500);
     const double rechargeSeconds = double(Config().Balance.LivesRechargeTime) / MillisecondsPerSecond;
     driver->Advance(1);
-    driver->Screenshots("hud_lives_growing");
+    driver->ScreenshotsInEveryShape("hud_lives_growing");
     driver->Advance(rechargeSeconds, 60);
     driver->Step(2);
     EXPECT_EQ(TextOf("LivesPanel/Count"), "4");
@@ -42,7 +42,7 @@ TEST_F(LivesOnScreen, GrowBackOnThePanelUntilTheyAreFull)
     EXPECT_EQ(TextOf("LivesPanel/Count"), "5");
     EXPECT_EQ(TextOf("LivesPanel/Value"), "Full");
     EXPECT_FALSE(driver->Find("LivesPanel/Plus"));
-    driver->Screenshots("hud_lives_full");
+    driver->ScreenshotsInEveryShape("hud_lives_full");
 }
 
 TEST_F(LivesOnScreen, ARefillThatIsTooDearLeadsThroughTheBankAndBack)
@@ -123,12 +123,12 @@ TEST_F(LivesOnScreen, TheWindowsAboutStarsLeadOn)
     StartWith(0, 0);
     driver->TapWhenReady("ResortLevelPanel/Plate");
     driver->WaitForWindow(Window::ClickOnStar);
-    driver->Screenshots("stars_explained");
+    driver->ScreenshotsInEveryShape("stars_explained");
     driver->TapAt({20, 20});
     driver->WaitForNoWindow();
 
     driver->Open(Window::MoreStar);
-    driver->Screenshots("more_stars");
+    driver->ScreenshotsInEveryShape("more_stars");
     driver->Tap("MoreStar/Play");
     driver->WaitForWindow(Window::LivesRestore);
     driver->Tap("LivesRestore/Close");

@@ -62,9 +62,9 @@ TEST_F(Rewards, AreSavedAtOnceAndShownOnlyWhenTheyArrive)
     driver->Advance(0.8);
     TapScreen();
     driver->Advance(0.8);
-    driver->Screenshots("reward_box");
+    driver->ScreenshotsInEveryShape("reward_box");
     driver->Advance(1);
-    driver->Screenshots("reward_items");
+    driver->ScreenshotsInEveryShape("reward_items");
     driver->Advance(5);
     ASSERT_TRUE(Views().IsShowing(Window::Reward)) << "the early tap counts for nothing";
 
@@ -84,7 +84,7 @@ TEST_F(Rewards, AreSavedAtOnceAndShownOnlyWhenTheyArrive)
     driver->WaitForNoWindow();
     EXPECT_EQ(closings, 1);
     EXPECT_TRUE(driver->CanTap("CurrencyPanel/Plus"));
-    driver->Screenshots("hud_endless_lives");
+    driver->ScreenshotsInEveryShape("hud_endless_lives");
 }
 
 TEST_F(Rewards, AStatueForSaleTurnsIntoItsPriceBeforeATapCounts)
@@ -105,7 +105,7 @@ TEST_F(Rewards, AStatueForSaleTurnsIntoItsPriceBeforeATapCounts)
     EXPECT_EQ(box.GetNode().GetInChildren<engine::ClipPlayer>()->CurrentClip(), "Present_open_yellow");
     TapScreen();
     driver->Advance(2.6);
-    driver->Screenshots("reward_statue_for_sale");
+    driver->ScreenshotsInEveryShape("reward_statue_for_sale");
     EXPECT_THAT(Row(), ElementsAre("1", "statue", "2", "3"));
     driver->Advance(1);
     EXPECT_THAT(Row(), ElementsAre("1", "9", "8", "2", "3"));

@@ -86,7 +86,7 @@ TEST(OrganiserWindow, ANewPlayersFirstQuestFliesIntoItsGoalAndIsRestoredNextTime
     ASSERT_EQ(goals.size(), 1u);
     EXPECT_EQ(goals[0].DayGoalId, "Goal_OpenForBusiness");
     EXPECT_EQ(goals[0].QuestIds, Ids{"Quest_Plaza"});
-    game.Screenshots("Organiser.first_quest");
+    game.ScreenshotsInEveryShape("Organiser.first_quest");
 
     game.Tap("Organiser/Frame/Close");
     game.WaitForNoWindow();
@@ -110,22 +110,21 @@ TEST(OrganiserWindow, TheQuestsTabShowsTheDayItsGoalsAndTheirQuests)
     EXPECT_EQ(game.TextOf("Organiser/DayProgress/Label"),
               fmt::format("{}%", int(std::floor(100.f / float(User().quests.GetDayLength(0)) + 0.5f))));
     EXPECT_EQ(User().guiState.lastDayGoals.size(), 2u);
-    game.Screenshots("Organiser.quests");
-    game.ScreenshotsInOtherShapes("Organiser.quests");
+    game.ScreenshotsInEveryShape("Organiser.quests");
 
     game.Tap("Organiser/Tabs/Characters");
     game.Advance(0.5);
-    game.Screenshots("Organiser.characters");
+    game.ScreenshotsInEveryShape("Organiser.characters");
     game.Tap("Organiser/CharactersTab/People/Grid/Slot1");
     game.Advance(0.5);
-    game.Screenshots("Organiser.character_card");
+    game.ScreenshotsInEveryShape("Organiser.character_card");
     game.Tap("Organiser/CharactersTab/Card/Back");
     game.Advance(0.3);
     EXPECT_TRUE(game.Find("Organiser/CharactersTab/People"));
 
     game.Tap("Organiser/Tabs/Diary");
     game.Advance(0.5);
-    game.Screenshots("Organiser.diary");
+    game.ScreenshotsInEveryShape("Organiser.diary");
 }
 
 TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
@@ -139,11 +138,11 @@ TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
     game.Tap("Organiser/DiaryTab/Forward");
     game.Step(2);
     EXPECT_EQ(records.ChildCount(), 1) << "a page replaces the records of the one before";
-    game.Screenshots("Organiser.diary_page_2");
+    game.ScreenshotsInEveryShape("Organiser.diary_page_2");
     game.Tap("Organiser/DiaryTab/Forward");
     game.Step(2);
     EXPECT_FALSE(game.Find("Organiser/DiaryTab/Forward")) << "the last page has no way on";
-    game.Screenshots("Organiser.diary_empty_page");
+    game.ScreenshotsInEveryShape("Organiser.diary_empty_page");
     game.Tap("Organiser/DiaryTab/Backward");
     game.Tap("Organiser/DiaryTab/Backward");
     game.Step(2);
@@ -156,7 +155,7 @@ TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
     game.Step(2);
     ASSERT_TRUE(game.Find("Organiser/CharactersTab/Card"));
     EXPECT_EQ(game.TextOf("Organiser/CharactersTab/Card/Name"), "Talwyn");
-    game.Screenshots("Organiser.diary_link_card");
+    game.ScreenshotsInEveryShape("Organiser.diary_link_card");
 
     auto& window = *Views().Get<OrganizerWindowController>(Window::Organiser);
     game.Tap("Organiser/CharactersTab/Card/Back");
@@ -180,15 +179,15 @@ TEST(OrganiserWindow, TheDaysFirstGoalsAreCollectedOnceThroughThePrizePanel)
     game.WaitForNoWindow();
     Progress({"Quest_Market"}, {"Quest_Hotel"})();
     game.OpenOrganiser();
-    game.Screenshots("Organiser.prize_waiting");
+    game.ScreenshotsInEveryShape("Organiser.prize_waiting");
     game.Tap("Organiser/TapToGet");
     game.WaitUntil([] { return Views().IsShowing(UiPanel::OrganiserRewardPanel); }, 2);
     game.Advance(1.6);
-    game.Screenshots("Organiser.prize_panel_typing");
+    game.ScreenshotsInEveryShape("Organiser.prize_panel_typing");
     EXPECT_EQ(game.HardCurrency(), money + 100) << "credited as the panel opens";
     EXPECT_EQ(game.SavedState()->money.GetValue(), money + 100);
     game.Advance(4);
-    game.Screenshots("Organiser.prize_panel");
+    game.ScreenshotsInEveryShape("Organiser.prize_panel");
     // Taps collect what the present held and close the panel.
     for (int tap = 0; tap < 10 && (Views().IsShowingAnyWindow() || Views().IsShowing(UiPanel::OrganiserRewardPanel));
          ++tap) {
@@ -216,7 +215,7 @@ TEST(OrganiserWindow, AKillDuringThePrizePanelNeitherLosesNorRepeatsTheReward)
         game.WaitForNoWindow();
         Progress({"Quest_Market", "Quest_Hotel", "Quest_Cafe", "Quest_Gazebo"}, {"Quest_Boardwalk"})();
         game.OpenOrganiser();
-        game.Screenshots("Organiser.two_prizes_waiting");
+        game.ScreenshotsInEveryShape("Organiser.two_prizes_waiting");
         game.Tap("Organiser/TapToGet");
         game.Advance(1);
         game.EndWithoutQuitting();
@@ -247,12 +246,12 @@ TEST(OrganiserWindow, ATutorialLeadsThePlayerWithAStarToTheFirstQuest)
         true);
     game.WaitUntil([] { return Game().TutorialController().IsTutorialActive(); }, 5);
     game.Advance(1);
-    game.Screenshots("Organiser.tutorial_button");
+    game.ScreenshotsInEveryShape("Organiser.tutorial_button");
     // Through the tutorial's hole in its overlay.
     game.TapAt(game.ToScreen(Vec2(game.Require("OrganiserButton/Button").Position())));
     game.WaitForWindow(Window::Organiser);
     game.Advance(6);
-    game.Screenshots("Organiser.tutorial_first_quest");
+    game.ScreenshotsInEveryShape("Organiser.tutorial_first_quest");
     EXPECT_FALSE(Game().TutorialController().IsTutorialActive()) << "the organiser shows the quest from here";
 }
 

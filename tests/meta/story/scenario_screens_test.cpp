@@ -45,7 +45,7 @@ TEST_F(ScenarioScreens, TheBlackScreenCallsBackAfterItsFadeAndItsTyping)
     EXPECT_TRUE(Screens().IsShow());
     Advance(0.5);
     EXPECT_NEAR(calledAt - start, 2.5, 0.05);
-    Screenshots("ScenarioScreens.black_screen");
+    ScreenshotsInEveryShape("ScenarioScreens.black_screen");
 
     int again = 0;
     Screens().ActiveBlackScreen(true, {}, 1, [&] { ++again; });
@@ -90,7 +90,7 @@ TEST_F(ScenarioScreens, TheCinemaBarsSlideInAndAHoldSkipsBehindABlackScreen)
     Views().SetActiveFlag(ViewManager::LOCK_FLAGS::SCENARIO, false);
     Screens().ActivateCinemaMode(true);
     Advance(1);
-    Screenshots("ScenarioScreens.cinema_bars");
+    ScreenshotsInEveryShape("ScenarioScreens.cinema_bars");
     Node& skip = Require("CinemaMod/Skip");
 
     // A hold while the black screen is up only resets the button.
@@ -127,7 +127,7 @@ TEST_F(ScenarioScreens, TheSplitScreenFillsItsStripAndClosesItselfOnTime)
         argument.Images.push_back({.active = true, .imgName = picture, .startOffset = -120, .showDelay = delay});
     Screens().ActiveSplitScreen(argument, true);
     Advance(2);
-    Screenshots("ScenarioScreens.split_screen");
+    ScreenshotsInEveryShape("ScenarioScreens.split_screen");
     const Node& strip = Require("SplitScreenMod");
     const float aspect = Hub().CameraManager().MainCamera().Aspect();
     ASSERT_LT(aspect, SplitScreenModeController::StripAspect);
@@ -143,7 +143,7 @@ TEST_F(ScenarioScreens, ThePictureScreenFadesInAndOut)
     Screens().ActivePictureScreen(true, "Goal_OpenForBusiness", 0.5f);
     Advance(0.6);
     EXPECT_FLOAT_EQ(Require("PictureScreen").Require<CanvasGroup>().Alpha(), 1);
-    Screenshots("ScenarioScreens.picture_screen");
+    ScreenshotsInEveryShape("ScenarioScreens.picture_screen");
     Screens().ActivePictureScreen(false, {}, 0.5f);
     Advance(0.6);
     EXPECT_FALSE(Find("PictureScreen"));
@@ -165,14 +165,14 @@ TEST_F(ScenarioScreens, AScenarioLineStaysOverItsSpeakerWhileTheHudIsLocked)
 
     Views().SetActiveFlag(ViewManager::LOCK_FLAGS::SCENARIO, false);
     engine::Localization& terms = engine::Localization::Current();
-    for (const auto& [language, code] : {std::pair("English", "en"), std::pair("Russian", "ru")}) {
+    for (const char* language : {"English", "Russian"}) {
         terms.SetLanguage(language);
         Config().WorldModel->CharactersModel.RaiseCharacterSpeak({.Bearer = &speaker,
                                                                   .TypeOfSpeakReaction = TypeOfSpeakReaction::SCENARIO,
                                                                   .SpeechID = "Speech_talwyn_1",
                                                                   .Duration = 5});
         Advance(0.5);
-        Screenshot(std::string("ScenarioScreens.speech_bubble.") + code);
+        ScreenshotsInThisLanguage("ScenarioScreens.speech_bubble");
     }
     terms.SetLanguage("English");
     const Node& bubble = *Require("SpeechBubbles").Children().back();

@@ -3,6 +3,7 @@
 #include "core/resources/resource_manager.h"
 #include "engine/assets/localization.h"
 #include "engine/json/fields.h"
+#include "engine/render/screen.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/settings_store.h"
@@ -12,6 +13,9 @@
 #include "model/state/user_data.h"
 #include "model/story/quest_model.h"
 #include "model/story/tutorial_model.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace support {
 namespace {
@@ -97,14 +101,31 @@ void GameDriver::WaitForNoWindow(Where where)
     Advance(WindowRestSeconds);
 }
 
+namespace {
+
+struct PictureLanguage {
+    const char* name;
+    const char* code;
+};
+constexpr PictureLanguage PictureLanguages[] = {{"English", "en"}, {"Russian", "ru"}};
+
+struct ScreenShape {
+    glm::ivec2 size;
+    /// Put between the picture's name and its language; the usual 16:9 has none.
+    const char* suffix;
+};
+constexpr ScreenShape OtherShapes[] = {{{1024, 768}, ".4x3"}, {{1680, 720}, ".21x9"}};
+
+} // namespace
+
 void GameDriver::Screenshots(std::string_view name)
 {
     engine::Localization& terms = engine::Localization::Current();
     const std::string original = terms.Language();
-    for (const auto& [language, code] : {std::pair("English", "en"), std::pair("Russian", "ru")}) {
-        terms.SetLanguage(language);
+    for (const PictureLanguage& language : PictureLanguages) {
+        terms.SetLanguage(language.name);
         Step(2);
-        Screenshot(fmt::format("{}.{}", name, code));
+        Screenshot(fmt::format("{}.{}", name, language.code));
     }
     terms.SetLanguage(original);
 }
@@ -112,14 +133,24 @@ void GameDriver::Screenshots(std::string_view name)
 void GameDriver::ScreenshotsInEveryShape(std::string_view name)
 {
     Screenshots(name);
-    ScreenshotsInOtherShapes(name);
+    const glm::ivec2 usualSize = engine::Screen::Current().Size();
+    for (const ScreenShape& shape : OtherShapes) {
+        Resize(shape.size);
+        Screenshots(fmt::format("{}{}", name, shape.suffix));
+    }
+    Resize(usualSize);
 }
 
-void GameDriver::ScreenshotsInOtherShapes(std::string_view name)
+void GameDriver::ScreenshotsInThisLanguage(std::string_view name)
 {
-    for (const auto& [size, shape] :
-         {std::pair(glm::ivec2(1024, 768), "4x3"), std::pair(glm::ivec2(1680, 720), "21x9")})
-        Screenshot(fmt::format("{}.{}", name, shape), size);
+    const std::string current = engine::Localization::Current().Language();
+    const auto language = std::ranges::find_if(
+        PictureLanguages, [&](const PictureLanguage& candidate) { return current == candidate.name; });
+    if (language == std::end(PictureLanguages))
+        throw std::logic_error(fmt::format("no pictures are named for the language {}", current));
+    Screenshot(fmt::format("{}.{}", name, language->code));
+    for (const ScreenShape& shape : OtherShapes)
+        Screenshot(fmt::format("{}{}.{}", name, shape.suffix, language->code), shape.size);
 }
 
 std::unique_ptr<game::UserData> GameDriver::SavedState()

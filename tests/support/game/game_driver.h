@@ -65,10 +65,11 @@ public:
     /// Saves build/screens/NAME.en.png and NAME.ru.png. Only labels that are bound to a term, or composed, follow the
     /// language.
     void Screenshots(std::string_view name);
-    /// In the current language on a 4:3 and a 21:9 screen: NAME.4x3.png, NAME.21x9.png.
-    void ScreenshotsInOtherShapes(std::string_view name);
-    /// `Screenshots` and `ScreenshotsInOtherShapes`.
+    /// `Screenshots` on a 16:9, a 4:3 and a 21:9 screen: NAME.en.png, NAME.4x3.en.png, NAME.21x9.ru.png and so on.
     void ScreenshotsInEveryShape(std::string_view name);
+    /// For a screen whose texts are put together as it opens, and so must be opened anew in each language: the three
+    /// shapes in the current language, named as by `ScreenshotsInEveryShape`.
+    void ScreenshotsInThisLanguage(std::string_view name);
 
     /// The player's state as it is on disk, once the saves that are under way have ended.
     std::unique_ptr<game::UserData> SavedState();

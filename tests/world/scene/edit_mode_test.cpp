@@ -132,7 +132,7 @@ TEST_F(EditMode, DoneKeepsTheChosenLookInTheSavedStateAndOffersOnlyUnlockedLooks
     EXPECT_THAT(OfferedLooks(), ElementsAre(0, 2)) << "the locked second look is not offered";
     EXPECT_TRUE(IsChosen("Look1"));
     Advance(1);
-    Screenshots("ChooseObject");
+    ScreenshotsInEveryShape("ChooseObject");
 
     Tap("ChooseObject/Look2");
     EXPECT_EQ(ShownLook(), 2) << "a tap shows the look on the building";

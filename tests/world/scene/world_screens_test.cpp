@@ -20,7 +20,7 @@ TEST(WorldScreens, TheShippedIslandFreshAndAtBothEndsOfTheZoom)
 {
     support::GameDriver game;
     game.StartToHome();
-    game.Screenshots("world");
+    game.ScreenshotsInEveryShape("world");
 
     WorldCameraController& camera = Views().GetSceneController<WorldController>()->WorldCameraController();
     for (const auto& [name, percent] : {std::pair("world_zoom_in", 0.f), {"world_zoom_out", 100.f}}) {

@@ -42,7 +42,9 @@ void AspectFitter::Describe(Fields<AspectFitter>& fields)
 void AspectFitter::FitSelf(Axis)
 {
     const Vec2 room = GetNode().Parent()->Size();
-    const float width = mode == Mode::Fit ? std::min(room.x, room.y * ratio) : std::max(room.x, room.y * ratio);
+    const float width = mode == Mode::Fit     ? std::min(room.x, room.y * ratio)
+                        : mode == Mode::Cover ? std::max(room.x, room.y * ratio)
+                                              : room.x;
     Resize(GetNode(), {width, width / ratio});
 }
 

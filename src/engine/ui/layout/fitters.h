@@ -16,10 +16,11 @@ private:
     void FitSelf(Axis axis) override;
 };
 
-/// Keeps its node at a ratio of width to height, as large as fits inside its parent or as small as covers it.
+/// Keeps its node at a ratio of width to height, as large as fits inside its parent, as small as covers it, or as wide
+/// as its parent whatever its height.
 class AspectFitter final : public LayoutController {
 public:
-    enum class Mode { Fit, Cover };
+    enum class Mode { Fit, Cover, Width };
 
     static void Describe(Fields<AspectFitter>& fields);
 

@@ -166,7 +166,8 @@ void CharactersDialogController::AnimateTextReveal(std::string term)
                      .Eased(Ease::Linear)
                      .Keep()
                      .OnComplete([this] {
-                         _characterSpeech->SetVisibleCharacters(_characterSpeech->CharacterCount());
+                         // Not the count: the phrase stays whole should its text change, as with the language.
+                         _characterSpeech->SetVisibleCharacters(engine::TextBlock::AllCharacters);
                          _continueIndicator->SetActive(true);
                          if (auto* animation = _continueIndicator->Get<engine::TweenAnimation>())
                              animation->Restart();

@@ -32,7 +32,7 @@ protected:
     {
         driver->WaitFor("MoneyboxIcon");
         driver->Advance(1);
-        driver->Screenshots(name);
+        driver->ScreenshotsInEveryShape(name);
     }
 };
 
@@ -41,9 +41,9 @@ TEST_F(Moneybox, ShowsItselfAtItsStartItsMinimumAndItsLimit)
     Start();
     driver->WaitForWindow(Window::MoneyBox);
     EXPECT_TRUE(driver->CanTap("MoneyBox/Play"));
-    driver->Screenshots("moneybox_empty");
+    driver->ScreenshotsInEveryShape("moneybox_empty");
     TapInto("MoneyBox/Info", Window::MoneyboxHelp);
-    driver->Screenshots("moneybox_help");
+    driver->ScreenshotsInEveryShape("moneybox_help");
     driver->TapAt({20, 20});
     Close(Window::MoneyBox);
 
@@ -53,14 +53,14 @@ TEST_F(Moneybox, ShowsItselfAtItsStartItsMinimumAndItsLimit)
     EXPECT_EQ(TextOf("MoneyboxIcon/Timer/Label"), "1996");
     TapInto("MoneyboxIcon", Window::MoneyBox);
     EXPECT_FALSE(driver->CanTap("MoneyBox/Buy"));
-    driver->Screenshots("moneybox_low");
+    driver->ScreenshotsInEveryShape("moneybox_low");
     Close(Window::MoneyBox);
 
     Box().Add(1);
     driver->WaitForWindow(Window::MoneyBox);
     EXPECT_EQ(TextOf("MoneyBox/Buy/Label"), "Open for 2.99 USD");
     EXPECT_TRUE(driver->CanTap("MoneyBox/Buy"));
-    driver->Screenshots("moneybox_enough");
+    driver->ScreenshotsInEveryShape("moneybox_enough");
     Close(Window::MoneyBox);
 
     Box().Add(700);
@@ -68,7 +68,7 @@ TEST_F(Moneybox, ShowsItselfAtItsStartItsMinimumAndItsLimit)
     EXPECT_FALSE(Views().IsShowingAnyWindow());
     EXPECT_EQ(Box().Add(100), 200);
     driver->WaitForWindow(Window::MoneyBox);
-    driver->Screenshots("moneybox_full");
+    driver->ScreenshotsInEveryShape("moneybox_full");
     Close(Window::MoneyBox);
     PhotographIcon("moneybox_icon_full");
 }
@@ -86,10 +86,10 @@ TEST_F(Moneybox, TheFillWindowAddsOnceAndEndsOnceWhetherSkippedOrNot)
     Views().Show(Window::MoneyboxMagicTime, params);
     driver->Advance(0.5);
     EXPECT_EQ(TextOf("Added/Label"), "+20");
-    driver->Screenshots("moneybox_fill_1");
+    driver->ScreenshotsInEveryShape("moneybox_fill_1");
     driver->Advance(1.35);
     EXPECT_EQ(TextOf("Added/Label"), "+80");
-    driver->Screenshots("moneybox_fill_2");
+    driver->ScreenshotsInEveryShape("moneybox_fill_2");
     driver->WaitForNoWindow();
 
     driver->Open(Window::MoneyboxMagicTime, params);
@@ -156,7 +156,7 @@ TEST_F(Moneybox, NeitherAClosedStoreNorALostConnectionJamsOrCheatsItsButton)
 
     SetOnline(false);
     driver->Open(Window::MoneyBox);
-    driver->Screenshots("moneybox_offline");
+    driver->ScreenshotsInEveryShape("moneybox_offline");
     TapInto("MoneyBox/Buy", Window::NoInternet);
     TapInto("NoInternet/Retry", Window::NoInternet);
     Close(Window::NoInternet);

@@ -102,15 +102,15 @@ TEST_F(SculptureGarden, FillsAcrossARestartAndPlacesItsStatueThenComesBackWithTh
     EXPECT_EQ(Ruler()->GetData().Statue, "statue_turtle");
     driver->Advance(1);
     EXPECT_EQ(TextOf("RulerIcon/Progress/Label"), "0/2");
-    driver->Screenshots("ruler_icon_start");
+    driver->ScreenshotsInEveryShape("ruler_icon_start");
 
     TapInto("RulerIcon", Window::Ruler);
     driver->Advance(1.5);
-    driver->Screenshots("ruler_window_carving");
+    driver->ScreenshotsInEveryShape("ruler_window_carving");
     driver->Advance(5);
-    driver->Screenshots("ruler_window_start");
+    driver->ScreenshotsInEveryShape("ruler_window_start");
     TapInto("Ruler/Info", Window::RulerHelp);
-    driver->Screenshots("ruler_help");
+    driver->ScreenshotsInEveryShape("ruler_help");
     driver->TapAt({20, 20});
     driver->WaitForWindow(Window::Ruler);
     Views().Hide(Window::Ruler);
@@ -123,13 +123,13 @@ TEST_F(SculptureGarden, FillsAcrossARestartAndPlacesItsStatueThenComesBackWithTh
     EXPECT_EQ(Ruler()->GetData().Statue, "statue_turtle") << "a run keeps its statue";
     driver->Advance(1);
     EXPECT_EQ(TextOf("RulerIcon/Progress/Label"), "1/2");
-    driver->Screenshots("ruler_icon_halfway");
+    driver->ScreenshotsInEveryShape("ruler_icon_halfway");
     PhotographAfresh("ruler_window_halfway", [&] { TapInto("RulerIcon", Window::Ruler); });
     TapInto("RulerIcon", Window::Ruler);
     EXPECT_THAT(Ladder(), ElementsAre("6", "-", "4", "-", "2+", "-"));
     EXPECT_EQ(TextOf("Ruler/Steps/RulerRewardStep/Card/Bubble/Level"), fmt::format("{}", 14 + 3 + 3));
     TapInto("Ruler/Collection", Window::RulerCollection);
-    driver->Screenshots("ruler_collection_empty");
+    driver->ScreenshotsInEveryShape("ruler_collection_empty");
     driver->Tap("RulerCollection/Close");
     driver->WaitForWindow(Window::Ruler);
     Views().Hide(Window::Ruler);
@@ -165,7 +165,7 @@ TEST_F(SculptureGarden, ItsTimeRunsOutWhileItIsFilledAndItStartsAgainInItsNextPe
     Start();
     PassHours(int(left / MillisecondsPerHour) + 1);
     driver->WaitForWindow(Window::RulerTimesUp);
-    driver->Screenshots("ruler_times_up");
+    driver->ScreenshotsInEveryShape("ruler_times_up");
     EXPECT_TRUE(Ruler()) << "until the player has seen it";
     WinLevel();
     EXPECT_EQ(Ruler()->GetCurrentStep(), 3) << "nothing counts once the time is up";
@@ -227,7 +227,7 @@ TEST_F(SculptureGarden, TheLastStatueEndsItForGoodAndThePresentOfTheCollectionIs
     EXPECT_EQ(driver->SavedState()->money.GetValue(), coins + 2000) << "paid as the event ends";
 
     driver->WaitForWindow(Window::RulerCollection);
-    driver->Screenshots("ruler_collection_complete");
+    driver->ScreenshotsInEveryShape("ruler_collection_complete");
     driver->WaitForWindow(Window::Reward);
     CollectReward();
     driver->WaitForWindow(Window::RulerCollection);

@@ -22,7 +22,7 @@ protected:
     {
         Close(window);
         driver->Advance(1);
-        driver->Screenshots(fmt::format("sale_{}", icon));
+        driver->ScreenshotsInEveryShape(fmt::format("sale_{}", icon));
         PhotographAfresh("sale_" + EnumName(window), [&] { TapInto(icon, window); });
     }
 };

@@ -28,7 +28,7 @@ TEST_F(WinningStreak, GrowsWithWinsSurvivesARestartAndEndsWithALostLife)
     EXPECT_FALSE(Streak());
     driver->Open(Window::StartBoostersEventHelp);
     EXPECT_EQ(TextOf("StartBoostersEventHelp/Level"), "Level 10");
-    driver->Screenshots("streak_announcement");
+    driver->ScreenshotsInEveryShape("streak_announcement");
 
     WinLevel();
     Start();
@@ -55,12 +55,12 @@ TEST_F(WinningStreak, ItsIconAndWindowShowTheChestsThatAreWon)
         driver->Advance(1);
         EXPECT_EQ(driver->Require("StreakIcon/Icon").Require<Image>().GetSprite()->name,
                   fmt::format("streak_chest_{}", wins));
-        driver->Screenshots(fmt::format("streak_icon_{}", wins));
+        driver->ScreenshotsInEveryShape(fmt::format("streak_icon_{}", wins));
 
         TapInto("StreakIcon", Window::StartBoostersEvent);
         for (int needed = 1; const std::string chest : {"First", "Second", "Third"})
             EXPECT_EQ(driver->Find("Chests/" + chest + "/Open") != nullptr, wins >= needed++) << wins << chest;
-        driver->Screenshots(fmt::format("streak_window_{}", wins));
+        driver->ScreenshotsInEveryShape(fmt::format("streak_window_{}", wins));
         Views().Hide(Window::StartBoostersEvent);
         driver->WaitForNoWindow();
         WinLevel();
@@ -87,7 +87,7 @@ TEST_F(WinningStreak, TimesOutUnderItsIconAndComesAgainFromNothing)
     driver->Advance(1);
     PassHours(168);
     EXPECT_EQ(TextOf("StreakIcon/Timer/Label"), "Time's up");
-    driver->Screenshots("streak_icon_times_up");
+    driver->ScreenshotsInEveryShape("streak_icon_times_up");
     driver->Tap("StreakIcon");
     driver->Advance(0.5);
     EXPECT_FALSE(Views().IsShowingAnyWindow());

@@ -50,7 +50,7 @@ TEST_F(TreasureHunt, EveryWonLevelCountsItsGoalsOverAsManyStepsAsTheyFillAcrossA
     driver->WaitForWindow(Window::TreasureHuntWindow);
     EXPECT_EQ(TextOf("TreasureHuntWindow/Progress/Label"), "0/40");
     EXPECT_EQ(TextOf("TreasureHuntWindow/Prize/Amount"), "750");
-    driver->Screenshots("treasure_hunt_bananas");
+    driver->ScreenshotsInEveryShape("treasure_hunt_bananas");
     TapInto("TreasureHuntWindow/Close", Window::StartMatch3Level);
     Views().Hide(Window::StartMatch3Level);
     driver->WaitForNoWindow();
@@ -82,7 +82,7 @@ TEST_F(TreasureHunt, EveryWonLevelCountsItsGoalsOverAsManyStepsAsTheyFillAcrossA
     EXPECT_FALSE(Views().IsShowingAnyWindow()) << "its first window came once";
     driver->Advance(1);
     EXPECT_EQ(TextOf("TreasureHuntIcon/Progress/Label"), "43/120");
-    driver->Screenshots("treasure_hunt_icon");
+    driver->ScreenshotsInEveryShape("treasure_hunt_icon");
 
     WinLevelWith(0);
     EXPECT_EQ(Hunt()->TakeMTParams()->records.size(), 1) << "a level without bananas still shows the step";
@@ -107,11 +107,11 @@ TEST_F(TreasureHunt, TheTwoHuntsTimeOutAndTakeTurnsPeriodAfterPeriod)
     EXPECT_EQ(Hunt()->GetEventId(), "rocket_hunt");
     driver->WaitForWindow(Window::TreasureHuntWindow);
     EXPECT_EQ(TextOf("TreasureHuntWindow/Progress/Label"), "0/3");
-    driver->Screenshots("treasure_hunt_rockets");
+    driver->ScreenshotsInEveryShape("treasure_hunt_rockets");
     Views().Hide(Window::TreasureHuntWindow);
     driver->WaitForNoWindow();
     driver->Advance(1);
-    driver->Screenshots("treasure_hunt_icon_rockets");
+    driver->ScreenshotsInEveryShape("treasure_hunt_icon_rockets");
 
     PassTheRestOfTheHunt();
     Start();

@@ -102,7 +102,7 @@ public:
             Advance(0.7);
             const int index = int(step - Level().tutorial->steps.data());
             if (attempt == 1)
-                Screenshot(fmt::format("ShippedLevelTutorials.{}.{}", _level.number, index / 2 + 1));
+                ScreenshotsInEveryShape(fmt::format("ShippedLevelTutorials.{}.{}", _level.number, index / 2 + 1));
             Follow(*step);
             if (!WaitUntilMovedOn(step))
                 return Fail(attempt, "it is stuck at " + Describe(*step));
