@@ -71,7 +71,8 @@ Task<> SortObjectsController::ApplyObject(std::shared_ptr<const SortObjectModel>
     if (!kind)
         co_return;
 
-    auto& object = _worldController.WorldObjectController().InstantiatePrefab<WorldObject>(kind->first, *kind->second);
+    auto& object = _worldController.WorldObjectController().InstantiatePrefab<WorldObject>(
+        kind->first, CellOf(*kind->second, model->Position));
     Node& node = object.GetNode();
     node.SetLocalPosition(position);
     node.SetLocalScale(scale);
