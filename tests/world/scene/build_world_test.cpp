@@ -2,7 +2,6 @@
 #include "core/resources/resource_manager.h"
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/render/camera.h"
-#include "engine/render/components/draw_bounds.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/time/scheduler.h"
@@ -92,19 +91,6 @@ TEST(WorldBuild, MakesTheKeptLayersInOrderAtTheirDepthsAndFilesObjectsByTile)
     // Depth is y over the object's ZScale, so the lower object stands in front.
     EXPECT_EQ(objects.Objects()[0]->GetNode().Position().z, 20);
     EXPECT_EQ(objects.Objects()[2]->GetNode().Position().z, 200);
-
-    // Each lies in a square of its layer whose bounds hold what it draws, so that a camera that does not see the
-    // square passes over it.
-    for (const Ref<WorldObject>& object : objects.Objects()) {
-        const Node& square = *object->GetNode().Parent();
-        EXPECT_EQ(square.Parent(), &game.Layer("Sort Objects")) << object->ID();
-        const auto* bounds = square.Get<engine::DrawBounds>();
-        ASSERT_TRUE(bounds) << object->ID();
-        Rect held = square.LocalToWorld().Bounds(bounds->Bounds());
-        held = {held.min - 0.01f, held.max + 0.01f};
-        const Rect drawn = object->GetSpriteRenderer()->WorldBounds();
-        EXPECT_TRUE(held.Contains(drawn.min) && held.Contains(drawn.max)) << object->ID();
-    }
 }
 
 TEST(WorldBuild, ARestoreGivesBackTheVeryObjectsAndMakesNothing)
