@@ -32,9 +32,15 @@ protected:
     static void Configure()
     {
         for (const Expansions pack : {expansion_2, expansion_3, expansion_4}) {
-            const auto model = Config().ExpansionsModel.Expansions.emplace_back(std::make_shared<ExpansionMapModel>());
+            const auto model = std::make_shared<ExpansionMapModel>();
+            Config().ExpansionsModel.Expansions.push_back(model);
             model->ExpansionId = EnumName(pack);
             model->Order = static_cast<int>(pack);
+            // A part of the map says how far the camera may go over it.
+            model->Top = 2000;
+            model->Bottom = -200;
+            model->Right = 4000;
+            model->Left = -200;
         }
     }
 

@@ -147,9 +147,12 @@ std::shared_ptr<void> FamilyTable::Read(const JsonReader& in) const
     if (!tag || tag->IsNull()) {
         if (!_skipUntagged)
             in.Fail(fmt::format("the key \"{}\" is required", _key));
-        const std::optional<JsonReader> id = in.Find("ID");
-        Log::Error("{}: {}: {}: no \"{}\", left out", in.Options().file, in.Path(),
-                   id && id->IsString() ? id->String() : "", _key);
+        if (_logSkipped) {
+            // Named by its id too where it has one, as the elements of the world files have.
+            const std::optional<JsonReader> id = in.Find("ID");
+            Log::Error("{}: {}: {}: no \"{}\", left out", in.Options().file, in.Path(),
+                       id && id->IsString() ? id->String() : "", _key);
+        }
         return nullptr;
     }
 

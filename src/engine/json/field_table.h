@@ -73,8 +73,13 @@ public:
     /// Names the key that tells the classes apart.
     void TagKey(std::string_view key) { _key = key; }
 
-    /// Skips an element that lacks the key. Otherwise such an element is an error.
-    void SkipUntagged() { _skipUntagged = true; }
+    /// Skips an element that lacks the key, logging an error for it when `logged`. Otherwise such an element is an
+    /// error that ends the reading.
+    void SkipUntagged(bool logged = false)
+    {
+        _skipUntagged = true;
+        _logSkipped = logged;
+    }
 
     /// A new object, as a pointer to the base; null when the tag is not one of the family.
     std::shared_ptr<void> Read(const JsonReader& in) const;
@@ -96,6 +101,7 @@ protected:
 private:
     std::string_view _key = "type";
     bool _skipUntagged = false;
+    bool _logSkipped = false;
 };
 
 } // namespace engine

@@ -64,7 +64,7 @@ void LightModel::Describe(Fields<LightModel>& fields)
 void LightModel::DescribeFamily(engine::Family<LightModel>& family)
 {
     family.TagKey("Type");
-    family.SkipUntagged();
+    family.SkipUntagged(true);
     for (const char* type : {"default", "allDay", "color"})
         family.Add<LightModel>(type);
     for (const char* type : {"underRoof", "underRoofAllDay", "underRoofColor"})

@@ -68,8 +68,6 @@ struct KeptWorld {
     struct SortObjects {
         std::vector<Ref<WorldObject>> Objects;
         ByTile<std::vector<Ref<WorldObject>>> ObjectsIndexes;
-        /// The squares of each layer under which its objects lie, so that what is off screen is never visited.
-        std::unordered_map<const Node*, ByTile<Ref<Node>>> Cells;
     };
 
     /// The ground. The brushes are kept with it, since the tiles point at them.

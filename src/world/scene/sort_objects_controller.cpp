@@ -1,8 +1,6 @@
 #include "world/scene/sort_objects_controller.h"
 
 #include "core/sound/sound_component.h"
-#include "engine/render/components/draw_bounds.h"
-#include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "model/world/world_objects.h"
@@ -15,12 +13,6 @@
 #include "world/scene/world_object_controller.h"
 
 namespace game {
-namespace {
-
-/// The side of the squares into which the object layers are cut, in world units.
-constexpr float CellSize = 512;
-
-} // namespace
 
 SortObjectsController::SortObjectsController(WorldController& worldController) : _worldController(worldController) {}
 
@@ -95,36 +87,10 @@ Task<> SortObjectsController::ApplyObject(std::shared_ptr<const SortObjectModel>
             _sortObjectController.UpdateView(node, *sprite, model->BrushSide, false);
             object.SetFlip(model->RotateX);
         }
-        if (sprite)
-            Enclose(object, *sprite);
         _kept->Objects.emplace_back(object);
         const Vec2 tile = object.SetIndexSource(index, model->IgnorePivot);
         _kept->ObjectsIndexes[tile].emplace_back(object);
     }
-}
-
-Node& SortObjectsController::CellOf(Node& layer, Vec2 point)
-{
-    const Vec2 cell = glm::floor(point / CellSize);
-    Ref<Node>& found = _kept->Cells[&layer][cell];
-    if (!found) {
-        found = layer.AddChild(fmt::format("Cell {} {}", cell.x, cell.y));
-        found->Add<engine::DrawBounds>();
-    }
-    return *found;
-}
-
-void SortObjectsController::Enclose(const WorldObject& object, const engine::Sprite& sprite)
-{
-    const Node& cell = *object.GetNode().Parent();
-    auto* bounds = cell.Get<engine::DrawBounds>();
-    if (!bounds)
-        return;
-    const SpriteRenderer* renderer = object.GetSpriteRenderer();
-    const Rect world = renderer ? renderer->WorldBounds() : object.GetNode().LocalToWorld().Bounds(sprite.Bounds());
-    const Rect drawn = cell.LocalToWorld().Inverse().Bounds(world);
-    const Rect old = bounds->Bounds();
-    bounds->SetBounds(old.Size() == Vec2(0) ? drawn : old.Joined(drawn));
 }
 
 Task<engine::SpritePtr> SortObjectsController::GetSprite(std::string spriteName)

@@ -39,10 +39,6 @@ public:
 private:
     /// The depth of an object sorted by its y. A scale of 0 or less would put it out of sight, and reads as 1.
     static float DepthOf(const SortObjectModel& model);
-    /// The square of `layer` that holds a point of the world.
-    Node& CellOf(Node& layer, Vec2 point);
-    /// Makes the bounds of the object's square hold its picture.
-    static void Enclose(const WorldObject& object, const engine::Sprite& sprite);
 
     WorldController& _worldController;
     SortObjectController _sortObjectController;
