@@ -66,16 +66,27 @@ void Painter::DrawMesh(const Texture* texture, const Mesh& mesh, Color tint)
 
 void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rect& area, const Rect& uv, Color color)
 {
-    const Pixel pixel = Faded(color);
+    Pixel pixel = Faded(color);
     if (pixel.a == 0)
         return;
+    if (_grayMaterial)
+        pixel = Drained(pixel);
 
+    // Written once where they land, and measured here rather than read back from the list.
     Vertex* corners = _list.Reserve(4);
     corners[0] = {transform.Point(area.min), uv.min, pixel, {}, _glow};
     corners[1] = {transform.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, pixel, {}, _glow};
     corners[2] = {transform.Point(area.max), uv.max, pixel, {}, _glow};
     corners[3] = {transform.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, pixel, {}, _glow};
-    Commit(texture, {corners, 4}, DrawList::QuadTriangles);
+
+    const Vec2 min = glm::min(glm::min(corners[0].position, corners[1].position),
+                              glm::min(corners[2].position, corners[3].position));
+    const Vec2 max = glm::max(glm::max(corners[0].position, corners[1].position),
+                              glm::max(corners[2].position, corners[3].position));
+    if (_deferring)
+        _list.DeferQuad(StateFor(texture), min, max);
+    else
+        _list.CommitQuad(StateFor(texture), min, max);
 }
 
 void Painter::Commit(const Texture* texture, std::span<Vertex> vertices, std::span<const std::uint32_t> triangles)

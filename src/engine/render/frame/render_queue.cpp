@@ -145,13 +145,16 @@ void RenderQueue::Sort(std::span<Entry> entries)
     _sortingRoom.resize(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i)
         _sortingRoom[i] = entries[from[i].place];
-    std::ranges::copy(std::span(_sortingRoom).first(entries.size()), entries.begin());
+    // The whole frame's entries change places with the room rather than being copied back.
+    if (entries.data() == _topLevel.data() && entries.size() == _topLevel.size())
+        std::swap(_topLevel, _sortingRoom);
+    else
+        std::ranges::copy(std::span(_sortingRoom).first(entries.size()), entries.begin());
 }
 
 void RenderQueue::Visit(const Node& node, Scope scope)
 {
-    _drawing.renderers.clear();
-    _drawing = {.renderers = std::move(_drawing.renderers), .opacity = scope.opacity, .look = scope.look};
+    _drawing.Reset(scope.opacity, scope.look);
     for (Drawable* drawable : node.Drawables())
         if (drawable->IsLive())
             drawable->Contribute(_drawing);
@@ -179,9 +182,9 @@ void RenderQueue::Visit(const Node& node, Scope scope)
         CloseGroup(*group, firstOpen, _topLevel, topLevelPlace);
 }
 
-/// Siblings lie scattered over memory, and each is a chain of pointers: the node, its list of drawables, the first of
-/// them. Each link is asked for a few siblings ahead, once the one before it has had time to arrive, so that a square
-/// of the world full of decorations is not walked at the pace of its cache misses.
+/// Siblings lie scattered over memory, and each is a chain of pointers: the node, its list of drawables when it has
+/// more than one, the first of them. Each link is asked for a few siblings ahead, once the one before it has had time
+/// to arrive, so that a square of the world full of decorations is not walked at the pace of its cache misses.
 void RenderQueue::VisitChildren(const Node& node, const Scope& scope)
 {
     constexpr std::size_t NodeAhead = 6;
@@ -193,10 +196,10 @@ void RenderQueue::VisitChildren(const Node& node, const Scope& scope)
         if (i + NodeAhead < count)
             Prefetch(children[i + NodeAhead].get());
         if (i + ListAhead < count)
-            if (const auto& drawables = children[i + ListAhead]->Drawables(); !drawables.empty())
+            if (const auto drawables = children[i + ListAhead]->Drawables(); drawables.size() > 1)
                 __builtin_prefetch(drawables.data());
         if (i + DrawableAhead < count)
-            if (const auto& drawables = children[i + DrawableAhead]->Drawables(); !drawables.empty())
+            if (const auto drawables = children[i + DrawableAhead]->Drawables(); !drawables.empty())
                 Prefetch(drawables.front(), DrawableBytes);
         if (const Node& child = *children[i]; child.IsActiveSelf())
             Visit(child, scope);
