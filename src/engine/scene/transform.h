@@ -89,7 +89,18 @@ protected:
 
 private:
     Vec2 AnchorSpan() const;
-    Vec2 AnchorPoint() const;
+    Vec2 AnchorPoint() const
+    {
+        if (!_above)
+            return Vec2(0);
+
+        // Thousands of sprites come this way every frame, under parents that have no rectangle.
+        _above->LocalToWorld();
+        const Vec2& size = _above->_size;
+        if (size.x == 0 && size.y == 0)
+            return size;
+        return size * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _above->_pivot);
+    }
     void UpdateAxes();
     void Invalidate();
     void Recompute() const;

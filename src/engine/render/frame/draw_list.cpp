@@ -79,13 +79,6 @@ void DrawList::CopyFrom(const DrawList& other)
     _captured = other._captured;
 }
 
-Vertex* DrawList::Reserve(std::size_t count)
-{
-    if (_vertexCount + count > _vertices.size())
-        _vertices.resize(2 * (_vertexCount + count));
-    return _vertices.data() + _vertexCount;
-}
-
 void DrawList::Commit(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles)
 {
     if (count == 0 || triangles.empty())

@@ -88,7 +88,12 @@ public:
     void Clear();
 
     /// Room for `count` vertices, to be filled and then passed to `Commit`.
-    Vertex* Reserve(std::size_t count);
+    Vertex* Reserve(std::size_t count)
+    {
+        if (_vertexCount + count > _vertices.size())
+            _vertices.resize(2 * (_vertexCount + count));
+        return _vertices.data() + _vertexCount;
+    }
     /// Adds the reserved vertices; `triangles` counts from the first of them.
     void Commit(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles);
     /// Adds four reserved vertices, the corners of a quad in turn around it, whose bounds the painter knows already.
