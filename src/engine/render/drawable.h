@@ -41,6 +41,19 @@ struct NodeDrawing {
     /// In world space: all that the node and those below it draw, all on the node's layer. A camera that does not see
     /// it, or does not see that layer, skips them.
     std::optional<Rect> subtreeBounds;
+
+    /// Makes this as new for the next node, keeping the memory of `renderers`.
+    void Reset(float inheritedOpacity, const Look* inheritedLook)
+    {
+        renderers.clear();
+        use = Use::Shown;
+        group = nullptr;
+        clipsChildren = false;
+        drawsChildren = false;
+        opacity = inheritedOpacity;
+        look = inheritedLook;
+        subtreeBounds.reset();
+    }
 };
 
 /// A component that takes part in drawing: a renderer, a sorting group, a mask, or a group that fades.

@@ -4,12 +4,6 @@
 
 namespace engine {
 
-Pixel ToPixel(Color color)
-{
-    const auto byte = [](float channel) { return std::uint8_t(channel > 0 ? std::min(channel, 1.f) * 255 + 0.5f : 0); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 Rect Mesh::Bounds() const
 {
     if (vertices.empty())

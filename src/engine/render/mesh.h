@@ -3,12 +3,19 @@
 #include "engine/base/math.h"
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace engine {
 
-Pixel ToPixel(Color color);
+/// Rounded to bytes, each channel held within 0 and 1 first; not a number counts as 0. Every sprite of every frame
+/// comes this way, so it takes no branch.
+inline Pixel ToPixel(Color color)
+{
+    const auto byte = [](float channel) { return std::uint8_t(std::min(std::max(0.f, channel), 1.f) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
 
 struct Vertex {
     Vec2 position{};

@@ -64,18 +64,50 @@ void Painter::DrawMesh(const Texture* texture, const Mesh& mesh, Color tint)
     Commit(texture, {first, vertex}, mesh.triangles);
 }
 
+bool Painter::DrawSpriteWithin(const Sprite& sprite, const Rect& visible, Color color)
+{
+    const Corners corners = Place(_transform, sprite.Bounds());
+    if (!corners.box.Overlaps(visible))
+        return false;
+    AddQuad(corners, sprite.texture.get(), sprite.Uv(), color);
+    return true;
+}
+
+Painter::Corners Painter::Place(const Affine& transform, const Rect& area)
+{
+    Corners corners{{transform.Point(area.min), transform.Point({area.min.x, area.max.y}), transform.Point(area.max),
+                     transform.Point({area.max.x, area.min.y})}};
+    const Vec2* at = corners.at;
+    corners.box = {glm::min(glm::min(at[0], at[1]), glm::min(at[2], at[3])),
+                   glm::max(glm::max(at[0], at[1]), glm::max(at[2], at[3]))};
+    return corners;
+}
+
 void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rect& area, const Rect& uv, Color color)
 {
-    const Pixel pixel = Faded(color);
+    AddQuad(Place(transform, area), texture, uv, color);
+}
+
+void Painter::AddQuad(const Corners& corners, const Texture* texture, const Rect& uv, Color color)
+{
+    Pixel pixel = Faded(color);
     if (pixel.a == 0)
         return;
+    if (_grayMaterial)
+        pixel = Drained(pixel);
 
-    Vertex* corners = _list.Reserve(4);
-    corners[0] = {transform.Point(area.min), uv.min, pixel, {}, _glow};
-    corners[1] = {transform.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, pixel, {}, _glow};
-    corners[2] = {transform.Point(area.max), uv.max, pixel, {}, _glow};
-    corners[3] = {transform.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, pixel, {}, _glow};
-    Commit(texture, {corners, 4}, DrawList::QuadTriangles);
+    // Written once where they land, and measured already rather than read back from the list.
+    const Rect texel = uv;
+    const float glow = _glow;
+    Vertex* vertices = _list.Reserve(4);
+    vertices[0] = {corners.at[0], texel.min, pixel, {}, glow};
+    vertices[1] = {corners.at[1], {texel.min.x, texel.max.y}, pixel, {}, glow};
+    vertices[2] = {corners.at[2], texel.max, pixel, {}, glow};
+    vertices[3] = {corners.at[3], {texel.max.x, texel.min.y}, pixel, {}, glow};
+    if (_deferring)
+        _list.DeferQuad(StateFor(texture), corners.box.min, corners.box.max);
+    else
+        _list.CommitQuad(StateFor(texture), corners.box.min, corners.box.max);
 }
 
 void Painter::Commit(const Texture* texture, std::span<Vertex> vertices, std::span<const std::uint32_t> triangles)

@@ -38,12 +38,22 @@ public:
     void DrawSprite(const Sprite& sprite, Color color = {});
     /// The same, put in place by `placement` first: a bone, or a particle's position, turn and size.
     void DrawSprite(const Sprite& sprite, const Affine& placement, Color color = {});
+    /// The sprite at its own size if the box around it in the world meets `visible`; says whether it does.
+    bool DrawSpriteWithin(const Sprite& sprite, const Rect& visible, Color color = {});
     void DrawQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color = {});
     /// The vertices' colours are multiplied by `tint`.
     void DrawMesh(const Texture* texture, const Mesh& mesh, Color tint = {});
 
 private:
+    /// The corners of a rectangle in the world, in turn around it from its bottom left, and the box around them.
+    struct Corners {
+        Vec2 at[4];
+        Rect box;
+    };
+
+    static Corners Place(const Affine& transform, const Rect& area);
     void AddQuad(const Affine& transform, const Texture* texture, const Rect& area, const Rect& uv, Color color);
+    void AddQuad(const Corners& corners, const Texture* texture, const Rect& uv, Color color);
     DrawState StateFor(const Texture* texture) const;
     Pixel Faded(Color color) const;
     void Commit(const Texture* texture, std::span<Vertex> vertices, std::span<const std::uint32_t> triangles);

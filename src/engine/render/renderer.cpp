@@ -35,4 +35,12 @@ Rect Renderer::WorldBounds() const
     return GetNode().LocalToWorld().Bounds(LocalBounds());
 }
 
+bool Renderer::DrawWithin(Painter& painter, const Rect& visible)
+{
+    if (!WorldBounds().Overlaps(visible))
+        return false;
+    Draw(painter);
+    return true;
+}
+
 } // namespace engine

@@ -37,6 +37,9 @@ public:
     /// Paints in the node's coordinates, applying `GetColor` itself. It may be called several times for one frame or
     /// not at all, and must not change the hierarchy.
     virtual void Draw(Painter& painter) = 0;
+    /// Paints as `Draw` does if the world bounds meet `visible`, and says whether they did. A renderer that measures
+    /// what it paints anyway may answer both with one reckoning.
+    virtual bool DrawWithin(Painter& painter, const Rect& visible);
 
     void Contribute(NodeDrawing& drawing) override { drawing.renderers.push_back(this); }
 

@@ -146,8 +146,10 @@ Node& Node::Clone(Node& parent) const
 Component& Node::Attach(std::shared_ptr<Component> component)
 {
     Component& attached = *_components.emplace_back(std::move(component));
-    if (Drawable* drawable = attached.AsDrawable())
+    if (Drawable* drawable = attached.AsDrawable()) {
         _drawables.push_back(drawable);
+        _onlyDrawable = _drawables.front();
+    }
     attached._node = this;
     attached.Refresh();
     return attached;
@@ -255,8 +257,10 @@ void Node::RemoveNow(Component& component)
 {
     component.TearDown();
     component.Detach();
-    if (Drawable* drawable = component.AsDrawable())
+    if (Drawable* drawable = component.AsDrawable()) {
         std::erase(_drawables, drawable);
+        _onlyDrawable = _drawables.empty() ? nullptr : _drawables.front();
+    }
     std::erase_if(_components, [&](const auto& owned) { return owned.get() == &component; });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/transform.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,8 +75,13 @@ public:
     Component& Attach(std::shared_ptr<Component> component);
     const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
     /// Those of the components that take part in drawing, in the same order: the walk of every camera in every frame
-    /// reads these alone.
-    const std::vector<Drawable*>& Drawables() const { return _drawables; }
+    /// reads these alone. Most nodes have one, which the node keeps at hand, so that the walk reads nothing else.
+    std::span<Drawable* const> Drawables() const
+    {
+        if (_drawables.size() == 1)
+            return {&_onlyDrawable, 1};
+        return _drawables;
+    }
 
     /// The first component that is a `T`, which may be an interface; null when there is none.
     template <class T>
@@ -140,15 +146,18 @@ private:
     void Detach();
     void RemoveNow(Component& component);
 
-    std::string _name;
-    Node* _parent = nullptr;
-    std::vector<std::shared_ptr<Node>> _children;
-    std::vector<std::shared_ptr<Component>> _components;
+    // What the walk reads first, right after the transform's world placement.
     std::vector<Drawable*> _drawables;
+    /// The first of `_drawables`, when there is one.
+    Drawable* _onlyDrawable = nullptr;
+    std::vector<std::shared_ptr<Node>> _children;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _doomed = false;
+    Node* _parent = nullptr;
+    std::vector<std::shared_ptr<Component>> _components;
+    std::string _name;
 };
 
 } // namespace engine

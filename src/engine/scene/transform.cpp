@@ -126,19 +126,6 @@ Vec2 Transform::AnchorSpan() const
     return _above ? _above->Size() * (_anchorMax - _anchorMin) : Vec2(0);
 }
 
-Vec2 Transform::AnchorPoint() const
-{
-    if (!_above)
-        return Vec2(0);
-
-    // Thousands of sprites come this way every frame, under parents that have no rectangle.
-    _above->LocalToWorld();
-    const Vec2& size = _above->_size;
-    if (size.x == 0 && size.y == 0)
-        return size;
-    return size * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _above->_pivot);
-}
-
 void Transform::UpdateAxes()
 {
     // Turned about z, then x, then y, and seen along z.

@@ -89,33 +89,49 @@ protected:
 
 private:
     Vec2 AnchorSpan() const;
-    Vec2 AnchorPoint() const;
+    Vec2 AnchorPoint() const
+    {
+        if (!_above)
+            return Vec2(0);
+
+        // Thousands of sprites come this way every frame, under parents that have no rectangle.
+        _above->LocalToWorld();
+        const Vec2& size = _above->_size;
+        if (size.x == 0 && size.y == 0)
+            return size;
+        return size * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _above->_pivot);
+    }
     void UpdateAxes();
     void Invalidate();
     void Recompute() const;
 
+    // Ordered by use, so that a frame reads few cache lines of each node: first what only changes read, then what a
+    // recompute reads, then what moving a node touches, and last what the walk of every camera reads of a node that
+    // has not moved, beside the node's own fields that it reads.
+
     // The children are chained in no particular order: only invalidation walks them.
-    Transform* _above = nullptr;
-    Transform* _firstBelow = nullptr;
     Transform* _previous = nullptr;
     Transform* _next = nullptr;
-
-    Vec3 _offset{0};
-    Vec3 _scale{1};
     Vec3 _angles{0};
+    Vec2 _pivot{0.5f};
+
+    Vec3 _scale{1};
     Vec2 _xAxis{1, 0};
     Vec2 _yAxis{0, 1};
     Vec2 _anchorMin{0.5f};
     Vec2 _anchorMax{0.5f};
-    Vec2 _pivot{0.5f};
     Vec2 _sizeDelta{0};
-
-    mutable Affine _world;
     mutable Vec2 _size{0};
-    mutable float _worldZ = 0;
     mutable float _worldScaleZ = 1;
     mutable std::uint32_t _revision = 0;
+
+    Transform* _above = nullptr;
+    Transform* _firstBelow = nullptr;
+    Vec3 _offset{0};
     mutable bool _stale = true;
+
+    mutable float _worldZ = 0;
+    mutable Affine _world;
 };
 
 } // namespace engine

@@ -115,6 +115,20 @@ TEST_F(RenderTest, SpritesAreUprightAndObeyPivotFlipAndTurn)
     EXPECT_THAT(Picture(), ElementsAre("RG.GR.GW", "BW.WB.RB", "........", "...RG..."));
 }
 
+TEST_F(RenderTest, ASpriteIsLeftOutOnlyWhenWhereItLiesFlippedAndTurnedIsOutOfView)
+{
+    auto corner = std::make_shared<Sprite>(*SpriteOf(Bitmap({2, 2}, ToPixel(Red))));
+    corner->pivot = {0, 0};
+    AddSprite(root, corner, {9, 2});
+    AddSprite(root, corner, {9, 2}).SetFlipX(true);
+    AddSprite(root, corner, {1, 5}).GetNode().SetLocalAngle(180);
+    AddSprite(root, corner, {-3, 1});
+
+    RenderSystem::Current().PrepareFrame();
+    EXPECT_EQ(RenderSystem::Current().LastFrame().triangles, 4);
+    EXPECT_THAT(Picture(), ElementsAre("R......R", ".......R", "........", "........"));
+}
+
 TEST_F(RenderTest, SlicedSpritesKeepTheirBordersAndTiledOnesRepeat)
 {
     Bitmap pixels({4, 1});

@@ -38,6 +38,16 @@ void SpriteRenderer::Draw(Painter& painter)
     painter.DrawMesh(_sprite->texture.get(), _slices, GetColor());
 }
 
+/// A sprite at its own size is a quad whose corners bound it, so that they are reckoned once for both.
+bool SpriteRenderer::DrawWithin(Painter& painter, const Rect& visible)
+{
+    if (!_sprite || _drawMode != SpriteDrawMode::Simple)
+        return Renderer::DrawWithin(painter, visible);
+    if (_flipX || _flipY)
+        painter.SetTransform(painter.Transform() * Flip());
+    return painter.DrawSpriteWithin(*_sprite, visible, GetColor());
+}
+
 Rect SpriteRenderer::UnflippedArea() const
 {
     if (_drawMode == SpriteDrawMode::Simple)

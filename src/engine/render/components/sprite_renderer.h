@@ -30,6 +30,7 @@ public:
 
     Rect LocalBounds() const override;
     void Draw(Painter& painter) override;
+    bool DrawWithin(Painter& painter, const Rect& visible) override;
 
 private:
     Rect UnflippedArea() const;

@@ -34,6 +34,15 @@ std::size_t PageFor(Batch& batch, const DrawState& state)
     return batch.pageCount;
 }
 
+/// Adds the two triangles of the quad whose corners start at `first`.
+void AppendQuad(std::vector<std::uint32_t>& indices, std::uint32_t first)
+{
+    std::array<std::uint32_t, DrawList::QuadTriangles.size()> quad;
+    for (std::size_t i = 0; i < quad.size(); ++i)
+        quad[i] = first + DrawList::QuadTriangles[i];
+    indices.insert(indices.end(), quad.begin(), quad.end());
+}
+
 } // namespace
 
 void DrawList::Clear()
@@ -44,6 +53,8 @@ void DrawList::Clear()
     _values.clear();
     _captured.clear();
     _pieces.clear();
+    _pieceStates.clear();
+    _placed = {};
     _pieceIndices.clear();
 }
 
@@ -68,13 +79,6 @@ void DrawList::CopyFrom(const DrawList& other)
     _captured = other._captured;
 }
 
-Vertex* DrawList::Reserve(std::size_t count)
-{
-    if (_vertexCount + count > _vertices.size())
-        _vertices.resize(2 * (_vertexCount + count));
-    return _vertices.data() + _vertexCount;
-}
-
 void DrawList::Commit(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles)
 {
     if (count == 0 || triangles.empty())
@@ -91,13 +95,20 @@ void DrawList::Commit(const DrawState& state, std::size_t count, std::span<const
     _vertexCount += count;
 }
 
+void DrawList::CommitQuad(const DrawState& state, glm::vec2 min, glm::vec2 max)
+{
+    Batch& batch = Join(state, _vertexCount, QuadCorners, min, max);
+    AppendQuad(batch.indices, std::uint32_t(_vertexCount));
+    _vertexCount += QuadCorners;
+}
+
 void DrawList::Defer(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles)
 {
     if (count == 0 || triangles.empty())
         return;
 
-    const bool quad = count == 4 && std::ranges::equal(triangles, QuadTriangles);
-    DrawPiece& piece = _pieces.emplace_back(DrawPiece{.state = state,
+    const bool quad = count == QuadCorners && std::ranges::equal(triangles, QuadTriangles);
+    DrawPiece& piece = _pieces.emplace_back(DrawPiece{.state = StateIndex(state),
                                                       .firstVertex = std::uint32_t(_vertexCount),
                                                       .vertexCount = std::uint32_t(count),
                                                       .firstIndex = std::uint32_t(_pieceIndices.size()),
@@ -112,16 +123,19 @@ void DrawList::Defer(const DrawState& state, std::size_t count, std::span<const 
 void DrawList::Place(std::size_t index)
 {
     const DrawPiece& piece = _pieces[index];
-    Batch& batch = Join(piece.state, piece.firstVertex, piece.vertexCount, piece.min, piece.max);
-    const bool quad = piece.indexCount == 0;
-    const std::size_t end = batch.indices.size();
-    batch.indices.resize(end + (quad ? QuadTriangles.size() : piece.indexCount));
-    std::uint32_t* into = batch.indices.data() + end;
-    if (quad)
-        for (const std::uint32_t corner : QuadTriangles)
-            *into++ = piece.firstVertex + corner;
-    else
-        std::copy_n(_pieceIndices.data() + piece.firstIndex, piece.indexCount, into);
+    // Pieces of one state come in runs. While the batch that the run joined is still the last, each of them would be
+    // found to join it at the same page, which is known without looking.
+    if (piece.state != _placed.state || _placed.batch + 1 != _batchCount) {
+        std::uint8_t page = 0;
+        const Batch& joined = BatchFor(_pieceStates[piece.state], piece.min, piece.max, page);
+        _placed = {.state = piece.state, .batch = std::size_t(&joined - _batches.data()), .page = page};
+    }
+    Batch& batch =
+        Grow(_batches[_placed.batch], _placed.page, piece.firstVertex, piece.vertexCount, piece.min, piece.max);
+    if (piece.indexCount == 0)
+        return AppendQuad(batch.indices, piece.firstVertex);
+    const auto indices = _pieceIndices.begin() + std::ptrdiff_t(piece.firstIndex);
+    batch.indices.insert(batch.indices.end(), indices, indices + std::ptrdiff_t(piece.indexCount));
 }
 
 /// Measures the vertices just reserved, and gives them the first page: joining a batch writes a page only where it is
@@ -143,7 +157,12 @@ void DrawList::Bound(std::size_t count, glm::vec2& min, glm::vec2& max)
 Batch& DrawList::Join(const DrawState& state, std::size_t firstVertex, std::size_t count, glm::vec2 min, glm::vec2 max)
 {
     std::uint8_t page = 0;
-    Batch& batch = BatchFor(state, min, max, page);
+    return Grow(BatchFor(state, min, max, page), page, firstVertex, count, min, max);
+}
+
+Batch& DrawList::Grow(Batch& batch, std::uint8_t page, std::size_t firstVertex, std::size_t count, glm::vec2 min,
+                      glm::vec2 max)
+{
     batch.min = {std::min(min.x, batch.min.x), std::min(min.y, batch.min.y)};
     batch.max = {std::max(max.x, batch.max.x), std::max(max.y, batch.max.y)};
     if (page != 0)

@@ -3,6 +3,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -55,9 +56,10 @@ struct Batch {
 
 /// Triangles whose vertices lie in a list already but which have no place in its order yet: painting them as the walk
 /// meets their renderers, while those are at hand, and placing them once sorted spares a second trip through the
-/// scene's memory.
+/// scene's memory. Thousands are written and read back each frame, so a piece names its state by its place in the
+/// list's few distinct states rather than carrying it.
 struct DrawPiece {
-    DrawState state;
+    std::uint32_t state = 0;
     glm::vec2 min{};
     glm::vec2 max{};
     std::uint32_t firstVertex = 0;
@@ -86,11 +88,28 @@ public:
     void Clear();
 
     /// Room for `count` vertices, to be filled and then passed to `Commit`.
-    Vertex* Reserve(std::size_t count);
+    Vertex* Reserve(std::size_t count)
+    {
+        if (_vertexCount + count > _vertices.size())
+            _vertices.resize(2 * (_vertexCount + count));
+        return _vertices.data() + _vertexCount;
+    }
     /// Adds the reserved vertices; `triangles` counts from the first of them.
     void Commit(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles);
+    /// Adds four reserved vertices, the corners of a quad in turn around it, whose bounds the painter knows already.
+    void CommitQuad(const DrawState& state, glm::vec2 min, glm::vec2 max);
     /// Keeps the reserved vertices as the next piece, to be drawn when `Place` gives it its turn.
     void Defer(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles);
+    /// The same for four reserved vertices that make a quad, within `min` and `max`.
+    void DeferQuad(const DrawState& state, glm::vec2 min, glm::vec2 max)
+    {
+        _pieces.push_back({.state = StateIndex(state),
+                           .min = min,
+                           .max = max,
+                           .firstVertex = std::uint32_t(_vertexCount),
+                           .vertexCount = QuadCorners});
+        _vertexCount += QuadCorners;
+    }
     std::size_t PieceCount() const { return _pieces.size(); }
     /// Draws a deferred piece after all that has been committed or placed so far.
     void Place(std::size_t piece);
@@ -111,8 +130,23 @@ public:
     void CopyFrom(const DrawList& other);
 
 private:
+    static constexpr std::uint32_t QuadCorners = 4;
+    /// How many of the latest distinct states a piece's state is looked for among before it is added anew.
+    static constexpr std::size_t StatesSearched = 8;
+
+    std::uint32_t StateIndex(const DrawState& state)
+    {
+        const std::size_t count = _pieceStates.size();
+        for (std::size_t back = 1; back <= std::min(count, StatesSearched); ++back)
+            if (_pieceStates[count - back] == state)
+                return std::uint32_t(count - back);
+        _pieceStates.push_back(state);
+        return std::uint32_t(count);
+    }
     void Bound(std::size_t count, glm::vec2& min, glm::vec2& max);
     Batch& Join(const DrawState& state, std::size_t firstVertex, std::size_t count, glm::vec2 min, glm::vec2 max);
+    Batch& Grow(Batch& batch, std::uint8_t page, std::size_t firstVertex, std::size_t count, glm::vec2 min,
+                glm::vec2 max);
     Batch& BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max, std::uint8_t& page);
     void Hold(const Texture* texture);
     void Capture(Batch& batch);
@@ -126,6 +160,14 @@ private:
     /// Each material that the list has taken values of, and where they start.
     std::vector<std::pair<const Material*, std::uint32_t>> _captured;
     std::vector<DrawPiece> _pieces;
+    /// The states that the pieces name.
+    std::vector<DrawState> _pieceStates;
+    /// Where the last piece placed went.
+    struct Placed {
+        std::uint32_t state = ~0u;
+        std::size_t batch = 0;
+        std::uint8_t page = 0;
+    } _placed;
     std::vector<std::uint32_t> _pieceIndices;
 };
 

@@ -50,6 +50,51 @@ void PaintRenderer(Renderer& renderer, Stencil stencil, float opacity, Painter& 
     }
 }
 
+/// The same for a renderer whose world bounds may lie out of view, which is then not painted: whether it was.
+bool PaintRendererWithin(Renderer& renderer, const Rect& visible, Stencil stencil, float opacity, Painter& painter,
+                         const Look* look)
+{
+    try {
+        painter.Reset(renderer.GetNode().LocalToWorld(), renderer.GetMaterial().get(), stencil, opacity);
+        if (!look)
+            return renderer.DrawWithin(painter, visible);
+        // What a look does to the picture leaves where the renderer is seen alone.
+        painter.Apply(*look);
+        return renderer.Renderer::DrawWithin(painter, visible);
+    } catch (...) {
+        Log::Exception(std::current_exception(), "drawing " + renderer.GetNode().Path());
+        return true;
+    }
+}
+
+/// Moves `ranks` into the order of `passes` digits of `width` bits, the first `shift` bits up in what `value` gives of
+/// each, keeping equal ones in order; answers where they ended, which is one of the two.
+template <class Rank, class Value>
+std::span<const Rank> RadixPasses(std::span<Rank> ranks, std::span<Rank> room, std::vector<std::uint32_t>& places,
+                                  int shift, int passes, int width, Value value)
+{
+    const std::size_t digits = std::size_t(1) << width;
+    const std::uint64_t digitMask = digits - 1;
+
+    // Counted all in one pass, then each digit's pass only moves.
+    places.assign(std::size_t(passes) * digits, 0);
+    for (const Rank& rank : ranks)
+        for (int pass = 0; pass < passes; ++pass)
+            ++places[std::size_t(pass) * digits + (value(rank) >> (shift + pass * width) & digitMask)];
+
+    std::span<Rank> from = ranks;
+    std::span<Rank> to = room;
+    for (int pass = 0; pass < passes; ++pass) {
+        const int at = shift + pass * width;
+        const std::span counts = std::span(places).subspan(std::size_t(pass) * digits, digits);
+        std::exclusive_scan(counts.begin(), counts.end(), counts.begin(), 0u);
+        for (const Rank& rank : from)
+            to[counts[value(rank) >> at & digitMask]++] = rank;
+        std::swap(from, to);
+    }
+    return from;
+}
+
 /// How many entries ahead painting asks for the memory that it will need.
 constexpr std::size_t LookAhead = 8;
 
@@ -100,19 +145,17 @@ void RenderQueue::Paint(const Node& root, const Camera& camera, DrawList& list)
 
 /// A radix sort of keys and places, which keeps equal entries in hierarchy order; the entries themselves move once, at
 /// the end. Its digits cover only the bits in which the keys differ, and are wide when there are many keys: a frame's
-/// keys usually differ in depth and order alone, which takes three passes.
+/// keys usually differ in depth and order alone, which takes three passes. Those bits and the place mostly fit in one
+/// number together, which halves what each pass moves.
 void RenderQueue::Sort(std::span<Entry> entries)
 {
     if (std::ranges::is_sorted(entries, {}, &Entry::key))
         return;
 
-    _ranks.resize(entries.size());
     std::uint64_t differingBits = 0;
     const std::uint64_t firstKey = entries.front().key;
-    for (std::uint32_t i = 0; i < entries.size(); ++i) {
-        _ranks[i] = {entries[i].key, i};
-        differingBits |= entries[i].key ^ firstKey;
-    }
+    for (const Entry& entry : entries)
+        differingBits |= entry.key ^ firstKey;
 
     // Wide digits pay for the longer count of places only with enough keys to spread over them.
     constexpr std::size_t ManyKeys = 2048;
@@ -121,37 +164,40 @@ void RenderQueue::Sort(std::span<Entry> entries)
     const int span = 64 - std::countl_zero(differingBits) - lowest;
     const int passes = (span + widest - 1) / widest;
     const int width = (span + passes - 1) / passes;
-    const std::size_t digits = std::size_t(1) << width;
-    const std::uint64_t digitMask = digits - 1;
-
-    // Counted all in one pass, then each digit's pass only moves.
-    _places.assign(std::size_t(passes) * digits, 0);
-    for (const Ranked& ranked : _ranks)
-        for (int pass = 0; pass < passes; ++pass)
-            ++_places[std::size_t(pass) * digits + (ranked.key >> (lowest + pass * width) & digitMask)];
-
-    _rankingRoom.resize(entries.size());
-    std::span<Ranked> from = _ranks;
-    std::span<Ranked> to = _rankingRoom;
-    for (int pass = 0; pass < passes; ++pass) {
-        const int shift = lowest + pass * width;
-        const std::span places = std::span(_places).subspan(std::size_t(pass) * digits, digits);
-        std::exclusive_scan(places.begin(), places.end(), places.begin(), 0u);
-        for (const Ranked& ranked : from)
-            to[places[ranked.key >> shift & digitMask]++] = ranked;
-        std::swap(from, to);
-    }
+    const int placeBits = std::bit_width(entries.size() - 1);
 
     _sortingRoom.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        _sortingRoom[i] = entries[from[i].place];
-    std::ranges::copy(std::span(_sortingRoom).first(entries.size()), entries.begin());
+    if (span + placeBits <= 64) {
+        const std::uint64_t spanMask = (std::uint64_t(1) << span) - 1;
+        _packed.resize(entries.size());
+        _packingRoom.resize(entries.size());
+        for (std::uint32_t i = 0; i < entries.size(); ++i)
+            _packed[i] = (entries[i].key >> lowest & spanMask) << placeBits | i;
+        const auto sorted = RadixPasses<std::uint64_t>(_packed, _packingRoom, _places, placeBits, passes, width,
+                                                       [](std::uint64_t packed) { return packed; });
+        const std::uint64_t placeMask = (std::uint64_t(1) << placeBits) - 1;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            _sortingRoom[i] = entries[sorted[i] & placeMask];
+    } else {
+        _ranks.resize(entries.size());
+        _rankingRoom.resize(entries.size());
+        for (std::uint32_t i = 0; i < entries.size(); ++i)
+            _ranks[i] = {entries[i].key, i};
+        const auto sorted = RadixPasses<Ranked>(_ranks, _rankingRoom, _places, lowest, passes, width,
+                                                [](const Ranked& ranked) { return ranked.key; });
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            _sortingRoom[i] = entries[sorted[i].place];
+    }
+    // The whole frame's entries change places with the room rather than being copied back.
+    if (entries.data() == _topLevel.data() && entries.size() == _topLevel.size())
+        std::swap(_topLevel, _sortingRoom);
+    else
+        std::ranges::copy(std::span(_sortingRoom).first(entries.size()), entries.begin());
 }
 
 void RenderQueue::Visit(const Node& node, Scope scope)
 {
-    _drawing.renderers.clear();
-    _drawing = {.renderers = std::move(_drawing.renderers), .opacity = scope.opacity, .look = scope.look};
+    _drawing.Reset(scope.opacity, scope.look);
     for (Drawable* drawable : node.Drawables())
         if (drawable->IsLive())
             drawable->Contribute(_drawing);
@@ -171,7 +217,7 @@ void RenderQueue::Visit(const Node& node, Scope scope)
     AddRenderers(node, scope);
     if (_drawing.clipsChildren)
         OpenMask(node, scope);
-    if (!_drawing.drawsChildren)
+    if (!_drawing.drawsChildren && !node.Children().empty())
         VisitChildren(node, scope);
     if (group && wasInGroup && !group->sortAtRoot)
         CloseGroup(*group, firstOpen, _open, firstOpen);
@@ -179,9 +225,9 @@ void RenderQueue::Visit(const Node& node, Scope scope)
         CloseGroup(*group, firstOpen, _topLevel, topLevelPlace);
 }
 
-/// Siblings lie scattered over memory, and each is a chain of pointers: the node, its list of drawables, the first of
-/// them. Each link is asked for a few siblings ahead, once the one before it has had time to arrive, so that a square
-/// of the world full of decorations is not walked at the pace of its cache misses.
+/// Siblings lie scattered over memory, and each is a chain of pointers: the node, its list of drawables when it has
+/// more than one, the first of them. Each link is asked for a few siblings ahead, once the one before it has had time
+/// to arrive, so that a square of the world full of decorations is not walked at the pace of its cache misses.
 void RenderQueue::VisitChildren(const Node& node, const Scope& scope)
 {
     constexpr std::size_t NodeAhead = 6;
@@ -193,10 +239,10 @@ void RenderQueue::VisitChildren(const Node& node, const Scope& scope)
         if (i + NodeAhead < count)
             Prefetch(children[i + NodeAhead].get());
         if (i + ListAhead < count)
-            if (const auto& drawables = children[i + ListAhead]->Drawables(); !drawables.empty())
+            if (const auto drawables = children[i + ListAhead]->Drawables(); drawables.size() > 1)
                 __builtin_prefetch(drawables.data());
         if (i + DrawableAhead < count)
-            if (const auto& drawables = children[i + DrawableAhead]->Drawables(); !drawables.empty())
+            if (const auto drawables = children[i + DrawableAhead]->Drawables(); !drawables.empty())
                 Prefetch(drawables.front(), DrawableBytes);
         if (const Node& child = *children[i]; child.IsActiveSelf())
             Visit(child, scope);
@@ -212,15 +258,15 @@ void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
         return;
 
     for (Renderer* renderer : _drawing.renderers) {
-        if (!renderer->WorldBounds().Overlaps(scope.visible))
-            continue;
         if (_drawing.use == NodeDrawing::Use::SpriteMask) {
-            _spriteMasks.push_back(renderer);
+            if (renderer->WorldBounds().Overlaps(scope.visible))
+                _spriteMasks.push_back(renderer);
             continue;
         }
         const auto firstPiece = std::uint32_t(_list->PieceCount());
         const Stencil stencil = StencilFor(DepthOf(scope.mask), renderer->GetMaskInteraction());
-        PaintRenderer(*renderer, stencil, scope.opacity, *_painter, scope.look);
+        if (!PaintRendererWithin(*renderer, scope.visible, stencil, scope.opacity, *_painter, scope.look))
+            continue;
         (scope.inGroup ? _open : _topLevel)
             .push_back({.key = SortKey(*renderer, z),
                         .mask = scope.mask,

@@ -76,6 +76,9 @@ private:
     std::vector<Entry> _sortingRoom;
     std::vector<Ranked> _ranks;
     std::vector<Ranked> _rankingRoom;
+    /// Ranks as one number each: the bits in which the keys differ, above the place.
+    std::vector<std::uint64_t> _packed;
+    std::vector<std::uint64_t> _packingRoom;
     std::vector<std::uint32_t> _places;
     std::vector<MaskShape> _masks;
     std::vector<Renderer*> _spriteMasks;
