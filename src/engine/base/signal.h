@@ -64,6 +64,9 @@ public:
     void Clear() { _slots.reset(); }
 
 protected:
+    /// Whether nobody has listened since the last `Clear`: then a raise has nothing to do, and costs nothing.
+    bool NeverHeard() const { return !_slots; }
+
     using Slots = std::vector<std::shared_ptr<Slot>>;
 
     void Add(std::shared_ptr<Slot> slot, const Object* owner);
@@ -129,6 +132,17 @@ public:
 
     void Raise(Args... args) const
     {
+        if (!NeverHeard())
+            RaiseToAll(args...);
+    }
+
+private:
+    struct TypedSlot : detail::Slot {
+        std::function<void(Args...)> call;
+    };
+
+    void RaiseToAll(Args... args) const
+    {
         // A listener may destroy the signal, so nothing of it is touched after this line.
         const auto slots = Snapshot();
         if (!slots)
@@ -137,11 +151,6 @@ public:
             if (!slot->OwnerDied())
                 static_cast<const TypedSlot&>(*slot).call(args...);
     }
-
-private:
-    struct TypedSlot : detail::Slot {
-        std::function<void(Args...)> call;
-    };
 };
 
 } // namespace engine
