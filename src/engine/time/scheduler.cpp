@@ -3,15 +3,8 @@
 #include "engine/base/log.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace engine {
-namespace {
-
-// So that 18 frames of 1/60 s are enough for a wait of 0.3f, whichever way each was rounded.
-constexpr double SlackSeconds = 1e-6;
-
-} // namespace
 
 Scheduler::~Scheduler()
 {
@@ -46,7 +39,8 @@ void Scheduler::Step(double seconds)
 
 bool Scheduler::HasDue() const
 {
-    return !_polls.empty() || (!_timers.empty() && _timers.front().due <= _now + SlackSeconds);
+    TimerQueue::Key next;
+    return !_polls.empty() || (!_timers.empty() && HasCome(_timers.front().due)) || FirstDueQueue(next);
 }
 
 Task<> Scheduler::Delay(double seconds)
@@ -74,9 +68,39 @@ void Scheduler::After(const Object* owner, double seconds, std::function<void()>
     SetTimer(seconds, std::move(action), owner->Lifeline());
 }
 
+void Scheduler::Attach(TimerQueue& queue)
+{
+    _queues.push_back({&queue, std::nullopt});
+}
+
+void Scheduler::Detach(TimerQueue& queue)
+{
+    std::erase_if(_queues, [&](const Attached& attached) { return attached.queue == &queue; });
+}
+
+void Scheduler::SetNext(const TimerQueue& queue, std::optional<TimerQueue::Key> next)
+{
+    for (Attached& attached : _queues) {
+        if (attached.queue == &queue)
+            attached.next = next;
+    }
+}
+
+TimerQueue* Scheduler::FirstDueQueue(TimerQueue::Key& next) const
+{
+    TimerQueue* first = nullptr;
+    for (const auto& [queue, key] : _queues) {
+        if (key && HasCome(key->due) && (!first || TimerQueue::Earlier(*key, next))) {
+            first = queue;
+            next = *key;
+        }
+    }
+    return first;
+}
+
 bool Scheduler::FiresLater(const Timer& a, const Timer& b)
 {
-    return std::tie(a.due, a.order) > std::tie(b.due, b.order);
+    return TimerQueue::Earlier({b.due, b.order}, {a.due, a.order});
 }
 
 void Scheduler::SetTimer(double seconds, std::function<void()> action, std::shared_ptr<const Life> owner)
@@ -97,7 +121,18 @@ void Scheduler::SetTimer(double seconds, std::function<void()> action, std::shar
 void Scheduler::FireTimers()
 {
     std::vector<Timer> setThisFrame;
-    while (!_timers.empty() && _timers.front().due <= _now + SlackSeconds) {
+    for (;;) {
+        // A queue is asked again after every timer, since any action may set timers, attach queues or detach them.
+        TimerQueue::Key queued;
+        TimerQueue* const queue = FirstDueQueue(queued);
+        const bool ownDue = !_timers.empty() && HasCome(_timers.front().due);
+        if (queue && (!ownDue || TimerQueue::Earlier(queued, {_timers.front().due, _timers.front().order}))) {
+            queue->FireNext();
+            continue;
+        }
+        if (!ownDue)
+            break;
+
         std::pop_heap(_timers.begin(), _timers.end(), FiresLater);
         const Timer timer = _timers.back();
         _timers.pop_back();

@@ -8,9 +8,30 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
+
+/// Timers that something keeps in a structure of its own, because it sets a great many of one kind. Once attached, the
+/// scheduler fires them among its own as if they were its own: each takes its order from `Scheduler::TakeOrder` as it
+/// is set, the queue tells the scheduler when its earliest falls due whenever that changes (`Scheduler::SetNext`), and
+/// it keeps to the rest of the rules itself (none fires in the frame that set it; an action's exception is logged; an
+/// action of an owner that has died is skipped).
+class TimerQueue {
+public:
+    struct Key {
+        double due;
+        std::uint64_t order;
+    };
+    static bool Earlier(const Key& a, const Key& b) { return a.due < b.due || (a.due == b.due && a.order < b.order); }
+
+    /// Fires its earliest timer, which has fallen due. The queue may be detached and gone when this returns.
+    virtual void FireNext() = 0;
+
+protected:
+    ~TimerQueue() = default;
+};
 
 /// The game's one clock, and everything that waits on it. Time is in seconds, constant within a frame, and never 0.
 /// Timers fire in the order they fall due, and those due together in the order they were set; none fires in the frame
@@ -52,7 +73,22 @@ public:
     /// Calls `action` after `seconds`, in the next frame at the earliest, unless `owner` has died by then.
     void After(const Object* owner, double seconds, std::function<void()> action);
 
+    /// Whether `time` has come in this frame, as a timer set for it would find.
+    bool HasCome(double time) const { return time <= _now + SlackSeconds; }
+
+    /// The queue's timers fire from now on among those of the scheduler, until it is detached, which it must be before
+    /// either is gone. It starts empty.
+    void Attach(TimerQueue& queue);
+    void Detach(TimerQueue& queue);
+    /// The earliest timer of an attached queue, or none.
+    void SetNext(const TimerQueue& queue, std::optional<TimerQueue::Key> next);
+    /// The place of a timer that is being set in a queue, among all timers set.
+    std::uint64_t TakeOrder() { return _timersSet++; }
+
 private:
+    /// So that 18 frames of 1/60 s are enough for a wait of 0.3f, whichever way each was rounded.
+    static constexpr double SlackSeconds = 1e-6;
+
     /// What the heap orders. It stays small and plain, so that the heap is cheap to keep.
     struct Timer {
         double due;
@@ -75,6 +111,8 @@ private:
     static bool FiresLater(const Timer& a, const Timer& b);
     void SetTimer(double seconds, std::function<void()> action, std::shared_ptr<const Life> owner = nullptr);
     void FireTimers();
+    /// The attached queue whose next timer is due and comes first, if any, with that timer.
+    TimerQueue* FirstDueQueue(TimerQueue::Key& next) const;
     void TestConditions();
 
     double _now = 1;
@@ -86,6 +124,11 @@ private:
     std::vector<Action> _actions;
     std::vector<std::uint32_t> _freeSlots; // of _actions
     std::vector<Poll> _polls;
+    struct Attached {
+        TimerQueue* queue;
+        std::optional<TimerQueue::Key> next;
+    };
+    std::vector<Attached> _queues;
 };
 
 // The same, on the current scheduler.

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,11 +16,12 @@ namespace game {
 /// The time of one attempt. Its timers end with the attempt, and keep it alive while they run, so that the level may
 /// be left or restarted from within one.
 ///
-/// The rules set hundreds of timers a move. The small actions wait in places that the clock keeps and reuses, so that
-/// setting one allocates nothing.
-class FieldClock {
+/// The rules set about a hundred timers a move, so the clock keeps them itself: in a small heap of plain entries, with
+/// each action in a place that is reused, so that setting one allocates nothing. The scheduler fires them among its
+/// own, in the one order of all timers.
+class FieldClock final : public engine::TimerQueue {
 public:
-    FieldClock(engine::Scheduler& scheduler, engine::Object& attempt) : _scheduler(scheduler), _attempt(attempt) {}
+    FieldClock(engine::Scheduler& scheduler, engine::Object& attempt);
     FieldClock(const FieldClock&) = delete;
     FieldClock& operator=(const FieldClock&) = delete;
     ~FieldClock();
@@ -53,40 +56,68 @@ private:
     /// A timer that is set for the end of a lock may fire a rounding error before it.
     static constexpr double RoundingSeconds = 1e-5;
     static constexpr std::size_t PlaceBytes = 32;
+    static constexpr std::uint32_t PlacesPerChunk = 64;
 
-    /// Where a waiting action lies. It does not move while the action runs, which may set further timers.
+    /// What the heap orders: small and plain, so that the heap is cheap to keep.
+    struct Timer {
+        Key key;
+        std::uint32_t place; ///< Of its action.
+    };
+
+    /// Where a waiting action lies. It does not move while the action runs, which may set further timers. An action
+    /// too large for it lies on the heap, and the place holds a pointer to it.
     struct Place {
         alignas(std::max_align_t) std::byte storage[PlaceBytes];
         void (*call)(void*) = nullptr;
         void (*destroy)(void*) = nullptr;
+
+        template <class Action>
+        void Hold(Action&& action);
+        void Clear();
     };
 
     template <class Action>
     void Schedule(float seconds, Action action)
     {
-        if constexpr (sizeof(Action) <= PlaceBytes && alignof(Action) <= alignof(std::max_align_t)) {
-            const std::uint32_t place = TakePlace();
-            Place& taken = *_places[place];
-            ::new (static_cast<void*>(taken.storage)) Action(std::move(action));
-            taken.call = [](void* storage) { (*std::launder(static_cast<Action*>(storage)))(); };
-            taken.destroy = [](void* storage) { std::destroy_at(std::launder(static_cast<Action*>(storage))); };
-            _scheduler.After(&_attempt, seconds, [this, place] { Fire(place); });
-        } else {
-            _scheduler.After(&_attempt, seconds, [this, action = std::move(action)]() mutable {
-                const auto keptAlive = _attempt.shared_from_this();
-                action();
-            });
+        const std::uint32_t place = TakePlace();
+        try {
+            PlaceAt(place).Hold(std::move(action));
+        } catch (...) {
+            _freePlaces.push_back(place);
+            throw;
         }
+        Queue(seconds, place);
     }
 
+    static bool FiresLater(const Timer& a, const Timer& b) { return Earlier(b.key, a.key); }
+    Place& PlaceAt(std::uint32_t place) { return _places[place / PlacesPerChunk][place % PlacesPerChunk]; }
     std::uint32_t TakePlace();
+    void Queue(float seconds, std::uint32_t place);
+    void FireNext() override;
     void Fire(std::uint32_t place);
-    void Release(std::uint32_t place);
 
     engine::Scheduler& _scheduler;
     engine::Object& _attempt;
-    std::vector<std::unique_ptr<Place>> _places;
+    std::vector<Timer> _timers; // a heap, earliest first
+    /// In chunks, which stay where they are as more are added.
+    std::vector<std::unique_ptr<Place[]>> _places;
+    std::uint32_t _placeCount = 0;
     std::vector<std::uint32_t> _freePlaces;
 };
+
+template <class Action>
+void FieldClock::Place::Hold(Action&& action)
+{
+    using Held = std::decay_t<Action>;
+    if constexpr (sizeof(Held) <= PlaceBytes && alignof(Held) <= alignof(std::max_align_t)) {
+        ::new (static_cast<void*>(storage)) Held(std::forward<Action>(action));
+        call = [](void* at) { (*std::launder(static_cast<Held*>(at)))(); };
+        destroy = [](void* at) { std::destroy_at(std::launder(static_cast<Held*>(at))); };
+    } else {
+        ::new (static_cast<void*>(storage)) Held*(new Held(std::forward<Action>(action)));
+        call = [](void* at) { (**std::launder(static_cast<Held**>(at)))(); };
+        destroy = [](void* at) { delete *std::launder(static_cast<Held**>(at)); };
+    }
+}
 
 } // namespace game
