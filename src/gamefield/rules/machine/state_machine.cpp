@@ -14,6 +14,8 @@
 #include "gamefield/rules/states/special_chips_state.h"
 #include "gamefield/rules/states/swap_states.h"
 
+#include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace game {
@@ -23,6 +25,17 @@ namespace {
 constexpr bool DEBUG_STATE_MACHINE = false;
 
 constexpr float FallAfterRocketSeconds = 0.1f;
+
+/// Logs what `action` throws as coming from `state`, whose name is asked for only then: this runs at every step.
+template <class Action>
+void Guarded(const BaseState& state, Action&& action)
+{
+    try {
+        action();
+    } catch (...) {
+        engine::Log::Exception(std::current_exception(), state.getName());
+    }
+}
 
 } // namespace
 
@@ -93,21 +106,33 @@ void StateMachine::ReleaseExpiredCells(int branchId)
 
 void StateMachine::runState(Branch& results)
 {
-    BaseState& state = StateOf(results);
-    if constexpr (DEBUG_STATE_MACHINE)
-        engine::Log::Info("run state {0} result id {1}", state.getName(), results.id);
+    // A branch goes from state to state in this loop for as long as no state makes it wait, rather than a call deeper
+    // each time.
+    for (;;) {
+        BaseState& state = StateOf(results);
+        if constexpr (DEBUG_STATE_MACHINE)
+            engine::Log::Info("run state {0} result id {1}", state.getName(), results.id);
 
-    // A view or listener that throws must not strand the branch, or the level could never end.
-    engine::Guarded(state.getName(), [&] { state.run(results); });
-    if (results.currentState == StateId::Input)
-        return;
+        // A view or listener that throws must not strand the branch, or the level could never end.
+        Guarded(state, [&] { state.run(results); });
+        if (results.currentState == StateId::Input)
+            return;
 
-    // The chips above those that have just moved follow as soon as the cells that were left are free.
-    if (results.HasFalls())
-        forkStateMachineWithState(StateId::Fall, results.GetMinLocalDelay(), &results);
-    if (!_attempt.activatedRockets.empty())
-        forkStateMachineWithState(StateId::Rocket, 0, &results);
-    reset(results, results.GetPause());
+        // The chips above those that have just moved follow as soon as the cells that were left are free.
+        if (results.HasFalls())
+            forkStateMachineWithState(StateId::Fall, results.GetMinLocalDelay(), &results);
+        if (!_attempt.activatedRockets.empty())
+            forkStateMachineWithState(StateId::Rocket, 0, &results);
+
+        const float pause = results.GetPause();
+        if (pause > 0)
+            return reset(results, pause);
+        if constexpr (DEBUG_STATE_MACHINE)
+            engine::Log::Info("reset results {0} delay {1}", results.id, pause);
+        results.resolveDelays(true);
+        if (!MoveOn(results))
+            return;
+    }
 }
 
 void StateMachine::reset(Branch& results, float delay)
@@ -123,15 +148,21 @@ void StateMachine::reset(Branch& results, float delay)
 
 void StateMachine::updateState(Branch& results)
 {
+    if (MoveOn(results))
+        runState(results);
+}
+
+bool StateMachine::MoveOn(Branch& results)
+{
     BaseState& state = StateOf(results);
-    engine::Guarded(state.getName(), [&] { _attempt.level.GameFieldAction.Raise(); });
+    Guarded(state, [&] { _attempt.level.GameFieldAction.Raise(); });
     state.exit();
 
     results.currentState = NextState(results);
-    if (results.currentState == StateId::Finished)
-        EndBranch(results);
-    else
-        runState(results);
+    if (results.currentState != StateId::Finished)
+        return true;
+    EndBranch(results);
+    return false;
 }
 
 StateId StateMachine::NextState(Branch& results)
@@ -168,7 +199,7 @@ StateId StateMachine::AfterSwapper(Branch& results)
     if (results.wasSwap)
         return StateId::Matcher;
 
-    engine::Guarded(StateOf(results).getName(), [&] { results.ReportBoosterUsed(false); });
+    Guarded(StateOf(results), [&] { results.ReportBoosterUsed(false); });
     return StateId::Finished;
 }
 
@@ -180,8 +211,7 @@ StateId StateMachine::AfterMatcher(Branch& results)
         return AfterFreeSwap(results);
 
     if (wasSwap && !results.matchResult.empty()) {
-        engine::Guarded(StateOf(results).getName(),
-                        [&] { _attempt.level.SetMovesCount(_attempt.level.MovesCount() - 1); });
+        Guarded(StateOf(results), [&] { _attempt.level.SetMovesCount(_attempt.level.MovesCount() - 1); });
         _attempt.generators.UserMove();
     }
     if (!results.matchResult.empty() || !results.specChipsInDestroy.empty())
@@ -191,7 +221,7 @@ StateId StateMachine::AfterMatcher(Branch& results)
 
 StateId StateMachine::AfterFreeSwap(Branch& results)
 {
-    engine::Guarded(StateOf(results).getName(), [&] {
+    Guarded(StateOf(results), [&] {
         results.ReportBoosterActivated();
         results.ReportBoosterUsed(!results.swapResult.empty());
     });
@@ -230,9 +260,11 @@ void StateMachine::EndBranch(Branch& results)
     // What the callbacks hold goes with the branch, as it would if the branch were destroyed.
     results.useBoosterCallback = nullptr;
     results.activateBoosterCallback = nullptr;
-    const auto ended = std::ranges::find(_statesResults, results.id, &Branch::id);
-    _endedBranches.push_back(std::move(*ended));
-    _statesResults.erase(ended);
+    // The running branches are in no order, so the last takes the place of the one that ends.
+    const auto ended = std::ranges::find(_statesResults, &results, &std::unique_ptr<Branch>::get);
+    std::iter_swap(ended, _statesResults.end() - 1);
+    _endedBranches.push_back(std::move(_statesResults.back()));
+    _statesResults.pop_back();
     _attempt.flow.HandleBranchEnd();
 }
 

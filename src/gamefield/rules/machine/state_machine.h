@@ -45,6 +45,8 @@ public:
 
 private:
     BaseState& StateOf(const Branch& results) const;
+    /// Moves the branch to its next state; false if it has ended instead.
+    bool MoveOn(Branch& results);
     StateId NextState(Branch& results);
     StateId AfterInput(Branch& results);
     StateId AfterSwapper(Branch& results);
