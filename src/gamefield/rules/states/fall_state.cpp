@@ -166,12 +166,14 @@ bool FallState::processDiagonalVariant(Branch& results, int row)
         else if (_columns.back() > x && (_columns.size() < 2 || _columns[_columns.size() - 2] < x))
             _columns.insert(_columns.end() - 1, x);
     };
+    _fedFromAbove.resize(width);
     for (const int open : openBelow) {
         // No chip slides into a cell that one from straight above will fill. Nothing slides before all the row's
         // chips have been looked at, so this holds for all of them.
-        if (IsFedFromAbove(open))
-            continue;
         const int x = open - (row + 1) * width;
+        _fedFromAbove[x] = IsFedFromAbove(open);
+        if (_fedFromAbove[x])
+            continue;
         if (x > 0)
             addColumn(x - 1);
         if (x < width - 1)
@@ -242,7 +244,8 @@ int FallState::FindDiagonalTarget(int index, int side) const
     const bool chipAboveGoesFirst = field.cellAt(above) && chipAbove && chipAbove->CanFall() &&
                                     field.IsVacant(beside) && !fenceBlocksDiagonal(above, side) &&
                                     !field.fences.isCellHasBottomFence(beside);
-    return chipAboveGoesFirst || IsFedFromAbove(target) ? NoIndex : target;
+    // The target is vacant and free, so it is one of the open cells below, whose feeds have been looked at.
+    return chipAboveGoesFirst || _fedFromAbove[target % width] ? NoIndex : target;
 }
 
 /// A chip can go round the corner through the cell below it or through the one beside it; one open route is enough.
@@ -261,9 +264,11 @@ bool FallState::IsFedFromAbove(int index) const
     const GameField& field = _attempt.field;
     const int width = field.geometry.width();
     for (int above = index - width; above >= 0; above -= width) {
-        if (field.IsBlocker(above) || field.fences.isCellHasBottomFence(above))
+        const auto& cell = field.cells[above];
+        const auto& chip = field.chips[above];
+        if ((cell && cell->IsBlocker()) || (chip && !chip->CanFall()) || field.fences.isCellHasBottomFence(above))
             return false;
-        if (field.chips[above] || (field.cells[above] && field.cells[above]->is_generator))
+        if (chip || (cell && cell->is_generator))
             return true;
     }
     return false;

@@ -53,6 +53,8 @@ private:
     std::vector<int> _openRows;
     /// The columns of the row being looked at and the chips that may slide from it, kept to save allocations.
     std::vector<int> _columns;
+    /// By column, whether an open cell of the row below is fed from above.
+    std::vector<char> _fedFromAbove;
     std::vector<DiagonalVariant> _candidates;
 };
 
