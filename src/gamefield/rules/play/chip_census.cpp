@@ -7,7 +7,7 @@ namespace game {
 void ChipCensus::Recount(const GameField& field)
 {
     _chipless.assign((field.chips.size() + WordBits - 1) / WordBits, 0);
-    _matchColors.assign(field.chips.size(), 0);
+    _matchColors.assign(field.chips.size() + MatchColorsReadAhead, 0);
     _escapees = _crabs = 0;
     for (std::size_t index = 0; index < field.chips.size(); ++index)
         Update(static_cast<int>(index), std::nullopt, field.chips[index]);

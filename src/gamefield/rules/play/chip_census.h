@@ -36,7 +36,7 @@ public:
         }
     }
 
-    /// By cell, the colour with which its chip can match, or 0.
+    /// By cell, the colour with which its chip can match, or 0. Sixteen bytes may be read from any cell at once.
     const std::uint8_t* MatchColors() const { return _matchColors.data(); }
 
     /// Flowers and lemurs, which leave by the exits.
@@ -47,6 +47,8 @@ public:
 
 private:
     static constexpr std::size_t WordBits = 64;
+    /// Past the last cell, which the searches may read in sixteens.
+    static constexpr std::size_t MatchColorsReadAhead = 16;
 
     void Count(const std::optional<GameFieldChipData>& chip, int change);
 
