@@ -19,11 +19,10 @@ void ChipCensus::Update(int index, const std::optional<GameFieldChipData>& befor
     Count(before, -1);
     Count(after, 1);
     _matchColors[index] = static_cast<std::uint8_t>(after && after->CanMatch() ? after->color : 0);
-    const std::uint64_t bit = std::uint64_t{1} << (index % WordBits);
     if (after)
-        _chipless[index / WordBits] &= ~bit;
+        _chipless[index / WordBits] &= ~Bit(index);
     else
-        _chipless[index / WordBits] |= bit;
+        _chipless[index / WordBits] |= Bit(index);
 }
 
 void ChipCensus::Count(const std::optional<GameFieldChipData>& chip, int change)
