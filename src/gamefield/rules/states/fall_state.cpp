@@ -32,26 +32,26 @@ void FallState::run(Branch& results)
 void FallState::FindOpenCells()
 {
     const int width = _attempt.geometry.width();
-    const int height = _attempt.geometry.height();
     const bool rockets = !_attempt.activatedRockets.empty();
     const auto chipless = _attempt.operations.census().ChiplessWords();
     const auto held = _attempt.locks.HeldWords();
     _openCells.clear();
-    _openRows.resize(height + 1);
-    int nextRow = 0;
-    int nextRowStart = 0;
+    _openRows.clear();
+    int row = 0;
+    int rowEnd = width;
     for (std::size_t word = 0; word < chipless.size(); ++word) {
         for (std::uint64_t open = chipless[word] & ~held[word]; open != 0; open &= open - 1) {
             const int index = static_cast<int>(word * 64) + std::countr_zero(open);
             if (rockets && _attempt.HasRocketAt(index))
                 continue;
-            for (; nextRowStart <= index; nextRowStart += width)
-                _openRows[nextRow++] = static_cast<int>(_openCells.size());
+            for (; rowEnd <= index; rowEnd += width)
+                ++row;
+            if (_openRows.empty() || _openRows.back().row != row)
+                _openRows.push_back({row, static_cast<int>(_openCells.size()), 0});
             _openCells.push_back(index);
+            ++_openRows.back().count;
         }
     }
-    while (nextRow <= height)
-        _openRows[nextRow++] = static_cast<int>(_openCells.size());
 }
 
 bool FallState::IsReadyToFall(int index) const
@@ -141,23 +141,23 @@ bool FallState::IsChipCrossingHoleAbove(int index) const
 
 void FallState::processDiagonal(Branch& results)
 {
-    // A slide may open the way for a chip further up. This ends, because every slide holds its cells.
-    for (int row = 0; row < _attempt.geometry.height() - 1;) {
-        // Where the row below has no open cell, nothing slides.
-        if (_openRows[row + 1] == _openRows[row + 2])
-            ++row;
+    // A slide may open the way for a chip further up. This ends, because every slide holds its cells. Only rows above
+    // open cells are looked at, as nothing slides elsewhere.
+    for (std::size_t below = 0; below < _openRows.size();) {
+        if (_openRows[below].row == 0)
+            ++below;
         else
-            row = processDiagonalVariant(results, row) ? 0 : row + 1;
+            below = processDiagonalVariant(results, _openRows[below]) ? 0 : below + 1;
     }
 }
 
-/// Returns whether any chip of the row has slid.
-bool FallState::processDiagonalVariant(Branch& results, int row)
+bool FallState::processDiagonalVariant(Branch& results, OpenRow below)
 {
     const int width = _attempt.geometry.width();
     const auto& chips = _attempt.field.chips;
+    const int row = below.row - 1;
     // A chip slides into an open cell of the row below, beside the one under it.
-    const auto openBelow = std::span(_openCells).subspan(_openRows[row + 1], _openRows[row + 2] - _openRows[row + 1]);
+    const auto openBelow = std::span(_openCells).subspan(below.first, below.count);
     // The open cells come from the left, so the columns beside them do too, but for one that is beside two.
     _columns.clear();
     const auto addColumn = [&](int x) {
