@@ -125,11 +125,12 @@ std::vector<PossibleMoveData> searchPatternMoves(const GameField& field)
     const ColorWindow window(field);
     std::array<unsigned, std::size(Patterns)> fits{};
     for (int y = 0; y < window.Rows(); ++y) {
+        // Spelt out pattern by pattern, so that the cells that several of them read are read once.
         unsigned anyFits = 0;
-        for (std::size_t number = 0; number < std::size(Patterns); ++number) {
-            fits[number] = window.SameColorInRow(y, Patterns[number].mover, Patterns[number].Partners());
-            anyFits |= fits[number];
-        }
+        [&]<std::size_t... Number>(std::index_sequence<Number...>) {
+            ((anyFits |= fits[Number] = window.SameColorInRow(y, Patterns[Number].mover, Patterns[Number].Partners())),
+             ...);
+        }(std::make_index_sequence<std::size(Patterns)>());
         for (; anyFits != 0; anyFits &= anyFits - 1) {
             const int x = std::countr_zero(anyFits);
             for (std::size_t number = 0; number < std::size(Patterns); ++number) {
