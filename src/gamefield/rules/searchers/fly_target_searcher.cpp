@@ -19,6 +19,7 @@ namespace {
 std::vector<int> FreeCellsWhere(const Attempt& attempt, auto test)
 {
     std::vector<int> found;
+    found.reserve(attempt.geometry.viewportIndexes().size());
     for (const int index : attempt.geometry.viewportIndexes()) {
         if (!attempt.checkAffectedIndex(index) && test(index))
             found.push_back(index);
@@ -142,14 +143,25 @@ Nuisance NuisanceOf(const GameFieldChipData& chip)
     return chip.type == SPEC_TYPE::BOTTLE || chip.weakBlockCounter > 0 ? Nuisance::Small : Nuisance::None;
 }
 
+/// One of the cells that hinder most, where a cell hinders as much as its obstacle or its chip, whichever is the worse.
 int GetBlockedTargetIndex(Attempt& attempt)
 {
-    for (const Nuisance wanted : {Nuisance::Great, Nuisance::Middling, Nuisance::Small}) {
-        const auto targets = FreeCellsWhere(attempt, [&](int index) {
-            const auto* cell = attempt.field.cellAt(index);
-            const auto* chip = attempt.field.chipAt(index);
-            return cell && (NuisanceOf(*cell) == wanted || (chip && NuisanceOf(*chip) == wanted));
-        });
+    // In one pass, each free cell under every nuisance that it has, in rising order.
+    std::array<std::vector<int>, static_cast<std::size_t>(Nuisance::None)> byNuisance;
+    for (const int index : attempt.geometry.viewportIndexes()) {
+        const auto* cell = attempt.field.cellAt(index);
+        const auto* chip = attempt.field.chipAt(index);
+        if (!cell || attempt.checkAffectedIndex(index))
+            continue;
+        for (const Nuisance nuisance : {NuisanceOf(*cell), chip ? NuisanceOf(*chip) : Nuisance::None}) {
+            if (nuisance == Nuisance::None)
+                continue;
+            auto& cells = byNuisance[static_cast<std::size_t>(nuisance)];
+            if (cells.empty() || cells.back() != index)
+                cells.push_back(index);
+        }
+    }
+    for (const auto& targets : byNuisance) {
         if (!targets.empty())
             return attempt.PickRandom(targets);
     }
