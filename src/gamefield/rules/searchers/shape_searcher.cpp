@@ -61,10 +61,12 @@ thread_local std::vector<std::uint8_t> cellMarks;
 
 bool Fits(const GameField& field, const Layout& layout, int anchor, int color)
 {
+    const glm::ivec2 place = field.geometry.indexToIndexedXY(anchor);
     return std::ranges::all_of(layout.Cells(), [&](glm::ivec2 offset) {
-        const int index = field.geometry.visibleIndexAt(field.geometry.indexToIndexedXY(anchor) + offset);
-        const auto* chip = field.chipAt(index);
-        return chip && chip->color == color && cellMarks[index] == Matched;
+        const int index = field.geometry.visibleIndexAt(place + offset);
+        // The marks first, as few cells are matched and untaken.
+        return index != NoIndex && cellMarks[index] == Matched && field.chips[index] &&
+               field.chips[index]->color == color;
     });
 }
 
