@@ -144,11 +144,25 @@ void FallState::processDiagonal(Branch& results)
     // A slide may open the way for a chip further up. This ends, because every slide holds its cells. Only rows above
     // open cells are looked at, as nothing slides elsewhere.
     for (std::size_t below = 0; below < _openRows.size();) {
-        if (_openRows[below].row == 0)
+        if (_openRows[below].row == 0 || !FindFeeds(_openRows[below]))
             ++below;
         else
             below = processDiagonalVariant(results, _openRows[below]) ? 0 : below + 1;
     }
+}
+
+/// Notes which open cells of the row are fed from above, and returns whether any is not.
+bool FallState::FindFeeds(OpenRow row)
+{
+    const int width = _attempt.geometry.width();
+    _fedFromAbove.resize(width);
+    bool anyUnfed = false;
+    for (const int open : std::span(_openCells).subspan(row.first, row.count)) {
+        const bool fed = IsFedFromAbove(open);
+        _fedFromAbove[open - row.row * width] = fed;
+        anyUnfed = anyUnfed || !fed;
+    }
+    return anyUnfed;
 }
 
 bool FallState::processDiagonalVariant(Branch& results, OpenRow below)
@@ -166,12 +180,10 @@ bool FallState::processDiagonalVariant(Branch& results, OpenRow below)
         else if (_columns.back() > x && (_columns.size() < 2 || _columns[_columns.size() - 2] < x))
             _columns.insert(_columns.end() - 1, x);
     };
-    _fedFromAbove.resize(width);
     for (const int open : openBelow) {
         // No chip slides into a cell that one from straight above will fill. Nothing slides before all the row's
         // chips have been looked at, so this holds for all of them.
         const int x = open - (row + 1) * width;
-        _fedFromAbove[x] = IsFedFromAbove(open);
         if (_fedFromAbove[x])
             continue;
         if (x > 0)

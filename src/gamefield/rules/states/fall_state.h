@@ -36,7 +36,9 @@ private:
     void processVertical(Branch& results);
     void processGenerators(Branch& results);
     void processDiagonal(Branch& results);
-    /// Lets the chips of the row above `below` slide into its open cells, and returns whether any has.
+    bool FindFeeds(OpenRow row);
+    /// Lets the chips of the row above `below` slide into its open cells, and returns whether any has. The feeds of
+    /// the open cells have been found.
     bool processDiagonalVariant(Branch& results, OpenRow below);
     void processDiagonalConflicts(std::span<DiagonalVariant> candidates);
 
@@ -61,7 +63,7 @@ private:
     std::vector<OpenRow> _openRows;
     /// The columns of the row being looked at and the chips that may slide from it, kept to save allocations.
     std::vector<int> _columns;
-    /// By column, whether an open cell of the row below is fed from above.
+    /// By column, whether an open cell of the row whose feeds were last found is fed from above.
     std::vector<char> _fedFromAbove;
     std::vector<DiagonalVariant> _candidates;
 };
