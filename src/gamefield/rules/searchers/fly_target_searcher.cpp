@@ -96,17 +96,17 @@ bool ServesGoal(const GameField& field, int index, const GoalData& goal)
 {
     const auto* cell = field.cellAt(index);
     const auto* chip = field.chipAt(index);
-    const bool holdsGoal = GameFieldGoalsController::CheckGoalByIndex(field, index, goal);
+    const auto holdsGoal = [&] { return GameFieldGoalsController::CheckGoalByIndex(field, index, goal); };
     switch (goal.type) {
     case GOAL_TYPE::GLASS: return cell && cell->glassCounter != 0;
-    case GOAL_TYPE::RUNE: return holdsGoal && !CheckRuneIndexFree(field, index);
-    case GOAL_TYPE::BOX: return holdsGoal && chip->IsCountedVariant();
-    case GOAL_TYPE::ITEM: return holdsGoal && chip->boxBlockCounter > 0;
-    case GOAL_TYPE::FLOWERBED: return holdsGoal && cell->blockCounter > 1;
+    case GOAL_TYPE::RUNE: return holdsGoal() && !CheckRuneIndexFree(field, index);
+    case GOAL_TYPE::BOX: return holdsGoal() && chip->IsCountedVariant();
+    case GOAL_TYPE::ITEM: return holdsGoal() && chip->boxBlockCounter > 0;
+    case GOAL_TYPE::FLOWERBED: return cell && cell->blockCounter > 1 && holdsGoal();
     case GOAL_TYPE::SPEC_CHIPS: return chip && chip->IsActivable();
     case GOAL_TYPE::DUCKS:
     case GOAL_TYPE::LEMURE: return chip && chip->type == SPEC_TYPE::NONE && chip->isGoal;
-    default: return holdsGoal;
+    default: return holdsGoal();
     }
 }
 
@@ -151,15 +151,16 @@ int GetBlockedTargetIndex(Attempt& attempt)
     for (const int index : attempt.geometry.viewportIndexes()) {
         const auto* cell = attempt.field.cellAt(index);
         const auto* chip = attempt.field.chipAt(index);
-        if (!cell || attempt.checkAffectedIndex(index))
+        if (!cell)
             continue;
-        for (const Nuisance nuisance : {NuisanceOf(*cell), chip ? NuisanceOf(*chip) : Nuisance::None}) {
-            if (nuisance == Nuisance::None)
-                continue;
-            auto& cells = byNuisance[static_cast<std::size_t>(nuisance)];
-            if (cells.empty() || cells.back() != index)
-                cells.push_back(index);
-        }
+        const Nuisance ofCell = NuisanceOf(*cell);
+        const Nuisance ofChip = chip ? NuisanceOf(*chip) : Nuisance::None;
+        if ((ofCell == Nuisance::None && ofChip == Nuisance::None) || attempt.checkAffectedIndex(index))
+            continue;
+        if (ofCell != Nuisance::None)
+            byNuisance[static_cast<std::size_t>(ofCell)].push_back(index);
+        if (ofChip != Nuisance::None && ofChip != ofCell)
+            byNuisance[static_cast<std::size_t>(ofChip)].push_back(index);
     }
     for (const auto& targets : byNuisance) {
         if (!targets.empty())
