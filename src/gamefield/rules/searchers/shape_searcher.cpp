@@ -137,8 +137,9 @@ void find(Attempt& attempt, Branch& results)
 
     for (const auto layouts : ShapesBestFirst) {
         for (const int anchor : results.matchResult) {
+            // Every layout holds its anchor, which a shape may have taken already.
             const auto* chip = attempt.field.chipAt(anchor);
-            if (!chip || chip->color == 0)
+            if (!chip || chip->color == 0 || cellMarks[anchor] != Matched)
                 continue;
             for (const Layout& layout : layouts) {
                 if (Fits(attempt.field, layout, anchor, chip->color))

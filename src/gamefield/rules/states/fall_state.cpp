@@ -68,9 +68,12 @@ int FallState::FindLanding(int index) const
     const int width = field.geometry.width();
     int landing = index;
     for (int next = index + width; next < field.geometry.area() && !field.chips[next]; next += width) {
-        if (field.IsBlocker(next) || _attempt.checkAffectedIndex(next, true) || field.fences.isCellHasTopFence(next))
+        // Without a chip, only the cell can stand in the way.
+        const auto& cell = field.cells[next];
+        if ((cell && cell->IsBlocker()) || _attempt.checkAffectedIndex(next, true) ||
+            field.fences.isCellHasTopFence(next))
             break;
-        if (field.cells[next])
+        if (cell)
             landing = next;
     }
     return landing;
