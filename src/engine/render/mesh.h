@@ -26,8 +26,6 @@ struct Vertex {
     Vec4 extra{};
     /// From 0, covering what lies behind, to 1, adding to it as light does. Both kinds share a draw call.
     float glow = 0;
-    /// Which of its batch's textures the plain material samples; the draw list sets it.
-    float page = 0;
 };
 
 /// Flat triangles. Both faces are drawn, in the order of the list.

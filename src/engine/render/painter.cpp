@@ -3,6 +3,9 @@
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace engine {
 namespace {
 
@@ -53,14 +56,19 @@ void Painter::DrawQuad(const Texture* texture, const Rect& area, const Rect& uv,
 void Painter::DrawMesh(const Texture* texture, const Mesh& mesh, Color tint)
 {
     const Pixel factor = Faded(tint);
-    if (factor.a == 0)
+    if (factor.a == 0 || mesh.vertices.empty() || mesh.triangles.empty())
         return;
 
-    Vertex* const first = _list.Reserve(mesh.vertices.size());
-    Vertex* vertex = first;
-    for (const Vertex& local : mesh.vertices)
-        *vertex++ = {_transform.Point(local.position), local.uv, Multiplied(local.color, factor), local.extra,
-                     local.glow + _glow};
+    DrawVertex* const first = _list.Reserve(mesh.vertices.size());
+    DrawVertex* vertex = first;
+    bool hasExtras = false;
+    for (const Vertex& local : mesh.vertices) {
+        *vertex++ = {_transform.Point(local.position), local.uv, Multiplied(local.color, factor), local.glow + _glow};
+        hasExtras |= local.extra != Vec4(0);
+    }
+    if (hasExtras)
+        std::ranges::copy(mesh.vertices | std::views::transform(&Vertex::extra),
+                          _list.ReserveExtras(mesh.vertices.size()));
     Commit(texture, {first, vertex}, mesh.triangles);
 }
 
@@ -99,21 +107,21 @@ void Painter::AddQuad(const Corners& corners, const Texture* texture, const Rect
     // Written once where they land, and measured already rather than read back from the list.
     const Rect texel = uv;
     const float glow = _glow;
-    Vertex* vertices = _list.Reserve(4);
-    vertices[0] = {corners.at[0], texel.min, pixel, {}, glow};
-    vertices[1] = {corners.at[1], {texel.min.x, texel.max.y}, pixel, {}, glow};
-    vertices[2] = {corners.at[2], texel.max, pixel, {}, glow};
-    vertices[3] = {corners.at[3], {texel.max.x, texel.min.y}, pixel, {}, glow};
+    DrawVertex* vertices = _list.Reserve(4);
+    vertices[0] = {corners.at[0], texel.min, pixel, glow};
+    vertices[1] = {corners.at[1], {texel.min.x, texel.max.y}, pixel, glow};
+    vertices[2] = {corners.at[2], texel.max, pixel, glow};
+    vertices[3] = {corners.at[3], {texel.max.x, texel.min.y}, pixel, glow};
     if (_deferring)
         _list.DeferQuad(StateFor(texture), corners.box.min, corners.box.max);
     else
         _list.CommitQuad(StateFor(texture), corners.box.min, corners.box.max);
 }
 
-void Painter::Commit(const Texture* texture, std::span<Vertex> vertices, std::span<const std::uint32_t> triangles)
+void Painter::Commit(const Texture* texture, std::span<DrawVertex> vertices, std::span<const std::uint32_t> triangles)
 {
     if (_grayMaterial)
-        for (Vertex& vertex : vertices)
+        for (DrawVertex& vertex : vertices)
             vertex.color = Drained(vertex.color);
     if (_deferring)
         _list.Defer(StateFor(texture), vertices.size(), triangles);

@@ -56,7 +56,7 @@ private:
     void AddQuad(const Corners& corners, const Texture* texture, const Rect& uv, Color color);
     DrawState StateFor(const Texture* texture) const;
     Pixel Faded(Color color) const;
-    void Commit(const Texture* texture, std::span<Vertex> vertices, std::span<const std::uint32_t> triangles);
+    void Commit(const Texture* texture, std::span<DrawVertex> vertices, std::span<const std::uint32_t> triangles);
 
     DrawList& _list;
     Affine _transform;

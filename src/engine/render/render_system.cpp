@@ -182,7 +182,7 @@ void RenderSystem::Prepare(const Camera& camera, DrawList& list)
     }
     for (const Batch& batch : list.Batches()) {
         ++_statistics.drawCalls;
-        _statistics.triangles += int(batch.indices.size() / 3);
+        _statistics.triangles += int(batch.IndexCount() / 3);
     }
 }
 
@@ -240,8 +240,14 @@ void RenderSystem::Submit()
 
 void RenderSystem::Flush()
 {
-    Submit();
-    Thread().Wait();
+    RenderThread& thread = Thread();
+    DrawCommands& handed = Open();
+    _open = 1 - _open;
+    struct ClearNext {
+        DrawCommands& next;
+        ~ClearNext() { next.Clear(); }
+    } clearNext{Open()};
+    thread.Run(handed);
 }
 
 } // namespace engine

@@ -64,18 +64,6 @@ SpritePtr Sprite::Of(TexturePtr texture)
     return std::make_shared<Sprite>(Sprite{.texture = std::move(texture), .rect = {Vec2(0), size}});
 }
 
-Rect Sprite::Bounds() const
-{
-    const Vec2 size = Size();
-    return {-pivot * size, size - pivot * size};
-}
-
-Rect Sprite::Uv() const
-{
-    const Vec2 textureSize = texture->Size();
-    return {rect.min / textureSize, rect.max / textureSize};
-}
-
 void AddSliced(Mesh& mesh, const Sprite& sprite, const Rect& area, float scale)
 {
     AddSlices(mesh, sprite, area, scale, false);

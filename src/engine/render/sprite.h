@@ -23,9 +23,17 @@ struct Sprite {
 
     /// In world units.
     Vec2 Size() const { return rect.Size() / pixelsPerUnit; }
-    /// What the sprite covers when its pivot lies at the origin.
-    Rect Bounds() const;
-    Rect Uv() const;
+    /// What the sprite covers when its pivot lies at the origin. Every sprite drawn asks, so it is at hand.
+    Rect Bounds() const
+    {
+        const Vec2 size = Size();
+        return {-pivot * size, size - pivot * size};
+    }
+    Rect Uv() const
+    {
+        const Vec2 textureSize = texture->Size();
+        return {rect.min / textureSize, rect.max / textureSize};
+    }
 
     std::string name;
     TexturePtr texture;

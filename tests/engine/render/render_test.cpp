@@ -7,6 +7,7 @@
 #include "engine/render/components/sorting_group.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/frame/render_queue.h"
+#include "engine/render/painter.h"
 #include "engine/render/render_system.h"
 #include "support/engine/engine_driver.h"
 
@@ -211,7 +212,8 @@ TEST_F(RenderTest, AFrameOfThousandsIsInTheSameOrderAsAFewWouldBe)
     DrawList list;
     queue.Paint(root, camera, list);
     ASSERT_EQ(list.Batches().size(), 1);
-    const std::vector<std::uint32_t>& indices = list.Batches().front().indices;
+    std::vector<std::uint32_t> indices;
+    list.Batches().front().AppendIndices(indices);
     ASSERT_EQ(indices.size(), 6 * drawn.size());
     std::vector<int> order;
     for (std::size_t i = 0; i < indices.size(); i += 6) {
@@ -450,6 +452,33 @@ TEST_F(RenderTest, ARendererAddedOrRemovedLaterIsDrawnOrLeftOutFromTheNextPictur
     red.Remove();
     driver.Step();
     EXPECT_THAT(Picture(), ElementsAre("........", "GG......", "GG......", "........"));
+}
+
+TEST_F(RenderTest, AListKeepsTheExtraOfTheVerticesThatHaveOneWhereverTheyLie)
+{
+    Mesh plain;
+    plain.AddQuad({0, 0}, {1, 1});
+    Mesh edged = plain;
+    for (std::size_t i = 0; i < edged.vertices.size(); ++i)
+        edged.vertices[i].extra = {float(i) + 1, 0.5f, 0, -1};
+
+    DrawList list;
+    Painter painter(list);
+    painter.Reset(Affine(), nullptr);
+    painter.DrawSprite(*white);
+    painter.DrawMesh(nullptr, plain);
+    EXPECT_FALSE(list.HasExtras());
+    painter.SetDeferring(true);
+    painter.DrawMesh(nullptr, edged);
+    painter.SetDeferring(false);
+    painter.DrawSprite(*white);
+
+    std::vector<Vec4> extras;
+    list.WriteExtras(extras);
+    ASSERT_EQ(extras.size(), list.Vertices().size());
+    ASSERT_EQ(extras.size(), 16);
+    for (std::size_t i = 0; i < extras.size(); ++i)
+        EXPECT_EQ(extras[i], i >= 8 && i < 12 ? edged.vertices[i - 8].extra : Vec4(0)) << i;
 }
 
 TEST_F(RenderTest, PlainSpritesOfSeveralTexturesShareACallUpToItsPages)

@@ -35,19 +35,45 @@ std::size_t PageFor(Batch& batch, const DrawState& state)
 }
 
 /// Adds the two triangles of the quad whose corners start at `first`.
-void AppendQuad(std::vector<std::uint32_t>& indices, std::uint32_t first)
+void AppendQuad(Batch& batch, std::uint32_t first)
 {
-    std::array<std::uint32_t, DrawList::QuadTriangles.size()> quad;
-    for (std::size_t i = 0; i < quad.size(); ++i)
-        quad[i] = first + DrawList::QuadTriangles[i];
-    indices.insert(indices.end(), quad.begin(), quad.end());
+    batch.triangles.push_back(Batch::QuadBit | first);
+    batch.indexCount += DrawList::QuadTriangles.size();
+}
+
+void AppendTriangles(Batch& batch, std::span<const std::uint32_t> indices, std::uint32_t first)
+{
+    const std::size_t end = batch.triangles.size();
+    batch.triangles.resize(end + indices.size());
+    std::uint32_t* into = batch.triangles.data() + end;
+    for (const std::uint32_t index : indices)
+        *into++ = first + index;
+    batch.indexCount += std::uint32_t(indices.size());
 }
 
 } // namespace
 
+void Batch::AppendIndices(std::vector<std::uint32_t>& into) const
+{
+    const std::size_t end = into.size();
+    into.resize(end + indexCount);
+    std::uint32_t* at = into.data() + end;
+    for (const std::uint32_t entry : triangles) {
+        if (!(entry & QuadBit)) {
+            *at++ = entry;
+            continue;
+        }
+        const std::uint32_t first = entry & ~QuadBit;
+        for (const std::uint32_t corner : DrawList::QuadTriangles)
+            *at++ = first + corner;
+    }
+}
+
 void DrawList::Clear()
 {
     _vertexCount = 0;
+    _extraRuns.clear();
+    _extras.clear();
     _batchCount = 0;
     _held.clear();
     _values.clear();
@@ -65,11 +91,23 @@ std::span<const Shader::Value> DrawList::ValuesOf(const Batch& batch) const
     return std::span(_values).subspan(batch.firstValue, batch.shader->Properties().size());
 }
 
+void DrawList::WriteExtras(std::vector<Vec4>& into) const
+{
+    into.assign(_vertexCount, Vec4(0));
+    auto from = _extras.begin();
+    for (const ExtraRun& run : _extraRuns) {
+        std::copy_n(from, run.count, into.begin() + std::ptrdiff_t(run.firstVertex));
+        from += std::ptrdiff_t(run.count);
+    }
+}
+
 void DrawList::CopyFrom(const DrawList& other)
 {
     Clear();
     _vertices.assign(other._vertices.begin(), other._vertices.begin() + std::ptrdiff_t(other._vertexCount));
     _vertexCount = other._vertexCount;
+    _extraRuns = other._extraRuns;
+    _extras = other._extras;
     if (_batches.size() < other._batchCount)
         _batches.resize(other._batchCount);
     std::copy_n(other._batches.begin(), other._batchCount, _batches.begin());
@@ -86,19 +124,13 @@ void DrawList::Commit(const DrawState& state, std::size_t count, std::span<const
 
     glm::vec2 min, max;
     Bound(count, min, max);
-    Batch& batch = Join(state, _vertexCount, count, min, max);
-    const std::size_t end = batch.indices.size();
-    batch.indices.resize(end + triangles.size());
-    std::uint32_t* into = batch.indices.data() + end;
-    for (const std::uint32_t index : triangles)
-        *into++ = std::uint32_t(_vertexCount) + index;
+    AppendTriangles(Join(state, _vertexCount, count, min, max), triangles, std::uint32_t(_vertexCount));
     _vertexCount += count;
 }
 
 void DrawList::CommitQuad(const DrawState& state, glm::vec2 min, glm::vec2 max)
 {
-    Batch& batch = Join(state, _vertexCount, QuadCorners, min, max);
-    AppendQuad(batch.indices, std::uint32_t(_vertexCount));
+    AppendQuad(Join(state, _vertexCount, QuadCorners, min, max), std::uint32_t(_vertexCount));
     _vertexCount += QuadCorners;
 }
 
@@ -133,16 +165,17 @@ void DrawList::Place(std::size_t index)
     Batch& batch =
         Grow(_batches[_placed.batch], _placed.page, piece.firstVertex, piece.vertexCount, piece.min, piece.max);
     if (piece.indexCount == 0)
-        return AppendQuad(batch.indices, piece.firstVertex);
-    const auto indices = _pieceIndices.begin() + std::ptrdiff_t(piece.firstIndex);
-    batch.indices.insert(batch.indices.end(), indices, indices + std::ptrdiff_t(piece.indexCount));
+        return AppendQuad(batch, piece.firstVertex);
+    const auto indices = std::span(_pieceIndices).subspan(piece.firstIndex, piece.indexCount);
+    batch.triangles.insert(batch.triangles.end(), indices.begin(), indices.end());
+    batch.indexCount += piece.indexCount;
 }
 
 /// Measures the vertices just reserved, and gives them the first page: joining a batch writes a page only where it is
 /// another, so that placing a piece of a batch of one texture never comes back to its vertices.
 void DrawList::Bound(std::size_t count, glm::vec2& min, glm::vec2& max)
 {
-    Vertex* vertices = _vertices.data() + _vertexCount;
+    DrawVertex* vertices = _vertices.data() + _vertexCount;
     min = vertices[0].position;
     max = min;
     vertices[0].page = 0;
@@ -195,7 +228,8 @@ Batch& DrawList::BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max, 
     batch.state = state;
     batch.pages[0] = state.texture;
     batch.pageCount = 1;
-    batch.indices.clear();
+    batch.triangles.clear();
+    batch.indexCount = 0;
     batch.min = min;
     batch.max = max;
     Hold(state.texture);

@@ -28,6 +28,17 @@ struct Stencil {
     bool operator==(const Stencil&) const = default;
 };
 
+/// A vertex as a list keeps it for the graphics card: a mesh's `Vertex` but for its `extra`, which few vertices have
+/// and the list keeps apart, so that the thousands of sprites of a frame write and send less.
+struct DrawVertex {
+    Vec2 position{};
+    Vec2 uv{};
+    Pixel color{255, 255, 255, 255};
+    float glow = 0;
+    /// Which of its batch's textures the plain material samples; the list sets it.
+    std::uint8_t page = 0;
+};
+
 /// Everything that must be the same for two triangles to share a draw call.
 struct DrawState {
     const Texture* texture = nullptr;
@@ -41,12 +52,23 @@ struct DrawState {
 struct Batch {
     /// How many textures a batch of the plain material may sample, each vertex from the one that its `page` names.
     static constexpr std::size_t MaxPages = 4;
+    /// Set in an entry of `triangles` that stands for the two triangles of a quad (`DrawList::QuadTriangles`), whose
+    /// corners start at the vertex that the rest of it names.
+    static constexpr std::uint32_t QuadBit = 1u << 31;
+
+    /// How many vertex indices the batch draws.
+    std::size_t IndexCount() const { return indexCount; }
+    /// Adds the batch's vertex indices, three a triangle, to `into`.
+    void AppendIndices(std::vector<std::uint32_t>& into) const;
 
     DrawState state;
     /// The first is `state.texture`.
     std::array<const Texture*, MaxPages> pages{};
     std::uint8_t pageCount = 1;
-    std::vector<std::uint32_t> indices;
+    /// Three vertex indices a triangle, or one entry with `QuadBit` a quad: most of a frame is quads, which then cost
+    /// one number each rather than six.
+    std::vector<std::uint32_t> triangles;
+    std::uint32_t indexCount = 0;
     glm::vec2 min{};
     glm::vec2 max{};
     /// The shader of `state.material`, and where the list keeps the values that the material had when it was painted.
@@ -88,11 +110,20 @@ public:
     void Clear();
 
     /// Room for `count` vertices, to be filled and then passed to `Commit`.
-    Vertex* Reserve(std::size_t count)
+    DrawVertex* Reserve(std::size_t count)
     {
         if (_vertexCount + count > _vertices.size())
             _vertices.resize(2 * (_vertexCount + count));
         return _vertices.data() + _vertexCount;
+    }
+    /// Room for the `extra` of the `count` vertices reserved, to be filled before they are passed on. Vertices given
+    /// none have an `extra` of zero.
+    Vec4* ReserveExtras(std::size_t count)
+    {
+        _extraRuns.push_back({std::uint32_t(_vertexCount), std::uint32_t(count)});
+        const std::size_t first = _extras.size();
+        _extras.resize(first + count);
+        return _extras.data() + first;
     }
     /// Adds the reserved vertices; `triangles` counts from the first of them.
     void Commit(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles);
@@ -103,11 +134,14 @@ public:
     /// The same for four reserved vertices that make a quad, within `min` and `max`.
     void DeferQuad(const DrawState& state, glm::vec2 min, glm::vec2 max)
     {
-        _pieces.push_back({.state = StateIndex(state),
-                           .min = min,
-                           .max = max,
-                           .firstVertex = std::uint32_t(_vertexCount),
-                           .vertexCount = QuadCorners});
+        // Written field by field where it lands: a piece put together first and then copied whole is read back
+        // before the writes that made it have settled.
+        DrawPiece& piece = _pieces.emplace_back();
+        piece.state = StateIndex(state);
+        piece.min = min;
+        piece.max = max;
+        piece.firstVertex = std::uint32_t(_vertexCount);
+        piece.vertexCount = QuadCorners;
         _vertexCount += QuadCorners;
     }
     std::size_t PieceCount() const { return _pieces.size(); }
@@ -121,7 +155,11 @@ public:
         __builtin_prefetch(reinterpret_cast<const char*>(ahead + 1) - 1);
     }
 
-    std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
+    std::span<const DrawVertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
+    /// Whether any vertex has an `extra`.
+    bool HasExtras() const { return !_extraRuns.empty(); }
+    /// Makes `into` the `extra` of every vertex.
+    void WriteExtras(std::vector<Vec4>& into) const;
     std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
     /// The values of the batch's material as it was painted, in the order of its shader's properties.
     std::span<const Shader::Value> ValuesOf(const Batch& batch) const;
@@ -151,8 +189,16 @@ private:
     void Hold(const Texture* texture);
     void Capture(Batch& batch);
 
-    std::vector<Vertex> _vertices;
+    /// Vertices that have an `extra`, whose values follow one another in `_extras`.
+    struct ExtraRun {
+        std::uint32_t firstVertex = 0;
+        std::uint32_t count = 0;
+    };
+
+    std::vector<DrawVertex> _vertices;
     std::size_t _vertexCount = 0;
+    std::vector<ExtraRun> _extraRuns;
+    std::vector<Vec4> _extras;
     std::vector<Batch> _batches;
     std::size_t _batchCount = 0;
     std::vector<std::shared_ptr<const void>> _held;

@@ -134,23 +134,23 @@ void RenderQueue::Paint(const Node& root, const Camera& camera, DrawList& list)
 
     painter.SetDeferring(true);
     Visit(root, {.visible = camera.View()});
-    Sort(_topLevel);
+    const std::span<const std::uint32_t> order = Order(_topLevel);
 
     painter.SetDeferring(false);
     for (Renderer* shape : _spriteMasks)
         PaintRenderer(*shape, {Stencil::Action::MarkSpriteMask, Stencil::SpriteMaskBit}, 1, painter);
     _appliedMask = NoMask;
-    PaintEntries(_topLevel, painter);
+    PaintEntries(_topLevel, order, painter);
 }
 
-/// A radix sort of keys and places, which keeps equal entries in hierarchy order; the entries themselves move once, at
-/// the end. Its digits cover only the bits in which the keys differ, and are wide when there are many keys: a frame's
-/// keys usually differ in depth and order alone, which takes three passes. Those bits and the place mostly fit in one
-/// number together, which halves what each pass moves.
-void RenderQueue::Sort(std::span<Entry> entries)
+/// A radix sort of keys and places, which keeps equal entries in hierarchy order; the entries themselves do not move.
+/// Its digits cover only the bits in which the keys differ, and are wide when there are many keys: a frame's keys
+/// usually differ in depth and order alone, which takes three passes. Those bits and the place mostly fit in one number
+/// together, which halves what each pass moves.
+std::span<const std::uint32_t> RenderQueue::Order(std::span<const Entry> entries)
 {
     if (std::ranges::is_sorted(entries, {}, &Entry::key))
-        return;
+        return {};
 
     std::uint64_t differingBits = 0;
     const std::uint64_t firstKey = entries.front().key;
@@ -166,7 +166,7 @@ void RenderQueue::Sort(std::span<Entry> entries)
     const int width = (span + passes - 1) / passes;
     const int placeBits = std::bit_width(entries.size() - 1);
 
-    _sortingRoom.resize(entries.size());
+    _order.resize(entries.size());
     if (span + placeBits <= 64) {
         const std::uint64_t spanMask = (std::uint64_t(1) << span) - 1;
         _packed.resize(entries.size());
@@ -177,7 +177,7 @@ void RenderQueue::Sort(std::span<Entry> entries)
                                                        [](std::uint64_t packed) { return packed; });
         const std::uint64_t placeMask = (std::uint64_t(1) << placeBits) - 1;
         for (std::size_t i = 0; i < entries.size(); ++i)
-            _sortingRoom[i] = entries[sorted[i] & placeMask];
+            _order[i] = std::uint32_t(sorted[i] & placeMask);
     } else {
         _ranks.resize(entries.size());
         _rankingRoom.resize(entries.size());
@@ -186,13 +186,20 @@ void RenderQueue::Sort(std::span<Entry> entries)
         const auto sorted = RadixPasses<Ranked>(_ranks, _rankingRoom, _places, lowest, passes, width,
                                                 [](const Ranked& ranked) { return ranked.key; });
         for (std::size_t i = 0; i < entries.size(); ++i)
-            _sortingRoom[i] = entries[sorted[i].place];
+            _order[i] = sorted[i].place;
     }
-    // The whole frame's entries change places with the room rather than being copied back.
-    if (entries.data() == _topLevel.data() && entries.size() == _topLevel.size())
-        std::swap(_topLevel, _sortingRoom);
-    else
-        std::ranges::copy(std::span(_sortingRoom).first(entries.size()), entries.begin());
+    return _order;
+}
+
+void RenderQueue::Sort(std::span<Entry> entries)
+{
+    const std::span<const std::uint32_t> order = Order(entries);
+    if (order.empty())
+        return;
+    _sortingRoom.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        _sortingRoom[i] = entries[order[i]];
+    std::ranges::copy(std::span(_sortingRoom).first(entries.size()), entries.begin());
 }
 
 void RenderQueue::Visit(const Node& node, Scope scope)
@@ -267,11 +274,12 @@ void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
         const Stencil stencil = StencilFor(DepthOf(scope.mask), renderer->GetMaskInteraction());
         if (!PaintRendererWithin(*renderer, scope.visible, stencil, scope.opacity, *_painter, scope.look))
             continue;
-        (scope.inGroup ? _open : _topLevel)
-            .push_back({.key = SortKey(*renderer, z),
-                        .mask = scope.mask,
-                        .first = firstPiece,
-                        .count = std::uint32_t(_list->PieceCount()) - firstPiece});
+        // Filled where it lands, as pieces are.
+        Entry& entry = (scope.inGroup ? _open : _topLevel).emplace_back();
+        entry.key = SortKey(*renderer, z);
+        entry.mask = scope.mask;
+        entry.first = firstPiece;
+        entry.count = std::uint32_t(_list->PieceCount()) - firstPiece;
     }
 }
 
@@ -302,16 +310,20 @@ void RenderQueue::CloseGroup(const SortingGroup& group, std::size_t firstOpen, s
     into.insert(into.begin() + std::ptrdiff_t(place), whole);
 }
 
-void RenderQueue::PaintEntries(std::span<const Entry> entries, Painter& painter)
+void RenderQueue::PaintEntries(std::span<const Entry> entries, std::span<const std::uint32_t> order, Painter& painter)
 {
+    const auto at = [&](std::size_t i) -> const Entry& { return entries[order.empty() ? i : order[i]]; };
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        // Sorting scatters the pieces over the list: asking for them a few entries ahead saves waiting for each.
-        if (const std::size_t ahead = i + LookAhead;
-            ahead < entries.size() && !entries[ahead].isGroup && entries[ahead].count > 0)
-            _list->PrefetchPiece(entries[ahead].first);
-        const Entry& entry = entries[i];
+        // Sorting scatters the entries and their pieces over memory: asking for them a few entries ahead saves
+        // waiting for each.
+        if (const std::size_t ahead = i + 2 * LookAhead; ahead < order.size())
+            __builtin_prefetch(&entries[order[ahead]]);
+        if (const std::size_t ahead = i + LookAhead; ahead < entries.size())
+            if (const Entry& later = at(ahead); !later.isGroup && later.count > 0)
+                _list->PrefetchPiece(later.first);
+        const Entry& entry = at(i);
         if (entry.isGroup) {
-            PaintEntries(std::span(_grouped).subspan(entry.first, entry.count), painter);
+            PaintEntries(std::span(_grouped).subspan(entry.first, entry.count), {}, painter);
             continue;
         }
         if (entry.count == 0)

@@ -53,6 +53,8 @@ private:
         std::uint8_t depth;
     };
 
+    /// The places of `entries` in the order in which they are drawn; empty when they are in that order already.
+    std::span<const std::uint32_t> Order(std::span<const Entry> entries);
     void Sort(std::span<Entry> entries);
     void Visit(const Node& node, Scope scope);
     void VisitChildren(const Node& node, const Scope& scope);
@@ -60,7 +62,8 @@ private:
     void OpenMask(const Node& node, Scope& scope);
     void CloseGroup(const SortingGroup& group, std::size_t firstOpen, std::vector<Entry>& into, std::size_t place);
 
-    void PaintEntries(std::span<const Entry> entries, Painter& painter);
+    /// Paints `entries` in `order`, or as they lie if it is empty.
+    void PaintEntries(std::span<const Entry> entries, std::span<const std::uint32_t> order, Painter& painter);
     void SwitchMask(int mask, Painter& painter);
     void PaintShape(const MaskShape& shape, Stencil stencil, Painter& painter);
     std::uint8_t DepthOf(int mask) const { return mask == NoMask ? 0 : _masks[mask].depth; }
@@ -80,6 +83,7 @@ private:
     std::vector<std::uint64_t> _packed;
     std::vector<std::uint64_t> _packingRoom;
     std::vector<std::uint32_t> _places;
+    std::vector<std::uint32_t> _order;
     std::vector<MaskShape> _masks;
     std::vector<Renderer*> _spriteMasks;
     /// While painting: the list, and the painter that the walk paints each renderer with.

@@ -14,6 +14,9 @@ namespace {
 /// Smaller mipmaps would mix neighbours in an atlas.
 constexpr int LastMipmapLevel = 3;
 
+/// Where the shaders read `extra`, which comes from a buffer of its own.
+constexpr GLuint ExtraAttribute = 3;
+
 constexpr std::string_view PlainShader = "vec4 Shade() { return Sample(uv) * tint; }";
 constexpr std::string_view PagedPlainShader = "vec4 Shade() { return SamplePage(uv) * tint; }";
 constexpr std::string_view MaskShapeShader = "vec4 Shade() { if (Sample(uv).a < 0.5) discard; return vec4(0.0); }";
@@ -72,11 +75,11 @@ void Clear(const RenderPass& pass, const DrawList& list)
     glClear(buffers);
 }
 
-void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset)
+/// Colours are bytes that the shader reads as fractions; a page is a byte that it reads as the number it is.
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset, bool fraction = false)
 {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, count, type, fraction, sizeof(DrawVertex), reinterpret_cast<const void*>(offset));
 }
 
 void ApplySampling(const Sampling& sampling)
@@ -136,16 +139,20 @@ GlDevice::GlDevice()
 {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_extraBuffer);
     glGenBuffers(1, &_indexBuffer);
     glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _extraBuffer);
+    glVertexAttribPointer(ExtraAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vec4), nullptr);
+    // What the shaders read as `extra` where no vertex of a list has one.
+    glVertexAttrib4f(ExtraAttribute, 0, 0, 0, 0);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    DescribeAttribute(3, 4, GL_FLOAT, offsetof(Vertex, extra));
-    DescribeAttribute(4, 1, GL_FLOAT, offsetof(Vertex, glow));
-    DescribeAttribute(5, 1, GL_FLOAT, offsetof(Vertex, page));
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(DrawVertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(DrawVertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color), true);
+    DescribeAttribute(4, 1, GL_FLOAT, offsetof(DrawVertex, glow));
+    DescribeAttribute(5, 1, GL_UNSIGNED_BYTE, offsetof(DrawVertex, page));
     glDisable(GL_DITHER);
     Upload(*_white, _white->Pixels());
 }
@@ -157,6 +164,7 @@ GlDevice::~GlDevice()
     for (const auto& program : _programs)
         Free(*program);
     glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_extraBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
 }
@@ -196,9 +204,9 @@ void GlDevice::Draw(const RenderPass& pass, const DrawList& list)
         for (int page = 1; page < batch.pageCount; ++page)
             BindTexture(FirstPageTextureUnit + page - 1, batch.pages[page]);
         Apply(batch.state.stencil);
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT,
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.IndexCount()), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
-        firstIndex += batch.indices.size();
+        firstIndex += batch.IndexCount();
     }
 }
 
@@ -286,7 +294,16 @@ void GlDevice::Upload(const DrawList& list)
 {
     _indices.clear();
     for (const Batch& batch : list.Batches())
-        _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+        batch.AppendIndices(_indices);
+    if (list.HasExtras()) {
+        list.WriteExtras(_extras);
+        glBindBuffer(GL_ARRAY_BUFFER, _extraBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(_extras).size_bytes()), _extras.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+        glEnableVertexAttribArray(ExtraAttribute);
+    } else {
+        glDisableVertexAttribArray(ExtraAttribute);
+    }
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(_indices).size_bytes()), _indices.data(),
                  GL_STREAM_DRAW);

@@ -53,8 +53,10 @@ private:
 
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
+    unsigned _extraBuffer = 0;
     unsigned _indexBuffer = 0;
     std::vector<std::uint32_t> _indices;
+    std::vector<Vec4> _extras;
     std::vector<std::shared_ptr<GlTexture>> _textures;
     std::vector<std::shared_ptr<GlProgram>> _programs;
 

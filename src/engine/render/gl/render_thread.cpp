@@ -55,9 +55,14 @@ void RenderThread::Submit(const DrawCommands& commands)
         std::rethrow_exception(failure);
 }
 
-void RenderThread::Wait()
+void RenderThread::Run(const DrawCommands& commands)
 {
     std::unique_lock lock(_mutex);
+    // A busy thread finds these once it is done; only an idle one needs waking.
+    const bool idle = !_pending;
+    (idle ? _pending : _following) = &commands;
+    if (idle)
+        _changed.notify_all();
     _changed.wait(lock, [this] { return !_pending; });
     if (std::exception_ptr failure = TakeFailure())
         std::rethrow_exception(failure);
@@ -117,9 +122,11 @@ void RenderThread::Run()
         // Handed over whole: from now on only the main thread holds it.
         if (!_failure)
             _failure = std::move(failure);
-        _pending = nullptr;
+        _pending = std::exchange(_following, nullptr);
+        const bool done = !_pending;
         lock.unlock();
-        _changed.notify_all();
+        if (done)
+            _changed.notify_all();
     }
 
     device.reset();

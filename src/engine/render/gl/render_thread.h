@@ -24,10 +24,12 @@ public:
     RenderThread& operator=(const RenderThread&) = delete;
 
     /// Hands `commands` over, once those handed over before are done: at most one set is in flight. They must stay as
-    /// they are until the next `Submit` or `Wait` returns. Rethrows a failure of the set before.
+    /// they are until the next `Submit` or `Run` returns. Rethrows a failure of the set before.
     void Submit(const DrawCommands& commands);
-    /// Waits until the set handed over is done, and rethrows its failure, if any.
-    void Wait();
+    /// Hands `commands` over and waits until they are done, and the set before them too, whose memory the caller may
+    /// then reuse; rethrows the first failure of either. While a set is still in flight, these follow it on the
+    /// thread without its falling asleep in between, so that waiting for an answer costs one wait, not two.
+    void Run(const DrawCommands& commands);
 
     /// The processor time that the thread has spent since it started.
     double CpuMilliseconds() const;
@@ -41,6 +43,8 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     const DrawCommands* _pending = nullptr;
+    /// Taken up by the thread as soon as it is done with `_pending`.
+    const DrawCommands* _following = nullptr;
     bool _stopping = false;
     std::exception_ptr _failure;
     std::thread _thread;
