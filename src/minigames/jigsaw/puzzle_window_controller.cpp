@@ -14,6 +14,7 @@
 #include "meta/economy/rewards/reward_controller.h"
 #include "meta/story/scenario_controller.h"
 #include "minigames/jigsaw/puzzle_controller.h"
+#include "minigames/tap_to_continue.h"
 #include "model/config/reward_items.h"
 #include "model/config/reward_model.h"
 #include "services/statistics/statistic_controller.h"
@@ -33,7 +34,7 @@ REGISTER_COMPONENT(PuzzleWindowController);
 void PuzzleWindowController::Describe(Fields<PuzzleWindowController>& fields)
 {
     fields.Required("completedText", &PuzzleWindowController::_completedText);
-    fields.Required("continueText", &PuzzleWindowController::_continueText);
+    fields.Required("continueHint", &PuzzleWindowController::_continueHint);
     fields.Required("completePanel", &PuzzleWindowController::_completePanel);
     fields.Required("skipButton", &PuzzleWindowController::_skipButton);
     fields.Required("board", &PuzzleWindowController::_board);
@@ -119,19 +120,13 @@ void PuzzleWindowController::ShowCompletion(bool withReward)
     _completePanel->GetNode().SetActive(true);
     _completePanel->GetNode().Require<CanvasGroup>().SetAlpha(1);
     _completedText->SetAlpha(0);
-    _continueText->SetAlpha(0);
     tween::Fade(_completedText, 1, 1);
-    tween::Fade(_continueText, 1, 1).After(1).OnComplete([text = _continueText] {
-        if (text)
-            tween::Fade(text, 0.35f, 0.8f)
-                .Eased(engine::Ease::InOutSine)
-                .Loops(engine::Tween::Forever, engine::LoopKind::Yoyo);
-    });
+    ShowTapToContinue(*_continueHint);
     _completePanel->Clicked.Disconnect(this);
     _completePanel->Clicked.Connect(this, [this, withReward] {
         _completePanel->Clicked.Disconnect(this);
-        tween::Kill(Ref<const Object>(_continueText.Get()));
-        tween::Fade(_continueText, 0, 1);
+        tween::Kill(Ref<const Object>(_continueHint.Get()));
+        tween::Fade(_continueHint, 0, 1);
         if (!withReward) {
             StartRoutine(HideWithPreloader());
             return;

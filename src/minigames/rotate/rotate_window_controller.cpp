@@ -15,6 +15,7 @@
 #include "meta/story/scenario_controller.h"
 #include "minigames/rotate/rotate_controller.h"
 #include "minigames/rotate/rotate_minigame_piece.h"
+#include "minigames/tap_to_continue.h"
 #include "model/config/system_model.h"
 #include "services/statistics/statistic_controller.h"
 
@@ -35,7 +36,7 @@ REGISTER_COMPONENT(RotateWindowController);
 void RotateWindowController::Describe(Fields<RotateWindowController>& fields)
 {
     fields.Required("completedText", &RotateWindowController::_completedText);
-    fields.Required("continueText", &RotateWindowController::_continueText);
+    fields.Required("continueHint", &RotateWindowController::_continueHint);
     fields.Required("completePanel", &RotateWindowController::_completePanel);
     fields.Required("skipButton", &RotateWindowController::_skipButton);
     fields.Required("backgroundImg", &RotateWindowController::_backgroundImg);
@@ -151,19 +152,13 @@ void RotateWindowController::ShowCompletion()
 {
     _completePanel->GetNode().SetActive(true);
     _completedText->SetAlpha(0);
-    _continueText->SetAlpha(0);
     tween::Fade(_completedText, 1, 1);
     if (Node* ribbon = _completedText->GetNode().Parent())
         tween::Scale(Ref(ribbon), 1.f, 0.45f).From(0.f).Eased(engine::Ease::OutBack);
-    tween::Fade(_continueText, 1, 1).After(1).OnComplete([text = _continueText] {
-        if (text)
-            tween::Fade(text, 0.35f, 0.8f)
-                .Eased(engine::Ease::InOutSine)
-                .Loops(engine::Tween::Forever, engine::LoopKind::Yoyo);
-    });
+    ShowTapToContinue(*_continueHint);
     _completePanel->Clicked.Connect(this, [this] {
         _completePanel->Clicked.Disconnect(this);
-        _continueText->GetNode().SetActive(false);
+        _continueHint->GetNode().SetActive(false);
         StartRoutine(HideWithPreloader());
     });
 }

@@ -39,7 +39,7 @@ private:
     Routine HideWithPreloader();
 
     Ref<Label> _completedText;
-    Ref<Label> _continueText;
+    Ref<CanvasGroup> _continueHint;
     Ref<Button> _completePanel;
     Ref<Button> _skipButton;
     Ref<Image> _backgroundImg;
