@@ -24,9 +24,6 @@ namespace {
 
 namespace tween = engine::tween;
 
-/// How long the loading screen covers the way back to the world.
-constexpr float LeavingSeconds = 2;
-
 } // namespace
 
 REGISTER_COMPONENT(PuzzleWindowController);
@@ -42,18 +39,16 @@ void PuzzleWindowController::Describe(Fields<PuzzleWindowController>& fields)
 
 void PuzzleWindowController::HandleArguments(std::string puzzleId)
 {
-    _puzzleId = std::move(puzzleId);
-    Statistics().SendActionsEvent("minigame", "show", _puzzleId);
-    _stage = Stage::Playing;
+    StartPlaying(std::move(puzzleId));
     _completePanel->GetNode().SetActive(false);
     _skipButton->GetNode().SetActive(true);
     ReleasePuzzle();
 
     Node* instance =
-        engine::Stage::Current().Templates().Contains(_puzzleId) ? &engine::Instantiate(_puzzleId, *_board) : nullptr;
+        engine::Stage::Current().Templates().Contains(PuzzleId()) ? &engine::Instantiate(PuzzleId(), *_board) : nullptr;
     _puzzle = instance ? instance->Get<PuzzleController>() : nullptr;
     if (!_puzzle) {
-        Log::Error("Can't find PuzzleController component on {}.", _puzzleId);
+        Log::Error("Can't find PuzzleController component on {}.", PuzzleId());
         if (instance)
             instance->Destroy();
         StartRoutine(HideWithPreloader());
@@ -61,7 +56,7 @@ void PuzzleWindowController::HandleArguments(std::string puzzleId)
     }
     _puzzle->GetNode().SetLocalPosition(Vec3(0));
     _puzzle->Init();
-    _puzzle->Assembled.Connect(this, [this](PuzzleController&) { EndGame(true); });
+    _puzzle->Assembled.Connect(this, [this](PuzzleController&) { End(true); });
     _skipButton->GetNode().SetAsLastSibling();
     _completePanel->GetNode().SetAsLastSibling();
 
@@ -77,32 +72,11 @@ void PuzzleWindowController::ReleasePuzzle()
     _puzzle = nullptr;
 }
 
-void PuzzleWindowController::Skip()
+void PuzzleWindowController::OnEnd(bool withReward)
 {
-    if (_stage != Stage::Playing)
-        return;
-    Statistics().SendActionsEvent("minigame", "skip", _puzzleId);
-    Views().Show(Window::SkipMiniGame, _puzzleId, this);
-}
-
-void PuzzleWindowController::OnWindowClosed(Window window, bool wasWindowActionSuccessful)
-{
-    if (window == Window::SkipMiniGame) {
-        if (wasWindowActionSuccessful)
-            EndGame(false);
-    } else if (_stage == Stage::Ending) {
-        StartRoutine(HideWithPreloader());
-    }
-}
-
-void PuzzleWindowController::EndGame(bool withReward)
-{
-    if (_stage != Stage::Playing)
-        return;
-    _stage = Stage::Ending;
     _puzzle->SetEnabled(false);
     _skipButton->GetNode().SetActive(false);
-    Statistics().SendActionsEvent("minigame", "hide", withReward ? Reward : 0, _puzzleId);
+    Statistics().SendActionsEvent("minigame", "hide", withReward ? Reward : 0, PuzzleId());
 
     Node& puzzle = _puzzle->GetNode();
     CanvasGroup* group = puzzle.Get<CanvasGroup>();
@@ -145,7 +119,7 @@ void PuzzleWindowController::GetReward()
     auto model = std::make_shared<RewardModel>();
     model->id = RewardId;
     model->rewards.push_back(std::make_shared<MoneyRewardItem>(Reward));
-    Game().ScenarioController().PayMiniGame(_puzzleId, [&] {
+    Game().ScenarioController().PayMiniGame(PuzzleId(), [&] {
         Game().RewardController().ApplyReward({.StartDelay = 0.5f,
                                                .RewardModel = std::move(model),
                                                .RewardType = RewardType::MINIGAME_REWARD,
@@ -153,17 +127,6 @@ void PuzzleWindowController::GetReward()
                                                .CustomPresentBezierPoints = {Vec2(0, 400), Vec2(0, 200)}},
                                               true, true, this);
     });
-}
-
-Routine PuzzleWindowController::HideWithPreloader()
-{
-    if (_stage == Stage::Leaving)
-        co_return;
-    _stage = Stage::Leaving;
-    Hub().LoaderController().StartLoading(Scene::World, false, false);
-    co_await Wait(LeavingSeconds);
-    Views().Hide(Window::PuzzleMiniGame);
-    Hub().LoaderController().EndLoad(Scene::World);
 }
 
 void PuzzleWindowController::OnDestroyed()
