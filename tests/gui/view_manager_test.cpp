@@ -1,3 +1,5 @@
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
 #include "support/game/game_driver.h"
@@ -86,6 +88,32 @@ TEST_F(Windows, TheToastAnnouncesEachRecordOnceAndThenMakesWayForTheSales)
     EXPECT_FALSE(Views().IsShowing(UiPanel::SalesPanel));
     game.WaitUntil([] { return Views().IsShowing(UiPanel::SalesPanel); }, 1.5);
     EXPECT_TRUE(User().personages.activated.back()->wasNotificationShown);
+}
+
+TEST_F(Windows, TheToastSlidesWhollyOntoTheScreenAndKeepsToItsEdgeInEveryShape)
+{
+    for (const char* id : {"Stranger", "Neighbour"})
+        User().personages.activated.emplace_back(std::make_shared<PersonagesData::PersonageData>())->id = id;
+    Views().Hide(UiPanel::SalesPanel, true);
+    Views().Show(UiPanel::NotificationsPanel);
+    // From the toast's right side to the screen's, in widths of the toast.
+    const auto gapToTheEdge = [&] {
+        const auto screen = Views().MainCanvas().GetNode().WorldRect();
+        const auto toast = game.Require("NotificationsPanel/Toast").WorldRect();
+        return (screen.max.x - toast.max.x) / (toast.max.x - toast.min.x);
+    };
+    game.Advance(1);
+    EXPECT_GT(gapToTheEdge(), 0) << "wholly on the screen";
+    EXPECT_LT(gapToTheEdge(), 0.2f) << "beside its edge";
+
+    // The second toast changes shape in the middle of its slide.
+    game.Advance(2.85);
+    for (const glm::ivec2 shape : {glm::ivec2(1680, 720), glm::ivec2(1024, 768)}) {
+        game.Resize(shape);
+        game.Advance(0.3);
+        EXPECT_GT(gapToTheEdge(), 0) << shape.x;
+        EXPECT_LT(gapToTheEdge(), 0.2f) << shape.x;
+    }
 }
 
 } // namespace

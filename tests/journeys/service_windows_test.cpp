@@ -15,6 +15,7 @@
 #include "model/state/user_data.h"
 #include "sandbox/local_server.h"
 #include "services/clock/internet_controller.h"
+#include "support/engine/engine_driver.h"
 #include "support/game/game_driver.h"
 
 #include <gtest/gtest.h>
@@ -261,7 +262,8 @@ TEST(ServiceWindows, UpdatingFromTheStorePaysOnce)
 
 TEST(ServiceWindows, TimeOfUnlimitedLivesCountsWholeDaysAsHours)
 {
-    for (const auto& [minutes, text] : {std::pair(30, "30M"), {120, "2H"}, {90, "1H:30M"}, {1440, "24H"}})
+    const support::EngineDriver driver;
+    for (const auto& [minutes, text] : {std::pair(30, "30m"), {120, "2h"}, {90, "1h 30m"}, {1440, "24h"}})
         EXPECT_EQ(RewardItemPresenter::TimeFormat(std::chrono::minutes(minutes)), text);
 }
 

@@ -1,6 +1,7 @@
 #include "gui/hud/notifications_panel.h"
 
 #include "core/resources/resource_manager.h"
+#include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
@@ -19,7 +20,8 @@ namespace {
 constexpr float PauseSeconds = 0.3f;
 constexpr float SlideSeconds = 0.3f;
 constexpr float StaySeconds = 2.5f;
-constexpr float SlideDistance = 300;
+/// Between the toast, once in, and the right edge of the screen.
+constexpr float EdgeGap = 24;
 
 /// The first quest or record of the list that has not been announced, or null.
 auto* FirstUnannounced(const auto& list)
@@ -70,14 +72,15 @@ void NotificationsPanel::Announce()
     }
 
     SetFirstAvailableNotification();
-    const auto slide = [&](float distance) {
-        return engine::tween::LocalMoveX(_toast->GetNode(), distance, SlideSeconds).Relative();
-    };
+    // Moved along its anchor, so that the toast keeps to the edge when the window changes its shape meanwhile.
+    Node& toast = _toast->GetNode();
+    const float distance = toast.Size().x + EdgeGap;
+    const auto slide = [&](float by) { return engine::tween::AnchoredMoveX(toast, by, SlideSeconds).Relative(); };
     _animation = engine::Sequence(this)
                      .AppendInterval(PauseSeconds)
-                     .Append(slide(-SlideDistance).Eased(engine::Ease::OutBack))
+                     .Append(slide(-distance).Eased(engine::Ease::OutBack))
                      .AppendInterval(StaySeconds)
-                     .Append(slide(SlideDistance).Eased(engine::Ease::InBack));
+                     .Append(slide(distance).Eased(engine::Ease::InBack));
     _animation.OnComplete([this] { Announce(); });
 }
 

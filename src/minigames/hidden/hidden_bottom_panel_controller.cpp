@@ -79,12 +79,8 @@ void HiddenBottomPanelController::Setup(HiddenWindowController& window, const st
                                         const HiddenGameSettingsModel& settings)
 {
     _hiddenWindowController = window;
-    for (const Ref<HiddenStoryItem>& view : _hiddenStoryItems)
-        view->GetNode().SetActive(false);
-    for (const Ref<HiddenBonusItem>& view : _hiddenBonusItems)
-        view->GetNode().SetActive(false);
-    _usedStoryItems.clear();
-    _usedBonusItems.clear();
+    ResetSlots(_hiddenStoryItems, _usedStoryItems);
+    ResetSlots(_hiddenBonusItems, _usedBonusItems);
     _allStoryItems = true;
     _finishStart = false;
     _finishButton->GetNode().SetActive(false);

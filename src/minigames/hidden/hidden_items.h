@@ -4,7 +4,9 @@
 #include "engine/tween/tween.h"
 #include "model/minigames/hidden_game_model.h"
 
+#include <concepts>
 #include <functional>
+#include <vector>
 
 namespace game {
 
@@ -68,5 +70,14 @@ private:
     Ref<Node> _secretIcon;
     Ref<Node> _defeatIcon;
 };
+
+/// Hides every slot of a row and forgets which of them were in use, before the row is filled again.
+template <std::derived_from<BaseHiddenItem> Item>
+void ResetSlots(const std::vector<Ref<Item>>& slots, std::vector<Ref<Item>>& used)
+{
+    for (const Ref<Item>& view : slots)
+        view->GetNode().SetActive(false);
+    used.clear();
+}
 
 } // namespace game

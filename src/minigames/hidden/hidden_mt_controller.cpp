@@ -137,12 +137,8 @@ void HiddenMTController::ShowStart()
 
 void HiddenMTController::SetupItems()
 {
-    for (const Ref<HiddenStoryItem>& view : _hiddenStoryItems)
-        view->GetNode().SetActive(false);
-    for (const Ref<HiddenBonusItem>& view : _hiddenBonusItems)
-        view->GetNode().SetActive(false);
-    _usedStoryItems.clear();
-    _usedBonusItems.clear();
+    ResetSlots(_hiddenStoryItems, _usedStoryItems);
+    ResetSlots(_hiddenBonusItems, _usedBonusItems);
 
     // The secrets found come first, each kind in its order.
     std::vector<HiddenMTItemModel> secrets;

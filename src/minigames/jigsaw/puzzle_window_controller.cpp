@@ -14,6 +14,7 @@
 #include "meta/economy/rewards/reward_controller.h"
 #include "meta/story/scenario_controller.h"
 #include "minigames/jigsaw/puzzle_controller.h"
+#include "minigames/tap_to_continue.h"
 #include "model/config/reward_items.h"
 #include "model/config/reward_model.h"
 #include "services/statistics/statistic_controller.h"
@@ -23,9 +24,6 @@ namespace {
 
 namespace tween = engine::tween;
 
-/// How long the loading screen covers the way back to the world.
-constexpr float LeavingSeconds = 2;
-
 } // namespace
 
 REGISTER_COMPONENT(PuzzleWindowController);
@@ -33,7 +31,7 @@ REGISTER_COMPONENT(PuzzleWindowController);
 void PuzzleWindowController::Describe(Fields<PuzzleWindowController>& fields)
 {
     fields.Required("completedText", &PuzzleWindowController::_completedText);
-    fields.Required("continueText", &PuzzleWindowController::_continueText);
+    fields.Required("continueHint", &PuzzleWindowController::_continueHint);
     fields.Required("completePanel", &PuzzleWindowController::_completePanel);
     fields.Required("skipButton", &PuzzleWindowController::_skipButton);
     fields.Required("board", &PuzzleWindowController::_board);
@@ -41,18 +39,16 @@ void PuzzleWindowController::Describe(Fields<PuzzleWindowController>& fields)
 
 void PuzzleWindowController::HandleArguments(std::string puzzleId)
 {
-    _puzzleId = std::move(puzzleId);
-    Statistics().SendActionsEvent("minigame", "show", _puzzleId);
-    _stage = Stage::Playing;
+    StartPlaying(std::move(puzzleId));
     _completePanel->GetNode().SetActive(false);
     _skipButton->GetNode().SetActive(true);
     ReleasePuzzle();
 
     Node* instance =
-        engine::Stage::Current().Templates().Contains(_puzzleId) ? &engine::Instantiate(_puzzleId, *_board) : nullptr;
+        engine::Stage::Current().Templates().Contains(PuzzleId()) ? &engine::Instantiate(PuzzleId(), *_board) : nullptr;
     _puzzle = instance ? instance->Get<PuzzleController>() : nullptr;
     if (!_puzzle) {
-        Log::Error("Can't find PuzzleController component on {}.", _puzzleId);
+        Log::Error("Can't find PuzzleController component on {}.", PuzzleId());
         if (instance)
             instance->Destroy();
         StartRoutine(HideWithPreloader());
@@ -60,7 +56,7 @@ void PuzzleWindowController::HandleArguments(std::string puzzleId)
     }
     _puzzle->GetNode().SetLocalPosition(Vec3(0));
     _puzzle->Init();
-    _puzzle->Assembled.Connect(this, [this](PuzzleController&) { EndGame(true); });
+    _puzzle->Assembled.Connect(this, [this](PuzzleController&) { End(true); });
     _skipButton->GetNode().SetAsLastSibling();
     _completePanel->GetNode().SetAsLastSibling();
 
@@ -76,32 +72,11 @@ void PuzzleWindowController::ReleasePuzzle()
     _puzzle = nullptr;
 }
 
-void PuzzleWindowController::Skip()
+void PuzzleWindowController::OnEnd(bool withReward)
 {
-    if (_stage != Stage::Playing)
-        return;
-    Statistics().SendActionsEvent("minigame", "skip", _puzzleId);
-    Views().Show(Window::SkipMiniGame, _puzzleId, this);
-}
-
-void PuzzleWindowController::OnWindowClosed(Window window, bool wasWindowActionSuccessful)
-{
-    if (window == Window::SkipMiniGame) {
-        if (wasWindowActionSuccessful)
-            EndGame(false);
-    } else if (_stage == Stage::Ending) {
-        StartRoutine(HideWithPreloader());
-    }
-}
-
-void PuzzleWindowController::EndGame(bool withReward)
-{
-    if (_stage != Stage::Playing)
-        return;
-    _stage = Stage::Ending;
     _puzzle->SetEnabled(false);
     _skipButton->GetNode().SetActive(false);
-    Statistics().SendActionsEvent("minigame", "hide", withReward ? Reward : 0, _puzzleId);
+    Statistics().SendActionsEvent("minigame", "hide", withReward ? Reward : 0, PuzzleId());
 
     Node& puzzle = _puzzle->GetNode();
     CanvasGroup* group = puzzle.Get<CanvasGroup>();
@@ -119,19 +94,13 @@ void PuzzleWindowController::ShowCompletion(bool withReward)
     _completePanel->GetNode().SetActive(true);
     _completePanel->GetNode().Require<CanvasGroup>().SetAlpha(1);
     _completedText->SetAlpha(0);
-    _continueText->SetAlpha(0);
     tween::Fade(_completedText, 1, 1);
-    tween::Fade(_continueText, 1, 1).After(1).OnComplete([text = _continueText] {
-        if (text)
-            tween::Fade(text, 0.35f, 0.8f)
-                .Eased(engine::Ease::InOutSine)
-                .Loops(engine::Tween::Forever, engine::LoopKind::Yoyo);
-    });
+    ShowTapToContinue(*_continueHint);
     _completePanel->Clicked.Disconnect(this);
     _completePanel->Clicked.Connect(this, [this, withReward] {
         _completePanel->Clicked.Disconnect(this);
-        tween::Kill(Ref<const Object>(_continueText.Get()));
-        tween::Fade(_continueText, 0, 1);
+        tween::Kill(Ref<const Object>(_continueHint.Get()));
+        tween::Fade(_continueHint, 0, 1);
         if (!withReward) {
             StartRoutine(HideWithPreloader());
             return;
@@ -150,7 +119,7 @@ void PuzzleWindowController::GetReward()
     auto model = std::make_shared<RewardModel>();
     model->id = RewardId;
     model->rewards.push_back(std::make_shared<MoneyRewardItem>(Reward));
-    Game().ScenarioController().PayMiniGame(_puzzleId, [&] {
+    Game().ScenarioController().PayMiniGame(PuzzleId(), [&] {
         Game().RewardController().ApplyReward({.StartDelay = 0.5f,
                                                .RewardModel = std::move(model),
                                                .RewardType = RewardType::MINIGAME_REWARD,
@@ -158,17 +127,6 @@ void PuzzleWindowController::GetReward()
                                                .CustomPresentBezierPoints = {Vec2(0, 400), Vec2(0, 200)}},
                                               true, true, this);
     });
-}
-
-Routine PuzzleWindowController::HideWithPreloader()
-{
-    if (_stage == Stage::Leaving)
-        co_return;
-    _stage = Stage::Leaving;
-    Hub().LoaderController().StartLoading(Scene::World, false, false);
-    co_await Wait(LeavingSeconds);
-    Views().Hide(Window::PuzzleMiniGame);
-    Hub().LoaderController().EndLoad(Scene::World);
 }
 
 void PuzzleWindowController::OnDestroyed()

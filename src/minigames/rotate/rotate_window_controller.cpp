@@ -15,6 +15,7 @@
 #include "meta/story/scenario_controller.h"
 #include "minigames/rotate/rotate_controller.h"
 #include "minigames/rotate/rotate_minigame_piece.h"
+#include "minigames/tap_to_continue.h"
 #include "model/config/system_model.h"
 #include "services/statistics/statistic_controller.h"
 
@@ -25,9 +26,6 @@ namespace {
 
 namespace tween = engine::tween;
 
-/// How long the loading screen covers the way back to the world.
-constexpr float LeavingSeconds = 2;
-
 } // namespace
 
 REGISTER_COMPONENT(RotateWindowController);
@@ -35,7 +33,7 @@ REGISTER_COMPONENT(RotateWindowController);
 void RotateWindowController::Describe(Fields<RotateWindowController>& fields)
 {
     fields.Required("completedText", &RotateWindowController::_completedText);
-    fields.Required("continueText", &RotateWindowController::_continueText);
+    fields.Required("continueHint", &RotateWindowController::_continueHint);
     fields.Required("completePanel", &RotateWindowController::_completePanel);
     fields.Required("skipButton", &RotateWindowController::_skipButton);
     fields.Required("backgroundImg", &RotateWindowController::_backgroundImg);
@@ -46,20 +44,18 @@ void RotateWindowController::Describe(Fields<RotateWindowController>& fields)
 
 void RotateWindowController::HandleArguments(std::string puzzleId)
 {
-    _puzzleId = std::move(puzzleId);
+    StartPlaying(std::move(puzzleId));
     const auto& games = Config().RotateMinigameModels;
-    const auto found = std::ranges::find(games, _puzzleId, &RotateMinigameModel::Id);
+    const auto found = std::ranges::find(games, PuzzleId(), &RotateMinigameModel::Id);
     _rotateMinigame = found == games.end() ? std::nullopt : std::optional(*found);
-    Statistics().SendActionsEvent("minigame", "show", _puzzleId);
 
-    _stage = Stage::Playing;
     _completePanel->GetNode().SetActive(false);
     _playing->SetActive(true);
     _backgroundImg->SetColor(_darkBackgroundColor);
     ReleasePuzzle();
 
     if (!_rotateMinigame) {
-        Log::Error("There is no rotate puzzle {}; the window leaves without it.", _puzzleId);
+        Log::Error("There is no rotate puzzle {}; the window leaves without it.", PuzzleId());
         StartRoutine(HideWithPreloader());
         return;
     }
@@ -77,13 +73,13 @@ void RotateWindowController::LoadPuzzle()
     Node& instance = engine::Instantiate(_rotateMinigame->PrefabId, *_board);
     _puzzle = instance.Get<RotateController>();
     if (!_puzzle) {
-        Log::Error("Can't find RotateController component on {}.", _puzzleId);
+        Log::Error("Can't find RotateController component on {}.", PuzzleId());
         instance.Destroy();
         StartRoutine(HideWithPreloader());
         return;
     }
     _puzzle->Init();
-    _puzzle->Assembled.Connect(this, [this](RotateController&) { EndGame(true); });
+    _puzzle->Assembled.Connect(this, [this](RotateController&) { End(true); });
     _puzzle->DraggingPiece.Connect(this, [this](const std::string& piece) { TriggerCustomEvent("dragging_" + piece); });
 }
 
@@ -94,29 +90,8 @@ void RotateWindowController::ReleasePuzzle()
     _puzzle = nullptr;
 }
 
-void RotateWindowController::Skip()
+void RotateWindowController::OnEnd(bool withReward)
 {
-    if (_stage != Stage::Playing)
-        return;
-    Statistics().SendActionsEvent("minigame", "skip", _puzzleId);
-    Views().Show(Window::SkipMiniGame, _puzzleId, this);
-}
-
-void RotateWindowController::OnWindowClosed(Window window, bool wasWindowActionSuccessful)
-{
-    if (window == Window::SkipMiniGame) {
-        if (wasWindowActionSuccessful)
-            EndGame(false);
-    } else if (_stage == Stage::Ending) {
-        StartRoutine(HideWithPreloader());
-    }
-}
-
-void RotateWindowController::EndGame(bool withReward)
-{
-    if (_stage != Stage::Playing)
-        return;
-    _stage = Stage::Ending;
     _skipButton->GetNode().SetActive(false);
     _playing->SetActive(false);
 
@@ -126,13 +101,13 @@ void RotateWindowController::EndGame(bool withReward)
         auto model = std::make_shared<RewardModel>();
         model->id = RewardId;
         model->rewards.push_back(std::make_shared<MoneyRewardItem>(*_rotateMinigame->CompletionReward));
-        Game().ScenarioController().PayMiniGame(_puzzleId, [&] {
+        Game().ScenarioController().PayMiniGame(PuzzleId(), [&] {
             Game().RewardController().ApplyReward(
                 {.StartDelay = 0.5f, .RewardModel = std::move(model), .RewardType = RewardType::MINIGAME_REWARD}, true,
                 true, nullptr);
         });
     }
-    Statistics().SendActionsEvent("minigame", "hide", amount, _puzzleId);
+    Statistics().SendActionsEvent("minigame", "hide", amount, PuzzleId());
 
     CanvasGroup* group = _puzzle->GetNode().Get<CanvasGroup>();
     (group ? *group : _puzzle->GetNode().Add<CanvasGroup>()).SetBlocksRaycasts(false);
@@ -151,32 +126,15 @@ void RotateWindowController::ShowCompletion()
 {
     _completePanel->GetNode().SetActive(true);
     _completedText->SetAlpha(0);
-    _continueText->SetAlpha(0);
     tween::Fade(_completedText, 1, 1);
     if (Node* ribbon = _completedText->GetNode().Parent())
         tween::Scale(Ref(ribbon), 1.f, 0.45f).From(0.f).Eased(engine::Ease::OutBack);
-    tween::Fade(_continueText, 1, 1).After(1).OnComplete([text = _continueText] {
-        if (text)
-            tween::Fade(text, 0.35f, 0.8f)
-                .Eased(engine::Ease::InOutSine)
-                .Loops(engine::Tween::Forever, engine::LoopKind::Yoyo);
-    });
+    ShowTapToContinue(*_continueHint);
     _completePanel->Clicked.Connect(this, [this] {
         _completePanel->Clicked.Disconnect(this);
-        _continueText->GetNode().SetActive(false);
+        _continueHint->GetNode().SetActive(false);
         StartRoutine(HideWithPreloader());
     });
-}
-
-Routine RotateWindowController::HideWithPreloader()
-{
-    if (_stage == Stage::Leaving)
-        co_return;
-    _stage = Stage::Leaving;
-    Hub().LoaderController().StartLoading(Scene::World, false, false);
-    co_await Wait(LeavingSeconds);
-    Views().Hide(Window::RotateMiniGame);
-    Hub().LoaderController().EndLoad(Scene::World);
 }
 
 Node* RotateWindowController::GetTutorialElement(std::string_view elementName)

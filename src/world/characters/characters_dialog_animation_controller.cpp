@@ -10,24 +10,15 @@
 
 namespace game {
 
-const std::map<std::string, CharactersDialogAnimationController::CharacterAnimation, std::less<>>&
-CharactersDialogAnimationController::EmotionsParams()
-{
-    static const auto params = [] {
-        std::map<std::string, CharacterAnimation, std::less<>> table;
-        for (const CharacterAnimationEmotionModel& model : Config().CharacterAnimationEmotions)
-            for (const CharacterEmotionDependAnimation& link : model.Links)
-                table[link.DialogEmotionId] = {link.Loop, model.CharacterId, link.AnimationKey};
-        return table;
-    }();
-    return params;
-}
-
 CharactersDialogAnimationController::CharactersDialogAnimationController(const DialogBranch& dialogBranch)
 {
+    for (const CharacterAnimationEmotionModel& model : Config().CharacterAnimationEmotions)
+        for (const CharacterEmotionDependAnimation& link : model.Links)
+            _emotions[link.DialogEmotionId] = {link.Loop, model.CharacterId, link.AnimationKey};
+
     const auto collect = [&](const std::vector<PhraseModel::DialogParticipant>& participants) {
         for (const PhraseModel::DialogParticipant& participant : participants)
-            if (const auto found = EmotionsParams().find(participant.Id); found != EmotionsParams().end())
+            if (const auto found = _emotions.find(participant.Id); found != _emotions.end())
                 _charactersIdInDialog.insert(found->second.CharacterId);
     };
     for (const PhraseModel& phrase : dialogBranch.Phrases)
@@ -41,8 +32,8 @@ void CharactersDialogAnimationController::PlayAnimation(std::string_view emotion
     auto* world = Views().GetSceneController<WorldController>();
     if (!world)
         return;
-    const auto found = EmotionsParams().find(emotionId);
-    if (found == EmotionsParams().end())
+    const auto found = _emotions.find(emotionId);
+    if (found == _emotions.end())
         return;
     const CharacterAnimation& animation = found->second;
     if (!world->CharactersController().HasCharacter(animation.CharacterId)) {

@@ -29,9 +29,9 @@ private:
         game::AnimationKey AnimationKey{};
     };
 
-    /// Made from the configuration for the whole run when the first dialogue opens.
-    static const std::map<std::string, CharacterAnimation, std::less<>>& EmotionsParams();
-
+    /// The configuration's links of the dialogues' emotions, by emotion; read as the dialogue opens, so that it
+    /// follows the configuration of the game that opens it.
+    std::map<std::string, CharacterAnimation, std::less<>> _emotions;
     std::set<std::string> _charactersIdInDialog;
     std::map<std::string, AnimationKey> _charactersAnimationKeys;
 };

@@ -370,7 +370,7 @@ TEST_F(Characters, TheTutorialsCopyIsMadeOnceAndFollowsItsCharacter)
 
 TEST_F(Characters, ADialogueActsOutTheSpeakersEmotionAndLeavesEveryoneIdle)
 {
-    // The links of the whole run are read when the first dialogue opens.
+    // The links are read as the dialogue opens.
     Config().CharacterAnimationEmotions = {
         {.CharacterId = "talwyn", .Links = {{"talwyn_happy", AnimationKey::Happy, false}}},
         {.CharacterId = "oswin", .Links = {{"oswin_grumpy", AnimationKey::Cross_arms, true}}},

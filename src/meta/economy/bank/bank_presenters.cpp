@@ -108,8 +108,10 @@ void BankBoosterElement::Init(const BankBoosterModel& booster)
 
     const bool isEndless = kind == BoosterType::EndlessStartBooster;
     _endlessMark->SetActive(isEndless);
-    _countText->SetText(isEndless ? RewardItemPresenter::TimeFormat(std::chrono::minutes(count))
-                                  : fmt::format("x{}", count));
+    if (isEndless)
+        _countText->SetComposedText([count] { return RewardItemPresenter::TimeFormat(std::chrono::minutes(count)); });
+    else
+        _countText->SetText(fmt::format("x{}", count));
 }
 
 REGISTER_COMPONENT(BankItemShowMoreView);
