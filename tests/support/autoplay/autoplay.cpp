@@ -95,7 +95,7 @@ private:
     int CountFailedReshuffles()
     {
         const int failed = _level.ReshuffleCount() - _board.reshufflesShown;
-        if (!_logic.isInputIgnored())
+        if (failed != _failedReshufflesBefore && !_logic.isInputIgnored())
             _failedReshufflesBefore = failed;
         return failed - _failedReshufflesBefore;
     }

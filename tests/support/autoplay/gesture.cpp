@@ -4,7 +4,9 @@
 #include "gamefield/rules/searchers/possible_moves_searcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <optional>
 
 namespace support {
 namespace {
@@ -43,10 +45,18 @@ bool IsUnderFlower(const GameField& field, int index)
 class Appraisal {
 public:
     Appraisal(const GameField& field, const LevelData& level)
-        : _field(field), _level(level), _chipWorth(field.geometry.area()), _placeWorth(field.geometry.area())
+        : _field(field),
+          _level(level),
+          _chipWorth(field.geometry.area()),
+          _placeWorth(field.geometry.area()),
+          _yieldsToMatch(field.geometry.area())
     {
         for (const int index : field.geometry.viewportIndexes())
             Appraise(index);
+        for (const int index : field.geometry.indexes()) {
+            _yieldsToMatch[index] = YieldsToMatchNextDoor(field, index);
+            _anyYieldsToMatch = _anyYieldsToMatch || _yieldsToMatch[index];
+        }
     }
 
     float WorthOf(const PossibleMoveData& move) const
@@ -94,8 +104,10 @@ private:
         float worth = SpecialChipWorth * static_cast<float>(std::ssize(move.MatchIndexes) - 3);
         for (const int index : move.MatchIndexes) {
             worth += _placeWorth[index] + _chipWorth[index == move.To ? move.From : index];
+            if (!_anyYieldsToMatch)
+                continue;
             for (const int neighbour : _field.geometry.findNeighboards(index)) {
-                if (YieldsToMatchNextDoor(_field, neighbour) && !_field.fences.isFenceBetweenCells(index, neighbour))
+                if (_yieldsToMatch[neighbour] && !_field.fences.isFenceBetweenCells(index, neighbour))
                     worth += _placeWorth[neighbour] + _chipWorth[neighbour];
             }
         }
@@ -108,18 +120,15 @@ private:
         const GameFieldChipData& special = *_field.chips[centre];
         // A rocket finds a goal by itself.
         float worth = special.type == SPEC_TYPE::FLY ? GoalWorth : 0;
-        const auto add = [&](int index) {
-            if (Reaches(special, _field.geometry.indexedDistance(centre, index), _field.chipAt(index), color))
-                worth += _placeWorth[index] + _chipWorth[index];
-        };
         // Only the cells that it may reach are looked at, in rising order as all of them would be.
         const GameFieldGeometricUtil& geometry = _field.geometry;
         const glm::ivec2 place = geometry.indexToIndexedXY(centre);
         const auto addBox = [&](glm::ivec2 from, glm::ivec2 to) {
             for (int y = from.y; y <= to.y; ++y) {
                 for (int x = from.x; x <= to.x; ++x) {
-                    if (const int index = geometry.visibleIndexAt({x, y}); index != NoIndex)
-                        add(index);
+                    const int index = geometry.visibleIndexAt({x, y});
+                    if (index != NoIndex && Reaches(special, glm::ivec2{x, y} - place))
+                        worth += _placeWorth[index] + _chipWorth[index];
                 }
             }
         };
@@ -134,21 +143,36 @@ private:
             else
                 addBox({place.x, 0}, {place.x, last.y});
             break;
-        default:
-            for (const int index : geometry.viewportIndexes())
-                add(index);
+        default: worth += ColorBombWorth(color);
         }
         return worth;
     }
 
-    static bool Reaches(const GameFieldChipData& special, glm::ivec2 offset, const GameFieldChipData* chip, int color)
+    /// What a colour bomb hits, which is the same wherever it stands: the chips of a colour, or all with 0.
+    float ColorBombWorth(int color) const
+    {
+        const bool kept = color >= 0 && color < std::ssize(_colorBombWorth);
+        if (kept && _colorBombWorth[color])
+            return *_colorBombWorth[color];
+        float worth = 0;
+        for (const int index : _field.geometry.viewportIndexes()) {
+            const auto* chip = _field.chipAt(index);
+            if (chip && (color == 0 || chip->color == color))
+                worth += _placeWorth[index] + _chipWorth[index];
+        }
+        if (kept)
+            _colorBombWorth[color] = worth;
+        return worth;
+    }
+
+    /// Whether a blast of a kind other than the colour bomb reaches a cell at an offset.
+    static bool Reaches(const GameFieldChipData& special, glm::ivec2 offset)
     {
         const int squaredDistance = offset.x * offset.x + offset.y * offset.y;
         switch (special.type) {
         case SPEC_TYPE::BOMB: return squaredDistance <= 5;
         case SPEC_TYPE::SQUARE_BOMB: return squaredDistance <= 2;
         case SPEC_TYPE::FLY: return squaredDistance <= 1;
-        case SPEC_TYPE::MULTI: return chip && (color == 0 || chip->color == color);
         default: return (special.orientation == GameFieldChipData::RowOrientation ? offset.y : offset.x) == 0;
         }
     }
@@ -157,6 +181,11 @@ private:
     const LevelData& _level;
     std::vector<float> _chipWorth;  ///< Moves with the chip when that is swapped.
     std::vector<float> _placeWorth; ///< Stays with the cell.
+    /// By cell, whether a match next to it wears it down; whether any does.
+    std::vector<char> _yieldsToMatch;
+    bool _anyYieldsToMatch = false;
+    /// By colour, as worked out when first asked for.
+    mutable std::array<std::optional<float>, ColorCount + 1> _colorBombWorth;
 };
 
 /// The swaps of two special chips, most of which the hints leave out.

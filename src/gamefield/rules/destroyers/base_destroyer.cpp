@@ -26,15 +26,25 @@ void processNeighboards(Attempt& attempt, Branch& results, const Strike& strike)
         return;
 
     const GameField& field = attempt.field;
+    const auto isShaken = [&](int neighbour) {
+        const auto* chip = field.chipAt(neighbour);
+        return isMatch && chip && chip->weakBlockCounter > 0;
+    };
     for (const int neighbour : attempt.geometry.findNeighboards(strike.index)) {
         const auto* cell = field.cellAt(neighbour);
-        if (!cell || attempt.checkAffectedIndex(neighbour) || Contains(results.destroyResult, neighbour) ||
-            Contains(results.matchResult, neighbour) || field.fences.isFenceBetweenCells(strike.index, neighbour))
+        if (!cell)
+            continue;
+        // Most neighbours are plain chips, which neither wear down nor shake.
+        const bool wearsDown =
+            isMatch ? YieldsToMatchNextDoor(*cell, field.chipAt(neighbour)) : IsInAmber(field.chipAt(neighbour));
+        if ((!wearsDown && !isShaken(neighbour)) || attempt.checkAffectedIndex(neighbour) ||
+            Contains(results.destroyResult, neighbour) || Contains(results.matchResult, neighbour) ||
+            field.fences.isFenceBetweenCells(strike.index, neighbour))
             continue;
 
-        if (isMatch ? YieldsToMatchNextDoor(*cell, field.chipAt(neighbour)) : IsInAmber(field.chipAt(neighbour)))
+        if (wearsDown)
             attack(attempt, results, neighbour, strike.delay, strike.suppressAnimation);
-        if (const auto* chip = field.chipAt(neighbour); isMatch && chip && chip->weakBlockCounter > 0)
+        if (isShaken(neighbour))
             attempt.effects.impulse(strike.index, neighbour, strike.delay);
     }
 }

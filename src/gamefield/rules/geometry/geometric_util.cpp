@@ -58,36 +58,4 @@ bool GameFieldGeometricUtil::isNeighbour(int index1, int index2) const
     return std::abs(distance.x) + std::abs(distance.y) == 1;
 }
 
-bool GameFieldGeometricUtil::isCellInViewport(int x, int y) const
-{
-    return x >= _scroll.x && x < _scroll.x + ViewportColumns && y >= _scroll.y && y < _scroll.y + ViewportRows;
-}
-
-int GameFieldGeometricUtil::visibleIndexAt(glm::ivec2 place) const
-{
-    return isCellInField(place.x, place.y) && isCellInViewport(place.x, place.y) ? indexedXYtoIndex(place) : NoIndex;
-}
-
-Neighbours GameFieldGeometricUtil::findNeighboards(int index, int radius, bool includeDiagonals) const
-{
-    Neighbours found;
-    const glm::ivec2 centre = indexToIndexedXY(index);
-    const auto add = [&](std::initializer_list<glm::ivec2> offsets) {
-        for (const glm::ivec2 offset : offsets) {
-            const glm::ivec2 place = centre + offset;
-            if (isCellInField(place.x, place.y))
-                found.Add(indexedXYtoIndex(place));
-        }
-    };
-    if (radius == 0)
-        return found;
-
-    add({{-1, 0}, {0, -1}, {1, 0}, {0, 1}});
-    if (includeDiagonals)
-        add({{-1, -1}, {-1, 1}, {1, -1}, {1, 1}});
-    if (radius == 2)
-        add({{-2, 0}, {0, -2}, {2, 0}, {0, 2}});
-    return found;
-}
-
 } // namespace game

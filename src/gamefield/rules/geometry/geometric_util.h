@@ -70,14 +70,38 @@ public:
     bool isIndexInField(int index) const { return index >= 0 && index < area(); }
     bool isCellInField(int x, int y) const { return x >= 0 && x < _width && y >= 0 && y < _height; }
     /// A small field does not fill the window, so this does not imply `isCellInField`.
-    bool isCellInViewport(int x, int y) const;
+    bool isCellInViewport(int x, int y) const
+    {
+        return x >= _scroll.x && x < _scroll.x + ViewportColumns && y >= _scroll.y && y < _scroll.y + ViewportRows;
+    }
     /// False outside the field.
     bool isIndexInViewport(int index) const { return isIndexInField(index) && _visible[index]; }
     /// The cell at a column and row, or `NoIndex` if that is outside the field or the window.
-    int visibleIndexAt(glm::ivec2 place) const;
+    int visibleIndexAt(glm::ivec2 place) const
+    {
+        return isCellInField(place.x, place.y) && isCellInViewport(place.x, place.y) ? indexedXYtoIndex(place)
+                                                                                     : NoIndex;
+    }
 
     /// Left, up, right and down; then the diagonals; then, with a radius of 2, the cells two steps away.
-    Neighbours findNeighboards(int index, int radius = 1, bool includeDiagonals = false) const;
+    Neighbours findNeighboards(int index, int radius = 1, bool includeDiagonals = false) const
+    {
+        Neighbours found;
+        const glm::ivec2 centre = indexToIndexedXY(index);
+        const auto add = [&](int dx, int dy) {
+            if (isCellInField(centre.x + dx, centre.y + dy))
+                found.Add(index + dx + dy * _width);
+        };
+        if (radius == 0)
+            return found;
+
+        add(-1, 0), add(0, -1), add(1, 0), add(0, 1);
+        if (includeDiagonals)
+            add(-1, -1), add(-1, 1), add(1, -1), add(1, 1);
+        if (radius == 2)
+            add(-2, 0), add(0, -2), add(2, 0), add(0, 2);
+        return found;
+    }
 
 private:
     int _width;

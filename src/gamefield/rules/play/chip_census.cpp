@@ -7,7 +7,7 @@ namespace game {
 void ChipCensus::Recount(const GameField& field)
 {
     _chipless.assign((field.chips.size() + WordBits - 1) / WordBits, 0);
-    _matchColors.assign(field.chips.size(), 0);
+    _matchColors.assign(field.chips.size() + MatchColorsReadAhead, 0);
     _escapees = _crabs = 0;
     for (std::size_t index = 0; index < field.chips.size(); ++index)
         Update(static_cast<int>(index), std::nullopt, field.chips[index]);
@@ -19,11 +19,10 @@ void ChipCensus::Update(int index, const std::optional<GameFieldChipData>& befor
     Count(before, -1);
     Count(after, 1);
     _matchColors[index] = static_cast<std::uint8_t>(after && after->CanMatch() ? after->color : 0);
-    const std::uint64_t bit = std::uint64_t{1} << (index % WordBits);
     if (after)
-        _chipless[index / WordBits] &= ~bit;
+        _chipless[index / WordBits] &= ~Bit(index);
     else
-        _chipless[index / WordBits] |= bit;
+        _chipless[index / WordBits] |= Bit(index);
 }
 
 void ChipCensus::Count(const std::optional<GameFieldChipData>& chip, int change)

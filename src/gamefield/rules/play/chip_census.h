@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -22,6 +23,13 @@ public:
     /// Notes that the cell's chip has been replaced, by nothing or by another.
     void Update(int index, const std::optional<GameFieldChipData>& before,
                 const std::optional<GameFieldChipData>& after);
+    /// Notes that the chip of one cell has gone to another, which had none.
+    void Move(int from, int to)
+    {
+        _matchColors[to] = std::exchange(_matchColors[from], 0);
+        _chipless[to / WordBits] &= ~Bit(to);
+        _chipless[from / WordBits] |= Bit(from);
+    }
     /// Notes that the cell's chip has been changed where it lies.
     void Renew(int index, const std::optional<GameFieldChipData>& chip) { Update(index, chip, chip); }
 
@@ -36,7 +44,7 @@ public:
         }
     }
 
-    /// By cell, the colour with which its chip can match, or 0.
+    /// By cell, the colour with which its chip can match, or 0. Sixteen bytes may be read from any cell at once.
     const std::uint8_t* MatchColors() const { return _matchColors.data(); }
 
     /// Flowers and lemurs, which leave by the exits.
@@ -47,7 +55,10 @@ public:
 
 private:
     static constexpr std::size_t WordBits = 64;
+    /// Past the last cell, which the searches may read in sixteens.
+    static constexpr std::size_t MatchColorsReadAhead = 16;
 
+    static std::uint64_t Bit(int index) { return std::uint64_t{1} << (index % WordBits); }
     void Count(const std::optional<GameFieldChipData>& chip, int change);
 
     std::vector<std::uint64_t> _chipless;

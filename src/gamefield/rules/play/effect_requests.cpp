@@ -95,7 +95,18 @@ void EffectRequests::impulse(int index, int attackIndex, float delay)
 {
     const glm::vec3 away = PositionOf(attackIndex) - PositionOf(index);
     const float distance = glm::length(away);
-    _out.board.addImpulse(attackIndex, away / distance * (ImpulseForce / std::cbrt(distance)), delay);
+    _out.board.addImpulse(attackIndex, away / distance * ImpulseStrength(distance), delay);
+}
+
+float EffectRequests::ImpulseStrength(float distance)
+{
+    for (const KnownImpulse& known : _knownImpulses) {
+        if (known.distance == distance)
+            return known.strength;
+    }
+    KnownImpulse& known = _knownImpulses[_nextKnownImpulse++ % _knownImpulses.size()];
+    known = {distance, ImpulseForce / std::cbrt(distance)};
+    return known.strength;
 }
 
 void EffectRequests::showSwapVFX(int index, Direction orientation)

@@ -2,6 +2,8 @@
 
 #include "gamefield/rules/outputs/field_outputs.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 namespace game {
@@ -60,11 +62,21 @@ public:
 
 private:
     glm::vec3 PositionOf(int index) const { return _field.geometry.indexToPosition(index); }
+    /// A push's strength at a distance. A blast pushes its neighbours at a few distances only, so the last few are
+    /// kept rather than worked out again.
+    float ImpulseStrength(float distance);
+
+    struct KnownImpulse {
+        float distance = 0;
+        float strength = 0;
+    };
 
     FieldOutputs _out;
     const GameField& _field;
     FieldClock& _clock;
     bool _markerShown = false;
+    std::array<KnownImpulse, 16> _knownImpulses{};
+    std::size_t _nextKnownImpulse = 0;
 };
 
 } // namespace game

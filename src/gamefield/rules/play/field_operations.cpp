@@ -87,7 +87,11 @@ void FieldOperations::Discard(int index)
 
 void FieldOperations::moveChipThrowPath(int fromIndex, int to)
 {
-    if (fromIndex != to) {
+    if (fromIndex != to && _field.chips[fromIndex] && !_field.chips[to]) {
+        // As every falling chip does: no chip comes or goes.
+        _census.Move(fromIndex, to);
+        _field.chips[to] = std::exchange(_field.chips[fromIndex], std::nullopt);
+    } else if (fromIndex != to) {
         Set(to, _field.chips[fromIndex]);
         Set(fromIndex, std::nullopt);
     }

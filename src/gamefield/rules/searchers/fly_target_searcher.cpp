@@ -19,6 +19,7 @@ namespace {
 std::vector<int> FreeCellsWhere(const Attempt& attempt, auto test)
 {
     std::vector<int> found;
+    found.reserve(attempt.geometry.viewportIndexes().size());
     for (const int index : attempt.geometry.viewportIndexes()) {
         if (!attempt.checkAffectedIndex(index) && test(index))
             found.push_back(index);
@@ -95,17 +96,17 @@ bool ServesGoal(const GameField& field, int index, const GoalData& goal)
 {
     const auto* cell = field.cellAt(index);
     const auto* chip = field.chipAt(index);
-    const bool holdsGoal = GameFieldGoalsController::CheckGoalByIndex(field, index, goal);
+    const auto holdsGoal = [&] { return GameFieldGoalsController::CheckGoalByIndex(field, index, goal); };
     switch (goal.type) {
     case GOAL_TYPE::GLASS: return cell && cell->glassCounter != 0;
-    case GOAL_TYPE::RUNE: return holdsGoal && !CheckRuneIndexFree(field, index);
-    case GOAL_TYPE::BOX: return holdsGoal && chip->IsCountedVariant();
-    case GOAL_TYPE::ITEM: return holdsGoal && chip->boxBlockCounter > 0;
-    case GOAL_TYPE::FLOWERBED: return holdsGoal && cell->blockCounter > 1;
+    case GOAL_TYPE::RUNE: return holdsGoal() && !CheckRuneIndexFree(field, index);
+    case GOAL_TYPE::BOX: return holdsGoal() && chip->IsCountedVariant();
+    case GOAL_TYPE::ITEM: return holdsGoal() && chip->boxBlockCounter > 0;
+    case GOAL_TYPE::FLOWERBED: return cell && cell->blockCounter > 1 && holdsGoal();
     case GOAL_TYPE::SPEC_CHIPS: return chip && chip->IsActivable();
     case GOAL_TYPE::DUCKS:
     case GOAL_TYPE::LEMURE: return chip && chip->type == SPEC_TYPE::NONE && chip->isGoal;
-    default: return holdsGoal;
+    default: return holdsGoal();
     }
 }
 
@@ -142,14 +143,26 @@ Nuisance NuisanceOf(const GameFieldChipData& chip)
     return chip.type == SPEC_TYPE::BOTTLE || chip.weakBlockCounter > 0 ? Nuisance::Small : Nuisance::None;
 }
 
+/// One of the cells that hinder most, where a cell hinders as much as its obstacle or its chip, whichever is the worse.
 int GetBlockedTargetIndex(Attempt& attempt)
 {
-    for (const Nuisance wanted : {Nuisance::Great, Nuisance::Middling, Nuisance::Small}) {
-        const auto targets = FreeCellsWhere(attempt, [&](int index) {
-            const auto* cell = attempt.field.cellAt(index);
-            const auto* chip = attempt.field.chipAt(index);
-            return cell && (NuisanceOf(*cell) == wanted || (chip && NuisanceOf(*chip) == wanted));
-        });
+    // In one pass, each free cell under every nuisance that it has, in rising order.
+    std::array<std::vector<int>, static_cast<std::size_t>(Nuisance::None)> byNuisance;
+    for (const int index : attempt.geometry.viewportIndexes()) {
+        const auto* cell = attempt.field.cellAt(index);
+        const auto* chip = attempt.field.chipAt(index);
+        if (!cell)
+            continue;
+        const Nuisance ofCell = NuisanceOf(*cell);
+        const Nuisance ofChip = chip ? NuisanceOf(*chip) : Nuisance::None;
+        if ((ofCell == Nuisance::None && ofChip == Nuisance::None) || attempt.checkAffectedIndex(index))
+            continue;
+        if (ofCell != Nuisance::None)
+            byNuisance[static_cast<std::size_t>(ofCell)].push_back(index);
+        if (ofChip != Nuisance::None && ofChip != ofCell)
+            byNuisance[static_cast<std::size_t>(ofChip)].push_back(index);
+    }
+    for (const auto& targets : byNuisance) {
         if (!targets.empty())
             return attempt.PickRandom(targets);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -123,19 +124,21 @@ std::vector<PossibleMoveData> searchPatternMoves(const GameField& field)
     // Row by row, each pattern is tried at every cell at once; the moves are then taken cell by cell, and at each
     // cell pattern by pattern, as if each had been tried in turn.
     const ColorWindow window(field);
-    std::array<unsigned, std::size(Patterns)> fits{};
+    static_assert(std::size(Patterns) <= 32);
     for (int y = 0; y < window.Rows(); ++y) {
-        unsigned anyFits = 0;
-        for (std::size_t number = 0; number < std::size(Patterns); ++number) {
-            fits[number] = window.SameColorInRow(y, Patterns[number].mover, Patterns[number].Partners());
-            anyFits |= fits[number];
-        }
-        for (; anyFits != 0; anyFits &= anyFits - 1) {
-            const int x = std::countr_zero(anyFits);
-            for (std::size_t number = 0; number < std::size(Patterns); ++number) {
-                if (fits[number] >> x & 1)
-                    AddPatternMove(field, Patterns[number], window.IndexAt(x, y), moves);
-            }
+        // By column, the patterns that fit there. Spelt out pattern by pattern, so that the cells that several of
+        // them read are read once.
+        std::array<std::uint32_t, ViewportColumns> fitting{};
+        [&]<std::size_t... Number>(std::index_sequence<Number...>) {
+            const auto note = [&](std::size_t number, unsigned columns) {
+                for (; columns != 0; columns &= columns - 1)
+                    fitting[std::countr_zero(columns)] |= std::uint32_t{1} << number;
+            };
+            (note(Number, window.SameColorInRow(y, Patterns[Number].mover, Patterns[Number].Partners())), ...);
+        }(std::make_index_sequence<std::size(Patterns)>());
+        for (int x = 0; x < ViewportColumns; ++x) {
+            for (std::uint32_t numbers = fitting[x]; numbers != 0; numbers &= numbers - 1)
+                AddPatternMove(field, Patterns[std::countr_zero(numbers)], window.IndexAt(x, y), moves);
         }
     }
     return moves;

@@ -61,10 +61,12 @@ thread_local std::vector<std::uint8_t> cellMarks;
 
 bool Fits(const GameField& field, const Layout& layout, int anchor, int color)
 {
+    const glm::ivec2 place = field.geometry.indexToIndexedXY(anchor);
     return std::ranges::all_of(layout.Cells(), [&](glm::ivec2 offset) {
-        const int index = field.geometry.visibleIndexAt(field.geometry.indexToIndexedXY(anchor) + offset);
-        const auto* chip = field.chipAt(index);
-        return chip && chip->color == color && cellMarks[index] == Matched;
+        const int index = field.geometry.visibleIndexAt(place + offset);
+        // The marks first, as few cells are matched and untaken.
+        return index != NoIndex && cellMarks[index] == Matched && field.chips[index] &&
+               field.chips[index]->color == color;
     });
 }
 
@@ -135,8 +137,9 @@ void find(Attempt& attempt, Branch& results)
 
     for (const auto layouts : ShapesBestFirst) {
         for (const int anchor : results.matchResult) {
+            // Every layout holds its anchor, which a shape may have taken already.
             const auto* chip = attempt.field.chipAt(anchor);
-            if (!chip || chip->color == 0)
+            if (!chip || chip->color == 0 || cellMarks[anchor] != Matched)
                 continue;
             for (const Layout& layout : layouts) {
                 if (Fits(attempt.field, layout, anchor, chip->color))

@@ -32,26 +32,26 @@ void FallState::run(Branch& results)
 void FallState::FindOpenCells()
 {
     const int width = _attempt.geometry.width();
-    const int height = _attempt.geometry.height();
     const bool rockets = !_attempt.activatedRockets.empty();
     const auto chipless = _attempt.operations.census().ChiplessWords();
     const auto held = _attempt.locks.HeldWords();
     _openCells.clear();
-    _openRows.resize(height + 1);
-    int nextRow = 0;
-    int nextRowStart = 0;
+    _openRows.clear();
+    int row = 0;
+    int rowEnd = width;
     for (std::size_t word = 0; word < chipless.size(); ++word) {
         for (std::uint64_t open = chipless[word] & ~held[word]; open != 0; open &= open - 1) {
             const int index = static_cast<int>(word * 64) + std::countr_zero(open);
             if (rockets && _attempt.HasRocketAt(index))
                 continue;
-            for (; nextRowStart <= index; nextRowStart += width)
-                _openRows[nextRow++] = static_cast<int>(_openCells.size());
+            for (; rowEnd <= index; rowEnd += width)
+                ++row;
+            if (_openRows.empty() || _openRows.back().row != row)
+                _openRows.push_back({row, static_cast<int>(_openCells.size()), 0});
             _openCells.push_back(index);
+            ++_openRows.back().count;
         }
     }
-    while (nextRow <= height)
-        _openRows[nextRow++] = static_cast<int>(_openCells.size());
 }
 
 bool FallState::IsReadyToFall(int index) const
@@ -68,9 +68,12 @@ int FallState::FindLanding(int index) const
     const int width = field.geometry.width();
     int landing = index;
     for (int next = index + width; next < field.geometry.area() && !field.chips[next]; next += width) {
-        if (field.IsBlocker(next) || _attempt.checkAffectedIndex(next, true) || field.fences.isCellHasTopFence(next))
+        // Without a chip, only the cell can stand in the way.
+        const auto& cell = field.cells[next];
+        if ((cell && cell->IsBlocker()) || _attempt.checkAffectedIndex(next, true) ||
+            field.fences.isCellHasTopFence(next))
             break;
-        if (field.cells[next])
+        if (cell)
             landing = next;
     }
     return landing;
@@ -141,23 +144,37 @@ bool FallState::IsChipCrossingHoleAbove(int index) const
 
 void FallState::processDiagonal(Branch& results)
 {
-    // A slide may open the way for a chip further up. This ends, because every slide holds its cells.
-    for (int row = 0; row < _attempt.geometry.height() - 1;) {
-        // Where the row below has no open cell, nothing slides.
-        if (_openRows[row + 1] == _openRows[row + 2])
-            ++row;
+    // A slide may open the way for a chip further up. This ends, because every slide holds its cells. Only rows above
+    // open cells are looked at, as nothing slides elsewhere.
+    for (std::size_t below = 0; below < _openRows.size();) {
+        if (_openRows[below].row == 0 || !FindFeeds(_openRows[below]))
+            ++below;
         else
-            row = processDiagonalVariant(results, row) ? 0 : row + 1;
+            below = processDiagonalVariant(results, _openRows[below]) ? 0 : below + 1;
     }
 }
 
-/// Returns whether any chip of the row has slid.
-bool FallState::processDiagonalVariant(Branch& results, int row)
+/// Notes which open cells of the row are fed from above, and returns whether any is not.
+bool FallState::FindFeeds(OpenRow row)
+{
+    const int width = _attempt.geometry.width();
+    _fedFromAbove.resize(width);
+    bool anyUnfed = false;
+    for (const int open : std::span(_openCells).subspan(row.first, row.count)) {
+        const bool fed = IsFedFromAbove(open);
+        _fedFromAbove[open - row.row * width] = fed;
+        anyUnfed = anyUnfed || !fed;
+    }
+    return anyUnfed;
+}
+
+bool FallState::processDiagonalVariant(Branch& results, OpenRow below)
 {
     const int width = _attempt.geometry.width();
     const auto& chips = _attempt.field.chips;
+    const int row = below.row - 1;
     // A chip slides into an open cell of the row below, beside the one under it.
-    const auto openBelow = std::span(_openCells).subspan(_openRows[row + 1], _openRows[row + 2] - _openRows[row + 1]);
+    const auto openBelow = std::span(_openCells).subspan(below.first, below.count);
     // The open cells come from the left, so the columns beside them do too, but for one that is beside two.
     _columns.clear();
     const auto addColumn = [&](int x) {
@@ -169,9 +186,9 @@ bool FallState::processDiagonalVariant(Branch& results, int row)
     for (const int open : openBelow) {
         // No chip slides into a cell that one from straight above will fill. Nothing slides before all the row's
         // chips have been looked at, so this holds for all of them.
-        if (IsFedFromAbove(open))
-            continue;
         const int x = open - (row + 1) * width;
+        if (_fedFromAbove[x])
+            continue;
         if (x > 0)
             addColumn(x - 1);
         if (x < width - 1)
@@ -242,7 +259,8 @@ int FallState::FindDiagonalTarget(int index, int side) const
     const bool chipAboveGoesFirst = field.cellAt(above) && chipAbove && chipAbove->CanFall() &&
                                     field.IsVacant(beside) && !fenceBlocksDiagonal(above, side) &&
                                     !field.fences.isCellHasBottomFence(beside);
-    return chipAboveGoesFirst || IsFedFromAbove(target) ? NoIndex : target;
+    // The target is vacant and free, so it is one of the open cells below, whose feeds have been looked at.
+    return chipAboveGoesFirst || _fedFromAbove[target % width] ? NoIndex : target;
 }
 
 /// A chip can go round the corner through the cell below it or through the one beside it; one open route is enough.
@@ -261,9 +279,11 @@ bool FallState::IsFedFromAbove(int index) const
     const GameField& field = _attempt.field;
     const int width = field.geometry.width();
     for (int above = index - width; above >= 0; above -= width) {
-        if (field.IsBlocker(above) || field.fences.isCellHasBottomFence(above))
+        const auto& cell = field.cells[above];
+        const auto& chip = field.chips[above];
+        if ((cell && cell->IsBlocker()) || (chip && !chip->CanFall()) || field.fences.isCellHasBottomFence(above))
             return false;
-        if (field.chips[above] || (field.cells[above] && field.cells[above]->is_generator))
+        if (chip || (cell && cell->is_generator))
             return true;
     }
     return false;

@@ -26,10 +26,20 @@ private:
         int rightIndex;
     };
 
+    /// The open cells of one row.
+    struct OpenRow {
+        int row;
+        int first; ///< In `_openCells`.
+        int count;
+    };
+
     void processVertical(Branch& results);
     void processGenerators(Branch& results);
     void processDiagonal(Branch& results);
-    bool processDiagonalVariant(Branch& results, int row);
+    bool FindFeeds(OpenRow row);
+    /// Lets the chips of the row above `below` slide into its open cells, and returns whether any has. The feeds of
+    /// the open cells have been found.
+    bool processDiagonalVariant(Branch& results, OpenRow below);
     void processDiagonalConflicts(std::span<DiagonalVariant> candidates);
 
     void FindOpenCells();
@@ -49,10 +59,12 @@ private:
     /// moves goes into one of them, and a pass only ever holds cells, so none is added while it runs: the cells that
     /// are not listed are passed over.
     std::vector<int> _openCells;
-    /// Where each row's open cells start in `_openCells`; the last entry is where they end.
-    std::vector<int> _openRows;
+    /// The rows that have open cells, from the top.
+    std::vector<OpenRow> _openRows;
     /// The columns of the row being looked at and the chips that may slide from it, kept to save allocations.
     std::vector<int> _columns;
+    /// By column, whether an open cell of the row whose feeds were last found is fed from above.
+    std::vector<char> _fedFromAbove;
     std::vector<DiagonalVariant> _candidates;
 };
 
