@@ -70,7 +70,7 @@ void Scheduler::After(const Object* owner, double seconds, std::function<void()>
 
 void Scheduler::Attach(TimerQueue& queue)
 {
-    _queues.push_back({&queue, std::nullopt});
+    _queues.push_back({&queue, TimerQueue::Never});
 }
 
 void Scheduler::Detach(TimerQueue& queue)
@@ -78,7 +78,7 @@ void Scheduler::Detach(TimerQueue& queue)
     std::erase_if(_queues, [&](const Attached& attached) { return attached.queue == &queue; });
 }
 
-void Scheduler::SetNext(const TimerQueue& queue, std::optional<TimerQueue::Key> next)
+void Scheduler::SetNext(const TimerQueue& queue, TimerQueue::Key next)
 {
     for (Attached& attached : _queues) {
         if (attached.queue == &queue)
@@ -90,9 +90,9 @@ TimerQueue* Scheduler::FirstDueQueue(TimerQueue::Key& next) const
 {
     TimerQueue* first = nullptr;
     for (const auto& [queue, key] : _queues) {
-        if (key && HasCome(key->due) && (!first || TimerQueue::Earlier(*key, next))) {
+        if (HasCome(key.due) && (!first || TimerQueue::Earlier(key, next))) {
             first = queue;
-            next = *key;
+            next = key;
         }
     }
     return first;

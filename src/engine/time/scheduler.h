@@ -7,8 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -24,6 +24,8 @@ public:
         double due;
         std::uint64_t order;
     };
+    /// The next timer of a queue that has none.
+    static constexpr Key Never{std::numeric_limits<double>::infinity(), 0};
     static bool Earlier(const Key& a, const Key& b) { return a.due < b.due || (a.due == b.due && a.order < b.order); }
 
     /// Fires its earliest timer, which has fallen due. The queue may be detached and gone when this returns.
@@ -80,8 +82,8 @@ public:
     /// either is gone. It starts empty.
     void Attach(TimerQueue& queue);
     void Detach(TimerQueue& queue);
-    /// The earliest timer of an attached queue, or none.
-    void SetNext(const TimerQueue& queue, std::optional<TimerQueue::Key> next);
+    /// The earliest timer of an attached queue, or `TimerQueue::Never`.
+    void SetNext(const TimerQueue& queue, TimerQueue::Key next);
     /// The place of a timer that is being set in a queue, among all timers set.
     std::uint64_t TakeOrder() { return _timersSet++; }
 
@@ -126,7 +128,7 @@ private:
     std::vector<Poll> _polls;
     struct Attached {
         TimerQueue* queue;
-        std::optional<TimerQueue::Key> next;
+        TimerQueue::Key next;
     };
     std::vector<Attached> _queues;
 };

@@ -35,7 +35,7 @@ public:
     {
         const int mark = _timers.front().mark;
         _timers.erase(_timers.begin());
-        _scheduler.SetNext(*this, _timers.empty() ? std::nullopt : std::optional(_timers.front().key));
+        _scheduler.SetNext(*this, _timers.empty() ? Never : _timers.front().key);
         if (mark < 0)
             return Detach();
         _trace.push_back(mark);

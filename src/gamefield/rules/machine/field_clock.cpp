@@ -64,7 +64,7 @@ void FieldClock::FireNext()
     std::pop_heap(_timers.begin(), _timers.end(), FiresLater);
     const std::uint32_t place = _timers.back().place;
     _timers.pop_back();
-    _scheduler.SetNext(*this, _timers.empty() ? std::nullopt : std::optional(_timers.front().key));
+    _scheduler.SetNext(*this, _timers.empty() ? Never : _timers.front().key);
     Fire(place);
 }
 

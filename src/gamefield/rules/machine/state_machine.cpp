@@ -40,12 +40,14 @@ void Guarded(const BaseState& state, Action&& action)
 } // namespace
 
 StateMachine::StateMachine(Attempt& attempt)
-    : _attempt(attempt), _states{std::make_unique<InputState>(attempt),   std::make_unique<AttackState>(attempt),
-                                 std::make_unique<SwapperState>(attempt), std::make_unique<ReturnerState>(attempt),
-                                 std::make_unique<MatcherState>(attempt), std::make_unique<DestroyState>(attempt),
-                                 std::make_unique<RocketState>(attempt),  std::make_unique<FallState>(attempt),
-                                 std::make_unique<ScrollState>(attempt),  std::make_unique<SpecialChipsState>(attempt),
-                                 std::make_unique<LemureState>(attempt),  std::make_unique<CrabState>(attempt)}
+    : _attempt(attempt),
+      _anyStep(attempt.level.GameFieldAction),
+      _states{std::make_unique<InputState>(attempt),   std::make_unique<AttackState>(attempt),
+              std::make_unique<SwapperState>(attempt), std::make_unique<ReturnerState>(attempt),
+              std::make_unique<MatcherState>(attempt), std::make_unique<DestroyState>(attempt),
+              std::make_unique<RocketState>(attempt),  std::make_unique<FallState>(attempt),
+              std::make_unique<ScrollState>(attempt),  std::make_unique<SpecialChipsState>(attempt),
+              std::make_unique<LemureState>(attempt),  std::make_unique<CrabState>(attempt)}
 {
 }
 
@@ -155,7 +157,7 @@ void StateMachine::updateState(Branch& results)
 bool StateMachine::MoveOn(Branch& results)
 {
     BaseState& state = StateOf(results);
-    Guarded(state, [&] { _attempt.level.GameFieldAction.Raise(); });
+    Guarded(state, [&] { _anyStep.Raise(); });
     state.exit();
 
     results.currentState = NextState(results);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/signal.h"
 #include "gamefield/rules/machine/branch.h"
 
 #include <array>
@@ -59,6 +60,8 @@ private:
     void ReleaseExpiredCells(int branchId);
 
     Attempt& _attempt;
+    /// Raised at every step, though nobody may listen; kept at hand so that a step does not go looking for it.
+    const engine::Signal<>& _anyStep;
     std::array<std::unique_ptr<BaseState>, static_cast<std::size_t>(StateId::Finished)> _states;
     std::vector<std::unique_ptr<Branch>> _statesResults;
     /// Ended branches, kept to be reused with the room of their lists.
