@@ -70,15 +70,12 @@ void AddPatternMove(const GameField& field, const Pattern& pattern, int corner, 
         return;
 
     auto move = std::ranges::find_if(moves, [&](const auto& known) { return known.From == from && known.To == to; });
-    if (move == moves.end()) {
+    if (move == moves.end())
         move = moves.insert(move, {from, to});
-        // Room for two patterns that meet in the same swap, which is as many as most moves find.
-        move->MatchIndexes.reserve(2 * pattern.matchedCount);
-    }
 
     for (const glm::ivec2 offset : pattern.Matched()) {
         const int index = corner + geometry.indexedXYtoIndex(offset);
-        if (std::ranges::count(move->MatchIndexes, index) == 0)
+        if (!move->MatchIndexes.contains(index))
             move->MatchIndexes.push_back(index);
     }
 }
