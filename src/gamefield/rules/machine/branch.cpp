@@ -1,8 +1,5 @@
 #include "gamefield/rules/machine/branch.h"
 
-#include "gamefield/rules/machine/cell_locks.h"
-#include "gamefield/rules/machine/field_clock.h"
-
 #include <utility>
 
 namespace game {
@@ -37,13 +34,6 @@ void Branch::Reuse(int newId, StateId initState)
     _waitsUntil = 0;
 }
 
-void Branch::addDelay(int index, float delay)
-{
-    if (_locks[index].branchId != id)
-        _takenCells.push_back(index);
-    _locks.Hold(index, id, _clock.Now() + delay);
-}
-
 void Branch::WaitAtLeast(float delay)
 {
     _waitsUntil = std::max(_waitsUntil, _clock.Now() + delay);
@@ -75,13 +65,13 @@ float Branch::GetMinLocalDelay() const
     return shortest;
 }
 
-float Branch::GetPause() const
+float Branch::PauseForHolds() const
 {
     const float locked = GetMaxLocalDelay();
     return std::max(locked > NegligibleLockSeconds ? locked : 0, _clock.Until(_waitsUntil));
 }
 
-void Branch::resolveDelays(bool force)
+void Branch::LetGo(bool force)
 {
     if (force) {
         for (const int index : _takenCells) {
@@ -98,12 +88,6 @@ void Branch::resolveDelays(bool force)
             _locks.Free(index);
         return true;
     });
-}
-
-void Branch::AddFall(int index)
-{
-    _currentFallResult.push_back(index);
-    _locks.CountFall(index, 1);
 }
 
 void Branch::ClearFalls()

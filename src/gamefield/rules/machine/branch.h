@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gamefield/rules/geometry/geometric_util.h"
+#include "gamefield/rules/machine/cell_locks.h"
+#include "gamefield/rules/machine/field_clock.h"
 #include "gamefield/rules/model/booster_types.h"
 #include "gamefield/rules/searchers/shape_data.h"
 
@@ -9,9 +11,6 @@
 #include <vector>
 
 namespace game {
-
-class CellLocks;
-class FieldClock;
 
 enum class StateId {
     Input,
@@ -44,21 +43,36 @@ public:
     /// is set here.
     void Reuse(int newId, StateId initState);
 
-    /// Holds the cell for `delay` seconds from now, taking it from whichever branch had it.
-    void addDelay(int index, float delay);
+    /// Holds the cell for `delay` seconds from now, taking it from whichever branch had it. Each step of every falling
+    /// chip holds a few cells, so this and `AddFall` are inlined.
+    [[gnu::always_inline]] void addDelay(int index, float delay)
+    {
+        if (_locks[index].branchId != id)
+            _takenCells.push_back(index);
+        _locks.Hold(index, id, _clock.Now() + delay);
+    }
     /// Keeps the branch from moving on for `delay` seconds, whatever becomes of its cells.
     void WaitAtLeast(float delay);
     /// The longest time left on the branch's cells, or 0.
     float GetMaxLocalDelay() const;
     /// The shortest time that is still running on the branch's cells, or 0.
     float GetMinLocalDelay() const;
-    /// How long the branch rests before its next state; 0 to go straight on.
-    float GetPause() const;
+    /// How long the branch rests before its next state; 0 to go straight on. Most states hold nothing, and this is
+    /// asked after every one of them.
+    float GetPause() const { return _takenCells.empty() && _waitsUntil == 0 ? 0 : PauseForHolds(); }
     /// Lets go of the cells whose time has passed or, with `force`, of all.
-    void resolveDelays(bool force);
+    void resolveDelays(bool force)
+    {
+        if (!_takenCells.empty())
+            LetGo(force);
+    }
 
     /// Notes a cell that the current fall pass goes through.
-    void AddFall(int index);
+    [[gnu::always_inline]] void AddFall(int index)
+    {
+        _currentFallResult.push_back(index);
+        _locks.CountFall(index, 1);
+    }
     void ClearFalls();
     bool HasFalls() const { return !_currentFallResult.empty(); }
 
@@ -97,6 +111,8 @@ public:
 
 private:
     float TimeLeft(int index, double now) const;
+    float PauseForHolds() const;
+    void LetGo(bool force);
 
     CellLocks& _locks;
     const FieldClock& _clock;
