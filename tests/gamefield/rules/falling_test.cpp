@@ -37,6 +37,14 @@ TEST(Falling, WhereChipsComeToRest)
         EXPECT_EQ(TextBoard(each.before, each.keys).Hammer({0, 0}), Rows(each.after)) << each.name;
 }
 
+TEST(Falling, AChipSlidesUnderOneThatHangsThoughGeneratorsHeadEveryColumn)
+{
+    // Nothing but the chain keeps the cell below it from being fed from above.
+    TextBoard board("1^ 2^ 3^ / 4 5= 6 / 4 . 6");
+    const std::string after = board.Hammer({0, 2});
+    EXPECT_THAT(after, testing::Not(testing::HasSubstr("."))) << after;
+}
+
 TEST(Falling, NothingFallsOrMatchesAtTheStart)
 {
     TextBoard board("1 1 1 B / . . . .");

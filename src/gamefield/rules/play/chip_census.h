@@ -2,6 +2,7 @@
 
 #include "gamefield/rules/model/chip_data.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,8 @@ public:
         _matchColors[to] = std::exchange(_matchColors[from], 0);
         _chipless[to / WordBits] &= ~Bit(to);
         _chipless[from / WordBits] |= Bit(from);
+        SetBit(_anchored, to, HasBit(_anchored, from));
+        SetBit(_anchored, from, false);
     }
     /// Notes that the cell's chip has been changed where it lies.
     void Renew(int index, const std::optional<GameFieldChipData>& chip) { Update(index, chip, chip); }
@@ -50,6 +53,11 @@ public:
     /// Flowers and lemurs, which leave by the exits.
     int Escapees() const { return _escapees; }
     int Crabs() const { return _crabs; }
+    /// Whether any chip cannot fall, and so holds up those above it.
+    bool AnyAnchored() const
+    {
+        return std::ranges::any_of(_anchored, [](std::uint64_t word) { return word != 0; });
+    }
 
     bool operator==(const ChipCensus&) const = default;
 
@@ -59,10 +67,21 @@ private:
     static constexpr std::size_t MatchColorsReadAhead = 16;
 
     static std::uint64_t Bit(int index) { return std::uint64_t{1} << (index % WordBits); }
+    static bool HasBit(const std::vector<std::uint64_t>& words, int index)
+    {
+        return (words[index / WordBits] & Bit(index)) != 0;
+    }
+    static void SetBit(std::vector<std::uint64_t>& words, int index, bool set)
+    {
+        std::uint64_t& word = words[index / WordBits];
+        word = set ? word | Bit(index) : word & ~Bit(index);
+    }
     void Count(const std::optional<GameFieldChipData>& chip, int change);
 
     std::vector<std::uint64_t> _chipless;
     std::vector<std::uint8_t> _matchColors;
+    /// By cell, whether its chip cannot fall. Kept by cell, as a hit changes a chip's layers before it tells.
+    std::vector<std::uint64_t> _anchored;
     int _escapees = 0;
     int _crabs = 0;
 };

@@ -118,6 +118,7 @@ void FieldOperations::updateCell(int index, const GameFieldCellData& data)
 {
     const bool wasHole = !_field.cells[index];
     _field.cells[index] = data;
+    ++_cellsUpdated;
     if (data.IsBlocker() && _field.chips[index])
         Discard(index);
     if (wasHole)

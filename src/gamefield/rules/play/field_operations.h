@@ -36,6 +36,8 @@ public:
 
     /// Puts a cell in the place of another or of a hole. An obstacle displaces the chip.
     void updateCell(int index, const GameFieldCellData& data);
+    /// How many cells have been put in place since the field was built. Hits only ever take obstacles away.
+    int CellsUpdated() const { return _cellsUpdated; }
     /// Shows a change that has been made to a cell's layers.
     void ShowCell(int index, float delay);
     void destroyFence(int index, Direction direction, float delay);
@@ -56,6 +58,7 @@ private:
     Attempt& _attempt;
     GameField& _field;
     ChipCensus _census;
+    int _cellsUpdated = 0;
 };
 
 } // namespace game

@@ -144,6 +144,8 @@ bool FallState::IsChipCrossingHoleAbove(int index) const
 
 void FallState::processDiagonal(Branch& results)
 {
+    if (EveryOpenCellIsFed())
+        return;
     // A slide may open the way for a chip further up. This ends, because every slide holds its cells. Only rows above
     // open cells are looked at, as nothing slides elsewhere.
     for (std::size_t below = 0; below < _openRows.size();) {
@@ -271,6 +273,30 @@ bool FallState::fenceBlocksDiagonal(int index, int side) const
     const int below = index + _attempt.geometry.width();
     return (fences.isCellHasBottomFence(index) || fences.hasFence(below, sideways)) &&
            (fences.hasFence(index, sideways) || fences.isCellHasBottomFence(index + side));
+}
+
+/// Whether every open cell is sure to be fed from above, so that no chip slides: a generator heads each column, and no
+/// obstacle, fence or chip that stays put stands in any. Only a cell put in place can make that untrue again.
+bool FallState::EveryOpenCellIsFed()
+{
+    if (_attempt.operations.census().AnyAnchored())
+        return false;
+    if (std::exchange(_cellsLookedAt, _attempt.operations.CellsUpdated()) != _cellsLookedAt)
+        _columnsClear = AreColumnsClear();
+    return _columnsClear;
+}
+
+bool FallState::AreColumnsClear() const
+{
+    const GameField& field = _attempt.field;
+    const int width = field.geometry.width();
+    for (const int index : field.geometry.indexes()) {
+        const auto& cell = field.cells[index];
+        if ((cell && cell->IsBlocker()) || field.fences.isCellHasBottomFence(index) ||
+            (index < width && !(cell && cell->is_generator)))
+            return false;
+    }
+    return true;
 }
 
 /// Whether a chip or a generator straight above will fill the cell.

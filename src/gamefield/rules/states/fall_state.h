@@ -50,6 +50,8 @@ private:
     int FindDiagonalTarget(int index, int side) const;
     bool fenceBlocksDiagonal(int index, int side) const;
     bool IsFedFromAbove(int index) const;
+    bool EveryOpenCellIsFed();
+    bool AreColumnsClear() const;
     bool IsChipCrossingHoleAbove(int index) const;
     bool TakeTurn(int index);
 
@@ -66,6 +68,10 @@ private:
     /// By column, whether an open cell of the row whose feeds were last found is fed from above.
     std::vector<char> _fedFromAbove;
     std::vector<DiagonalVariant> _candidates;
+    /// Whether the cells and fences, as they were after that many cells had been put in place, leave every column
+    /// clear.
+    int _cellsLookedAt = -1;
+    bool _columnsClear = false;
 };
 
 } // namespace game
