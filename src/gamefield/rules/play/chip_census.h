@@ -27,6 +27,7 @@ public:
     /// Notes that the chip of one cell has gone to another, which had none.
     void Move(int from, int to)
     {
+        ++_colorChanges;
         _matchColors[to] = std::exchange(_matchColors[from], 0);
         _chipless[to / WordBits] &= ~Bit(to);
         _chipless[from / WordBits] |= Bit(from);
@@ -59,7 +60,16 @@ public:
         return std::ranges::any_of(_anchored, [](std::uint64_t word) { return word != 0; });
     }
 
-    bool operator==(const ChipCensus&) const = default;
+    /// Grows whenever the colour of a cell may have changed, so that a search of the colours may be known to find what
+    /// it found last time.
+    std::uint64_t ColorChanges() const { return _colorChanges; }
+
+    /// Whether the two have counted the same chips, however they came to.
+    bool operator==(const ChipCensus& other) const
+    {
+        return _chipless == other._chipless && _matchColors == other._matchColors && _anchored == other._anchored &&
+               _escapees == other._escapees && _crabs == other._crabs;
+    }
 
 private:
     static constexpr std::size_t WordBits = 64;
@@ -84,6 +94,7 @@ private:
     std::vector<std::uint64_t> _anchored;
     int _escapees = 0;
     int _crabs = 0;
+    std::uint64_t _colorChanges = 0;
 };
 
 } // namespace game

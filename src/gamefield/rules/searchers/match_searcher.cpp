@@ -32,10 +32,13 @@ public:
         findLine(origin, {1, 0}, true);
     }
 
-    /// Every match in view. Each cell need only look right and down.
-    void Everywhere(const ColorWindow& window)
+    /// Every match in view. Each cell need only look right and down. Returns whether any line or square lay in view,
+    /// whether or not it could take part.
+    bool Everywhere(const ColorWindow& window)
     {
+        bool any = false;
         window.ForEachMatchStart([&](int index) {
+            any = true;
             if (!_mayTakePart(index))
                 return;
             const Origin origin = OriginAt(index);
@@ -43,6 +46,7 @@ public:
             findLine(origin, {0, 1}, false);
             findLine(origin, {1, 0}, false);
         });
+        return any;
     }
 
     std::vector<int>& result;
@@ -141,7 +145,7 @@ bool needWait(const Attempt& attempt, std::span<const int> matched)
 
 } // namespace
 
-void find(const Attempt& attempt, Branch& results)
+bool find(const Attempt& attempt, Branch& results)
 {
     // Kept from one search to the next, as the search runs after every step of a fall.
     thread_local std::vector<int> found;
@@ -151,15 +155,17 @@ void find(const Attempt& attempt, Branch& results)
         [&](int index) { return !attempt.checkAffectedIndex(index) && !attempt.locks.checkFallingIndex(index); },
         found);
 
+    bool anyInView = true;
     if (results.HasGesture()) {
         search.Around(results.startIndex);
         search.Around(results.endIndex);
     } else {
-        search.Everywhere(ColorWindow(attempt.field, attempt.operations.census().MatchColors()));
+        anyInView = search.Everywhere(ColorWindow(attempt.field, attempt.operations.census().MatchColors()));
         if (needWait(attempt, search.result))
-            return;
+            return anyInView;
     }
     results.matchResult.insert(results.matchResult.end(), search.result.begin(), search.result.end());
+    return anyInView;
 }
 
 std::vector<int> findAround(const GameField& field, int index)

@@ -14,8 +14,8 @@ namespace game::MatchSearcher {
 
 /// Adds to the branch's `matchResult`, in the order found, the matches in view whose chips are at rest: those at the
 /// two cells of its swap or, if it carries none, all. The latter wait, all of them, while a falling chip may yet join
-/// one.
-void find(const Attempt& attempt, Branch& results);
+/// one. Returns false if it has looked everywhere and seen no line or square of one colour at all, held or not.
+bool find(const Attempt& attempt, Branch& results);
 
 /// The cells of the matches that the chip at `index` is part of, in view or not, whatever is going on.
 std::vector<int> findAround(const GameField& field, int index);
