@@ -52,19 +52,18 @@ void FieldClock::Queue(float seconds, std::uint32_t place)
         _scheduler.After(&_attempt, seconds, [this, place] { Fire(place); });
         return;
     }
+    // A new timer is most often the latest, and goes to the front.
     const Key key{due, _scheduler.TakeOrder()};
-    _timers.push_back({key, place});
-    std::push_heap(_timers.begin(), _timers.end(), FiresLater);
-    if (_timers.front().key.order == key.order)
+    const auto later = std::ranges::find_if(_timers, [&](const Timer& timer) { return Earlier(timer.key, key); });
+    if (_timers.insert(later, {key, place}) == _timers.end() - 1)
         _scheduler.SetNext(*this, key);
 }
 
 void FieldClock::FireNext()
 {
-    std::pop_heap(_timers.begin(), _timers.end(), FiresLater);
     const std::uint32_t place = _timers.back().place;
     _timers.pop_back();
-    _scheduler.SetNext(*this, _timers.empty() ? Never : _timers.front().key);
+    _scheduler.SetNext(*this, _timers.empty() ? Never : _timers.back().key);
     Fire(place);
 }
 

@@ -15,9 +15,9 @@ namespace game {
 /// The time of one attempt. Its timers end with the attempt, and keep it alive while they run, so that the level may
 /// be left or restarted from within one.
 ///
-/// The rules set about a hundred timers a move, so the clock keeps them itself: in a small heap of plain entries, with
-/// each action in a place that is reused, so that setting one allocates nothing. The scheduler fires them among its
-/// own, in the one order of all timers.
+/// The rules set about a hundred timers a move, so the clock keeps them itself: in a short sorted list of plain
+/// entries, with each action in a place that is reused, so that setting one allocates nothing. The scheduler fires them
+/// among its own, in the one order of all timers.
 class FieldClock final : public engine::TimerQueue {
 public:
     FieldClock(engine::Scheduler& scheduler, engine::Object& attempt);
@@ -88,7 +88,6 @@ private:
         Queue(seconds, place);
     }
 
-    static bool FiresLater(const Timer& a, const Timer& b) { return Earlier(b.key, a.key); }
     Place& PlaceAt(std::uint32_t place) { return _places[place / PlacesPerChunk][place % PlacesPerChunk]; }
     std::uint32_t TakePlace();
     void Queue(float seconds, std::uint32_t place);
@@ -97,7 +96,8 @@ private:
 
     engine::Scheduler& _scheduler;
     engine::Object& _attempt;
-    std::vector<Timer> _timers; // a heap, earliest first
+    /// The earliest last, to be taken from the end. There are about ten at a time, too few for a heap to pay.
+    std::vector<Timer> _timers;
     /// In chunks, which stay where they are as more are added.
     std::vector<std::unique_ptr<Place[]>> _places;
     std::uint32_t _placeCount = 0;
