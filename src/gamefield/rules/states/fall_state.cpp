@@ -46,8 +46,12 @@ void FallState::FindOpenCells()
                 continue;
             for (; rowEnd <= index; rowEnd += width)
                 ++row;
-            if (_openRows.empty() || _openRows.back().row != row)
-                _openRows.push_back({row, static_cast<int>(_openCells.size()), 0});
+            if (_openRows.empty() || _openRows.back().row != row) {
+                // Written in place: a row made on the stack and copied in as a whole waits for its halves.
+                OpenRow& open = _openRows.emplace_back();
+                open.row = row;
+                open.first = static_cast<int>(_openCells.size());
+            }
             _openCells.push_back(index);
             ++_openRows.back().count;
         }

@@ -28,9 +28,9 @@ private:
 
     /// The open cells of one row.
     struct OpenRow {
-        int row;
-        int first; ///< In `_openCells`.
-        int count;
+        int row = 0;
+        int first = 0; ///< In `_openCells`.
+        int count = 0;
     };
 
     void processVertical(Branch& results);
