@@ -7,12 +7,16 @@ namespace {
 
 /// Locks shorter than this are not worth a frame.
 constexpr float NegligibleLockSeconds = 0.01f;
+constexpr std::size_t ExpectedCells = 16;
 
 } // namespace
 
 Branch::GameFieldStatesResultData(int id, StateId initState, CellLocks& locks, const FieldClock& clock)
     : id(id), currentState(initState), _locks(locks), _clock(clock)
 {
+    // Room for the cells of a wave of falls, which then never grow a list in the middle of one.
+    _takenCells.reserve(ExpectedCells);
+    _currentFallResult.reserve(ExpectedCells);
 }
 
 void Branch::Reuse(int newId, StateId initState)

@@ -12,6 +12,9 @@
 namespace game::PossiblesMovesSearcher {
 namespace {
 
+/// A field in play seldom offers more.
+constexpr std::size_t ExpectedMoves = 32;
+
 /// Chips that one swap turns into a match, as offsets from the top-left corner of the box around them.
 struct Pattern {
     /// In the picture, rows are parted by slashes; C is the chip that moves, T its target and m a chip of its colour.
@@ -61,7 +64,9 @@ constexpr Pattern Patterns[] = {
 };
 // clang-format on
 
-void AddPatternMove(const GameField& field, const Pattern& pattern, int corner, std::vector<PossibleMoveData>& moves)
+/// Adds the move to those from `first` on, or the cells that it matches to the same move that another pattern found.
+void AddPatternMove(const GameField& field, const Pattern& pattern, int corner, std::vector<PossibleMoveData>& moves,
+                    std::size_t first)
 {
     const GameFieldGeometricUtil& geometry = field.geometry;
     const int from = corner + geometry.indexedXYtoIndex(pattern.mover);
@@ -69,7 +74,8 @@ void AddPatternMove(const GameField& field, const Pattern& pattern, int corner, 
     if (!field.CanExchange(from, to))
         return;
 
-    auto move = std::ranges::find_if(moves, [&](const auto& known) { return known.From == from && known.To == to; });
+    auto move = std::ranges::find_if(moves.begin() + static_cast<std::ptrdiff_t>(first), moves.end(),
+                                     [&](const auto& known) { return known.From == from && known.To == to; });
     if (move == moves.end())
         move = moves.insert(move, {from, to});
 
@@ -92,32 +98,10 @@ void AddMultiMoves(const GameField& field, int index, std::vector<PossibleMoveDa
     }
 }
 
-} // namespace
-
-std::vector<PossibleMoveData> search(const GameField& field)
+/// Adds the swaps that match to those from `first` on, each once.
+void AddPatternMoves(const GameField& field, std::vector<PossibleMoveData>& moves)
 {
-    std::vector<PossibleMoveData> moves;
-    for (const int index : field.geometry.viewportIndexes()) {
-        if (!field.CanActivate(index) || !field.cells[index])
-            continue;
-        if (field.CanActivateOnTap(index))
-            moves.push_back({index, index, {index}});
-        else
-            AddMultiMoves(field, index, moves);
-    }
-    std::vector<PossibleMoveData> patternMoves = searchPatternMoves(field);
-    if (moves.empty())
-        return patternMoves;
-    moves.reserve(moves.size() + patternMoves.size());
-    std::ranges::move(patternMoves, std::back_inserter(moves));
-    return moves;
-}
-
-std::vector<PossibleMoveData> searchPatternMoves(const GameField& field)
-{
-    std::vector<PossibleMoveData> moves;
-    // A field in play seldom offers more.
-    moves.reserve(32);
+    const std::size_t first = moves.size();
     // Row by row, each pattern is tried at every cell at once; the moves are then taken cell by cell, and at each
     // cell pattern by pattern, as if each had been tried in turn.
     const ColorWindow window(field);
@@ -135,9 +119,34 @@ std::vector<PossibleMoveData> searchPatternMoves(const GameField& field)
         }(std::make_index_sequence<std::size(Patterns)>());
         for (int x = 0; x < ViewportColumns; ++x) {
             for (std::uint32_t numbers = fitting[x]; numbers != 0; numbers &= numbers - 1)
-                AddPatternMove(field, Patterns[std::countr_zero(numbers)], window.IndexAt(x, y), moves);
+                AddPatternMove(field, Patterns[std::countr_zero(numbers)], window.IndexAt(x, y), moves, first);
         }
     }
+}
+
+} // namespace
+
+std::vector<PossibleMoveData> search(const GameField& field)
+{
+    std::vector<PossibleMoveData> moves;
+    moves.reserve(ExpectedMoves);
+    for (const int index : field.geometry.viewportIndexes()) {
+        if (!field.CanActivate(index) || !field.cells[index])
+            continue;
+        if (field.CanActivateOnTap(index))
+            moves.push_back({index, index, {index}});
+        else
+            AddMultiMoves(field, index, moves);
+    }
+    AddPatternMoves(field, moves);
+    return moves;
+}
+
+std::vector<PossibleMoveData> searchPatternMoves(const GameField& field)
+{
+    std::vector<PossibleMoveData> moves;
+    moves.reserve(ExpectedMoves);
+    AddPatternMoves(field, moves);
     return moves;
 }
 
