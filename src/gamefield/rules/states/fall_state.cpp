@@ -31,30 +31,36 @@ void FallState::run(Branch& results)
 
 void FallState::FindOpenCells()
 {
-    const int width = _attempt.geometry.width();
     const bool rockets = !_attempt.activatedRockets.empty();
     const auto chipless = _attempt.operations.census().ChiplessWords();
     const auto held = _attempt.locks.HeldWords();
     _openCells.clear();
-    _openRows.clear();
-    int row = 0;
-    int rowEnd = width;
     for (std::size_t word = 0; word < chipless.size(); ++word) {
         for (std::uint64_t open = chipless[word] & ~held[word]; open != 0; open &= open - 1) {
             const int index = static_cast<int>(word * 64) + std::countr_zero(open);
-            if (rockets && _attempt.HasRocketAt(index))
-                continue;
-            for (; rowEnd <= index; rowEnd += width)
-                ++row;
-            if (_openRows.empty() || _openRows.back().row != row) {
-                // Written in place: a row made on the stack and copied in as a whole waits for its halves.
-                OpenRow& open = _openRows.emplace_back();
-                open.row = row;
-                open.first = static_cast<int>(_openCells.size());
-            }
-            _openCells.push_back(index);
-            ++_openRows.back().count;
+            if (!rockets || !_attempt.HasRocketAt(index))
+                _openCells.push_back(index);
         }
+    }
+}
+
+/// Parts the open cells by row, which only slides need.
+void FallState::FindOpenRows()
+{
+    const int width = _attempt.geometry.width();
+    _openRows.clear();
+    int row = 0;
+    int rowEnd = width;
+    for (std::size_t cell = 0; cell < _openCells.size(); ++cell) {
+        for (; rowEnd <= _openCells[cell]; rowEnd += width)
+            ++row;
+        if (_openRows.empty() || _openRows.back().row != row) {
+            // Written in place: a row made on the stack and copied in as a whole waits for its halves.
+            OpenRow& open = _openRows.emplace_back();
+            open.row = row;
+            open.first = static_cast<int>(cell);
+        }
+        ++_openRows.back().count;
     }
 }
 
@@ -150,6 +156,7 @@ void FallState::processDiagonal(Branch& results)
 {
     if (EveryOpenCellIsFed())
         return;
+    FindOpenRows();
     // A slide may open the way for a chip further up. This ends, because every slide holds its cells. Only rows above
     // open cells are looked at, as nothing slides elsewhere.
     for (std::size_t below = 0; below < _openRows.size();) {

@@ -43,6 +43,7 @@ private:
     void processDiagonalConflicts(std::span<DiagonalVariant> candidates);
 
     void FindOpenCells();
+    void FindOpenRows();
     void fallChip(Branch& results, int from, int to, int last);
     void checkVertical(Branch& results, int index);
     bool IsReadyToFall(int index) const;
