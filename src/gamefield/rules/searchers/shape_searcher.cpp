@@ -23,7 +23,7 @@ struct Layout {
 
     SHAPE_TYPE type;
     std::size_t size;
-    std::array<glm::ivec2, 5> offsets; ///< From the anchor.
+    std::array<glm::ivec2, 5> offsets; ///< From the anchor, which comes first.
     std::array<int, 5> priorities;     ///< For getting the special chip; lower comes first.
 };
 
@@ -59,10 +59,10 @@ constexpr std::uint8_t Matched = 1;
 constexpr std::uint8_t Taken = 2;
 thread_local std::vector<std::uint8_t> cellMarks;
 
-bool Fits(const GameField& field, const Layout& layout, int anchor, int color)
+/// Whether the rest of the layout fits around an anchor at `place` that it may take.
+bool Fits(const GameField& field, const Layout& layout, glm::ivec2 place, int color)
 {
-    const glm::ivec2 place = field.geometry.indexToIndexedXY(anchor);
-    return std::ranges::all_of(layout.Cells(), [&](glm::ivec2 offset) {
+    return std::ranges::all_of(layout.Cells().subspan(1), [&](glm::ivec2 offset) {
         const int index = field.geometry.visibleIndexAt(place + offset);
         // The marks first, as few cells are matched and untaken.
         return index != NoIndex && cellMarks[index] == Matched && field.chips[index] &&
@@ -139,10 +139,11 @@ void find(Attempt& attempt, Branch& results)
         for (const int anchor : results.matchResult) {
             // Every layout holds its anchor, which a shape may have taken already.
             const auto* chip = attempt.field.chipAt(anchor);
-            if (!chip || chip->color == 0 || cellMarks[anchor] != Matched)
+            if (!chip || chip->color == 0)
                 continue;
+            const glm::ivec2 place = attempt.geometry.indexToIndexedXY(anchor);
             for (const Layout& layout : layouts) {
-                if (Fits(attempt.field, layout, anchor, chip->color))
+                if (cellMarks[anchor] == Matched && Fits(attempt.field, layout, place, chip->color))
                     AddShape(attempt, results, layout, anchor, chip->color);
             }
         }
