@@ -37,10 +37,14 @@ void Scheduler::Step(double seconds)
     RunDue();
 }
 
-bool Scheduler::HasDue() const
+double Scheduler::NextDue() const
 {
-    TimerQueue::Key next;
-    return !_polls.empty() || (!_timers.empty() && HasCome(_timers.front().due)) || FirstDueQueue(next);
+    if (!_polls.empty())
+        return _now;
+    double next = _timers.empty() ? TimerQueue::Never.due : _timers.front().due;
+    for (const Attached& attached : _queues)
+        next = std::min(next, attached.next.due);
+    return next;
 }
 
 Task<> Scheduler::Delay(double seconds)

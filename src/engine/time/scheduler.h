@@ -61,7 +61,10 @@ public:
 
     /// Whether `RunDue` would do anything now: a timer has come, or a condition is waited for. A caller whose own
     /// frames are empty meanwhile may `Advance` until this holds, and play exactly as if it had run every frame.
-    bool HasDue() const;
+    bool HasDue() const { return HasCome(NextDue()); }
+    /// When `RunDue` will next have something to do: now while a condition is waited for, and never if nothing is.
+    /// A caller that only advances the clock meanwhile may ask this once and wait for it to come.
+    double NextDue() const;
 
     /// Ends after `seconds`; with no delay it is already complete. This is the wait of tasks.
     Task<> Delay(double seconds);

@@ -84,7 +84,11 @@ TEST_F(TimerQueues, FireAmongTheSchedulersOwnInTheOneOrder)
 
 TEST_F(TimerQueues, AreWaitedForByThoseWhoPassOverEmptyFrames)
 {
+    EXPECT_EQ(scheduler.NextDue(), TimerQueue::Never.due);
+    const double start = scheduler.Now();
+    SetOwn(0.5, 2);
     queue.Set(0.3f, 1);
+    EXPECT_EQ(scheduler.NextDue(), start + 0.3f);
     int frames = 0;
     do {
         scheduler.Advance(1.0 / 60);
@@ -94,6 +98,7 @@ TEST_F(TimerQueues, AreWaitedForByThoseWhoPassOverEmptyFrames)
     scheduler.RunDue();
     EXPECT_THAT(trace, ElementsAre(1));
     EXPECT_FALSE(scheduler.HasDue());
+    EXPECT_EQ(scheduler.NextDue(), start + 0.5);
 }
 
 TEST_F(TimerQueues, ADetachedQueueIsNotAskedAgainAndTheOwnTimersGoOn)

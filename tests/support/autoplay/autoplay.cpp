@@ -128,7 +128,9 @@ private:
     {
         _scheduler.Advance(FrameSeconds);
         if (!acted && !_options.everyFrame) {
-            while (!_scheduler.HasDue() && _scheduler.Now() - _lastProgress <= StuckSeconds)
+            // Nothing is set meanwhile, so the next timer stays the one that was next.
+            const double next = _scheduler.NextDue();
+            while (!_scheduler.HasCome(next) && _scheduler.Now() - _lastProgress <= StuckSeconds)
                 _scheduler.Advance(FrameSeconds);
         }
         _scheduler.RunDue();
