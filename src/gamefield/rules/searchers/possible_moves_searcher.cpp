@@ -98,7 +98,7 @@ void AddMultiMoves(const GameField& field, int index, std::vector<PossibleMoveDa
     }
 }
 
-/// Adds the swaps that match to those from `first` on, each once.
+/// Adds the swaps that match after the moves listed already, each once.
 void AddPatternMoves(const GameField& field, std::vector<PossibleMoveData>& moves)
 {
     const std::size_t first = moves.size();
