@@ -63,6 +63,17 @@ public:
 
     /// Called for each picture while the component is live.
     virtual void Contribute(NodeDrawing& drawing) = 0;
+
+    /// This drawable as a renderer, which contributes only itself; null for any other. The walk reads it of every node
+    /// in every frame, so it is a field rather than a virtual call.
+    Renderer* AsRenderer() const { return _renderer; }
+
+protected:
+    Drawable() = default;
+    explicit Drawable(Renderer* self) : _renderer(self) {}
+
+private:
+    Renderer* _renderer = nullptr;
 };
 
 /// A drawable with a place in the drawing order: by sorting layer, then by order within the layer, then from far
@@ -70,6 +81,8 @@ public:
 class SortedDrawable : public Drawable {
 public:
     static void Describe(Fields<SortedDrawable>& fields);
+
+    using Drawable::Drawable;
 
     std::string SortingLayer() const;
     /// Throws for a name that content/config/sorting_layers.json does not list.

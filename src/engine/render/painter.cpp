@@ -4,6 +4,8 @@
 #include "engine/render/material.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <ranges>
 
 namespace engine {
@@ -21,16 +23,6 @@ Pixel Drained(Pixel pixel)
 }
 
 } // namespace
-
-void Painter::Reset(const Affine& transform, const Material* material, Stencil stencil, float opacity)
-{
-    _transform = transform;
-    _material = material;
-    _stencil = stencil;
-    _opacity = opacity;
-    _glow = 0;
-    _grayMaterial = nullptr;
-}
 
 void Painter::Apply(const Look& look)
 {
@@ -104,14 +96,23 @@ void Painter::AddQuad(const Corners& corners, const Texture* texture, const Rect
     if (_grayMaterial)
         pixel = Drained(pixel);
 
-    // Written once where they land, and measured already rather than read back from the list.
+    // Written once where they land, and measured already rather than read back from the list. The colour goes as one
+    // word: kept as four bytes, it would be stored in pieces at every corner.
     const Rect texel = uv;
     const float glow = _glow;
+    const auto word = std::bit_cast<std::uint32_t>(pixel);
     DrawVertex* vertices = _list.Reserve(4);
-    vertices[0] = {corners.at[0], texel.min, pixel, glow};
-    vertices[1] = {corners.at[1], {texel.min.x, texel.max.y}, pixel, glow};
-    vertices[2] = {corners.at[2], texel.max, pixel, glow};
-    vertices[3] = {corners.at[3], {texel.max.x, texel.min.y}, pixel, glow};
+    const auto corner = [&](DrawVertex& vertex, Vec2 position, Vec2 texelAt) {
+        vertex.position = position;
+        vertex.uv = texelAt;
+        std::memcpy(&vertex.color, &word, sizeof word);
+        vertex.glow = glow;
+        vertex.page = 0;
+    };
+    corner(vertices[0], corners.at[0], texel.min);
+    corner(vertices[1], corners.at[1], {texel.min.x, texel.max.y});
+    corner(vertices[2], corners.at[2], texel.max);
+    corner(vertices[3], corners.at[3], {texel.max.x, texel.min.y});
     if (_deferring)
         _list.DeferQuad(StateFor(texture), corners.box.min, corners.box.max);
     else

@@ -18,7 +18,15 @@ public:
     explicit Painter(DrawList& list) : _list(list) {}
 
     /// Starts on one renderer.
-    void Reset(const Affine& transform, const Material* material, Stencil stencil = {}, float opacity = 1);
+    void Reset(const Affine& transform, const Material* material, Stencil stencil = {}, float opacity = 1)
+    {
+        _transform = transform;
+        _material = material;
+        _stencil = stencil;
+        _opacity = opacity;
+        _glow = 0;
+        _grayMaterial = nullptr;
+    }
     /// Holds until the next `Reset`.
     void Apply(const Look& look);
 

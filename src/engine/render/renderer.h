@@ -18,6 +18,8 @@ class Renderer : public SortedDrawable {
 public:
     static void Describe(Fields<Renderer>& fields);
 
+    Renderer() : SortedDrawable(this) {}
+
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
 
@@ -41,7 +43,7 @@ public:
     /// what it paints anyway may answer both with one reckoning.
     virtual bool DrawWithin(Painter& painter, const Rect& visible);
 
-    void Contribute(NodeDrawing& drawing) override { drawing.renderers.push_back(this); }
+    void Contribute(NodeDrawing& drawing) final { drawing.renderers.push_back(this); }
 
 private:
     Color _color;

@@ -4,12 +4,6 @@
 
 namespace engine {
 
-void Transform::SetLocalPosition(Vec3 position)
-{
-    _offset = position - Vec3(AnchorPoint(), 0);
-    Invalidate();
-}
-
 void Transform::SetLocalScale(Vec3 scale)
 {
     _scale = scale;
@@ -141,11 +135,8 @@ void Transform::UpdateAxes()
     _yAxis = tilt.Direction(_yAxis);
 }
 
-void Transform::Invalidate()
+void Transform::MarkStale()
 {
-    // All below a stale transform is stale already.
-    if (_stale)
-        return;
     _stale = true;
     for (Transform* child = _firstBelow; child; child = child->_next)
         child->Invalidate();
@@ -153,20 +144,26 @@ void Transform::Invalidate()
 
 void Transform::Recompute() const
 {
+    // Reckoned apart and stored once: the parent, read meanwhile, might otherwise be this transform for all the
+    // compiler knows, and every field would be stored and read back.
     const Vec2 anchor = AnchorPoint();
-    _world = {_xAxis * _scale.x, _yAxis * _scale.y, {_offset.x + anchor.x, _offset.y + anchor.y}};
-    _worldZ = _offset.z;
-    _worldScaleZ = _scale.z;
-    _size = _sizeDelta;
+    Affine world{_xAxis * _scale.x, _yAxis * _scale.y, {_offset.x + anchor.x, _offset.y + anchor.y}};
+    float worldZ = _offset.z;
+    float worldScaleZ = _scale.z;
+    Vec2 size = _sizeDelta;
 
-    if (_above) {
-        _world = _above->_world * _world;
-        _worldZ = _above->_worldZ + _worldZ * _above->_worldScaleZ;
-        _worldScaleZ *= _above->_worldScaleZ;
+    if (const Transform* above = _above) {
+        world = above->_world * world;
+        worldZ = above->_worldZ + worldZ * above->_worldScaleZ;
+        worldScaleZ *= above->_worldScaleZ;
         if (_anchorMin != _anchorMax)
-            _size += AnchorSpan();
+            size += AnchorSpan();
     }
 
+    _world = world;
+    _worldZ = worldZ;
+    _worldScaleZ = worldScaleZ;
+    _size = size;
     ++_revision;
     _stale = false;
 }

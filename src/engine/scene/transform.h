@@ -18,7 +18,12 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     Vec3 LocalPosition() const { return _offset + Vec3(AnchorPoint(), 0); }
-    void SetLocalPosition(Vec3 position);
+    /// Thousands of sprites may move in a frame, so this costs little more than the store.
+    void SetLocalPosition(Vec3 position)
+    {
+        _offset = position - Vec3(AnchorPoint(), 0);
+        Invalidate();
+    }
 
     Vec3 LocalScale() const { return _scale; }
     void SetLocalScale(Vec3 scale);
@@ -102,7 +107,14 @@ private:
         return size * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _above->_pivot);
     }
     void UpdateAxes();
-    void Invalidate();
+    /// Makes this and all below it recompute their place when next asked. All below a stale transform are stale
+    /// already, so a transform that moves again before it is drawn costs one test.
+    void Invalidate()
+    {
+        if (!_stale)
+            MarkStale();
+    }
+    void MarkStale();
     void Recompute() const;
 
     // Ordered by use, so that a frame reads few cache lines of each node: first what only changes read, then what a

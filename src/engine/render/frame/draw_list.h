@@ -134,14 +134,9 @@ public:
     /// The same for four reserved vertices that make a quad, within `min` and `max`.
     void DeferQuad(const DrawState& state, glm::vec2 min, glm::vec2 max)
     {
-        // Written field by field where it lands: a piece put together first and then copied whole is read back
-        // before the writes that made it have settled.
-        DrawPiece& piece = _pieces.emplace_back();
-        piece.state = StateIndex(state);
-        piece.min = min;
-        piece.max = max;
-        piece.firstVertex = std::uint32_t(_vertexCount);
-        piece.vertexCount = QuadCorners;
+        // Made where it lands, once: a piece put together first and then copied whole is read back before the writes
+        // that made it have settled, and one made blank and then filled is written twice.
+        _pieces.emplace_back(StateIndex(state), min, max, std::uint32_t(_vertexCount), QuadCorners);
         _vertexCount += QuadCorners;
     }
     std::size_t PieceCount() const { return _pieces.size(); }

@@ -50,12 +50,13 @@ void PaintRenderer(Renderer& renderer, Stencil stencil, float opacity, Painter& 
     }
 }
 
-/// The same for a renderer whose world bounds may lie out of view, which is then not painted: whether it was.
-bool PaintRendererWithin(Renderer& renderer, const Rect& visible, Stencil stencil, float opacity, Painter& painter,
-                         const Look* look)
+/// The same for a renderer whose world bounds may lie out of view, which is then not painted: whether it was. `world`
+/// is where its node lies.
+bool PaintRendererWithin(Renderer& renderer, const Affine& world, const Rect& visible, Stencil stencil, float opacity,
+                         Painter& painter, const Look* look)
 {
     try {
-        painter.Reset(renderer.GetNode().LocalToWorld(), renderer.GetMaterial().get(), stencil, opacity);
+        painter.Reset(world, renderer.GetMaterial().get(), stencil, opacity);
         if (!look)
             return renderer.DrawWithin(painter, visible);
         // What a look does to the picture leaves where the renderer is seen alone.
@@ -149,13 +150,17 @@ void RenderQueue::Paint(const Node& root, const Camera& camera, DrawList& list)
 /// together, which halves what each pass moves.
 std::span<const std::uint32_t> RenderQueue::Order(std::span<const Entry> entries)
 {
-    if (std::ranges::is_sorted(entries, {}, &Entry::key))
-        return {};
-
+    // One look at the keys tells both whether they are in order already and in which bits they differ.
     std::uint64_t differingBits = 0;
-    const std::uint64_t firstKey = entries.front().key;
-    for (const Entry& entry : entries)
+    bool sorted = true;
+    const std::uint64_t firstKey = entries.empty() ? 0 : entries.front().key;
+    for (std::uint64_t previous = firstKey; const Entry& entry : entries) {
         differingBits |= entry.key ^ firstKey;
+        sorted &= previous <= entry.key;
+        previous = entry.key;
+    }
+    if (sorted)
+        return {};
 
     // Wide digits pay for the longer count of places only with enough keys to spread over them.
     constexpr std::size_t ManyKeys = 2048;
@@ -202,7 +207,21 @@ void RenderQueue::Sort(std::span<Entry> entries)
     std::ranges::copy(std::span(_sortingRoom).first(entries.size()), entries.begin());
 }
 
-void RenderQueue::Visit(const Node& node, Scope scope)
+void RenderQueue::Visit(const Node& node, const Scope& scope)
+{
+    // Most nodes hold one renderer, or nothing that drawing heeds. Such a node changes nothing of what those below it
+    // inherit, so what its drawables contribute need not be gathered.
+    const std::span<Drawable* const> drawables = node.Drawables();
+    Renderer* const lone = drawables.size() == 1 ? drawables.front()->AsRenderer() : nullptr;
+    if (!lone && !drawables.empty())
+        return VisitContributing(node, scope);
+    if (lone && lone->IsLive())
+        AddRenderer(node, *lone, scope);
+    if (!node.Children().empty())
+        VisitChildren(node, scope);
+}
+
+void RenderQueue::VisitContributing(const Node& node, Scope scope)
 {
     _drawing.Reset(scope.opacity, scope.look);
     for (Drawable* drawable : node.Drawables())
@@ -258,29 +277,36 @@ void RenderQueue::VisitChildren(const Node& node, const Scope& scope)
 
 void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
 {
-    if (_drawing.renderers.empty() || _drawing.use == NodeDrawing::Use::Hidden || scope.opacity <= 0)
+    if (_drawing.use == NodeDrawing::Use::Shown) {
+        for (Renderer* renderer : _drawing.renderers)
+            AddRenderer(node, *renderer, scope);
         return;
-    const float z = node.Position().z;
-    if (!(_cullingMask >> (node.Layer() & 31) & 1) || z > _farZ)
-        return;
-
-    for (Renderer* renderer : _drawing.renderers) {
-        if (_drawing.use == NodeDrawing::Use::SpriteMask) {
-            if (renderer->WorldBounds().Overlaps(scope.visible))
-                _spriteMasks.push_back(renderer);
-            continue;
-        }
-        const auto firstPiece = std::uint32_t(_list->PieceCount());
-        const Stencil stencil = StencilFor(DepthOf(scope.mask), renderer->GetMaskInteraction());
-        if (!PaintRendererWithin(*renderer, scope.visible, stencil, scope.opacity, *_painter, scope.look))
-            continue;
-        // Filled where it lands, as pieces are.
-        Entry& entry = (scope.inGroup ? _open : _topLevel).emplace_back();
-        entry.key = SortKey(*renderer, z);
-        entry.mask = scope.mask;
-        entry.first = firstPiece;
-        entry.count = std::uint32_t(_list->PieceCount()) - firstPiece;
     }
+    if (_drawing.use != NodeDrawing::Use::SpriteMask || _drawing.renderers.empty() || !Sees(node, scope))
+        return;
+    for (Renderer* renderer : _drawing.renderers)
+        if (renderer->WorldBounds().Overlaps(scope.visible))
+            _spriteMasks.push_back(renderer);
+}
+
+void RenderQueue::AddRenderer(const Node& node, Renderer& renderer, const Scope& scope)
+{
+    if (!Sees(node, scope))
+        return;
+    const auto firstPiece = std::uint32_t(_list->PieceCount());
+    const Stencil stencil = StencilFor(DepthOf(scope.mask), renderer.GetMaskInteraction());
+    if (!PaintRendererWithin(renderer, node.LocalToWorld(), scope.visible, stencil, scope.opacity, *_painter,
+                             scope.look))
+        return;
+    // Made where it lands, as pieces are.
+    (scope.inGroup ? _open : _topLevel)
+        .emplace_back(SortKey(renderer, node.Position().z), scope.mask, firstPiece,
+                      std::uint32_t(_list->PieceCount()) - firstPiece);
+}
+
+bool RenderQueue::Sees(const Node& node, const Scope& scope) const
+{
+    return scope.opacity > 0 && (_cullingMask >> (node.Layer() & 31) & 1) && !(node.Position().z > _farZ);
 }
 
 void RenderQueue::OpenMask(const Node& node, Scope& scope)

@@ -56,9 +56,13 @@ private:
     /// The places of `entries` in the order in which they are drawn; empty when they are in that order already.
     std::span<const std::uint32_t> Order(std::span<const Entry> entries);
     void Sort(std::span<Entry> entries);
-    void Visit(const Node& node, Scope scope);
+    void Visit(const Node& node, const Scope& scope);
+    /// The same for a node whose drawables change what it or those below it inherit.
+    void VisitContributing(const Node& node, Scope scope);
     void VisitChildren(const Node& node, const Scope& scope);
     void AddRenderers(const Node& node, const Scope& scope);
+    /// Paints a shown renderer of `node` if the camera sees it, and gives what it painted its place in the order.
+    void AddRenderer(const Node& node, Renderer& renderer, const Scope& scope);
     void OpenMask(const Node& node, Scope& scope);
     void CloseGroup(const SortingGroup& group, std::size_t firstOpen, std::vector<Entry>& into, std::size_t place);
 
@@ -67,6 +71,8 @@ private:
     void SwitchMask(int mask, Painter& painter);
     void PaintShape(const MaskShape& shape, Stencil stencil, Painter& painter);
     std::uint8_t DepthOf(int mask) const { return mask == NoMask ? 0 : _masks[mask].depth; }
+    /// Whether the camera may see what `node` draws: its layer, not beyond the far plane, and not faded out.
+    bool Sees(const Node& node, const Scope& scope) const;
 
     std::uint32_t _cullingMask = 0;
     float _farZ = 0;
