@@ -46,6 +46,9 @@ constexpr Window WindowsWithoutPanels[] = {
 
 constexpr UiPanel BackdropAlone[] = {BlockingBackground};
 
+/// Each stretches an opaque backdrop over the screen of any shape, and only tints it.
+constexpr Window ScreenCoveringWindows[] = {Window::Investigation, Window::PuzzleMiniGame, Window::RotateMiniGame};
+
 } // namespace
 
 std::span<const UiPanel> GetNeededPanels(Scene scene)
@@ -60,6 +63,11 @@ std::span<const UiPanel> GetNeededPanels(Window window)
         return {};
     const auto panels = WindowsPanels.find(window);
     return panels == WindowsPanels.end() ? std::span<const UiPanel>(BackdropAlone) : panels->second;
+}
+
+bool CoversScreen(Window window)
+{
+    return std::ranges::count(ScreenCoveringWindows, window) > 0;
 }
 
 } // namespace game::ViewConfig

@@ -31,6 +31,7 @@ ViewManager::ViewManager(Ref<Canvas> canvas, Ref<Node> scenesParent)
 
 void ViewManager::UpdateViewState()
 {
+    ShowWorldUnlessCovered();
     if (!_canSwitchPanel)
         return;
 
@@ -103,6 +104,8 @@ Task<> ViewManager::Open(WindowArguments request)
     window->SetInputEnabled(_isInputEnabled);
     window->CustomEvent.Connect(RelayToTutorial);
     SoundManager::Play(window->GetSoundOnopen(), {.maxSameClip = MaxOpeningSounds});
+    std::ranges::find(_openWindows, request.type, &OpenWindow::type)->shown = true;
+    ShowWorldUnlessCovered();
     WindowShown.Raise(request.type);
 }
 
@@ -135,9 +138,26 @@ Task<> ViewManager::CloseTopWindow()
     // A listener may have opened another window over it, or closed it itself.
     if (std::erase_if(_openWindows, [&](const OpenWindow& open) { return open.controller == closing.controller; }) == 0)
         co_return;
+    // The world shows again before the window begins to leave.
+    ShowWorldUnlessCovered();
     co_await closing.controller->Hide();
     if (closing.controller)
         closing.controller->DestroyNode();
+}
+
+/// Also after every frame, so that a window destroyed without closing cannot keep the world away. The cameras come
+/// a little after the first frames.
+void ViewManager::ShowWorldUnlessCovered() const
+{
+    const bool covered = std::ranges::any_of(_openWindows, [](const OpenWindow& open) {
+        return open.shown && open.controller && ViewConfig::CoversScreen(open.type);
+    });
+    const CameraManager* cameras = FindService<CameraManager>();
+    if (!cameras)
+        return;
+    constexpr unsigned WorldBit = 1u << WorldLayer;
+    Camera& camera = cameras->MainCamera();
+    camera.SetCullingMask(covered ? camera.CullingMask() & ~WorldBit : camera.CullingMask() | WorldBit);
 }
 
 std::optional<Window> ViewManager::TopWindow() const

@@ -114,7 +114,10 @@ private:
     struct OpenWindow {
         Window type;
         Ref<BaseUIController> controller;
+        bool shown = false; ///< its opening has had its time
     };
+
+    void ShowWorldUnlessCovered() const;
 
     void Request(WindowArguments request);
     bool MayOpen(Window window) const;

@@ -1,8 +1,13 @@
+#include "core/camera_manager.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "gui/layers.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
 #include "support/game/game_driver.h"
+#include "support/game/minigame_play.h"
 
 #include <gmock/gmock.h>
 
@@ -113,6 +118,36 @@ TEST_F(Windows, TheToastSlidesWhollyOntoTheScreenAndKeepsToItsEdgeInEveryShape)
         game.Advance(0.3);
         EXPECT_GT(gapToTheEdge(), 0) << shape.x;
         EXPECT_LT(gapToTheEdge(), 0.2f) << shape.x;
+    }
+}
+
+/// The world is not drawn behind a window that covers the screen, so such a window must let none of it through: in
+/// each shape of screen its frame is the same with the world drawn behind it. Once it closes, the world is drawn again.
+TEST_F(Windows, ThoseThatCoverTheScreenHideTheWorldAndLetNoneOfItThrough)
+{
+    const std::pair<Window, std::string> covering[] = {{Window::RotateMiniGame, "rotate_lighthouse"},
+                                                       {Window::Investigation, "cake"},
+                                                       {Window::PuzzleMiniGame, "jigsaw_garden_gazebo_puzzle"}};
+    Camera& camera = Hub().CameraManager().MainCamera();
+    constexpr unsigned WorldBit = 1u << WorldLayer;
+    ASSERT_TRUE(camera.CullingMask() & WorldBit);
+    for (const auto& [window, id] : covering) {
+        game.Open(window, id);
+        support::minigames::ReadTutorialPage(game);
+        EXPECT_FALSE(camera.CullingMask() & WorldBit) << EnumName(window);
+        for (const glm::ivec2 shape : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
+            game.Resize(shape);
+            const engine::Bitmap covered = game.Capture();
+            camera.SetCullingMask(camera.CullingMask() | WorldBit);
+            const engine::Bitmap drawn = game.Capture();
+            camera.SetCullingMask(camera.CullingMask() & ~WorldBit);
+            EXPECT_TRUE(std::ranges::equal(covered.Bytes(), drawn.Bytes())) << EnumName(window) << " " << shape.x;
+        }
+        game.Resize({1280, 720});
+        Views().Hide(window);
+        game.Step();
+        EXPECT_TRUE(camera.CullingMask() & WorldBit) << "the world shows as " << EnumName(window) << " begins to leave";
+        game.WaitForNoWindow();
     }
 }
 

@@ -140,6 +140,16 @@ void TextBlock::Draw(Painter& painter, Color color) const
     painter.SetMaterial(spriteMaterial);
 }
 
+void TextBlock::MakeGlyphs(std::u32string_view more) const
+{
+    Font& font = *Shaped().font;
+    for (const ShapedGlyph& glyph : Shaped().glyphs)
+        font.Image(glyph.id);
+    if (!more.empty())
+        for (const ShapedGlyph& glyph : font.Shape(more))
+            font.Image(glyph.id);
+}
+
 const ShapedText& TextBlock::Shaped() const
 {
     if (!_shaped)

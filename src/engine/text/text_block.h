@@ -45,6 +45,10 @@ public:
     /// `color` is that of the letters; its alpha also fades outline, shadow and sprites.
     void Draw(Painter& painter, Color color) const;
 
+    /// Makes the distance fields of its glyphs, and of those of `more` in its font, which its first drawing would
+    /// otherwise make in the middle of a frame.
+    void MakeGlyphs(std::u32string_view more = {}) const;
+
 private:
     /// Quads of one texture that are tinted alike.
     struct Piece {

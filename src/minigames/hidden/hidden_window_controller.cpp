@@ -12,6 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
 #include "gui/loader/loader_controller.h"
 #include "gui/view_manager.h"
 #include "meta/story/characters_dialog_parameters.h"
@@ -101,6 +102,10 @@ void HiddenWindowController::HandleArguments(std::string puzzleId)
     _skipButton->GetNode().SetActive(true);
     _skipButton->Clicked.Disconnect(this);
     _skipButton->Clicked.Connect(this, &HiddenWindowController::Skip);
+    // What the game shows in the middle of play, the end screen above all, has its letters made now, and so do the
+    // counters' digits, rather than in the frame in which each first appears.
+    for (const Label* label : GetNode().GetAllInChildren<Label>())
+        label->Block().MakeGlyphs(U"0123456789");
     if (Hub().LoaderController().IsShowed())
         Hub().LoaderController().EndLoad(Scene::World);
     ShowDialog(_gameSettings->DialogModel.StartDialogId);
