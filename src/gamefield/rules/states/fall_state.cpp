@@ -292,8 +292,10 @@ bool FallState::EveryOpenCellIsFed()
 {
     if (_attempt.operations.census().AnyAnchored())
         return false;
-    if (std::exchange(_cellsLookedAt, _attempt.operations.CellsUpdated()) != _cellsLookedAt)
+    if (const int updated = _attempt.operations.CellsUpdated(); updated != _cellsLookedAt) {
+        _cellsLookedAt = updated;
         _columnsClear = AreColumnsClear();
+    }
     return _columnsClear;
 }
 
