@@ -1,6 +1,7 @@
 #include "core/camera_manager.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "gui/layers.h"
@@ -138,10 +139,13 @@ TEST_F(Windows, ThoseThatCoverTheScreenHideTheWorldAndLetNoneOfItThrough)
         for (const glm::ivec2 shape : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
             game.Resize(shape);
             const engine::Bitmap covered = game.Capture();
+            const int coveredTriangles = engine::RenderSystem::Current().LastFrame().triangles;
             camera.SetCullingMask(camera.CullingMask() | WorldBit);
             const engine::Bitmap drawn = game.Capture();
+            const int drawnTriangles = engine::RenderSystem::Current().LastFrame().triangles;
             camera.SetCullingMask(camera.CullingMask() & ~WorldBit);
             EXPECT_TRUE(std::ranges::equal(covered.Bytes(), drawn.Bytes())) << EnumName(window) << " " << shape.x;
+            EXPECT_LT(coveredTriangles, drawnTriangles) << "the world is drawn behind " << EnumName(window);
         }
         game.Resize({1280, 720});
         Views().Hide(window);
