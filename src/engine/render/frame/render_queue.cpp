@@ -77,20 +77,18 @@ std::span<const Rank> RadixPasses(std::span<Rank> ranks, std::span<Rank> room, s
     const std::size_t digits = std::size_t(1) << width;
     const std::uint64_t digitMask = digits - 1;
 
-    // Counted all in one pass, then each digit's pass only moves.
-    places.assign(std::size_t(passes) * digits, 0);
-    for (const Rank& rank : ranks)
-        for (int pass = 0; pass < passes; ++pass)
-            ++places[std::size_t(pass) * digits + (value(rank) >> (shift + pass * width) & digitMask)];
-
+    // Each pass counts its own digit: the counts of one pass stay in the nearest cache while the ranks stream past,
+    // where those of all passes at once would not.
     std::span<Rank> from = ranks;
     std::span<Rank> to = room;
     for (int pass = 0; pass < passes; ++pass) {
         const int at = shift + pass * width;
-        const std::span counts = std::span(places).subspan(std::size_t(pass) * digits, digits);
-        std::exclusive_scan(counts.begin(), counts.end(), counts.begin(), 0u);
+        places.assign(digits, 0);
         for (const Rank& rank : from)
-            to[counts[value(rank) >> at & digitMask]++] = rank;
+            ++places[value(rank) >> at & digitMask];
+        std::exclusive_scan(places.begin(), places.end(), places.begin(), 0u);
+        for (const Rank& rank : from)
+            to[places[value(rank) >> at & digitMask]++] = rank;
         std::swap(from, to);
     }
     return from;
