@@ -280,7 +280,8 @@ void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
             AddRenderer(node, *renderer, scope);
         return;
     }
-    if (_drawing.use != NodeDrawing::Use::SpriteMask || _drawing.renderers.empty() || !Sees(node, scope))
+    if (_drawing.use != NodeDrawing::Use::SpriteMask || _drawing.renderers.empty() ||
+        !Sees(node, node.Position().z, scope))
         return;
     for (Renderer* renderer : _drawing.renderers)
         if (renderer->WorldBounds().Overlaps(scope.visible))
@@ -289,30 +290,32 @@ void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
 
 void RenderQueue::AddRenderer(const Node& node, Renderer& renderer, const Scope& scope)
 {
-    if (!Sees(node, scope))
+    // Reckoned once for the cull, the paint and the order.
+    const Affine& world = node.LocalToWorld();
+    const float z = node.Position().z;
+    if (!Sees(node, z, scope))
         return;
     const auto firstPiece = std::uint32_t(_list->PieceCount());
-    const Stencil stencil = StencilFor(DepthOf(scope.mask), renderer.GetMaskInteraction());
-    if (!PaintRendererWithin(renderer, node.LocalToWorld(), scope.visible, stencil, scope.opacity, *_painter,
-                             scope.look))
+    const Stencil stencil = StencilFor(scope.maskDepth, renderer.GetMaskInteraction());
+    if (!PaintRendererWithin(renderer, world, scope.visible, stencil, scope.opacity, *_painter, scope.look))
         return;
     // Made where it lands, as pieces are.
     (scope.inGroup ? _open : _topLevel)
-        .emplace_back(SortKey(renderer, node.Position().z), scope.mask, firstPiece,
-                      std::uint32_t(_list->PieceCount()) - firstPiece);
+        .emplace_back(SortKey(renderer, z), scope.mask, firstPiece, std::uint32_t(_list->PieceCount()) - firstPiece);
 }
 
-bool RenderQueue::Sees(const Node& node, const Scope& scope) const
+bool RenderQueue::Sees(const Node& node, float z, const Scope& scope) const
 {
-    return scope.opacity > 0 && (_cullingMask >> (node.Layer() & 31) & 1) && !(node.Position().z > _farZ);
+    return scope.opacity > 0 && (_cullingMask >> (node.Layer() & 31) & 1) && !(z > _farZ);
 }
 
 void RenderQueue::OpenMask(const Node& node, Scope& scope)
 {
     Renderer* shape = _drawing.renderers.empty() ? nullptr : _drawing.renderers.front();
     const Rect bounds = shape ? shape->WorldBounds() : node.WorldRect();
-    _masks.push_back({&node, shape, scope.mask, std::uint8_t(DepthOf(scope.mask) + 1)});
+    _masks.push_back({&node, shape, scope.mask, std::uint8_t(scope.maskDepth + 1)});
     scope.mask = int(_masks.size()) - 1;
+    scope.maskDepth = _masks.back().depth;
     scope.visible = {glm::max(scope.visible.min, bounds.min), glm::min(scope.visible.max, bounds.max)};
 }
 
