@@ -280,8 +280,8 @@ void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
             AddRenderer(node, *renderer, scope);
         return;
     }
-    if (_drawing.use != NodeDrawing::Use::SpriteMask || _drawing.renderers.empty() ||
-        !Sees(node, node.Position().z, scope))
+    if (_drawing.use != NodeDrawing::Use::SpriteMask || _drawing.renderers.empty() || !Shows(node, scope) ||
+        node.Position().z > _farZ)
         return;
     for (Renderer* renderer : _drawing.renderers)
         if (renderer->WorldBounds().Overlaps(scope.visible))
@@ -290,10 +290,12 @@ void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
 
 void RenderQueue::AddRenderer(const Node& node, Renderer& renderer, const Scope& scope)
 {
+    if (!Shows(node, scope))
+        return;
     // Reckoned once for the cull, the paint and the order.
     const Affine& world = node.LocalToWorld();
     const float z = node.Position().z;
-    if (!Sees(node, z, scope))
+    if (z > _farZ)
         return;
     const auto firstPiece = std::uint32_t(_list->PieceCount());
     const Stencil stencil = StencilFor(scope.maskDepth, renderer.GetMaskInteraction());
@@ -304,9 +306,9 @@ void RenderQueue::AddRenderer(const Node& node, Renderer& renderer, const Scope&
         .emplace_back(SortKey(renderer, z), scope.mask, firstPiece, std::uint32_t(_list->PieceCount()) - firstPiece);
 }
 
-bool RenderQueue::Sees(const Node& node, float z, const Scope& scope) const
+bool RenderQueue::Shows(const Node& node, const Scope& scope) const
 {
-    return scope.opacity > 0 && (_cullingMask >> (node.Layer() & 31) & 1) && !(z > _farZ);
+    return scope.opacity > 0 && (_cullingMask >> (node.Layer() & 31) & 1);
 }
 
 void RenderQueue::OpenMask(const Node& node, Scope& scope)

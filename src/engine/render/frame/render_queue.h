@@ -73,9 +73,9 @@ private:
     void SwitchMask(int mask, Painter& painter);
     void PaintShape(const MaskShape& shape, Stencil stencil, Painter& painter);
     std::uint8_t DepthOf(int mask) const { return mask == NoMask ? 0 : _masks[mask].depth; }
-    /// Whether the camera may see what `node`, whose depth in the world is `z`, draws: its layer, not beyond the far
-    /// plane, and not faded out.
-    bool Sees(const Node& node, float z, const Scope& scope) const;
+    /// Whether the camera sees the layer of `node`, and what it draws is not faded out; the far plane is the
+    /// caller's, once it knows the depth.
+    bool Shows(const Node& node, const Scope& scope) const;
 
     std::uint32_t _cullingMask = 0;
     float _farZ = 0;
