@@ -139,7 +139,14 @@ DrawState Painter::StateFor(const Texture* texture) const
 /// The shape of a mask counts whatever its colour.
 Pixel Painter::Faded(Color color) const
 {
-    return _stencil.action == Stencil::Action::Draw ? ToPixel(color.WithAlpha(color.a * _opacity)) : Pixel(255);
+    if (_stencil.action != Stencil::Action::Draw)
+        return Pixel(255);
+    if (color != _fadedColor || _opacity != _fadedOpacity) {
+        _fadedColor = color;
+        _fadedOpacity = _opacity;
+        _faded = ToPixel(color.WithAlpha(color.a * _opacity));
+    }
+    return _faded;
 }
 
 } // namespace engine

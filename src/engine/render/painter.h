@@ -3,6 +3,8 @@
 #include "engine/render/frame/draw_list.h"
 #include "engine/render/sprite.h"
 
+#include <limits>
+
 namespace engine {
 
 struct Look;
@@ -74,6 +76,11 @@ private:
     float _opacity = 1;
     float _glow = 0;
     bool _deferring = false;
+    /// The bytes of the colour faded last: most of what a frame paints shares its colour and its fading. The opacity
+    /// starts as one that nothing equals.
+    mutable Color _fadedColor;
+    mutable float _fadedOpacity = std::numeric_limits<float>::quiet_NaN();
+    mutable Pixel _faded;
 };
 
 } // namespace engine

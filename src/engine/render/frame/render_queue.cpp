@@ -77,20 +77,18 @@ std::span<const Rank> RadixPasses(std::span<Rank> ranks, std::span<Rank> room, s
     const std::size_t digits = std::size_t(1) << width;
     const std::uint64_t digitMask = digits - 1;
 
-    // Counted all in one pass, then each digit's pass only moves.
-    places.assign(std::size_t(passes) * digits, 0);
-    for (const Rank& rank : ranks)
-        for (int pass = 0; pass < passes; ++pass)
-            ++places[std::size_t(pass) * digits + (value(rank) >> (shift + pass * width) & digitMask)];
-
+    // Each pass counts its own digit: the counts of one pass stay in the nearest cache while the ranks stream past,
+    // where those of all passes at once would not.
     std::span<Rank> from = ranks;
     std::span<Rank> to = room;
     for (int pass = 0; pass < passes; ++pass) {
         const int at = shift + pass * width;
-        const std::span counts = std::span(places).subspan(std::size_t(pass) * digits, digits);
-        std::exclusive_scan(counts.begin(), counts.end(), counts.begin(), 0u);
+        places.assign(digits, 0);
         for (const Rank& rank : from)
-            to[counts[value(rank) >> at & digitMask]++] = rank;
+            ++places[value(rank) >> at & digitMask];
+        std::exclusive_scan(places.begin(), places.end(), places.begin(), 0u);
+        for (const Rank& rank : from)
+            to[places[value(rank) >> at & digitMask]++] = rank;
         std::swap(from, to);
     }
     return from;
@@ -282,7 +280,8 @@ void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
             AddRenderer(node, *renderer, scope);
         return;
     }
-    if (_drawing.use != NodeDrawing::Use::SpriteMask || _drawing.renderers.empty() || !Sees(node, scope))
+    if (_drawing.use != NodeDrawing::Use::SpriteMask || _drawing.renderers.empty() || !Shows(node, scope) ||
+        node.Position().z > _farZ)
         return;
     for (Renderer* renderer : _drawing.renderers)
         if (renderer->WorldBounds().Overlaps(scope.visible))
@@ -291,30 +290,34 @@ void RenderQueue::AddRenderers(const Node& node, const Scope& scope)
 
 void RenderQueue::AddRenderer(const Node& node, Renderer& renderer, const Scope& scope)
 {
-    if (!Sees(node, scope))
+    if (!Shows(node, scope))
+        return;
+    // Reckoned once for the cull, the paint and the order.
+    const Affine& world = node.LocalToWorld();
+    const float z = node.Position().z;
+    if (z > _farZ)
         return;
     const auto firstPiece = std::uint32_t(_list->PieceCount());
-    const Stencil stencil = StencilFor(DepthOf(scope.mask), renderer.GetMaskInteraction());
-    if (!PaintRendererWithin(renderer, node.LocalToWorld(), scope.visible, stencil, scope.opacity, *_painter,
-                             scope.look))
+    const Stencil stencil = StencilFor(scope.maskDepth, renderer.GetMaskInteraction());
+    if (!PaintRendererWithin(renderer, world, scope.visible, stencil, scope.opacity, *_painter, scope.look))
         return;
     // Made where it lands, as pieces are.
     (scope.inGroup ? _open : _topLevel)
-        .emplace_back(SortKey(renderer, node.Position().z), scope.mask, firstPiece,
-                      std::uint32_t(_list->PieceCount()) - firstPiece);
+        .emplace_back(SortKey(renderer, z), scope.mask, firstPiece, std::uint32_t(_list->PieceCount()) - firstPiece);
 }
 
-bool RenderQueue::Sees(const Node& node, const Scope& scope) const
+bool RenderQueue::Shows(const Node& node, const Scope& scope) const
 {
-    return scope.opacity > 0 && (_cullingMask >> (node.Layer() & 31) & 1) && !(node.Position().z > _farZ);
+    return scope.opacity > 0 && (_cullingMask >> (node.Layer() & 31) & 1);
 }
 
 void RenderQueue::OpenMask(const Node& node, Scope& scope)
 {
     Renderer* shape = _drawing.renderers.empty() ? nullptr : _drawing.renderers.front();
     const Rect bounds = shape ? shape->WorldBounds() : node.WorldRect();
-    _masks.push_back({&node, shape, scope.mask, std::uint8_t(DepthOf(scope.mask) + 1)});
+    _masks.push_back({&node, shape, scope.mask, std::uint8_t(scope.maskDepth + 1)});
     scope.mask = int(_masks.size()) - 1;
+    scope.maskDepth = _masks.back().depth;
     scope.visible = {glm::max(scope.visible.min, bounds.min), glm::min(scope.visible.max, bounds.max)};
 }
 

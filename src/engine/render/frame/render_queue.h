@@ -25,6 +25,8 @@ private:
         /// The view, cut down by the masks around the node.
         Rect visible;
         int mask = NoMask;
+        /// How many masks lie around the node.
+        std::uint8_t maskDepth = 0;
         float opacity = 1;
         const Look* look = nullptr;
         bool inGroup = false;
@@ -71,8 +73,9 @@ private:
     void SwitchMask(int mask, Painter& painter);
     void PaintShape(const MaskShape& shape, Stencil stencil, Painter& painter);
     std::uint8_t DepthOf(int mask) const { return mask == NoMask ? 0 : _masks[mask].depth; }
-    /// Whether the camera may see what `node` draws: its layer, not beyond the far plane, and not faded out.
-    bool Sees(const Node& node, const Scope& scope) const;
+    /// Whether the camera sees the layer of `node`, and what it draws is not faded out; the far plane is the
+    /// caller's, once it knows the depth.
+    bool Shows(const Node& node, const Scope& scope) const;
 
     std::uint32_t _cullingMask = 0;
     float _farZ = 0;
