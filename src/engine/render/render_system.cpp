@@ -226,28 +226,25 @@ void RenderSystem::Unload(const Texture& texture)
 
 void RenderSystem::Submit()
 {
-    RenderThread& thread = Thread();
-    DrawCommands& handed = Open();
-    _open = 1 - _open;
-    // The other set was done before `Submit` handed this one over, and this one stays as it is until the next
-    // hand-over.
-    struct ClearNext {
-        DrawCommands& next;
-        ~ClearNext() { next.Clear(); }
-    } clearNext{Open()};
-    thread.Submit(handed);
+    HandOver(&RenderThread::Submit);
 }
 
 void RenderSystem::Flush()
 {
+    HandOver(&RenderThread::Run);
+}
+
+void RenderSystem::HandOver(void (RenderThread::*handOver)(const DrawCommands&))
+{
     RenderThread& thread = Thread();
     DrawCommands& handed = Open();
     _open = 1 - _open;
+    // The other set was done before the hand-over of this one returns, and this one stays as it is until the next.
     struct ClearNext {
         DrawCommands& next;
         ~ClearNext() { next.Clear(); }
     } clearNext{Open()};
-    thread.Run(handed);
+    (thread.*handOver)(handed);
 }
 
 } // namespace engine

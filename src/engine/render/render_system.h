@@ -83,6 +83,8 @@ private:
     void Submit();
     /// Submits, and waits until the commands are done.
     void Flush();
+    /// Hands the open commands over with `handOver`, opens the other set and clears it.
+    void HandOver(void (RenderThread::*handOver)(const DrawCommands&));
     DrawCommands& Open() { return _commands[_open]; }
 
     SortingLayers _layers;
