@@ -21,7 +21,6 @@ struct ScriptLocalization {
     static constexpr Term General_Days{"General_Days"};
     static constexpr Term General_Days_Short{"General_Days_Short"};
     static constexpr Term General_Hours_Short_nospace{"General_Hours_Short_nospace"};
-    static constexpr Term General_Hours_Minutes_Short{"General_Hours_Minutes_Short"};
     static constexpr Term General_Minutes_Short_nospace{"General_Minutes_Short_nospace"};
 
     // Lives

@@ -15,7 +15,6 @@
 #include "model/state/user_data.h"
 #include "sandbox/local_server.h"
 #include "services/clock/internet_controller.h"
-#include "support/engine/engine_driver.h"
 #include "support/game/game_driver.h"
 
 #include <gtest/gtest.h>
@@ -262,8 +261,7 @@ TEST(ServiceWindows, UpdatingFromTheStorePaysOnce)
 
 TEST(ServiceWindows, TimeOfUnlimitedLivesCountsWholeDaysAsHours)
 {
-    const support::EngineDriver driver;
-    for (const auto& [minutes, text] : {std::pair(30, "30m"), {120, "2h"}, {90, "1h 30m"}, {1440, "24h"}})
+    for (const auto& [minutes, text] : {std::pair(30, "30M"), {120, "2H"}, {90, "1H:30M"}, {1440, "24H"}})
         EXPECT_EQ(RewardItemPresenter::TimeFormat(std::chrono::minutes(minutes)), text);
 }
 

@@ -1,4 +1,3 @@
-#include "engine/assets/localization.h"
 #include "engine/clips/clip_player.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
@@ -8,7 +7,6 @@
 #include "meta/economy/rewards/reward_item_presenter.h"
 #include "meta/economy/rewards/special_reward_item_presenter.h"
 #include "model/config/reward_items.h"
-#include "support/engine/engine_driver.h"
 
 namespace game {
 namespace {
@@ -40,25 +38,11 @@ protected:
     void TapScreen() { driver->TapAt({640, 100}); }
 };
 
-TEST(RewardTimes, AreHoursAndMinutesInTheCurrentLanguage)
+TEST(RewardTimes, AreHoursAndMinutes)
 {
-    const support::EngineDriver driver;
-    struct Time {
-        int minutes;
-        const char* english;
-        const char* russian;
-    };
-    engine::Localization& terms = engine::Localization::Current();
-    for (const auto& [minutes, english, russian] : {Time{45, "45m", "45м"},
-                                                    {60, "1h", "1ч"},
-                                                    {61, "1h 1m", "1ч 1м"},
-                                                    {1440, "24h", "24ч"},
-                                                    {1530, "25h 30m", "25ч 30м"}}) {
-        terms.SetLanguage("English");
-        EXPECT_EQ(RewardItemPresenter::TimeFormat(std::chrono::minutes(minutes)), english);
-        terms.SetLanguage("Russian");
-        EXPECT_EQ(RewardItemPresenter::TimeFormat(std::chrono::minutes(minutes)), russian);
-    }
+    for (const auto& [minutes, text] :
+         std::map<int, std::string>{{45, "45M"}, {60, "1H"}, {61, "1H:1M"}, {1440, "24H"}, {1530, "25H:30M"}})
+        EXPECT_EQ(RewardItemPresenter::TimeFormat(std::chrono::minutes(minutes)), text);
 }
 
 TEST_F(Rewards, AreSavedAtOnceAndShownOnlyWhenTheyArrive)

@@ -108,10 +108,8 @@ void BankBoosterElement::Init(const BankBoosterModel& booster)
 
     const bool isEndless = kind == BoosterType::EndlessStartBooster;
     _endlessMark->SetActive(isEndless);
-    if (isEndless)
-        _countText->SetComposedText([count] { return RewardItemPresenter::TimeFormat(std::chrono::minutes(count)); });
-    else
-        _countText->SetText(fmt::format("x{}", count));
+    _countText->SetText(isEndless ? RewardItemPresenter::TimeFormat(std::chrono::minutes(count))
+                                  : fmt::format("x{}", count));
 }
 
 REGISTER_COMPONENT(BankItemShowMoreView);

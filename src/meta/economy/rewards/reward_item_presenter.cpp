@@ -4,7 +4,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "gui/script_localization.h"
 #include "meta/economy/rewards/booster_config.h"
 #include "model/config/reward_items.h"
 
@@ -47,10 +46,8 @@ std::string RewardItemPresenter::TimeFormat(std::chrono::minutes time)
     const auto hours = time.count() / 60;
     const auto minutes = time.count() % 60;
     if (hours == 0)
-        return ScriptLocalization::General_Minutes_Short_nospace(minutes);
-    if (minutes == 0)
-        return ScriptLocalization::General_Hours_Short_nospace(hours);
-    return ScriptLocalization::General_Hours_Minutes_Short(hours, minutes);
+        return fmt::format("{0}M", minutes);
+    return minutes == 0 ? fmt::format("{0}H", hours) : fmt::format("{0}H:{1}M", hours, minutes);
 }
 
 RewardItemPresenter& RewardItemPresenter::Clone(Node& parent, std::shared_ptr<IReward> reward, bool isDaily) const
@@ -102,7 +99,7 @@ void RewardItemPresenter::ShowTime(std::string_view sprite, int minutes, Node& p
     if (!sprite.empty())
         _rewardTypeImage->SetSprite(sprite);
     panel.SetActive(true);
-    text.SetComposedText([minutes] { return TimeFormat(std::chrono::minutes(minutes)); });
+    text.SetText(TimeFormat(std::chrono::minutes(minutes)));
 }
 
 void RewardItemPresenter::HideAmounts()

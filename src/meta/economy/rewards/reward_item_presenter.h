@@ -17,7 +17,7 @@ class RewardItemPresenter final : public Component {
 public:
     static void Describe(Fields<RewardItemPresenter>& fields);
 
-    /// "45m", "2h" or "1h 30m" in the current language. Days count as hours.
+    /// "45M", "2H" or "1H:30M". Days count as hours.
     static std::string TimeFormat(std::chrono::minutes time);
 
     /// An active copy of this view under `parent`, showing `reward`.
