@@ -31,7 +31,7 @@ REGISTER_COMPONENT(PuzzleWindowController);
 void PuzzleWindowController::Describe(Fields<PuzzleWindowController>& fields)
 {
     fields.Required("completedText", &PuzzleWindowController::_completedText);
-    fields.Required("continueHint", &PuzzleWindowController::_continueHint);
+    fields.Required("continueText", &PuzzleWindowController::_continueText);
     fields.Required("completePanel", &PuzzleWindowController::_completePanel);
     fields.Required("skipButton", &PuzzleWindowController::_skipButton);
     fields.Required("board", &PuzzleWindowController::_board);
@@ -95,12 +95,12 @@ void PuzzleWindowController::ShowCompletion(bool withReward)
     _completePanel->GetNode().Require<CanvasGroup>().SetAlpha(1);
     _completedText->SetAlpha(0);
     tween::Fade(_completedText, 1, 1);
-    ShowTapToContinue(*_continueHint);
+    ShowTapToContinue(*_continueText);
     _completePanel->Clicked.Disconnect(this);
     _completePanel->Clicked.Connect(this, [this, withReward] {
         _completePanel->Clicked.Disconnect(this);
-        tween::Kill(Ref<const Object>(_continueHint.Get()));
-        tween::Fade(_continueHint, 0, 1);
+        tween::Kill(Ref<const Object>(_continueText.Get()));
+        tween::Fade(_continueText, 0, 1);
         if (!withReward) {
             StartRoutine(HideWithPreloader());
             return;

@@ -32,7 +32,7 @@ private:
     void GetReward();
 
     Ref<Label> _completedText;
-    Ref<CanvasGroup> _continueHint;
+    Ref<CanvasGroup> _continueText;
     Ref<Button> _completePanel;
     Ref<Button> _skipButton;
     Ref<Node> _board;

@@ -33,7 +33,7 @@ REGISTER_COMPONENT(RotateWindowController);
 void RotateWindowController::Describe(Fields<RotateWindowController>& fields)
 {
     fields.Required("completedText", &RotateWindowController::_completedText);
-    fields.Required("continueHint", &RotateWindowController::_continueHint);
+    fields.Required("continueText", &RotateWindowController::_continueText);
     fields.Required("completePanel", &RotateWindowController::_completePanel);
     fields.Required("skipButton", &RotateWindowController::_skipButton);
     fields.Required("backgroundImg", &RotateWindowController::_backgroundImg);
@@ -129,10 +129,10 @@ void RotateWindowController::ShowCompletion()
     tween::Fade(_completedText, 1, 1);
     if (Node* ribbon = _completedText->GetNode().Parent())
         tween::Scale(Ref(ribbon), 1.f, 0.45f).From(0.f).Eased(engine::Ease::OutBack);
-    ShowTapToContinue(*_continueHint);
+    ShowTapToContinue(*_continueText);
     _completePanel->Clicked.Connect(this, [this] {
         _completePanel->Clicked.Disconnect(this);
-        _continueHint->GetNode().SetActive(false);
+        _continueText->GetNode().SetActive(false);
         StartRoutine(HideWithPreloader());
     });
 }

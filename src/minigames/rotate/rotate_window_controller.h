@@ -33,7 +33,7 @@ private:
     void ShowCompletion();
 
     Ref<Label> _completedText;
-    Ref<CanvasGroup> _continueHint;
+    Ref<CanvasGroup> _continueText;
     Ref<Button> _completePanel;
     Ref<Button> _skipButton;
     Ref<Image> _backgroundImg;
