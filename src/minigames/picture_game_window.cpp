@@ -1,17 +1,11 @@
 #include "minigames/picture_game_window.h"
 
 #include "core/game_controller.h"
-#include "gui/loader/loader_controller.h"
 #include "gui/view_manager.h"
+#include "minigames/leave_to_world.h"
 #include "services/statistics/statistic_controller.h"
 
 namespace game {
-namespace {
-
-/// How long the loading screen covers the way back to the world.
-constexpr float LeavingSeconds = 2;
-
-} // namespace
 
 void PictureGameWindow::StartPlaying(std::string puzzleId)
 {
@@ -51,10 +45,7 @@ Routine PictureGameWindow::HideWithPreloader()
     if (_stage == Stage::Leaving)
         co_return;
     _stage = Stage::Leaving;
-    Hub().LoaderController().StartLoading(Scene::World, false, false);
-    co_await Wait(LeavingSeconds);
-    Views().Hide(OwnWindow());
-    Hub().LoaderController().EndLoad(Scene::World);
+    co_await LeaveToWorld(OwnWindow());
 }
 
 } // namespace game

@@ -18,6 +18,7 @@
 #include "minigames/investigation/investigation_rewards.h"
 #include "minigames/investigation/slot_presenter.h"
 #include "minigames/investigation/speech_bubble.h"
+#include "minigames/leave_to_world.h"
 #include "minigames/tutorial/tutorial_window.h"
 #include "model/config/system_model.h"
 #include "services/statistics/statistic_controller.h"
@@ -32,8 +33,6 @@ namespace tween = engine::tween;
 
 /// The picture's own size: areas and pictures are placed on it, and keep their share of it on any screen.
 constexpr Vec2 ReferenceScreen{1920, 1080};
-/// How long the loading screen covers the way back to the world.
-constexpr float LeavingSeconds = 2;
 /// How far apart the markers of one area stand.
 constexpr float MarkerSpacing = 190;
 
@@ -470,10 +469,7 @@ Routine InvestigationWindowController::HideWithPreloader()
     if (_stage == Stage::Leaving)
         co_return;
     _stage = Stage::Leaving;
-    Hub().LoaderController().StartLoading(Scene::World, false, false);
-    co_await Wait(LeavingSeconds);
-    Views().Hide(Window::Investigation);
-    Hub().LoaderController().EndLoad(Scene::World);
+    co_await LeaveToWorld(Window::Investigation);
 }
 
 Task<> InvestigationWindowController::Hide()

@@ -1,5 +1,6 @@
 #include "engine/time/scheduler.h"
 #include "support/core/error_watch.h"
+#include "support/engine/frames_until_due.h"
 
 #include <gmock/gmock.h>
 
@@ -52,11 +53,7 @@ TEST_F(Tasks, FramesThatHaveNothingDueCanBePassedOver)
 {
     EXPECT_FALSE(scheduler.HasDue());
     NoteAfter(Delay(0.3f), &trace, 1);
-    int frames = 0;
-    do {
-        scheduler.Advance(1.0 / 60);
-        ++frames;
-    } while (!scheduler.HasDue());
+    const int frames = support::FramesUntilDue(scheduler);
     // The frame in which stepping every frame would have fired it.
     EXPECT_EQ(frames, 18);
     scheduler.RunDue();

@@ -1,5 +1,6 @@
 #include "engine/time/scheduler.h"
 #include "support/core/error_watch.h"
+#include "support/engine/frames_until_due.h"
 
 #include <gmock/gmock.h>
 
@@ -89,11 +90,7 @@ TEST_F(TimerQueues, AreWaitedForByThoseWhoPassOverEmptyFrames)
     SetOwn(0.5, 2);
     queue.Set(0.3f, 1);
     EXPECT_EQ(scheduler.NextDue(), start + 0.3f);
-    int frames = 0;
-    do {
-        scheduler.Advance(1.0 / 60);
-        ++frames;
-    } while (!scheduler.HasDue());
+    const int frames = support::FramesUntilDue(scheduler);
     EXPECT_EQ(frames, 18);
     scheduler.RunDue();
     EXPECT_THAT(trace, ElementsAre(1));
