@@ -22,6 +22,7 @@
 #include "world/scene/global_effect_changed.h"
 #include "world/scene/have_collider.h"
 #include "world/scene/input_world_model.h"
+#include "world/scene/world_events.h"
 
 namespace game {
 namespace {
@@ -172,7 +173,7 @@ TEST(WorldWidgets, SwitcherFollowsTheWorldAndPointerGoesWithTheHold)
     }
     EXPECT_EQ(image.GetMaterial()->GetVector("_OverlayColor").a, UIDayNightSwitcher::DayOverlayColor.a);
 
-    auto& hold = Config().WorldModel->InputWorldModel->IsActiveHoldClick;
+    auto& hold = Hub().Get<WorldEvents>().Input->IsActiveHoldClick;
     hold.SetCurrentValue(true);
     auto& pointer = dynamic_cast<PointerPresenter&>(Views().Show(UiPanel::Pointer));
     pointer.Show({{0, 0, 0}});

@@ -27,6 +27,10 @@ constexpr WorldObjectAnimationCondition HintFlash{.WorldObjectAnimateType = Worl
 constexpr float GreySeconds = 1;
 constexpr Color FoundGrey{0.55f, 0.55f, 0.55f, 1};
 
+/// Every map of the world can be searched.
+[[maybe_unused]] const bool Added = MapController::AddBehaviour(
+    [](InputWorldModel& input, MapController& map) { return std::make_unique<HiddenMapBehaviour>(input, map); });
+
 } // namespace
 
 HiddenMapBehaviour::HiddenMapBehaviour(InputWorldModel& inputWorldModel, MapController& mapController)

@@ -291,9 +291,7 @@ void GlobalEffectSystem::SaveGlobalEffectComponent(std::string_view id, bool on)
 
 void GlobalEffectSystem::LoadState()
 {
-    for (const GlobalEffectItemData& item : User().userWorld.GlobalEffects())
-        if (BaseLightComponent* light = FindLight(item.Id))
-            light->LoadState(item.On);
+    _lights.LoadStates();
 }
 
 void GlobalEffectSystem::LocalUpdate()

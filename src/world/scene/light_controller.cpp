@@ -3,12 +3,13 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/node.h"
 #include "model/lookup.h"
-#include "model/state/user_data.h"
 #include "model/world/world_objects.h"
 #include "world/constructions/light_component.h"
 #include "world/constructions/roof_upgrade_object.h"
-#include "world/scene/world_controller.h"
 #include "world/scene/world_object_controller.h"
+#include "world/scene/world_progress.h"
+
+#include <unordered_set>
 
 namespace game {
 namespace {
@@ -34,7 +35,10 @@ WORLD_OBJECT KindOf(const LightModel& model)
 
 } // namespace
 
-LightController::LightController(WorldController& worldController) : _worldController(worldController) {}
+LightController::LightController(const WorldObjectController& templates, const WorldProgress& progress)
+    : _templates(templates), _progress(progress)
+{
+}
 
 void LightController::SetContainer(Node& globalEffectsContainer)
 {
@@ -70,7 +74,6 @@ void LightController::ApplyLight(std::shared_ptr<LightModel> lightModel)
 {
     if (!_kept || !_lightContainer)
         throw std::logic_error("the lights have no layer to live on");
-    SetItemData(*lightModel);
     BaseLightComponent& light = GetLightComponent(*lightModel);
     engine::SpritePtr sprite = engine::Assets::Current().FindInAtlas(LightsAtlas, lightModel->Name);
     if (!sprite)
@@ -78,23 +81,56 @@ void LightController::ApplyLight(std::shared_ptr<LightModel> lightModel)
     light.Init(std::move(lightModel), std::move(sprite));
     // A beacon that burns all day is lit from the start; those of a building wait for its look.
     if (dynamic_cast<AllDayLightComponent*>(&light) && !light.GetModel().IsKoLight &&
-        User().userWorld.GetLightItem(light.GetModel().ID)->On)
+        _progress.IsLightOn(light.GetModel()))
         light.PersonalShow(0);
     _kept->LightComponents.emplace_back(light);
 }
 
-void LightController::SetItemData(const LightModel& lightModel) const
+void LightController::AddLight(std::shared_ptr<LightModel> lightModel)
 {
-    UserWorldData& world = User().userWorld;
-    if (!world.GetLightItem(lightModel.ID))
-        world.ChangeGlobalEffect(GlobalEffectItemData{lightModel.ID, lightModel.Turn});
+    const LightModel& model = *lightModel;
+    ApplyLight(std::move(lightModel));
+    if (BaseLightComponent* light = ViewOf(model))
+        light->LoadState(_progress.IsLightOn(model));
+}
+
+BaseLightComponent* LightController::ViewOf(const LightModel& lightModel) const
+{
+    for (const Ref<BaseLightComponent>& light : LightComponents())
+        if (light && &light->GetModel() == &lightModel)
+            return light.Get();
+    return nullptr;
+}
+
+void LightController::RemoveLight(const LightModel& lightModel)
+{
+    BaseLightComponent* light = ViewOf(lightModel);
+    if (!light)
+        return;
+    std::erase_if(_kept->UnderRoofLight,
+                  [light](const Ref<BaseUnderRoofLightComponent>& each) { return each.Get() == light; });
+    std::erase_if(_kept->LightComponents, [light](const Ref<BaseLightComponent>& each) { return each.Get() == light; });
+    light->DestroyNode();
+}
+
+void LightController::ReplaceLight(const LightModel& lightModel, std::shared_ptr<LightModel> replacement)
+{
+    RemoveLight(lightModel);
+    AddLight(std::move(replacement));
+}
+
+void LightController::LoadStates() const
+{
+    std::unordered_set<std::string_view> seen;
+    for (const Ref<BaseLightComponent>& light : LightComponents())
+        if (light && seen.insert(light->GetModel().ID).second)
+            light->LoadState(_progress.IsLightOn(light->GetModel()));
 }
 
 BaseLightComponent& LightController::GetLightComponent(const LightModel& lightModel)
 {
     const WORLD_OBJECT kind = KindOf(lightModel);
-    auto& light =
-        _worldController.WorldObjectController().InstantiatePrefab<BaseLightComponent>(kind, *_lightContainer);
+    auto& light = _templates.InstantiatePrefab<BaseLightComponent>(kind, *_lightContainer);
     if (auto* underRoof = dynamic_cast<BaseUnderRoofLightComponent*>(&light))
         _kept->UnderRoofLight.emplace_back(*underRoof);
     return light;

@@ -9,19 +9,28 @@
 namespace game {
 
 class RoofUpgradeObject;
-class WorldController;
+class WorldObjectController;
+class WorldProgress;
 struct LightModel;
 
 /// The world's sprite lights, switched by the time of day and by the buildings' looks. They live on their own layer,
 /// "Global Effects", so that the light pass draws them apart from the rest of the world.
 class LightController final : public BaseController {
 public:
-    explicit LightController(WorldController& worldController);
+    /// Makes its lights from `templates`, switched as `progress` says.
+    LightController(const WorldObjectController& templates, const WorldProgress& progress);
 
     void SetContainer(Node& globalEffectsContainer);
     void Keep(KeptWorld::Lights& lights);
     /// Throws for a light of no known kind.
     void ApplyLight(std::shared_ptr<LightModel> lightModel);
+    /// A light added while the world stands: built, and switched on or off as the progress says.
+    void AddLight(std::shared_ptr<LightModel> lightModel);
+    /// Takes the model's light out. Nothing for a model without one.
+    void RemoveLight(const LightModel& lightModel);
+    void ReplaceLight(const LightModel& lightModel, std::shared_ptr<LightModel> replacement);
+    /// The light of the model, or null.
+    BaseLightComponent* ViewOf(const LightModel& lightModel) const;
     /// Once every key object stands: the lights beneath roofs stay dark until their roof opens.
     void AfterKoBuilt();
     /// The lights beneath the roof follow its fades from now on, starting from where it stands.
@@ -34,14 +43,16 @@ public:
     const std::vector<Ref<BaseUnderRoofLightComponent>>& UnderRoofLight() const;
     /// The first light of that id, or null.
     BaseLightComponent* Find(std::string_view id) const;
+    /// Switches the first light of each id on or off as the progress says.
+    void LoadStates() const;
 
     void Dispose();
 
 private:
-    void SetItemData(const LightModel& lightModel) const;
     BaseLightComponent& GetLightComponent(const LightModel& lightModel);
 
-    WorldController& _worldController;
+    const WorldObjectController& _templates;
+    const WorldProgress& _progress;
     Ref<Node> _lightContainer;
     KeptWorld::Lights* _kept = nullptr;
 };

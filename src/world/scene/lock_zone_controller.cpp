@@ -3,7 +3,6 @@
 #include "core/resources/resource_manager.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
-#include "model/config/system_model.h"
 #include "model/state/user_data.h"
 #include "model/world/world_model.h"
 #include "world/constructions/building.h"
@@ -18,7 +17,6 @@
 #include "world/scene/lock_zone_component.h"
 #include "world/scene/sort_objects_controller.h"
 #include "world/scene/tile_controller.h"
-#include "world/scene/world_controller.h"
 #include "world/scene/world_object.h"
 
 #include <algorithm>
@@ -35,10 +33,10 @@ constexpr float CloudDepth = -9000;
 constexpr std::string_view VeilSprite = "tile_sand_0";
 
 /// Logs a key or id of a zone that names nothing there; the zone is built without it.
-void LogBadEntry(const LockZoneModel& zone, std::string_view what)
+void LogBadEntry(const WorldModel& world, const LockZoneModel& zone, std::string_view what)
 {
     std::ptrdiff_t index = -1;
-    if (const auto& zones = Config().WorldModel->LockZones) {
+    if (const auto& zones = world.LockZones) {
         const auto place = std::ranges::find(*zones, &zone, &std::shared_ptr<LockZoneModel>::get);
         if (place != zones->end())
             index = place - zones->begin();
@@ -48,7 +46,12 @@ void LogBadEntry(const LockZoneModel& zone, std::string_view what)
 
 } // namespace
 
-LockZoneController::LockZoneController(WorldController& worldController) : _worldController(worldController) {}
+LockZoneController::LockZoneController(const WorldModel& world, KeyObjectController& buildings,
+                                       SortObjectsController& objects, TileController& tiles,
+                                       DisappearanceObjectController& roofs, const IResourceManager& resources)
+    : _world(world), _buildings(buildings), _objects(objects), _tiles(tiles), _roofs(roofs), _resources(resources)
+{
+}
 
 void LockZoneController::SetContainer(Node& lockZoneContainer)
 {
@@ -64,7 +67,7 @@ engine::SpritePtr LockZoneController::GetSprite(const std::string& spriteName)
 {
     auto& sprite = _sprites[spriteName];
     if (!sprite)
-        sprite = Resources().GetSpriteByName(spriteName);
+        sprite = _resources.GetSpriteByName(spriteName);
     return sprite;
 }
 
@@ -76,7 +79,7 @@ int LockZoneController::HoldersOf(const std::string& key) const
 
 WorldObject* LockZoneController::FindSortObject(std::string_view id) const
 {
-    for (const Ref<WorldObject>& object : _worldController.SortObjectsController().Objects())
+    for (const Ref<WorldObject>& object : _objects.Objects())
         if (object && object->Id() == id)
             return object.Get();
     return nullptr;
@@ -84,7 +87,7 @@ WorldObject* LockZoneController::FindSortObject(std::string_view id) const
 
 void LockZoneController::TintSortedObjects(Vec2 index, std::vector<Ref<WorldObject>>& into) const
 {
-    const auto& indexed = _worldController.SortObjectsController().ObjectsIndexes();
+    const auto& indexed = _objects.ObjectsIndexes();
     if (const auto found = indexed.find(index); found != indexed.end())
         for (const Ref<WorldObject>& object : found->second)
             if (object) {
@@ -105,7 +108,7 @@ void LockZoneController::ApplyLockZone(std::shared_ptr<LockZoneModel> lockZoneMo
             if (TileObject* tile = BuildTile(key, zone))
                 zone.AddTile(*tile);
         } catch (const std::invalid_argument& error) {
-            LogBadEntry(*lockZoneModel, error.what());
+            LogBadEntry(_world, *lockZoneModel, error.what());
             continue;
         }
         ++_kept->TileCounts[key];
@@ -125,13 +128,13 @@ void LockZoneController::ApplyLockZone(std::shared_ptr<LockZoneModel> lockZoneMo
             ++_kept->TileCounts[id];
         }
 
-    const game::KeyObjectController& buildings = _worldController.KeyObjectController();
+    const game::KeyObjectController& buildings = _buildings;
     const auto tint = [&](const std::vector<std::string>& ids, Color color) {
         for (const std::string& id : ids)
             if (const Building* building = buildings.GetBuilding(id))
                 TintBuilding(*building, color);
             else
-                LogBadEntry(*lockZoneModel, fmt::format("no building {}", id));
+                LogBadEntry(_world, *lockZoneModel, fmt::format("no building {}", id));
     };
     tint(lockZoneModel->KeyObjectIds, LockZoneComponent::TileColor);
     tint(lockZoneModel->IgnoreKeyObjectIds, Unlocked);
@@ -140,7 +143,7 @@ void LockZoneController::ApplyLockZone(std::shared_ptr<LockZoneModel> lockZoneMo
 TileObject* LockZoneController::BuildTile(const std::string& key, LockZoneComponent& zone)
 {
     const Vec2 index = GeomUtils::keyToIndex(key);
-    TileObject* tile = _worldController.TileController().FindTileObjectByPosition(index);
+    TileObject* tile = _tiles.FindTileObjectByPosition(index);
     if (!tile) {
         // A cell without ground: a veil of the zone's own dims it.
         LockZoneComponent::Veil veil{.index = index};
@@ -156,7 +159,7 @@ TileObject* LockZoneController::BuildTile(const std::string& key, LockZoneCompon
     }
 
     tile->ChangeColor(LockZoneComponent::TileColor);
-    const auto& borders = _worldController.TileController().Borders();
+    const auto& borders = _tiles.Borders();
     if (const auto found = borders.find(index); found != borders.end())
         for (const Ref<WorldObject>& border : found->second)
             if (border) {
@@ -165,7 +168,7 @@ TileObject* LockZoneController::BuildTile(const std::string& key, LockZoneCompon
             }
     TintSortedObjects(index, tile->WorldObjects);
 
-    for (Building* building : _worldController.KeyObjectController().Buildings()) {
+    for (Building* building : _buildings.Buildings()) {
         const UpgradeObject* upgrade = building->CurrentUpgradeObject();
         const UpgradeVisualComponent* visual = upgrade ? upgrade->CurrentUpgradeVisual() : nullptr;
         if (!visual)
@@ -180,7 +183,7 @@ TileObject* LockZoneController::BuildTile(const std::string& key, LockZoneCompon
             }
     }
     // A roof over a closed zone stays as it is, whatever the camera does.
-    for (const Ref<RoofUpgradeObject>& roof : _worldController.DisappearanceObjectController().DisappearanceObjects())
+    for (const Ref<RoofUpgradeObject>& roof : _roofs.DisappearanceObjects())
         if (roof && roof->IndexSource() == index) {
             roof->Lock();
             tile->DisappearanceObjects.push_back(roof);
@@ -212,7 +215,7 @@ LockZoneComponent* LockZoneController::GetZoneById(std::string_view id) const
 void LockZoneController::UnlockZoneById(std::string_view id, bool isLock)
 {
     if (isLock) {
-        if (const auto& zones = Config().WorldModel->LockZones)
+        if (const auto& zones = _world.LockZones)
             if (const auto model = std::ranges::find(*zones, id, &LockZoneModel::ID); model != zones->end())
                 ApplyLockZone(*model);
         return;
@@ -222,14 +225,14 @@ void LockZoneController::UnlockZoneById(std::string_view id, bool isLock)
     if (!zone)
         return;
     std::erase_if(_kept->Zones, [zone](const Ref<LockZoneComponent>& kept) { return kept.Get() == zone; });
-    const game::KeyObjectController& buildings = _worldController.KeyObjectController();
+    const game::KeyObjectController& buildings = _buildings;
     zone->UnlockZone(_kept->TileCounts,
                      [&buildings](std::string_view building) { return buildings.GetBuilding(building); });
 }
 
 void LockZoneController::StateUnlockZoneById(const std::string& id, bool isLock) const
 {
-    const auto& zones = Config().WorldModel->LockZones;
+    const auto& zones = _world.LockZones;
     if (!zones || std::ranges::find(*zones, id, &LockZoneModel::ID) == zones->end()) {
         Log::Error("нет зоны с таким айди {}", id);
         return;

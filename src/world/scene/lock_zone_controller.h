@@ -11,11 +11,16 @@
 
 namespace game {
 
+class DisappearanceObjectController;
+class IResourceManager;
+class KeyObjectController;
 class LockZoneComponent;
 class LockZoneDecor;
-class WorldController;
+class SortObjectsController;
+class TileController;
 struct LockZoneDecorModel;
 struct LockZoneModel;
+struct WorldModel;
 
 /// Greys the parts of the world that the story has yet to open, and covers them with clouds: their ground, what
 /// stands on it and the buildings they name; cells without ground get a dark veil. Zones may share tiles and objects,
@@ -26,7 +31,9 @@ public:
     /// The tint of a cell without ground.
     static constexpr Color VeilColor{0, 0, 0, 0.2f};
 
-    explicit LockZoneController(WorldController& worldController);
+    /// Greys the ground, objects, buildings and roofs of those layers; the clouds are sprites of `resources`.
+    LockZoneController(const WorldModel& world, KeyObjectController& buildings, SortObjectsController& objects,
+                       TileController& tiles, DisappearanceObjectController& roofs, const IResourceManager& resources);
 
     void SetContainer(Node& lockZoneContainer);
     /// The zones and their counts of tiles live in the world's holder.
@@ -52,7 +59,12 @@ private:
     void TintSortedObjects(Vec2 index, std::vector<Ref<WorldObject>>& into) const;
     WorldObject* FindSortObject(std::string_view id) const;
 
-    WorldController& _worldController;
+    const WorldModel& _world;
+    KeyObjectController& _buildings;
+    SortObjectsController& _objects;
+    TileController& _tiles;
+    DisappearanceObjectController& _roofs;
+    const IResourceManager& _resources;
     std::map<std::string, engine::SpritePtr, std::less<>> _sprites;
     KeptWorld::Zones* _kept = nullptr;
     Ref<Node> _lockZoneContainer;

@@ -12,7 +12,7 @@ constexpr std::string_view CustomPathId = "CustomPath";
 
 } // namespace
 
-PathController::PathController(Elements<PathModel> paths) : _pathModels(std::move(paths)) {}
+PathController::PathController(const Elements<PathModel>& paths) : _pathModels(paths) {}
 
 void PathController::SetContainer(Node& pathContainer)
 {

@@ -20,7 +20,8 @@ enum class PathKind { PathComponent, FlyPathComponent, Other };
 /// scenarios make from points of their own. Each path it makes moves one character once, and then goes.
 class PathController final : public BaseController {
 public:
-    explicit PathController(Elements<PathModel> paths);
+    /// Reads the document's own list, so that a path added to it later is found.
+    explicit PathController(const Elements<PathModel>& paths);
 
     void SetContainer(Node& pathContainer);
 
@@ -34,13 +35,11 @@ public:
     /// A walk through the points, or a flight to the first of them; null for any other kind.
     BasePathComponent* ApplyCustomPath(const std::vector<Vec3>& wayPoints, PathKind path);
 
-    void Dispose() { _pathModels.clear(); }
-
 private:
     Node& NewPathNode(std::string_view name);
 
     Ref<Node> _pathContainer;
-    Elements<PathModel> _pathModels;
+    const Elements<PathModel>& _pathModels;
 };
 
 } // namespace game

@@ -8,13 +8,38 @@
 #include "world/scene/build_world_controller.h"
 #include "world/scene/geom_utils.h"
 #include "world/scene/map_config.h"
-#include "world/scene/world_controller.h"
 #include "world/scene/world_object.h"
 #include "world/scene/world_object_controller.h"
 
 namespace game {
+namespace {
 
-SortObjectsController::SortObjectsController(WorldController& worldController) : _worldController(worldController) {}
+template <class Model>
+Node* FindView(const std::unordered_map<const Model*, Ref<Node>>& views, const Model& model)
+{
+    const auto view = views.find(&model);
+    return view == views.end() ? nullptr : view->second.Get();
+}
+
+/// Destroys the node placed for the model, and forgets it.
+template <class Model>
+void RemoveView(std::unordered_map<const Model*, Ref<Node>>& views, const Model& model)
+{
+    const auto view = views.find(&model);
+    if (view == views.end())
+        return;
+    if (view->second)
+        view->second->Destroy();
+    views.erase(view);
+}
+
+} // namespace
+
+SortObjectsController::SortObjectsController(const WorldObjectController& templates,
+                                             const ExpansionAssetController& packs, const MapConfig& map)
+    : _templates(templates), _packs(packs), _map(map)
+{
+}
 
 void SortObjectsController::SetContainers(Node& underObjectsContainer, Node& sortObjectsContainer,
                                           Node& aboveObjectsContainer, Node& underWaterObjectsContainer)
@@ -63,7 +88,7 @@ Task<> SortObjectsController::ApplyObject(std::shared_ptr<const SortObjectModel>
     if (!kind)
         co_return;
 
-    auto& object = _worldController.WorldObjectController().InstantiatePrefab<WorldObject>(kind->first, *kind->second);
+    auto& object = _templates.InstantiatePrefab<WorldObject>(kind->first, *kind->second);
     Node& node = object.GetNode();
     node.SetLocalPosition(position);
     node.SetLocalScale(scale);
@@ -90,16 +115,49 @@ Task<> SortObjectsController::ApplyObject(std::shared_ptr<const SortObjectModel>
         _kept->Objects.emplace_back(object);
         const Vec2 tile = object.SetIndexSource(index, model->IgnorePivot);
         _kept->ObjectsIndexes[tile].emplace_back(object);
+        _kept->Views[model.get()] = object;
     }
+}
+
+WorldObject* SortObjectsController::ViewOf(const SortObjectModel& model) const
+{
+    const auto view = _kept->Views.find(&model);
+    return view == _kept->Views.end() ? nullptr : view->second.Get();
+}
+
+void SortObjectsController::RemoveObject(const SortObjectModel& model)
+{
+    const auto view = _kept->Views.find(&model);
+    if (view == _kept->Views.end())
+        return;
+    const Ref<WorldObject> object = view->second;
+    _kept->Views.erase(view);
+    if (!object)
+        return;
+    const auto isIt = [&](const Ref<WorldObject>& each) { return each.Get() == object.Get(); };
+    std::erase_if(_kept->Objects, isIt);
+    if (const auto filed = _kept->ObjectsIndexes.find(object->IndexSource()); filed != _kept->ObjectsIndexes.end()) {
+        std::erase_if(filed->second, isIt);
+        if (filed->second.empty())
+            _kept->ObjectsIndexes.erase(filed);
+    }
+    object->DestroyNode();
+}
+
+Task<> SortObjectsController::ReplaceObject(const SortObjectModel& model,
+                                            std::shared_ptr<const SortObjectModel> replacement)
+{
+    RemoveObject(model);
+    co_await ApplyObject(std::move(replacement));
 }
 
 Task<engine::SpritePtr> SortObjectsController::GetSprite(std::string spriteName)
 {
     if (const auto cached = _sprites.find(spriteName); cached != _sprites.end())
         co_return cached->second;
-    engine::SpritePtr sprite = co_await _worldController.ExpansionAssetController().GetSpriteAsset(spriteName);
+    engine::SpritePtr sprite = co_await _packs.GetSpriteAsset(spriteName);
     if (!sprite)
-        sprite = _worldController.MapConfig().EmptySprite();
+        sprite = _map.EmptySprite();
     _sprites[spriteName] = sprite;
     co_return sprite;
 }
@@ -111,6 +169,7 @@ void SortObjectsController::Dispose()
         return;
     _kept->Objects.clear();
     _kept->ObjectsIndexes.clear();
+    _kept->Views.clear();
 }
 
 void PrefabObjectsController::SetContainers(Node& prefabObjectsContainer)
@@ -122,10 +181,28 @@ void PrefabObjectsController::ApplyObject(const PrefabObjectModel& model)
 {
     Node& node = engine::Instantiate(model.PrefabName, *_prefabObjectsContainer);
     node.SetLocalPosition({model.Position, model.ZPosition});
-    _objects.emplace_back(node);
+    if (_kept)
+        _kept->Prefabs[&model] = node;
 }
 
-SoundBuildController::SoundBuildController(WorldController& worldController) : _worldController(worldController) {}
+Node* PrefabObjectsController::ViewOf(const PrefabObjectModel& model) const
+{
+    return _kept ? FindView(_kept->Prefabs, model) : nullptr;
+}
+
+void PrefabObjectsController::RemoveObject(const PrefabObjectModel& model)
+{
+    if (_kept)
+        RemoveView(_kept->Prefabs, model);
+}
+
+void PrefabObjectsController::ReplaceObject(const PrefabObjectModel& model, const PrefabObjectModel& replacement)
+{
+    RemoveObject(model);
+    ApplyObject(replacement);
+}
+
+SoundBuildController::SoundBuildController(const WorldObjectController& templates) : _templates(templates) {}
 
 void SoundBuildController::SetContainer(Node& soundContainer)
 {
@@ -134,9 +211,27 @@ void SoundBuildController::SetContainer(Node& soundContainer)
 
 void SoundBuildController::ApplySound(const SoundModel& soundModel)
 {
-    _worldController.WorldObjectController()
-        .InstantiatePrefab<SoundComponent>(WORLD_OBJECT::SoundComponent, *_soundContainer)
-        .Init(soundModel);
+    auto& sound = _templates.InstantiatePrefab<SoundComponent>(WORLD_OBJECT::SoundComponent, *_soundContainer);
+    sound.Init(soundModel);
+    if (_kept)
+        _kept->Sounds[&soundModel] = sound.GetNode();
+}
+
+Node* SoundBuildController::ViewOf(const SoundModel& soundModel) const
+{
+    return _kept ? FindView(_kept->Sounds, soundModel) : nullptr;
+}
+
+void SoundBuildController::RemoveSound(const SoundModel& soundModel)
+{
+    if (_kept)
+        RemoveView(_kept->Sounds, soundModel);
+}
+
+void SoundBuildController::ReplaceSound(const SoundModel& soundModel, const SoundModel& replacement)
+{
+    RemoveSound(soundModel);
+    ApplySound(replacement);
 }
 
 } // namespace game

@@ -10,7 +10,9 @@
 
 namespace game {
 
-class WorldController;
+class ExpansionAssetController;
+class MapConfig;
+class WorldObjectController;
 struct PrefabObjectModel;
 struct SortObjectModel;
 struct SoundModel;
@@ -19,7 +21,9 @@ struct SoundModel;
 /// under water) and files each under the tile it stands on, so that the lock zones find what stands on a tile.
 class SortObjectsController final : public BaseController {
 public:
-    explicit SortObjectsController(WorldController& worldController);
+    /// Makes its objects from `templates`, with the sprites of the packs, or else the map's empty sprite.
+    SortObjectsController(const WorldObjectController& templates, const ExpansionAssetController& packs,
+                          const MapConfig& map);
 
     void SetContainers(Node& underObjectsContainer, Node& sortObjectsContainer, Node& aboveObjectsContainer,
                        Node& underWaterObjectsContainer);
@@ -28,6 +32,12 @@ public:
 
     /// Places one object. Throws when it cannot be made, leaving nothing of it behind.
     Task<> ApplyObject(std::shared_ptr<const SortObjectModel> sortObjectModel);
+    /// Takes the model's object out of the world and out of its tile's list. Nothing for a model without one.
+    void RemoveObject(const SortObjectModel& sortObjectModel);
+    /// Places `replacement` in place of the model's object, filed under the tile it stands on now.
+    Task<> ReplaceObject(const SortObjectModel& sortObjectModel, std::shared_ptr<const SortObjectModel> replacement);
+    /// The object of the model, or null.
+    WorldObject* ViewOf(const SortObjectModel& sortObjectModel) const;
     /// A sprite of the packs, or else the map's empty sprite, asked for once per showing.
     Task<engine::SpritePtr> GetSprite(std::string spriteName);
 
@@ -40,7 +50,9 @@ private:
     /// The depth of an object sorted by its y. A scale of 0 or less would put it out of sight, and reads as 1.
     static float DepthOf(const SortObjectModel& model);
 
-    WorldController& _worldController;
+    const WorldObjectController& _templates;
+    const ExpansionAssetController& _packs;
+    const MapConfig& _map;
     SortObjectController _sortObjectController;
     Ref<Node> _sortObjectsContainer;
     Ref<Node> _aboveObjectsContainer;
@@ -56,27 +68,38 @@ public:
     PrefabObjectsController() = default;
 
     void SetContainers(Node& prefabObjectsContainer);
+    /// The placed templates live in the world's holder.
+    void Keep(KeptWorld::Placed& placed) { _kept = &placed; }
     /// Throws for a template that is not there.
     void ApplyObject(const PrefabObjectModel& prefabObjectModel);
-    const std::vector<Ref<Node>>& Objects() const { return _objects; }
-    void Dispose() { _objects.clear(); }
+    void RemoveObject(const PrefabObjectModel& prefabObjectModel);
+    void ReplaceObject(const PrefabObjectModel& prefabObjectModel, const PrefabObjectModel& replacement);
+    /// The template placed for the model, or null.
+    Node* ViewOf(const PrefabObjectModel& prefabObjectModel) const;
 
 private:
     Ref<Node> _prefabObjectsContainer;
-    std::vector<Ref<Node>> _objects;
+    KeptWorld::Placed* _kept = nullptr;
 };
 
 /// Places the sounds that come from places in the world.
 class SoundBuildController final {
 public:
-    explicit SoundBuildController(WorldController& worldController);
+    explicit SoundBuildController(const WorldObjectController& templates);
 
     void SetContainer(Node& soundContainer);
+    /// The sounds live in the world's holder.
+    void Keep(KeptWorld::Placed& placed) { _kept = &placed; }
     void ApplySound(const SoundModel& soundModel);
+    void RemoveSound(const SoundModel& soundModel);
+    void ReplaceSound(const SoundModel& soundModel, const SoundModel& replacement);
+    /// The node of the model's sound, or null.
+    Node* ViewOf(const SoundModel& soundModel) const;
 
 private:
-    WorldController& _worldController;
+    const WorldObjectController& _templates;
     Ref<Node> _soundContainer;
+    KeptWorld::Placed* _kept = nullptr;
 };
 
 } // namespace game

@@ -12,7 +12,6 @@
 #include "world/scene/build_world_controller.h"
 #include "world/scene/geom_utils.h"
 #include "world/scene/tile_brushes.h"
-#include "world/scene/world_controller.h"
 #include "world/scene/world_object.h"
 #include "world/scene/world_object_controller.h"
 
@@ -72,8 +71,9 @@ constexpr std::array<BorderRow, 16> BorderTable{{
 
 } // namespace
 
-TileController::TileController(Brushes worldEditorBrushes, WorldController& worldController)
-    : _worldController(worldController), _worldEditorBrushes(std::move(worldEditorBrushes))
+TileController::TileController(Brushes worldEditorBrushes, const WorldObjectController& templates,
+                               const IResourceManager& resources)
+    : _templates(templates), _resources(resources), _worldEditorBrushes(std::move(worldEditorBrushes))
 {
 }
 
@@ -97,7 +97,7 @@ engine::SpritePtr TileController::GetSprite(const std::string& spriteName)
 {
     if (const auto cached = _sprites.find(spriteName); cached != _sprites.end())
         return cached->second;
-    engine::SpritePtr sprite = Resources().GetSpriteByName(spriteName);
+    engine::SpritePtr sprite = _resources.GetSpriteByName(spriteName);
     if (sprite)
         _sprites.emplace(spriteName, sprite);
     return sprite;
@@ -133,16 +133,36 @@ void TileController::ApplyTile(std::shared_ptr<const TileModel> tileModel)
     if (!brush)
         throw std::runtime_error(fmt::format("no brush paints with {}", tileModel->Name));
 
-    auto& tile = _worldController.WorldObjectController().InstantiatePrefab<TileObject>(WORLD_OBJECT::TileObject,
-                                                                                        *_tilesContainer);
+    auto& tile = _templates.InstantiatePrefab<TileObject>(WORLD_OBJECT::TileObject, *_tilesContainer);
     LayTile(tile, tileModel, std::move(sprite), brush);
+    // Ground laid over a road takes the road's borders away with it.
+    if (brush->type != BRUSH_TYPE::ROAD)
+        RemoveBorders(tileModel->IndexSource);
 
     updateBorders(tileModel->IndexSource);
     UpdateNeightsBorders(tileModel->IndexSource, tileModel->Even);
 }
 
-void TileController::ApplyTileUpgrade(std::shared_ptr<UpgradeTileModel> tileModel, const std::string&,
-                                      UpgradeObject& upgradeObject)
+void TileController::RemoveTile(const TileModel& tileModel)
+{
+    const auto found = _kept->Tiles.find(tileModel.IndexSource);
+    if (found == _kept->Tiles.end() || !found->second || found->second->TileModel.get() != &tileModel)
+        return;
+    TileObject& tile = *found->second;
+    _kept->BrushesHash.erase(&tile);
+    tile.DestroyNode();
+    _kept->Tiles.erase(found);
+    RemoveBorders(tileModel.IndexSource);
+    UpdateNeightsBorders(tileModel.IndexSource, tileModel.Even);
+}
+
+void TileController::ReplaceTile(const TileModel& tileModel, std::shared_ptr<const TileModel> replacement)
+{
+    RemoveTile(tileModel);
+    ApplyTile(std::move(replacement));
+}
+
+void TileController::ApplyTileUpgrade(std::shared_ptr<UpgradeTileModel> tileModel, UpgradeObject& upgradeObject)
 {
     engine::SpritePtr sprite = GetSprite(tileModel->Name);
     if (!sprite)
@@ -162,8 +182,7 @@ void TileController::ApplyTileUpgrade(std::shared_ptr<UpgradeTileModel> tileMode
         laid->TileModel = tileModel;
         laid->updateView(std::move(sprite));
     } else {
-        Node& node = _worldController.WorldObjectController().InstantiateGameObject(WORLD_OBJECT::UpgradeTileComponent,
-                                                                                    *_tilesContainer);
+        Node& node = _templates.InstantiateGameObject(WORLD_OBJECT::UpgradeTileComponent, *_tilesContainer);
         auto& upgradeTile = node.Require<UpgradeTileComponent>();
         auto& tile = node.Require<TileObject>();
         upgradeTile.Init(tileModel);
@@ -181,8 +200,7 @@ Node& TileController::ApplyFakeTiles(const std::vector<std::shared_ptr<UpgradeTi
     Node& holder = upgradeObject.GetNode().Parent()->AddChild("ForAnimationObject");
     std::shared_ptr<engine::Material> shared;
     for (const auto& tileModel : tileModels) {
-        Node& node =
-            _worldController.WorldObjectController().InstantiateGameObject(WORLD_OBJECT::DissolveTileObject, holder);
+        Node& node = _templates.InstantiateGameObject(WORLD_OBJECT::DissolveTileObject, holder);
         auto& renderer = node.Require<SpriteRenderer>();
         if (!shared)
             shared = renderer.GetMaterial()->Clone();
@@ -233,11 +251,21 @@ void TileController::CreateBorders(Vec3 targetPosition, Vec2 index)
     borders.clear();
     borders.reserve(BorderObjects);
     for (int i = 0; i < BorderObjects; ++i) {
-        auto& border = _worldController.WorldObjectController().InstantiatePrefab<WorldObject>(
-            WORLD_OBJECT::BorderObject, *_bordersContainer);
+        auto& border = _templates.InstantiatePrefab<WorldObject>(WORLD_OBJECT::BorderObject, *_bordersContainer);
         border.SetPosition({Vec2(targetPosition), 0});
         borders.emplace_back(border);
     }
+}
+
+void TileController::RemoveBorders(Vec2 index)
+{
+    const auto found = _kept->Borders.find(index);
+    if (found == _kept->Borders.end())
+        return;
+    for (const Ref<WorldObject>& border : found->second)
+        if (border)
+            border->DestroyNode();
+    _kept->Borders.erase(found);
 }
 
 const WorldEditorBrush* TileController::BrushAt(Vec2 index) const

@@ -11,8 +11,9 @@
 
 namespace game {
 
-class WorldController;
+class IResourceManager;
 class WorldEditorBrushConfig;
+class WorldObjectController;
 struct TileModel;
 struct UpgradeTileModel;
 class UpgradeObject;
@@ -25,18 +26,24 @@ class TileController final : public BaseController {
 public:
     using Brushes = std::vector<std::shared_ptr<const WorldEditorBrushConfig>>;
 
-    TileController(Brushes worldEditorBrushes, WorldController& worldController);
+    /// Makes its objects from `templates`, and paints them with the sprites of `resources`.
+    TileController(Brushes worldEditorBrushes, const WorldObjectController& templates,
+                   const IResourceManager& resources);
 
     void SetContainers(Node& bordersContainer, Node& tilesContainer);
     /// Takes its tables from the holder. The brushes of a first build stay with them.
     void Keep(KeptWorld::Tiles& tiles);
 
-    /// Places a tile of the world description. Throws for a sprite that is not there or that no brush paints with; the
-    /// layer is then unchanged.
+    /// Places a tile of the world description, in place of one already at its cell, and redraws the borders around it.
+    /// Throws for a sprite that is not there or that no brush paints with; the layer is then unchanged.
     void ApplyTile(std::shared_ptr<const TileModel> tileModel);
+    /// Takes the model's tile off the ground with its borders, and redraws the borders of its neighbours. Nothing for a
+    /// model whose tile is not on the ground.
+    void RemoveTile(const TileModel& tileModel);
+    /// Lays `replacement` in place of the tile of `tileModel`, at the replacement's own cell.
+    void ReplaceTile(const TileModel& tileModel, std::shared_ptr<const TileModel> replacement);
     /// Lays or repaints a tile of a building's shown look, for its upgrade object.
-    void ApplyTileUpgrade(std::shared_ptr<UpgradeTileModel> tileModel, const std::string& index,
-                          UpgradeObject& upgradeObject);
+    void ApplyTileUpgrade(std::shared_ptr<UpgradeTileModel> tileModel, UpgradeObject& upgradeObject);
     /// Null when there is none.
     /// The tiles again, each as a sprite of its own over the paving, for the dissolve of a tile building's stage: under
     /// one holder beside the building's stage, all with one copy of the dissolve material. The holder is the caller's.
@@ -70,12 +77,14 @@ private:
     void LayTile(TileObject& tile, std::shared_ptr<const TileModel> tileModel, engine::SpritePtr sprite,
                  const WorldEditorBrush* brush);
     void CreateBorders(Vec3 targetPosition, Vec2 index);
+    void RemoveBorders(Vec2 index);
     void updateBorders(Vec2 position);
     void UpdateNeightsBorders(Vec2 indexSource, bool even);
     /// The brush of the tile there, or null.
     const WorldEditorBrush* BrushAt(Vec2 index) const;
 
-    WorldController& _worldController;
+    const WorldObjectController& _templates;
+    const IResourceManager& _resources;
     Brushes _worldEditorBrushes;
     std::map<std::string, engine::SpritePtr, std::less<>> _sprites;
     std::map<std::string, const WorldEditorBrush*, std::less<>> _spriteBrushes;

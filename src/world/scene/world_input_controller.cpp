@@ -2,13 +2,12 @@
 
 #include "core/hub.h"
 #include "engine/input/finger_set.h"
-#include "model/config/system_model.h"
-#include "model/world/world_model.h"
 #include "world/scene/gesture_camera_move.h"
 #include "world/scene/gesture_camera_zoom.h"
 #include "world/scene/input_world_model.h"
 #include "world/scene/map_config.h"
 #include "world/scene/map_controller.h"
+#include "world/scene/world_events.h"
 
 namespace game {
 namespace {
@@ -22,7 +21,7 @@ WorldInputController::WorldInputController(const MapConfig& mapConfig, game::Map
     : _inputWorldModel(std::make_shared<game::InputWorldModel>()), _config(mapConfig), _mapController(mapController)
 {
     _inputWorldModel->Init(_config);
-    Config().WorldModel->InputWorldModel = _inputWorldModel;
+    Hub().Get<WorldEvents>().Input = _inputWorldModel;
 }
 
 void WorldInputController::InitCameraComponents(GestureCameraZoom& zoom, CameraMove& move)
@@ -55,14 +54,13 @@ void WorldInputController::MapStateBehaviour()
     if (_inputWorldModel->IsOverUI() || _inputWorldModel->IsPressOnUI())
         return;
 
-    WorldModel& world = *Config().WorldModel;
-    switch (world.State) {
+    switch (_mapController.State) {
     case MapState::CAMERASWIPEMODE: MoveCameraAndZoom(); break;
     case MapState::EDITMODE: {
         // A swipe that stays on the building under edit is part of the edit, not a move of the camera.
         const Building* under = _inputWorldModel->CurrentConstructionElement();
         if (_inputWorldModel->IsSwipe.CurrentValue() && (!under || under != _mapController.CurrentConstruction()))
-            world.State = MapState::CAMERASWIPEMODE;
+            _mapController.State = MapState::CAMERASWIPEMODE;
         break;
     }
     case MapState::DEFAULT:

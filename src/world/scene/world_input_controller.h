@@ -18,7 +18,7 @@ class MapConfig;
 /// interface takes the pointer first, so a press on a button never reaches the world.
 class WorldInputController final : public BaseController {
 public:
-    /// Publishes its model as the world description's `InputWorldModel`.
+    /// Publishes its model as the world's `WorldEvents::Input`.
     /// Keeps the map configuration, which outlives it.
     WorldInputController(const MapConfig& mapConfig, game::MapController& mapController);
 

@@ -57,7 +57,7 @@ protected:
     }
 
     WorldController& World() { return *Views().GetSceneController<WorldController>(); }
-    MapState State() const { return Config().WorldModel->State; }
+    MapState State() { return World().MapController().State; }
     int ShownLook() const { return hotel->CurrentUpgradeObject()->CurrentVisual(); }
     Vec2 HotelOnScreen() { return ToScreen(Vec2(hotel->Position()) + OnTheWalls); }
 
@@ -117,11 +117,11 @@ TEST_F(EditMode, ATapMakesTheHotelShrinkALittleAndComeBack)
     EXPECT_FALSE(Views().IsShowing(Window::ChooseObject)) << "a tap is no long press";
 
     // A state that the map does not step is reported and left as it is.
-    Config().WorldModel->State = MapState::EXITEDITMODE;
+    World().MapController().State = MapState::EXITEDITMODE;
     Errors().Expect("нет такого стейта у мап контроллера EXITEDITMODE");
     World().MapController().GetDefaultBehaviour().HoldClick();
     EXPECT_EQ(State(), MapState::EXITEDITMODE);
-    Config().WorldModel->State = MapState::DEFAULT;
+    World().MapController().State = MapState::DEFAULT;
 }
 
 TEST_F(EditMode, DoneKeepsTheChosenLookInTheSavedStateAndOffersOnlyUnlockedLooks)
