@@ -8,6 +8,7 @@
 #include "model/world/world_files.h"
 #include "support/game/game_driver.h"
 #include "support/game/world_island.h"
+#include "world/atmosphere/light_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/light_component.h"
@@ -15,10 +16,9 @@
 #include "world/constructions/optimization_controller.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/visual_upgrade_controller.h"
-#include "world/scene/light_controller.h"
+#include "world/ground/tile_controller.h"
+#include "world/objects/sort_objects_controller.h"
 #include "world/scene/map_controller.h"
-#include "world/scene/sort_objects_controller.h"
-#include "world/scene/tile_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <benchmark/benchmark.h>

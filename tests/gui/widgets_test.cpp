@@ -19,9 +19,9 @@
 #include "model/world/world_model.h"
 #include "support/engine/interface_fixture.h"
 #include "support/game/game_driver.h"
-#include "world/scene/global_effect_changed.h"
+#include "world/atmosphere/global_effect_changed.h"
+#include "world/camera/input_world_model.h"
 #include "world/scene/have_collider.h"
-#include "world/scene/input_world_model.h"
 #include "world/scene/world_events.h"
 
 namespace game {

@@ -19,10 +19,10 @@
 #include "support/core/temporary_folder.h"
 #include "tools/cheat_canvas.h"
 #include "tools/cheat_window_controller.h"
-#include "world/scene/map_pick_events.h"
-#include "world/scene/world_camera_controller.h"
+#include "world/camera/map_pick_events.h"
+#include "world/camera/world_camera_controller.h"
+#include "world/camera/world_input_controller.h"
 #include "world/scene/world_controller.h"
-#include "world/scene/world_input_controller.h"
 
 #include <gtest/gtest.h>
 

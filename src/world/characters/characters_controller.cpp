@@ -11,7 +11,7 @@
 #include "model/world/characters_world_model.h"
 #include "model/world/world_model.h"
 #include "world/characters/character.h"
-#include "world/scene/path_controller.h"
+#include "world/paths/path_controller.h"
 #include "world/scene/world_events.h"
 
 #include <algorithm>

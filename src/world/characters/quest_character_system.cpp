@@ -12,8 +12,8 @@
 #include "model/world/world_model.h"
 #include "world/characters/character.h"
 #include "world/characters/characters_controller.h"
-#include "world/scene/path_component.h"
-#include "world/scene/path_controller.h"
+#include "world/paths/path_component.h"
+#include "world/paths/path_controller.h"
 
 #include <algorithm>
 #include <set>

@@ -9,8 +9,8 @@
 #include "world/characters/character.h"
 #include "world/characters/characters_controller.h"
 #include "world/characters/ik_helper.h"
-#include "world/scene/path_component.h"
-#include "world/scene/path_controller.h"
+#include "world/paths/path_component.h"
+#include "world/paths/path_controller.h"
 
 #include <cmath>
 #include <numbers>

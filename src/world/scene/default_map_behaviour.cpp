@@ -11,6 +11,9 @@
 #include "model/state/user_data.h"
 #include "model/world/key_object_model.h"
 #include "model/world/world_model.h"
+#include "world/camera/input_world_model.h"
+#include "world/camera/map_pick_events.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/map_upgrade_controller.h"
@@ -18,11 +21,8 @@
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/constructions/visual_upgrade_controller.h"
 #include "world/constructions/world_object_animation_controller.h"
-#include "world/scene/geom_utils.h"
-#include "world/scene/input_world_model.h"
+#include "world/ground/geom_utils.h"
 #include "world/scene/map_controller.h"
-#include "world/scene/map_pick_events.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
 namespace game {

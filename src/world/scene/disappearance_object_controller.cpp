@@ -1,8 +1,8 @@
 #include "world/scene/disappearance_object_controller.h"
 
 #include "engine/scene/node.h"
+#include "world/atmosphere/light_controller.h"
 #include "world/constructions/roof_upgrade_object.h"
-#include "world/scene/light_controller.h"
 
 #include <algorithm>
 

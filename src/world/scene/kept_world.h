@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/vocabulary.h"
-#include "world/scene/geom_utils.h"
+#include "world/ground/geom_utils.h"
 
 #include <map>
 #include <memory>

@@ -11,6 +11,7 @@
 #include "model/story/scenario_steps.h"
 #include "model/world/key_object_model.h"
 #include "services/clock/server_controller.h"
+#include "world/camera/input_world_model.h"
 #include "world/constructions/building.h"
 #include "world/constructions/building_events.h"
 #include "world/constructions/key_object_controller.h"
@@ -20,7 +21,6 @@
 #include "world/constructions/world_object_animation_controller.h"
 #include "world/scene/assets_controller.h"
 #include "world/scene/default_map_behaviour.h"
-#include "world/scene/input_world_model.h"
 #include "world/scene/world_controller.h"
 #include "world/scene/world_story.h"
 

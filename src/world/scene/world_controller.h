@@ -1,19 +1,19 @@
 #pragma once
 
 #include "gui/base_viewer_controller.h"
+#include "world/atmosphere/global_effect_system.h"
+#include "world/atmosphere/weather_controller.h"
+#include "world/camera/world_camera_controller.h"
+#include "world/camera/world_input_controller.h"
 #include "world/characters/characters_controller.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/world_object_animation_controller.h"
+#include "world/ground/tile_brushes.h"
 #include "world/scene/disappearance_controller.h"
-#include "world/scene/global_effect_system.h"
 #include "world/scene/map_config.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/map_vfx_controller.h"
-#include "world/scene/tile_brushes.h"
-#include "world/scene/weather_controller.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_events.h"
-#include "world/scene/world_input_controller.h"
 #include "world/scene/world_layers.h"
 
 #include <memory>

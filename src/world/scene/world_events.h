@@ -2,7 +2,7 @@
 
 #include "core/base_controller.h"
 #include "model/world/characters_world_model.h"
-#include "world/scene/input_world_model.h"
+#include "world/camera/input_world_model.h"
 
 #include <memory>
 

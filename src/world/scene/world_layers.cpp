@@ -1,8 +1,8 @@
 #include "world/scene/world_layers.h"
 
 #include "model/world/world_model.h"
+#include "world/ground/geom_utils.h"
 #include "world/scene/dont_destroy_world_controller.h"
-#include "world/scene/geom_utils.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "world/atmosphere/light_controller.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/optimization_controller.h"
+#include "world/ground/tile_controller.h"
+#include "world/objects/sort_objects_controller.h"
+#include "world/paths/path_controller.h"
 #include "world/scene/disappearance_object_controller.h"
-#include "world/scene/light_controller.h"
-#include "world/scene/lock_zone_controller.h"
-#include "world/scene/path_controller.h"
-#include "world/scene/sort_objects_controller.h"
-#include "world/scene/tile_controller.h"
+#include "world/zones/lock_zone_controller.h"
 
 namespace game {
 

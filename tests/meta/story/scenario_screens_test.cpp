@@ -15,11 +15,11 @@
 #include "model/world/characters_world_model.h"
 #include "model/world/world_model.h"
 #include "support/game/game_driver.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/characters/characters_controller.h"
 #include "world/constructions/building.h"
 #include "world/scene/have_collider.h"
 #include "world/scene/map_controller.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <gtest/gtest.h>

@@ -10,14 +10,14 @@
 #include "sandbox/local_server.h"
 #include "support/game/game_driver.h"
 #include "support/game/reported_statistics.h"
+#include "world/camera/gesture_camera_zoom.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/constructions/visual_upgrade_controller.h"
+#include "world/ground/geom_utils.h"
 #include "world/scene/default_map_behaviour.h"
-#include "world/scene/geom_utils.h"
-#include "world/scene/gesture_camera_zoom.h"
 #include "world/scene/world_controller.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 #include "engine/scene/node.h"
 #include "support/engine/engine_driver.h"
 #include "world/characters/character.h"
-#include "world/scene/path_component.h"
-#include "world/scene/path_controller.h"
+#include "world/paths/path_component.h"
+#include "world/paths/path_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "world/constructions/tile_object.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_visual_component.h"
-#include "world/scene/tile_brushes.h"
-#include "world/scene/tile_controller.h"
+#include "world/ground/tile_brushes.h"
+#include "world/ground/tile_controller.h"
+#include "world/objects/world_object.h"
 #include "world/scene/world_fixture.h"
-#include "world/scene/world_object.h"
 #include "world/scene/world_object_controller.h"
 
 #include <gtest/gtest.h>

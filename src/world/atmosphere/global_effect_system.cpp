@@ -1,4 +1,4 @@
-#include "world/scene/global_effect_system.h"
+#include "world/atmosphere/global_effect_system.h"
 
 #include "core/dispatch/event_aggregator.h"
 #include "engine/assets/assets.h"
@@ -15,9 +15,9 @@
 #include "model/lookup.h"
 #include "model/state/user_data.h"
 #include "model/world/world_objects.h"
+#include "world/atmosphere/global_effect_changed.h"
+#include "world/atmosphere/light_controller.h"
 #include "world/constructions/light_component.h"
-#include "world/scene/global_effect_changed.h"
-#include "world/scene/light_controller.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/base_controller.h"
 #include "engine/tween/tween.h"
 #include "model/world/world_model.h"
-#include "world/scene/camera_move_state.h"
+#include "world/camera/camera_move_state.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "core/vocabulary.h"
 #include "engine/scene/component.h"
-#include "world/scene/camera_move_state.h"
+#include "world/camera/camera_move_state.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
-#include "world/scene/sort_objects_controller.h"
+#include "world/objects/sort_objects_controller.h"
 
 #include "core/sound/sound_component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "model/world/world_objects.h"
+#include "world/ground/geom_utils.h"
+#include "world/objects/world_object.h"
 #include "world/scene/assets_controller.h"
 #include "world/scene/build_world_controller.h"
-#include "world/scene/geom_utils.h"
 #include "world/scene/map_config.h"
-#include "world/scene/world_object.h"
 #include "world/scene/world_object_controller.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "world/scene/water_controller.h"
+#include "world/atmosphere/water_controller.h"
 
 #include "core/camera_manager.h"
 #include "core/hub.h"

@@ -1,4 +1,4 @@
-#include "world/scene/input_world_model.h"
+#include "world/camera/input_world_model.h"
 
 #include "core/dispatch/event_aggregator.h"
 #include "engine/input/finger_set.h"

@@ -1,4 +1,4 @@
-#include "world/scene/lock_zone_controller.h"
+#include "world/zones/lock_zone_controller.h"
 
 #include "core/resources/resource_manager.h"
 #include "engine/render/components/sprite_renderer.h"
@@ -12,12 +12,12 @@
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
+#include "world/ground/geom_utils.h"
+#include "world/ground/tile_controller.h"
+#include "world/objects/sort_objects_controller.h"
+#include "world/objects/world_object.h"
 #include "world/scene/disappearance_object_controller.h"
-#include "world/scene/geom_utils.h"
-#include "world/scene/lock_zone_component.h"
-#include "world/scene/sort_objects_controller.h"
-#include "world/scene/tile_controller.h"
-#include "world/scene/world_object.h"
+#include "world/zones/lock_zone_component.h"
 
 #include <algorithm>
 

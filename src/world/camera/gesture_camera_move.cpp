@@ -1,4 +1,4 @@
-#include "world/scene/gesture_camera_move.h"
+#include "world/camera/gesture_camera_move.h"
 
 #include "engine/input/finger_set.h"
 #include "engine/json/fields.h"

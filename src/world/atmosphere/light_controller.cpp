@@ -1,4 +1,4 @@
-#include "world/scene/light_controller.h"
+#include "world/atmosphere/light_controller.h"
 
 #include "engine/assets/assets.h"
 #include "engine/scene/node.h"

@@ -1,4 +1,4 @@
-#include "world/scene/weather_system.h"
+#include "world/atmosphere/weather_system.h"
 
 #include "core/dispatch/event_aggregator.h"
 #include "core/sound/sound_manager.h"

@@ -2,8 +2,8 @@
 
 #include "core/base_controller.h"
 #include "engine/render/sprite.h"
+#include "world/objects/sort_object_controller.h"
 #include "world/scene/kept_world.h"
-#include "world/scene/sort_object_controller.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "world/scene/tile_brushes.h"
+#include "world/ground/tile_brushes.h"
 
 #include "engine/json/fields.h"
 

@@ -1,4 +1,4 @@
-#include "world/scene/lock_zone_component.h"
+#include "world/zones/lock_zone_component.h"
 
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -9,8 +9,8 @@
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
-#include "world/scene/geom_utils.h"
-#include "world/scene/world_object.h"
+#include "world/ground/geom_utils.h"
+#include "world/objects/world_object.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "world/scene/tile_controller.h"
+#include "world/ground/tile_controller.h"
 
 #include "core/resources/resource_manager.h"
 #include "engine/render/batch/sprite_batch.h"
@@ -9,10 +9,10 @@
 #include "world/constructions/tile_object.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_visual_component.h"
+#include "world/ground/geom_utils.h"
+#include "world/ground/tile_brushes.h"
+#include "world/objects/world_object.h"
 #include "world/scene/build_world_controller.h"
-#include "world/scene/geom_utils.h"
-#include "world/scene/tile_brushes.h"
-#include "world/scene/world_object.h"
 #include "world/scene/world_object_controller.h"
 
 #include <array>

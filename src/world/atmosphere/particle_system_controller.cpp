@@ -1,4 +1,4 @@
-#include "world/scene/particle_system_controller.h"
+#include "world/atmosphere/particle_system_controller.h"
 
 #include "engine/base/enum_names.h"
 #include "engine/particles/particle_system.h"

@@ -1,4 +1,4 @@
-#include "world/scene/world_object.h"
+#include "world/objects/world_object.h"
 
 #include "core/resources/resource_manager.h"
 #include "engine/assets/assets.h"
@@ -7,8 +7,8 @@
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
-#include "world/scene/geom_utils.h"
-#include "world/scene/tile_brushes.h"
+#include "world/ground/geom_utils.h"
+#include "world/ground/tile_brushes.h"
 
 #include <stdexcept>
 

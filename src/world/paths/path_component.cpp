@@ -1,4 +1,4 @@
-#include "world/scene/path_component.h"
+#include "world/paths/path_component.h"
 
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"

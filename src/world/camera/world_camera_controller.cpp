@@ -1,4 +1,4 @@
-#include "world/scene/world_camera_controller.h"
+#include "world/camera/world_camera_controller.h"
 
 #include "core/camera_manager.h"
 #include "core/dispatch/coroutine_helper.h"
@@ -9,8 +9,8 @@
 #include "model/config/expansions_model.h"
 #include "model/state/user_data.h"
 #include "services/updates/expansion_controller.h"
-#include "world/scene/gesture_camera_move.h"
-#include "world/scene/gesture_camera_zoom.h"
+#include "world/camera/gesture_camera_move.h"
+#include "world/camera/gesture_camera_zoom.h"
 #include "world/scene/map_config.h"
 
 #include <algorithm>

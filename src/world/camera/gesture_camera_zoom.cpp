@@ -1,4 +1,4 @@
-#include "world/scene/gesture_camera_zoom.h"
+#include "world/camera/gesture_camera_zoom.h"
 
 #include "engine/input/finger_set.h"
 #include "engine/json/fields.h"

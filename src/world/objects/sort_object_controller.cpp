@@ -1,4 +1,4 @@
-#include "world/scene/sort_object_controller.h"
+#include "world/objects/sort_object_controller.h"
 
 #include "engine/render/bitmap.h"
 #include "engine/render/components/mesh_renderer.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/base_controller.h"
-#include "world/scene/global_effect_system.h"
-#include "world/scene/weather_system.h"
+#include "world/atmosphere/global_effect_system.h"
+#include "world/atmosphere/weather_system.h"
 
 #include <memory>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "world/scene/geom_utils.h"
+#include "world/ground/geom_utils.h"
 
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"

@@ -1,4 +1,4 @@
-#include "world/scene/weather_controller.h"
+#include "world/atmosphere/weather_controller.h"
 
 #include "core/hub.h"
 #include "engine/base/enum_names.h"

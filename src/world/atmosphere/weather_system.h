@@ -4,7 +4,7 @@
 #include "core/vocabulary.h"
 #include "engine/scene/template.h"
 #include "model/state/user_world_data.h"
-#include "world/scene/particle_system_controller.h"
+#include "world/atmosphere/particle_system_controller.h"
 
 #include <vector>
 

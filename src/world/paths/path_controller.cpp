@@ -1,7 +1,7 @@
-#include "world/scene/path_controller.h"
+#include "world/paths/path_controller.h"
 
 #include "engine/scene/node.h"
-#include "world/scene/path_component.h"
+#include "world/paths/path_component.h"
 
 #include <algorithm>
 
