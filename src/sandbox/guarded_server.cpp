@@ -155,15 +155,14 @@ private:
     std::size_t _end = 0;
 };
 
-/// Answers without waiting for anything. What the client has sent so far is taken, so that the answer is not lost to a
-/// reset.
+/// Answers without waiting for anything. What has come of the request is taken, once, so that closing the socket does
+/// not reset it and lose the answer on the way.
 void TurnAway(socket_t socket)
 {
     send(socket, BusyAnswer.data(), BusyAnswer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     ::shutdown(socket, SHUT_WR);
     std::array<char, ReadBufferBytes> unread;
-    while (recv(socket, unread.data(), unread.size(), MSG_DONTWAIT) > 0) {
-    }
+    recv(socket, unread.data(), unread.size(), MSG_DONTWAIT);
 }
 
 } // namespace
