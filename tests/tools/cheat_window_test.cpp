@@ -131,6 +131,20 @@ TEST_F(CheatWindow, CountersReachTheSavedStateWithinTheirRanges)
         EXPECT_GT(booster.EndlessTimer, 0);
 }
 
+/// Stars and coins added by the tester show on the HUD's counters at once, as those of a prize do once it has landed.
+TEST_F(CheatWindow, StarsAndCoinsAddedShowOnTheHudAtOnce)
+{
+    const auto shown = [&](std::string_view panel) {
+        return game.Require(fmt::format("{}/Plate/Value", panel)).Require<engine::Label>().Text();
+    };
+    const int stars = User().stars.GetValue();
+    const int coins = User().money.GetValue();
+    Enter("Stars", "7");
+    Enter("Hard", "120");
+    EXPECT_EQ(shown("ResortLevelPanel"), std::to_string(stars + 7));
+    EXPECT_EQ(shown("CurrencyPanel"), std::to_string(coins + 120));
+}
+
 TEST_F(CheatWindow, LivesToppedUpToTheMostStopTheirTimer)
 {
     const int most = Config().Balance.MaxLives;
