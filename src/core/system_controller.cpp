@@ -42,8 +42,8 @@
 #include "services/updates/expansion_controller.h"
 #include "services/updates/hard_update_controller.h"
 #include "services/updates/soft_update_controller.h"
+#include "world/atmosphere/particle_system_controller.h"
 #include "world/scene/assets_controller.h"
-#include "world/scene/particle_system_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <map>
