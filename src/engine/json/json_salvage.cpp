@@ -116,8 +116,8 @@ bool IsNearZero(std::string_view number)
 /// One pass over the text. Containers are kept on a stack of their own, so no depth of nesting recurses.
 class Salvager {
 public:
-    Salvager(std::string_view text, std::string_view file, std::size_t maxStringBytes, JsonRepairs& repairs)
-        : _text(text), _file(file), _maxStringBytes(maxStringBytes), _repairs(repairs)
+    Salvager(std::string_view text, std::string_view file, SalvageLimits limits, JsonRepairs& repairs)
+        : _text(text), _file(file), _limits(limits), _repairs(repairs)
     {
     }
 
@@ -236,6 +236,8 @@ private:
 
     void Deliver(Json value)
     {
+        if (++_values > _limits.values)
+            Fail(fmt::format("more than {} values", _limits.values));
         if (_open.empty()) {
             _root = std::move(value);
             return;
@@ -287,8 +289,8 @@ private:
         const auto keep = [&](std::string_view piece) {
             if (!text.damage.empty())
                 return;
-            if (text.value.size() + piece.size() > _maxStringBytes) {
-                text.damage = fmt::format("a string of more than {} bytes", _maxStringBytes);
+            if (text.value.size() + piece.size() > _limits.stringBytes) {
+                text.damage = fmt::format("a string of more than {} bytes", _limits.stringBytes);
                 std::string().swap(text.value);
                 return;
             }
@@ -498,7 +500,8 @@ private:
 
     std::string_view _text;
     std::string_view _file;
-    std::size_t _maxStringBytes;
+    SalvageLimits _limits;
+    std::size_t _values = 0;
     JsonRepairs& _repairs;
     std::size_t _at = 0;
     std::vector<Frame> _open;
@@ -507,9 +510,9 @@ private:
 
 } // namespace
 
-Json SalvageJson(std::string_view text, std::string_view file, std::size_t maxStringBytes, JsonRepairs& repairs)
+Json SalvageJson(std::string_view text, std::string_view file, SalvageLimits limits, JsonRepairs& repairs)
 {
-    return Salvager(text, file, maxStringBytes, repairs).Run();
+    return Salvager(text, file, limits, repairs).Run();
 }
 
 } // namespace engine

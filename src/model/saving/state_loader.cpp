@@ -15,6 +15,10 @@ using engine::Json;
 
 constexpr std::string_view DefaultStateName = "state.json";
 
+/// Each value of a document takes two bytes at the least, so no state holds more than this many.
+constexpr engine::SalvageLimits StateLimits{.stringBytes = StateFiles::MaxStringBytes,
+                                            .values = StateFiles::MaxBytes / 2};
+
 /// The parts that the saves of early versions may lack, and that the game cannot do without.
 constexpr std::string_view EssentialKeys[] = {"money",  "life",  "boosters", "start_boosters",
                                               "events", "sales", "adState",  "personages"};
@@ -109,7 +113,7 @@ std::unique_ptr<UserData> StateLoader::TryRepair(const std::filesystem::path& fi
     engine::JsonRepairs repairs;
     try {
         text = FileSystem::Current().Read(file, StateFiles::MaxRepairedBytes);
-        Json document = engine::SalvageJson(text, file.native(), StateFiles::MaxStringBytes, repairs);
+        Json document = engine::SalvageJson(text, file.native(), StateLimits, repairs);
         CompleteFromDefault(document);
         engine::PopulateJson(*state, document, {.file = file.native(), .repairs = &repairs});
         // Saving reads each file back within the limit, so a larger state could never be saved again.

@@ -11,7 +11,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::ThrowsMessage;
 
-constexpr std::size_t StringCap = 16;
+constexpr SalvageLimits Limits{.stringBytes = 16, .values = 1000};
 
 /// The document as the strict parser would give it, for comparing what is kept.
 std::string Shape(const Json& value)
@@ -53,7 +53,7 @@ class SalvagingJson : public testing::TestWithParam<Salvage> {};
 TEST_P(SalvagingJson, KeepsAllButTheValuesThatCannotStand)
 {
     JsonRepairs repairs;
-    const Json document = SalvageJson(GetParam().text, "state.json", StringCap, repairs);
+    const Json document = SalvageJson(GetParam().text, "state.json", Limits, repairs);
     EXPECT_EQ(Shape(document), GetParam().kept);
     EXPECT_EQ(repairs, GetParam().repairs);
 }
@@ -96,13 +96,19 @@ TEST(SalvagingJsonText, FailsOnlyForTextThatIsNoJsonAtAll)
          {"", "{", R"({"a": 1)", R"({"a" 1})", R"({"a": 01})", R"({"a": tru})", R"({"a": "open)", "{} x",
           R"({"a": 1,})", "/* open", R"({"a": 1.})", R"({"deep": [[[[)"}) {
         JsonRepairs repairs;
-        EXPECT_THAT(([&] { SalvageJson(text, "state.json", StringCap, repairs); }),
+        EXPECT_THAT(([&] { SalvageJson(text, "state.json", Limits, repairs); }),
                     ThrowsMessage<JsonError>(HasSubstr("state.json: line 1, column")))
             << text;
     }
 
     JsonRepairs repairs;
-    EXPECT_THAT(([&] { SalvageJson("{\n  \"a\": 1,\n  \"b\": ?}", "state.json", StringCap, repairs); }),
+    std::string values = "[0";
+    for (int value = 1; value < 1000; ++value)
+        values += ",0";
+    EXPECT_NO_THROW(SalvageJson(values + "]", "state.json", {.stringBytes = 16, .values = 1001}, repairs));
+    EXPECT_THAT(([&] { SalvageJson(values + "]", "state.json", Limits, repairs); }),
+                ThrowsMessage<JsonError>(HasSubstr("more than 1000 values")));
+    EXPECT_THAT(([&] { SalvageJson("{\n  \"a\": 1,\n  \"b\": ?}", "state.json", Limits, repairs); }),
                 ThrowsMessage<JsonError>(HasSubstr("state.json: line 3, column 8: expected a value")));
     EXPECT_THAT(repairs, IsEmpty());
 }
@@ -111,7 +117,8 @@ TEST(SalvagingJsonText, QuotesNoMoreThanTheStartOfAnOverlongNumberOrKey)
 {
     JsonRepairs repairs;
     const std::string key(100, 'k');
-    SalvageJson(fmt::format(R"({{"{}": [1{}]}})", key, std::string(400, '0')), "state.json", 1000, repairs);
+    SalvageJson(fmt::format(R"({{"{}": [1{}]}})", key, std::string(400, '0')), "state.json",
+                {.stringBytes = 1000, .values = 10}, repairs);
     ASSERT_EQ(repairs.size(), 1u);
     EXPECT_LT(repairs[0].size(), 150u);
     EXPECT_THAT(repairs[0], HasSubstr(std::string(40, 'k') + "…[0]: 1" + std::string(39, '0') + "…"));
