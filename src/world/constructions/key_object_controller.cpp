@@ -109,11 +109,10 @@ KeyObjectUpgradeController::ApplyTileKeyObjectUpgrade(std::shared_ptr<KeyObjectU
     return upgradeObject;
 }
 
-KeyObjectController::KeyObjectController(const WorldObjectController& worldObjects,
-                                         const ExpansionAssetController& expansionAssets,
+KeyObjectController::KeyObjectController(const WorldObjectController& worldObjects, const WorldSprites& sprites,
                                          const AnimationPresetModel& presets, OptimizationController& optimization,
                                          const WorldProgress& progress)
-    : _keyObjectUtil(worldObjects, expansionAssets, presets),
+    : _keyObjectUtil(worldObjects, sprites, presets),
       _optimization(optimization),
       _progress(progress),
       _keyObjectUpgradeController(_keyObjectUtil, optimization)

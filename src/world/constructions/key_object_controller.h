@@ -12,7 +12,7 @@
 namespace game {
 
 class Building;
-class ExpansionAssetController;
+class WorldSprites;
 class OptimizationController;
 class StaticUpgradeObject;
 class UpgradeObject;
@@ -59,7 +59,7 @@ private:
 /// keeps them for the map, the lock zones and the kept world to find.
 class KeyObjectController final : public BaseController {
 public:
-    KeyObjectController(const WorldObjectController& worldObjects, const ExpansionAssetController& expansionAssets,
+    KeyObjectController(const WorldObjectController& worldObjects, const WorldSprites& sprites,
                         const AnimationPresetModel& presets, OptimizationController& optimization,
                         const WorldProgress& progress);
 

@@ -14,6 +14,7 @@
 #include "world/ground/tile_controller.h"
 #include "world/objects/sort_objects_controller.h"
 #include "world/objects/world_object.h"
+#include "world/scene/assets_controller.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
 #include "world/scene/world_fixture.h"
@@ -270,7 +271,7 @@ TEST(WorldOfTheDocument, DrawsWhatTheGameDrawsAtTheFirstStageWithEveryZoneClosed
         .progress = progress,
         .templates = world.WorldObjectController(),
         .resources = Resources(),
-        .packs = world.ExpansionAssetController(),
+        .sprites = world.ExpansionAssetController(),
         .presets = *Config().AnimationPresetModel,
         .map = world.MapConfig(),
         .brushes = world.BuildWorldController().DontDestroyWorldController().Kept().tiles.Brushes,
