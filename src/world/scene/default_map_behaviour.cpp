@@ -224,6 +224,10 @@ void DefaultMapBehaviour::EndHighlight(const Building* construction)
 
 void DefaultMapBehaviour::CancelApplyBuilding(Building* construction)
 {
+    // The edit of a building that is no longer under edit has been cancelled already, when the edit moved on: the old
+    // look it would put back is now that of the other building.
+    if (construction && construction != _editConstruction.Get())
+        return;
     _mapController.CameraController().LockCamera(CameraMoveState::UNLOCK);
     if (!construction)
         return;

@@ -31,6 +31,8 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::string_view HotelId = "KO_hotel";
+/// Its first stage has two looks that anyone may use.
+constexpr std::string_view MarketId = "KO_market";
 /// A ground building: its stages lay tiles.
 constexpr std::string_view PlazaId = "KO_plaza";
 constexpr int LastStage = 2;
@@ -47,6 +49,7 @@ protected:
               const auto hotel = Config().WorldModel->FindKeyObject(HotelId);
               hotel->KeyObjectUpgradeModels[LastStage]->UpgradeVisualModels[1]->Locked = true;
               User().userWorld.UnlockVisual(hotel->KeyObjectUpgradeModels[LastStage]->UpgradeVisualModels[2]->ID, 1);
+              User().userWorld.AddItem(std::string(MarketId), 1, 1);
           }})
     {
         Sandbox().Server().StartRecording();
@@ -165,6 +168,46 @@ TEST_F(EditMode, CancelOrAnyOtherCloseRestoresTheOldLookAndUnlocksTheCamera)
     Tap("ChooseObject/Look2");
     Views().Hide(Window::ChooseObject);
     WaitForNoWindow();
+    EXPECT_EQ(ShownLook(), 0);
+    EXPECT_EQ(State(), MapState::DEFAULT);
+    EXPECT_FALSE(IsCameraLocked());
+    EXPECT_EQ(SavedLook(), 0);
+    EXPECT_THAT(support::Reported(*this, "decor", "&action=(\\w+)"), ElementsAre("open", "quit", "open", "quit"));
+}
+
+// A tap on a second building while the window is open ends the first edit as Cancel would and opens one on the
+// second, each building keeping its own old look.
+TEST_F(EditMode, ATapOnAnotherBuildingMovesTheEditThere)
+{
+    Building* market = World().KeyObjectController().GetBuilding(MarketId);
+    const auto marketLook = [market] { return market->CurrentUpgradeObject()->CurrentVisual(); };
+    ASSERT_EQ(marketLook(), 1);
+    HoldOnHotel();
+    Tap("ChooseObject/Look2");
+    ASSERT_EQ(ShownLook(), 2);
+
+    // The camera rests on the hotel; bring the market into the part of the screen that the window leaves free.
+    const Vec2 marketWalls = Vec2(market->Position()) + OnTheWalls;
+    const float viewHeight = World().WorldCameraController().CameraExtends().y * 2;
+    World().WorldCameraController().CenterCamera(marketWalls - Vec2(0, viewHeight / 4));
+    Step(2);
+    TapAt(ToScreen(marketWalls));
+    Advance(0.5);
+    WaitForWindow(Window::ChooseObject);
+    Advance(1);
+
+    EXPECT_EQ(World().MapController().CurrentConstruction(), market);
+    EXPECT_EQ(ShownLook(), 0) << "the hotel's old look is back";
+    EXPECT_EQ(marketLook(), 1);
+    EXPECT_EQ(State(), MapState::EDITMODE);
+    EXPECT_TRUE(IsCameraLocked());
+    EXPECT_THAT(OfferedLooks(), ElementsAre(0, 1)) << "the market's looks";
+
+    Tap("ChooseObject/Look1");
+    EXPECT_EQ(marketLook(), 0);
+    Tap("ChooseObject/Cancel");
+    WaitForNoWindow();
+    EXPECT_EQ(marketLook(), 1);
     EXPECT_EQ(ShownLook(), 0);
     EXPECT_EQ(State(), MapState::DEFAULT);
     EXPECT_FALSE(IsCameraLocked());
