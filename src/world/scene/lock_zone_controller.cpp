@@ -8,6 +8,7 @@
 #include "model/world/world_model.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/constructions/light_component.h"
 #include "world/constructions/roof_upgrade_object.h"
 #include "world/constructions/tile_object.h"
 #include "world/constructions/upgrade_object.h"
@@ -15,6 +16,7 @@
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/scene/disappearance_object_controller.h"
 #include "world/scene/geom_utils.h"
+#include "world/scene/light_controller.h"
 #include "world/scene/lock_zone_component.h"
 #include "world/scene/sort_objects_controller.h"
 #include "world/scene/tile_controller.h"
@@ -135,6 +137,15 @@ void LockZoneController::ApplyLockZone(std::shared_ptr<LockZoneModel> lockZoneMo
     };
     tint(lockZoneModel->KeyObjectIds, LockZoneComponent::TileColor);
     tint(lockZoneModel->IgnoreKeyObjectIds, Unlocked);
+    HideLightsUnderClouds();
+}
+
+void LockZoneController::HideLightsUnderClouds() const
+{
+    for (const Ref<BaseLightComponent>& light : _worldController.LightController().LightComponents())
+        if (light)
+            light->SetUnderClouds(
+                HoldersOf(GeomUtils::indexToKey(GeomUtils::CalcTileIndex(Vec3(light->GetModel().Position, 0)))) > 0);
 }
 
 TileObject* LockZoneController::BuildTile(const std::string& key, LockZoneComponent& zone)
@@ -225,6 +236,7 @@ void LockZoneController::UnlockZoneById(std::string_view id, bool isLock)
     const game::KeyObjectController& buildings = _worldController.KeyObjectController();
     zone->UnlockZone(_kept->TileCounts,
                      [&buildings](std::string_view building) { return buildings.GetBuilding(building); });
+    HideLightsUnderClouds();
 }
 
 void LockZoneController::StateUnlockZoneById(const std::string& id, bool isLock) const

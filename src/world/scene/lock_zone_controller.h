@@ -51,6 +51,8 @@ private:
     engine::SpritePtr GetSprite(const std::string& spriteName);
     void TintSortedObjects(Vec2 index, std::vector<Ref<WorldObject>>& into) const;
     WorldObject* FindSortObject(std::string_view id) const;
+    /// Hides the lights on the tiles that zones hold, and shows again those on tiles that none holds any longer.
+    void HideLightsUnderClouds() const;
 
     WorldController& _worldController;
     std::map<std::string, engine::SpritePtr, std::less<>> _sprites;
