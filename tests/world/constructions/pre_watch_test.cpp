@@ -137,5 +137,32 @@ TEST_F(PreWatch, APreviewWithoutAModelOpensAndClosesItsWindowAndChangesNothing)
     EXPECT_EQ(Stages(), stages);
 }
 
+// The shipped preview confines the camera to limits that hold the view it went to, on any screen and at any zoom the
+// player may have left: else the camera would leap when they apply.
+TEST(ShippedPreWatch, TheCameraStaysWhereItArrivedWhenThePreviewsLimitsApply)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    auto& world = *Views().GetSceneController<WorldController>();
+    WorldCameraController& camera = world.WorldCameraController();
+    const auto& models = Config().WorldModel->PreWatchModels;
+    const Vec2 spot = std::ranges::find(models, "Collection1", &PreWatchModel::Id)->MoveCameraTo;
+    for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1680, 720)})
+        for (const float zoom : {0.f, 50.f, 100.f}) {
+            SCOPED_TRACE(fmt::format("{}x{} at zoom {}%", screen.x, screen.y, zoom));
+            game.Resize(screen);
+            camera.ZoomCamera(zoom);
+            game.Step();
+            Game().PreWatchController().ShowPreWatch("Collection1", Window::Empty, {});
+            game.Advance(PreWatchController::ArriveSeconds - 0.1);
+            game.Advance(0.5);
+            const Vec2 arrived = camera.MainCameraPosition();
+            EXPECT_NEAR(arrived.x, spot.x, 1);
+            EXPECT_NEAR(arrived.y, spot.y, 1);
+            Game().PreWatchController().HidePreWatch();
+            game.Advance(1);
+        }
+}
+
 } // namespace
 } // namespace game
