@@ -1,6 +1,9 @@
 #include "world/scene/disappearance_controller.h"
 
+#include "core/hub.h"
 #include "engine/json/fields.h"
+#include "model/config/system_model.h"
+#include "model/world/world_model.h"
 #include "world/constructions/roof_upgrade_object.h"
 #include "world/scene/disappearance_object_controller.h"
 #include "world/scene/geom_utils.h"
@@ -30,6 +33,10 @@ DisappearanceController::DisappearanceController(const DisappearanceConfig& conf
 
 bool DisappearanceController::IsInCameraZoom() const
 {
+    // The edit mode frames its building closely.
+    if (const MapState state = Config().WorldModel->State;
+        state == MapState::ENTEREDITMODE || state == MapState::EDITMODE || state == MapState::CAMERASWIPEMODE)
+        return false;
     const GestureCameraZoom& zoom = _camera.CameraZoom();
     return zoom.Zoom() < (zoom.ZoomMax() + zoom.ZoomMin()) * _config.ZoomPercent / 100;
 }

@@ -24,7 +24,8 @@ struct DisappearanceConfig {
 
 /// Decides every frame which roofs are open: those that the middle of the view covers while the camera is zoomed in
 /// past the threshold. A roof opens as it comes into that box, and closes as soon as it leaves it or the camera zooms
-/// out. Roofs outside the view are never touched.
+/// out. Roofs outside the view are never touched. While the player chooses a building's look the roofs stay closed,
+/// since a look is often a roof.
 class DisappearanceController final : public BaseController {
 public:
     /// Roofs that are open as it starts (they were when the world was hidden) are its to close.

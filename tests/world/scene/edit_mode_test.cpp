@@ -1,6 +1,9 @@
 // The edit mode of the map and its choose-object window, played by pointer on the shipped hotel.
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "gui/view_manager.h"
 #include "gui/windows/choose_object_window_controller.h"
 #include "model/config/system_model.h"
@@ -134,8 +137,6 @@ TEST_F(EditMode, DoneKeepsTheChosenLookInTheSavedStateAndOffersOnlyUnlockedLooks
     EXPECT_TRUE(IsCameraLocked());
     EXPECT_THAT(OfferedLooks(), ElementsAre(0, 2)) << "the locked second look is not offered";
     EXPECT_TRUE(IsChosen("Look1"));
-    Advance(1);
-    ScreenshotsInEveryShape("ChooseObject");
 
     Tap("ChooseObject/Look2");
     EXPECT_EQ(ShownLook(), 2) << "a tap shows the look on the building";
@@ -173,6 +174,43 @@ TEST_F(EditMode, CancelOrAnyOtherCloseRestoresTheOldLookAndUnlocksTheCamera)
     EXPECT_FALSE(IsCameraLocked());
     EXPECT_EQ(SavedLook(), 0);
     EXPECT_THAT(support::Reported(*this, "decor", "&action=(\\w+)"), ElementsAre("open", "quit", "open", "quit"));
+}
+
+// The window takes the lower part of the screen, its ribbon above its frame: the hotel is framed whole above them,
+// large enough to see each look on it, on a screen of any shape.
+TEST_F(EditMode, TheHotelIsFramedWholeAndLargeAboveTheWindow)
+{
+    for (const auto& [screen, suffix] :
+         {std::pair(glm::ivec2(1280, 720), ""), {glm::ivec2(1024, 768), ".4x3"}, {glm::ivec2(1680, 720), ".21x9"}}) {
+        SCOPED_TRACE(suffix);
+        Resize(screen);
+        World().WorldCameraController().CenterCamera(Vec2(hotel->Position()));
+        Step(2);
+        HoldOnHotel();
+        Advance(1.5);
+
+        Rect walls = hotel->PartColliders().front()->WorldBounds();
+        for (const engine::BoxCollider2D* part : hotel->PartColliders())
+            walls = walls.Joined(part->WorldBounds());
+        const Rect shown{ToScreen(walls.min), ToScreen(walls.max)};
+        float windowTop = 0;
+        for (const std::string_view part : {"ChooseObject/Frame", "ChooseObject/Frame/Ribbon"}) {
+            const Node& node = Require(part);
+            windowTop = std::max(windowTop, node.GetInParents<Canvas>()->WorldToScreen(node.WorldRect().max).y);
+        }
+        EXPECT_GT(windowTop, screen.y * 0.3f) << "the window takes the lower part";
+        EXPECT_GE(shown.min.y, windowTop) << "the hotel stands above the window";
+        EXPECT_LE(shown.max.y, float(screen.y));
+        EXPECT_GE(shown.min.x, 0);
+        EXPECT_LE(shown.max.x, float(screen.x));
+        const float freeHeight = float(screen.y) - windowTop;
+        EXPECT_GT(std::max(shown.Size().y / freeHeight, shown.Size().x / float(screen.x)), 0.5f)
+            << "it fills a good part of what the window leaves free";
+        Screenshots(fmt::format("ChooseObject{}", suffix));
+
+        Tap("ChooseObject/Cancel");
+        WaitForNoWindow();
+    }
 }
 
 // A tap on a second building while the window is open ends the first edit as Cancel would and opens one on the
@@ -236,6 +274,21 @@ TEST(GroundBuildingEdit, AHoldOnATileThatAGroundBuildingLaidEditsIt)
     game.Release(game.ToScreen(tile));
     game.WaitForWindow(Window::ChooseObject);
     EXPECT_EQ(world.MapController().CurrentConstruction(), world.KeyObjectController().GetBuilding(PlazaId));
+
+    // Framed by the tiles it laid, as it has no parts: their middle stands in the free part, above the window.
+    game.Advance(1.5);
+    const auto tileAt = [](Vec2 index) {
+        return Rect::Around(Vec2(GeomUtils::GetTargetPosition(index)), {GeomUtils::TileWidth, GeomUtils::TileHeight});
+    };
+    Rect tiles = tileAt(plaza->second.front());
+    for (const Vec2 index : plaza->second)
+        tiles = tiles.Joined(tileAt(index));
+    const Rect shown{game.ToScreen(tiles.min), game.ToScreen(tiles.max)};
+    const Node& ribbon = game.Require("ChooseObject/Frame/Ribbon");
+    const float windowTop = ribbon.GetInParents<Canvas>()->WorldToScreen(ribbon.WorldRect().max).y;
+    EXPECT_GT(shown.min.y, windowTop);
+    EXPECT_GT(shown.Size().y / (720 - windowTop), 0.5f) << "it is not seen from afar";
+    game.Screenshot("ChooseObject_ground.en");
 }
 
 } // namespace
