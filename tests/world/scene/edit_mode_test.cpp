@@ -21,6 +21,7 @@
 #include "world/scene/default_map_behaviour.h"
 #include "world/scene/geom_utils.h"
 #include "world/scene/gesture_camera_zoom.h"
+#include "world/scene/roof_sight.h"
 #include "world/scene/world_controller.h"
 
 #include <gmock/gmock.h>
@@ -31,7 +32,7 @@
 namespace game {
 namespace {
 
-using testing::ElementsAre;
+using ::testing::ElementsAre;
 
 constexpr std::string_view HotelId = "KO_hotel";
 /// Its first stage has two looks that anyone may use.
@@ -42,7 +43,7 @@ constexpr int LastStage = 2;
 /// Where a finger finds the hotel's walls, above the tile it stands on.
 constexpr Vec2 OnTheWalls{0, 60};
 
-class EditMode : public testing::Test, public support::GameDriver {
+class EditMode : public ::testing::Test, public support::GameDriver {
 protected:
     /// The hotel at its last stage, whose three looks are the first, a locked second and a third that the player has
     /// unlocked: the window must offer the first and the third.
@@ -206,6 +207,7 @@ TEST_F(EditMode, TheHotelIsFramedWholeAndLargeAboveTheWindow)
         const float freeHeight = float(screen.y) - windowTop;
         EXPECT_GT(std::max(shown.Size().y / freeHeight, shown.Size().x / float(screen.x)), 0.5f)
             << "it fills a good part of what the window leaves free";
+        EXPECT_EQ(testing::RoofSeen(*hotel), 1) << "so close, a roof would open; the look chosen may be the roof";
         Screenshots(fmt::format("ChooseObject{}", suffix));
 
         Tap("ChooseObject/Cancel");
