@@ -37,8 +37,8 @@ public:
     /// Puts back the look shown when the edit mode began, and leaves the edit mode. A new edit waits for it.
     void CancelApplyBuilding(Building* construction);
 
-    /// Frames the building under edit in the part of the screen above the share `coveredBelow` of its height that
-    /// the choose-object window covers.
+    /// Frames the building whose look is chosen in the part of the screen above the share `coveredBelow` of its
+    /// height that the choose-object window covers.
     void FrameForChoosing(const Building& construction, float coveredBelow);
 
     /// Whether a cancel is still putting a look back.
