@@ -3,6 +3,8 @@
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
 #include "support/game/game_driver.h"
+#include "world/characters/character.h"
+#include "world/characters/characters_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/pre_watch_controller.h"
@@ -63,6 +65,15 @@ struct PreWatch : testing::Test {
     }
 
     bool Clouded() const { return world->LockZoneController().GetZoneById(zone) != nullptr; }
+    /// The characters who walk the island now.
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> shown;
+        for (const Ref<Character>& character : world->CharactersController().Characters())
+            if (character && character->GetNode().IsActiveSelf())
+                shown.push_back(character->GetNode().Name());
+        return shown;
+    }
     bool Locked() const { return world->WorldCameraController().CameraMove().MoveState() == CameraMoveState::LOCK; }
 
     support::GameDriver game;
@@ -75,11 +86,14 @@ TEST_F(PreWatch, ClosedEarlyOrLateThePreviewLeavesLimitsZonesAndBuildingsAsTheyW
     for (const double closeAfter : {0.5, 3.0}) {
         SCOPED_TRACE(closeAfter);
         const auto stages = Stages();
+        const auto characters = Shown();
+        ASSERT_FALSE(characters.empty());
         const MoveLimits limits = world->WorldCameraController().GetCameraLimits();
         ASSERT_FALSE(Clouded());
 
         Game().PreWatchController().ShowPreWatch("Test", Window::Empty, {});
         game.Step(2);
+        EXPECT_TRUE(Shown().empty()) << "nobody stands in front of what is previewed";
         EXPECT_EQ(Stages().at("KO_gazebo"), Stage("KO_gazebo_1", 2));
         EXPECT_EQ(Stages().at("KO_market"), Stage("KO_market_1", 1));
         EXPECT_TRUE(Locked()) << "the camera travels to the preview's spot";
@@ -97,6 +111,7 @@ TEST_F(PreWatch, ClosedEarlyOrLateThePreviewLeavesLimitsZonesAndBuildingsAsTheyW
         Game().PreWatchController().HidePreWatch();
         game.Advance(3);
         EXPECT_EQ(Stages(), stages);
+        EXPECT_EQ(Shown(), characters);
         EXPECT_FALSE(Clouded()) << "a preview closed early must not cloud the zone afterwards";
         EXPECT_EQ(Sides(world->WorldCameraController().GetCameraLimits()), Sides(limits));
         EXPECT_FALSE(Locked());
