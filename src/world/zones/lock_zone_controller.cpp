@@ -239,14 +239,37 @@ void LockZoneController::UnlockZoneById(std::string_view id, bool isLock)
         return;
     }
 
-    LockZoneComponent* zone = GetZoneById(id);
-    if (!zone)
-        return;
-    std::erase_if(_kept->Zones, [zone](const Ref<LockZoneComponent>& kept) { return kept.Get() == zone; });
+    if (LockZoneComponent* zone = GetZoneById(id))
+        Open(*zone);
+}
+
+void LockZoneController::Open(LockZoneComponent& zone)
+{
+    std::erase_if(_kept->Zones, [&zone](const Ref<LockZoneComponent>& kept) { return kept.Get() == &zone; });
     const game::KeyObjectController& buildings = _buildings;
-    zone->UnlockZone(_kept->TileCounts,
-                     [&buildings](std::string_view building) { return buildings.GetBuilding(building); });
+    zone.UnlockZone(_kept->TileCounts,
+                    [&buildings](std::string_view building) { return buildings.GetBuilding(building); });
     HideLightsUnderClouds();
+}
+
+LockZoneComponent* LockZoneController::ViewOf(const LockZoneModel& lockZoneModel) const
+{
+    for (const Ref<LockZoneComponent>& zone : _kept->Zones)
+        if (zone && &zone->Model() == &lockZoneModel)
+            return zone.Get();
+    return nullptr;
+}
+
+void LockZoneController::RemoveLockZone(const LockZoneModel& lockZoneModel)
+{
+    if (LockZoneComponent* zone = ViewOf(lockZoneModel))
+        Open(*zone);
+}
+
+void LockZoneController::ReplaceLockZone(const LockZoneModel& lockZoneModel, std::shared_ptr<LockZoneModel> replacement)
+{
+    RemoveLockZone(lockZoneModel);
+    ApplyLockZone(std::move(replacement));
 }
 
 void LockZoneController::StateUnlockZoneById(const std::string& id, bool isLock) const
