@@ -153,6 +153,13 @@ void KeyObjectController::RemoveKeyObject(const KeyObjectModel& keyObjectModel)
         return;
     std::erase_if(*_buildings, [building](const Ref<Building>& each) { return each.Get() == building; });
     building->DestroyNode();
+    // Only the shown look's tiles lie on the ground; a tile that none laid is lifted from nowhere.
+    if (_tileLift)
+        for (const auto& stage : keyObjectModel.KeyObjectUpgradeModels)
+            for (const auto& look : stage->UpgradeVisualModels)
+                if (look->UpgradeTileModels)
+                    for (const auto& tile : *look->UpgradeTileModels)
+                        _tileLift(*tile);
 }
 
 Task<> KeyObjectController::ReplaceKeyObject(const KeyObjectModel& keyObjectModel,

@@ -24,6 +24,7 @@ WorldLayers::WorldLayers(Context context)
         [this](const std::shared_ptr<UpgradeTileModel>& tile, UpgradeObject& upgradeObject) {
             _tiles.ApplyTileUpgrade(tile, upgradeObject);
         });
+    _keyObjects.SetTileLift([this](const TileModel& tile) { _tiles.RemoveTile(tile); });
     _keyObjects.VisualUpgradeController().SetLightFinder([this](std::string_view id) { return _lights.Find(id); });
 }
 
