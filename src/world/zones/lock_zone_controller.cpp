@@ -182,9 +182,12 @@ TileObject* LockZoneController::BuildTile(const std::string& key, LockZoneCompon
         for (const Ref<WorldObject>& border : found->second)
             if (border) {
                 border->SetColor(LockZoneComponent::TileColor);
-                tile->WorldObjects.push_back(border);
+                tile->Hold(*border);
             }
-    TintSortedObjects(index, tile->WorldObjects);
+    std::vector<Ref<WorldObject>> standing;
+    TintSortedObjects(index, standing);
+    for (const Ref<WorldObject>& object : standing)
+        tile->Hold(*object);
 
     for (Building* building : _buildings.Buildings()) {
         const UpgradeObject* upgrade = building->CurrentUpgradeObject();
@@ -197,14 +200,14 @@ TileObject* LockZoneController::BuildTile(const std::string& key, LockZoneCompon
         for (UpgradePartComponent* part : visual->UpgradePartComponents())
             if (whole || part->IndexSource() == index) {
                 part->ChangeColor(LockZoneComponent::TileColor);
-                tile->UpgradePartComponents.push_back(*part);
+                tile->Hold(*part);
             }
     }
     // A roof over a closed zone stays as it is, whatever the camera does.
     for (const Ref<RoofUpgradeObject>& roof : _roofs.DisappearanceObjects())
         if (roof && roof->IndexSource() == index) {
             roof->Lock();
-            tile->DisappearanceObjects.push_back(roof);
+            tile->Hold(*roof);
         }
     tile->SetIndexSource(index);
     return tile;
