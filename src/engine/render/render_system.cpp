@@ -194,9 +194,8 @@ void RenderSystem::AddDraw(const RenderPass& pass, const DrawList& list)
         target = pass.target->shared_from_this();
     }
     for (const Batch& batch : list.Batches()) {
-        for (const Texture* page : std::span(batch.pages).first(batch.pageCount))
-            if (page)
-                Send(*page);
+        if (batch.state.texture)
+            Send(*batch.state.texture);
         for (const Shader::Value& value : list.ValuesOf(batch))
             if (const auto* texture = std::get_if<TexturePtr>(&value); texture && *texture)
                 Send(**texture);
