@@ -498,6 +498,40 @@ TEST_F(RenderTest, EachCallReadsOneTextureAndSpritesOfATextureJoinItsCallWhereNo
     EXPECT_EQ(DrawCalls(), 6);
 }
 
+TEST_F(RenderTest, AFrameThatShowsWhatTheWindowShowsAlreadyIsNotDrawnAgain)
+{
+    RenderSystem& render = RenderSystem::Current();
+    const auto undrawnOf = [&](int frames) {
+        const int before = render.UnchangedFrames();
+        for (int frame = 0; frame < frames; ++frame) {
+            driver.Step();
+            render.ShowFrame();
+        }
+        return render.UnchangedFrames() - before;
+    };
+    SpriteRenderer& box = AddColumns(root, 0, 2, Red);
+    EXPECT_EQ(undrawnOf(3), 2);
+
+    // Whatever changes a pixel draws the frame once.
+    const auto drawnOnce = [&](const std::function<void()>& change, std::string_view what) {
+        change();
+        EXPECT_EQ(undrawnOf(3), 2) << what;
+    };
+    drawnOnce([&] { box.GetNode().SetPosition({3, 2, 0}); }, "moved");
+    drawnOnce([&] { box.SetColor(Green); }, "coloured");
+    const auto texture = std::make_shared<Texture>(Bitmap({2, 2}, ToPixel(Red)), Sampling{.mipmaps = false});
+    AddSprite(root, Sprite::Of(texture), {6, 1});
+    drawnOnce([] {}, "a new texture");
+    drawnOnce([&] { texture->Paste(Bitmap({1, 1}, ToPixel(Blue)), {0, 0}); }, "pasted");
+    drawnOnce([&] { EXPECT_EQ(Picture()[2], "..GG.BR."); }, "a picture taken meanwhile");
+    drawnOnce([&] { render.ForgetShownFrame(); }, "the window's picture lost");
+
+    // A shader that reads the time changes its picture as the time passes.
+    AddColumns(root, 0, 1, White)
+        .SetMaterial(Material::FromSource("pulse", "vec4 Shade() { return tint * sin(_Time); }"));
+    EXPECT_EQ(undrawnOf(3), 0);
+}
+
 #if __has_feature(address_sanitizer)
 TEST_F(RenderTest, ASteadyFrameAllocatesNothing)
 {

@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -103,6 +104,25 @@ void DrawList::CopyFrom(const DrawList& other)
     _held = other._held;
     _values = other._values;
     _captured = other._captured;
+}
+
+bool DrawList::DrawsTheSameAs(const DrawList& other) const
+{
+    // A vertex has no padding, and every byte of it is written when it is painted.
+    static_assert(sizeof(DrawVertex) == sizeof(DrawVertex::position) + sizeof(DrawVertex::uv) +
+                                            sizeof(DrawVertex::color) + sizeof(DrawVertex::glow));
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
+        return a.state == b.state && a.shader == b.shader && a.firstValue == b.firstValue && a.triangles == b.triangles;
+    };
+    return _vertexCount == other._vertexCount &&
+           std::memcmp(_vertices.data(), other._vertices.data(), _vertexCount * sizeof(DrawVertex)) == 0 &&
+           _extraRuns == other._extraRuns && _extras == other._extras && _values == other._values &&
+           std::ranges::equal(Batches(), other.Batches(), sameBatch);
+}
+
+bool DrawList::ReadsTime() const
+{
+    return std::ranges::any_of(Batches(), [](const Batch& batch) { return batch.shader && batch.shader->ReadsTime(); });
 }
 
 void DrawList::Commit(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles)

@@ -154,6 +154,11 @@ public:
 
     /// Makes this list the same as `other`, keeping its own memory.
     void CopyFrom(const DrawList& other);
+    /// Whether drawing it would give the same pixels as `other` in every pass, its shaders' time aside: the same
+    /// vertices, batches and materials' values.
+    bool DrawsTheSameAs(const DrawList& other) const;
+    /// Whether one of its batches has a shader that reads `_Time`.
+    bool ReadsTime() const;
 
 private:
     static constexpr std::uint32_t QuadCorners = 4;
@@ -180,6 +185,8 @@ private:
     struct ExtraRun {
         std::uint32_t firstVertex = 0;
         std::uint32_t count = 0;
+
+        bool operator==(const ExtraRun&) const = default;
     };
 
     std::vector<DrawVertex> _vertices;
