@@ -28,9 +28,11 @@ constexpr int MeasuredFrames = 50;
 constexpr int Rounds = 8;
 constexpr int CountedTrips = 100;
 
-support::GameOptions ShippedWorld()
+/// `inWindow` draws it in a window on the display.
+support::GameOptions ShippedWorld(bool inWindow = false)
 {
     support::GameOptions options;
+    options.driver.drawsInWindow = inWindow;
     options.prepare = [] {
         if (Config().WorldModel->Tiles.empty())
             support::UseIsland({});
@@ -43,11 +45,11 @@ WorldController& World()
     return *Views().GetSceneController<WorldController>();
 }
 
+/// Shown in the window up to its last pixel.
 void Frame(support::GameDriver& game)
 {
     game.Step();
-    engine::RenderSystem::Current().DrawFrame();
-    engine::RenderSystem::Current().Finish();
+    bench::ShowFrame();
 }
 
 double Median(std::vector<double> values)
@@ -99,10 +101,13 @@ void SendOnErrand(Character& character, QuestPersonageStates states)
 }
 
 /// What ten characters walking and talking add to the main thread's frame, drawing calls included: the same view of
-/// the plaza is timed with them shown and hidden in turn, so that the load of the machine falls on both alike.
+/// the plaza is timed with them shown and hidden in turn, so that the load of the machine falls on both alike. Then the
+/// whole frame at the widest zoom with them walking, shown in a window.
 void CharactersFrame(benchmark::State& state)
 {
-    support::GameDriver game(ShippedWorld());
+    if (!bench::HasDisplay(state))
+        return;
+    support::GameDriver game(ShippedWorld(true));
     game.StartToHome();
     WorldCameraController& camera = World().WorldCameraController();
     camera.ZoomCamera(30);
