@@ -136,15 +136,22 @@ inline std::vector<RecordedFrame> LoadFrames(const std::string& path)
 /// Records the passes of the frames drawn while it is recording, as the render system hands them over.
 class FrameRecorder {
 public:
-    /// Draws one frame with `frame`, and keeps all that it drew.
+    /// Draws one frame with `frame`, and keeps all that it drew; a frame that the renderer did not draw again is not
+    /// kept.
     template <class Frame>
     void Record(Frame&& frame)
     {
         _frames.emplace_back();
         _targets.clear();
         struct StopWatching {
-            ~StopWatching() { engine::RenderSystem::Current().WatchPasses({}); }
-        } stopWatching;
+            std::vector<RecordedFrame>& frames;
+            ~StopWatching()
+            {
+                engine::RenderSystem::Current().WatchPasses({});
+                if (frames.back().passes.empty())
+                    frames.pop_back();
+            }
+        } stopWatching{_frames};
         engine::RenderSystem::Current().WatchPasses(
             [this](const engine::RenderPass& pass, const engine::DrawList& list) { Add(pass, list); });
         frame();
