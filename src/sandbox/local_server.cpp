@@ -1,6 +1,7 @@
 #include "sandbox/local_server.h"
 
 #include "engine/storage/file_system.h"
+#include "sandbox/guarded_server.h"
 #include "sandbox/pages.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace {
 constexpr auto Host = "127.0.0.1";
 constexpr auto ContentType = "application/octet-stream";
 constexpr auto PageType = "text/html; charset=utf-8";
-constexpr size_t ThreadCount = 6;
 constexpr auto LongestStall = std::chrono::seconds(10);
 constexpr auto DripInterval = std::chrono::milliseconds(200);
 /// It serves packs, the largest files.
@@ -32,11 +32,9 @@ void SendHalf(std::string body, httplib::Response& response)
 
 } // namespace
 
-LocalServer::LocalServer(Options options) : _options(std::move(options)), _server(std::make_unique<httplib::Server>())
+LocalServer::LocalServer(Options options)
+    : _options(std::move(options)), _server(std::make_unique<GuardedServer>(_options.requestLimit))
 {
-    _server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(ThreadCount).release(); };
-    // An idle connection would hold up a thread, and with it the game's exit.
-    _server->set_keep_alive_max_count(1);
     _server->set_tcp_nodelay(true);
     // The library's default options would let another process share the port.
     _server->set_socket_options([](socket_t) {});
@@ -56,7 +54,7 @@ LocalServer::LocalServer(Options options) : _options(std::move(options)), _serve
                 Handle({request.method, request.path, std::move(body)}, response);
         });
 
-    const int port = _server->bind_to_any_port(Host);
+    const int port = _server->BindToAnyPort(Host);
     if (port < 0)
         throw std::runtime_error(fmt::format("The local server cannot listen on {}", Host));
     _url = fmt::format("http://{}:{}", Host, port);
@@ -69,7 +67,9 @@ LocalServer::LocalServer(Options options) : _options(std::move(options)), _serve
 
 LocalServer::~LocalServer()
 {
+    // Stalled handlers are let go and every socket hung up on, so that no thread is left to wait for.
     SetFaultRule({});
+    _server->HangUpAll();
     _server->stop();
     _listener.join();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -13,11 +14,12 @@
 #include <vector>
 
 namespace httplib {
-class Server;
 struct Response;
 } // namespace httplib
 
 namespace sandbox {
+
+class GuardedServer;
 
 struct ServerRequest {
     std::string method;
@@ -41,7 +43,8 @@ enum class ServerFault {
 /// Stands in for the static, statistics and state servers, on a free port of this machine alone.
 ///
 /// It tells the time, validates every purchase, serves a folder of static files and the game's own pages, and accepts
-/// and drops all posts.
+/// and drops all posts. Any program of the machine may connect, so a request has a time limit and the connections a
+/// cap, and the server stops at once whoever is still connected.
 class LocalServer {
 public:
     struct Options {
@@ -51,6 +54,8 @@ public:
         int storeVersion = 0;
         /// Unix time in milliseconds. Called on the server's threads.
         std::function<std::int64_t()> now;
+        /// For a request to arrive whole once it has connected. A slower one is hung up on.
+        std::chrono::milliseconds requestLimit = std::chrono::seconds(5);
     };
 
     /// Chooses how a request goes wrong. Called on the server's threads, one call at a time.
@@ -89,7 +94,7 @@ private:
     bool _isRecording = false;
     std::vector<ServerRequest> _requests;
 
-    std::unique_ptr<httplib::Server> _server;
+    std::unique_ptr<GuardedServer> _server;
     std::thread _listener;
 };
 

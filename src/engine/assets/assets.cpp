@@ -8,6 +8,7 @@
 #include "engine/json/fields.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/byte_stream.h"
 #include "engine/text/font.h"
 #include "engine/workers/workers.h"
 
@@ -269,6 +270,14 @@ std::string Assets::Read(AssetKind kind, std::string_view name) const
     if (!entry.file)
         throw std::logic_error("a sprite has no file of its own");
     return entry.group->files.read(entry.file->file);
+}
+
+std::unique_ptr<ByteStream> Assets::Open(AssetKind kind, std::string_view name) const
+{
+    const Entry& entry = GetEntry(kind, name);
+    if (!entry.file)
+        throw std::logic_error("a sprite has no file of its own");
+    return entry.group->files.open(entry.file->file);
 }
 
 Assets::Entry* Assets::FindEntry(AssetKind kind, std::string_view name) const

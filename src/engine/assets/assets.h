@@ -17,6 +17,7 @@
 namespace engine {
 
 class AudioClip;
+class ByteStream;
 class Json;
 struct GroupFiles;
 
@@ -71,6 +72,8 @@ public:
 
     /// The bytes of any asset but a sprite, read afresh.
     std::string Read(AssetKind kind, std::string_view name) const;
+    /// The same, to be read a piece at a time, as a film is while it plays.
+    std::unique_ptr<ByteStream> Open(AssetKind kind, std::string_view name) const;
 
     /// The one `T` that is made of an asset. `make` is called when there is none yet, and returns a `shared_ptr`.
     template <class T, class Make>

@@ -1,6 +1,8 @@
 #include "engine/assets/group_files.h"
 
 #include "engine/assets/asset_kind.h"
+#include "engine/storage/byte_stream.h"
+#include "engine/storage/file_system.h"
 #include "engine/storage/zip_archive.h"
 
 #include <fmt/format.h>
@@ -18,6 +20,15 @@ constexpr std::uintmax_t MaxContentFileBytes = std::uintmax_t(512) << 20;
 /// What all the entries of one pack may unpack to together.
 constexpr std::size_t MaxUnpackedPackBytes = std::size_t(1) << 30;
 
+std::unique_ptr<ByteStream> OpenContentFile(const std::filesystem::path& file)
+{
+    try {
+        return std::make_unique<FileStream>(file);
+    } catch (const FileError& error) {
+        throw AssetError(error.what());
+    }
+}
+
 } // namespace
 
 std::string ReadContentFile(const std::filesystem::path& file)
@@ -34,7 +45,8 @@ std::string ReadContentFile(const std::filesystem::path& file)
 
 GroupFiles GroupFiles::InFolder(const std::filesystem::path& folder)
 {
-    return {folder.filename(), [folder](const std::string& name) { return ReadContentFile(folder / name); }};
+    return {folder.filename(), [folder](const std::string& name) { return ReadContentFile(folder / name); },
+            [folder](const std::string& name) { return OpenContentFile(folder / name); }};
 }
 
 GroupFiles GroupFiles::InPack(const std::filesystem::path& file)
@@ -54,11 +66,14 @@ GroupFiles GroupFiles::InPack(const std::filesystem::path& file)
 
     const std::string& anyName = entries->begin()->first;
     const std::string label = anyName.substr(0, anyName.find('/'));
-    return {label, [entries, label](const std::string& name) {
-                const auto entry = entries->find(label + "/" + name);
-                if (entry == entries->end())
-                    throw AssetError("the pack " + label + " lacks " + name);
-                return entry->second;
+    const auto find = [entries, label](const std::string& name) -> const std::string& {
+        const auto entry = entries->find(label + "/" + name);
+        if (entry == entries->end())
+            throw AssetError("the pack " + label + " lacks " + name);
+        return entry->second;
+    };
+    return {label, find, [entries, find](const std::string& name) -> std::unique_ptr<ByteStream> {
+                return std::make_unique<MemoryStream>(entries, find(name));
             }};
 }
 

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
+
+class ByteStream;
 
 /// Throws an `AssetError` when the file cannot be read.
 std::string ReadContentFile(const std::filesystem::path& file);
@@ -14,6 +17,8 @@ struct GroupFiles {
     std::string label;
     /// Takes a name from the group's manifest. Throws when there is no such file.
     std::function<std::string(const std::string&)> read;
+    /// The same, for a file to be read a piece at a time.
+    std::function<std::unique_ptr<ByteStream>(const std::string&)> open;
 
     static GroupFiles InFolder(const std::filesystem::path& folder);
 

@@ -51,6 +51,25 @@ std::string FileDescriptor::ReadToEnd(std::size_t maxBytes)
     return bytes;
 }
 
+std::size_t FileDescriptor::ReadSome(std::span<char> into)
+{
+    for (;;) {
+        const ssize_t count = read(_descriptor, into.data(), into.size());
+        if (count >= 0)
+            return std::size_t(count);
+        if (errno != EINTR)
+            Fail("read");
+    }
+}
+
+std::uintmax_t FileDescriptor::Size() const
+{
+    struct stat status{};
+    if (fstat(_descriptor, &status) != 0)
+        Fail("inspect");
+    return std::uintmax_t(status.st_size);
+}
+
 void FileDescriptor::RequireRegularFile() const
 {
     struct stat status{};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,10 @@ public:
 
     /// Refuses, before reading further, what holds more than `maxBytes`.
     std::string ReadToEnd(std::size_t maxBytes);
+    /// Fills the front of `into` with what comes next, and answers how many bytes: 0 only at the end.
+    std::size_t ReadSome(std::span<char> into);
+    /// In bytes, as the file is now.
+    std::uintmax_t Size() const;
 
     /// Throws unless this is a regular file, links followed.
     void RequireRegularFile() const;

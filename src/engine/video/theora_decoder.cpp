@@ -1,5 +1,8 @@
 #include "engine/video/theora_decoder.h"
 
+#include "engine/storage/byte_stream.h"
+#include "engine/storage/file_system.h"
+
 #include <fmt/format.h>
 #include <ogg/ogg.h>
 #include <theora/theoradec.h>
@@ -13,6 +16,13 @@ namespace {
 
 /// Larger pictures are refused rather than allocated, whatever a file claims.
 constexpr std::uint32_t MaxSide = 4096;
+/// How much of the file is read at a time: a few frames of the content's films.
+constexpr std::size_t ReadBytes = 64 * 1024;
+
+std::string TooLarge()
+{
+    return fmt::format("the file holds more than {} bytes", TheoraDecoder::MaxFileBytes);
+}
 
 std::uint8_t Clamp(int value)
 {
@@ -31,17 +41,13 @@ Pixel ToRgb(int luma, int blue, int red)
 } // namespace
 
 struct TheoraDecoder::Streams {
-    explicit Streams(std::string file) : bytes(std::move(file))
+    explicit Streams(std::unique_ptr<ByteStream> source) : file(std::move(source))
     {
+        if (file->Size() > MaxFileBytes)
+            throw VideoError(TooLarge());
         ogg_sync_init(&sync);
         th_info_init(&info);
         th_comment_init(&comment);
-        // The whole file at once: pages are then cut out of it as they are needed.
-        if (bytes.empty())
-            return;
-        char* buffer = ogg_sync_buffer(&sync, long(bytes.size()));
-        std::memcpy(buffer, bytes.data(), bytes.size());
-        ogg_sync_wrote(&sync, long(bytes.size()));
     }
 
     ~Streams()
@@ -67,9 +73,30 @@ struct TheoraDecoder::Streams {
             const int result = ogg_sync_pageout(&sync, &page);
             if (result == 1)
                 return true;
-            if (result == 0)
+            if (result == 0 && !ReadMore())
                 return false;
         }
+    }
+
+    /// Hands the next piece of the file to the page finder, which keeps only what it has not yet cut into pages.
+    /// False at the end of the file.
+    bool ReadMore()
+    {
+        char* buffer = ogg_sync_buffer(&sync, long(ReadBytes));
+        if (!buffer)
+            throw VideoError("the video's pages cannot be held");
+        std::size_t count = 0;
+        try {
+            count = file->Read({buffer, ReadBytes});
+        } catch (const FileError& error) {
+            throw VideoError(error.what());
+        }
+        // The size was checked at the start, but a file can grow while it is read.
+        bytesRead += count;
+        if (bytesRead > MaxFileBytes)
+            throw VideoError(TooLarge());
+        ogg_sync_wrote(&sync, long(count));
+        return count > 0;
     }
 
     /// Takes the stream that a first page begins when it is a Theora video.
@@ -128,7 +155,8 @@ struct TheoraDecoder::Streams {
         packetPending = true;
     }
 
-    std::string bytes;
+    std::unique_ptr<ByteStream> file;
+    std::uintmax_t bytesRead = 0;
     ogg_sync_state sync{};
     ogg_stream_state video{};
     bool hasVideo = false;
@@ -141,7 +169,7 @@ struct TheoraDecoder::Streams {
     bool packetPending = false;
 };
 
-TheoraDecoder::TheoraDecoder(std::string bytes) : _streams(std::make_unique<Streams>(std::move(bytes)))
+TheoraDecoder::TheoraDecoder(std::unique_ptr<ByteStream> file) : _streams(std::make_unique<Streams>(std::move(file)))
 {
     _streams->ReadHeaders();
 }
@@ -168,7 +196,8 @@ bool TheoraDecoder::ReadPacket()
             return true;
         if (got < 0)
             throw VideoError(fmt::format("the video is broken off after frame {}", _framesDecoded));
-        if (!streams.NextPage(page))
+        // Whatever follows the video's last page, another stream or any bytes at all, is left unread.
+        if (streams.video.e_o_s || !streams.NextPage(page))
             return false;
         // Pages of other streams are refused by their serial number.
         ogg_stream_pagein(&streams.video, &page);

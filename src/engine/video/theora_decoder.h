@@ -2,6 +2,7 @@
 
 #include "engine/render/bitmap.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,12 +15,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class ByteStream;
+
 /// An Ogg file's Theora video, decoded one frame at a time. Any other stream in the file, such as sound, is passed
-/// over. The file is held in memory whole: a short film is small beside the pictures that it replaces.
+/// over. The file is read as the frames need it, a piece at a time, and no further than the video's last page.
 class TheoraDecoder {
 public:
-    /// Reads the headers, and throws a `VideoError` when there is no video to decode.
-    explicit TheoraDecoder(std::string bytes);
+    /// Far above any film of the content: one that is larger is refused, not read.
+    static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t(64) << 20;
+
+    /// Reads the headers, and throws a `VideoError` when there is no video to decode or the file is too large.
+    explicit TheoraDecoder(std::unique_ptr<ByteStream> file);
     ~TheoraDecoder();
 
     TheoraDecoder(const TheoraDecoder&) = delete;

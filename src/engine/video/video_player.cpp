@@ -5,6 +5,7 @@
 #include "engine/json/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/registry.h"
+#include "engine/storage/byte_stream.h"
 #include "engine/time/scheduler.h"
 #include "engine/ui/image.h"
 #include "engine/video/theora_decoder.h"
@@ -16,7 +17,7 @@
 namespace engine {
 
 struct VideoPlayer::Film {
-    explicit Film(std::string bytes) : decoder(std::move(bytes)) {}
+    explicit Film(std::unique_ptr<ByteStream> file) : decoder(std::move(file)) {}
 
     TheoraDecoder decoder;
     Bitmap next;
@@ -41,7 +42,7 @@ void VideoPlayer::Play()
     _seconds = 0;
     _failed = false;
     try {
-        auto film = std::make_shared<Film>(Assets::Current().Read(AssetKind::Video, _video));
+        auto film = std::make_shared<Film>(Assets::Current().Open(AssetKind::Video, _video));
         if (!film->decoder.Advance())
             throw VideoError("the video has no frames");
         film->decoder.WritePixels(film->next);

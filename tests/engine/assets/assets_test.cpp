@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/byte_stream.h"
 #include "engine/workers/workers.h"
 #include "support/core/error_watch.h"
 #include "support/core/temporary_folder.h"
@@ -27,6 +28,16 @@ std::string ManifestOfTemplate(std::string_view name)
     return fmt::format(R"({{"screenHeights": [1080], "pages": [],
         "files": [{{"kind": "Template", "name": "{0}", "file": "{0}.json"}}]}})",
                        name);
+}
+
+/// All that an opened asset gives, a small piece at a time.
+std::string ReadPieces(ByteStream& stream)
+{
+    std::string bytes;
+    std::array<char, 3> piece;
+    while (const std::size_t count = stream.Read(piece))
+        bytes.append(piece.data(), count);
+    return bytes;
 }
 
 class AssetsTest : public testing::Test {
@@ -125,6 +136,9 @@ TEST_F(AssetsTest, APackReplacesItsGroupUnlessItIsDamaged)
     workers.Drain();
     EXPECT_THAT(assets->Names(AssetKind::Template), ElementsAre("C"));
     EXPECT_EQ(assets->Read(AssetKind::Template, "C"), "[]");
+    const auto opened = assets->Open(AssetKind::Template, "C");
+    EXPECT_EQ(opened->Size(), 2u);
+    EXPECT_EQ(ReadPieces(*opened), "[]");
 }
 
 TEST_F(AssetsTest, TermsFollowTheLanguage)

@@ -1,12 +1,15 @@
 // The films of the content: decoding them, playing them on the game's clock, and what a broken one does.
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/byte_stream.h"
+#include "engine/storage/file_system.h"
 #include "engine/ui/image.h"
 #include "engine/video/theora_decoder.h"
 #include "engine/video/video_player.h"
+#include "support/core/temporary_folder.h"
 #include "support/engine/interface_fixture.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace engine {
 namespace {
@@ -15,6 +18,42 @@ std::string Intro()
 {
     return Assets::Current().Read(AssetKind::Video, "intro");
 }
+
+TheoraDecoder Decode(std::string bytes)
+{
+    return TheoraDecoder(std::make_unique<MemoryStream>(std::move(bytes)));
+}
+
+/// Adds up what a reader has taken from the stream that it wraps.
+class CountedStream final : public ByteStream {
+public:
+    CountedStream(std::unique_ptr<ByteStream> stream, std::uintmax_t& taken) : _stream(std::move(stream)), _taken(taken)
+    {
+    }
+
+    std::uintmax_t Size() const override { return _stream->Size(); }
+    std::size_t Read(std::span<char> into) override
+    {
+        const std::size_t count = _stream->Read(into);
+        _taken += count;
+        return count;
+    }
+
+private:
+    std::unique_ptr<ByteStream> _stream;
+    std::uintmax_t& _taken;
+};
+
+/// Says it is small, and never ends.
+class EndlessStream final : public ByteStream {
+public:
+    std::uintmax_t Size() const override { return 0; }
+    std::size_t Read(std::span<char> into) override
+    {
+        std::ranges::fill(into, 'x');
+        return into.size();
+    }
+};
 
 /// How far apart two pictures are, on average over all channels.
 double Difference(const Bitmap& a, const Bitmap& b)
@@ -32,7 +71,7 @@ protected:
 
 TEST_F(VideoTest, TheIntroDecodesFrameByFrameIntoOpaquePicturesThatMove)
 {
-    TheoraDecoder decoder(Intro());
+    TheoraDecoder decoder(Assets::Current().Open(AssetKind::Video, "intro"));
     EXPECT_EQ(decoder.Size(), glm::ivec2(640, 360));
     EXPECT_EQ(decoder.FramesPerSecond(), 24);
 
@@ -71,26 +110,67 @@ TEST_F(VideoTest, BrokenFilesAreRefusedOrEndWithAnError)
     };
     for (const Case& broken : refused) {
         try {
-            TheoraDecoder decoder(broken.bytes);
+            TheoraDecoder decoder = Decode(broken.bytes);
             ADD_FAILURE() << broken.what << " was read as a video";
         } catch (const VideoError& error) {
             EXPECT_NE(std::string(error.what()).find(broken.refusal), std::string::npos) << broken.what;
         }
     }
 
-    TheoraDecoder cut(intro.substr(0, intro.size() / 2));
+    TheoraDecoder cut = Decode(intro.substr(0, intro.size() / 2));
     while (cut.Advance()) {
     }
     EXPECT_LT(cut.FramesDecoded(), 12 * 24) << "a film cut short ends early";
     EXPECT_GT(cut.FramesDecoded(), 24);
 
-    TheoraDecoder holed(damaged);
+    TheoraDecoder holed = Decode(damaged);
     EXPECT_THROW(
         {
             while (holed.Advance()) {
             }
         },
         VideoError);
+}
+
+TEST_F(VideoTest, AFilmIsReadAsItsFramesNeedItAndNoFurtherThanItsLastPage)
+{
+    // The intro, followed by far more bytes than it holds, left unwritten so that they take no disk.
+    const support::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "long.ogv";
+    const std::string intro = Intro();
+    FileSystem().Write(file, intro);
+    std::filesystem::resize_file(file, intro.size() + (std::uintmax_t(48) << 20));
+
+    std::uintmax_t taken = 0;
+    TheoraDecoder decoder(std::make_unique<CountedStream>(std::make_unique<FileStream>(file), taken));
+    EXPECT_LT(taken, intro.size() / 16) << "the headers are at the start";
+    while (decoder.FramesDecoded() < 24)
+        ASSERT_TRUE(decoder.Advance());
+    EXPECT_LT(taken, intro.size() / 4) << "a second of twelve";
+    while (decoder.Advance()) {
+    }
+    EXPECT_EQ(decoder.FramesDecoded(), 12 * 24);
+    EXPECT_GE(taken, intro.size());
+    EXPECT_LT(taken, intro.size() + (std::uintmax_t(1) << 20)) << "what follows the film is not read";
+}
+
+TEST_F(VideoTest, AFileLargerThanAnyFilmIsRefusedBeforeItIsRead)
+{
+    const support::TemporaryFolder folder;
+    const std::filesystem::path huge = folder / "huge.ogv";
+    FileSystem().Write(huge, Intro());
+    std::filesystem::resize_file(huge, TheoraDecoder::MaxFileBytes + 1);
+
+    std::uintmax_t taken = 0;
+    EXPECT_THAT(
+        [&] {
+            const TheoraDecoder decoder(std::make_unique<CountedStream>(std::make_unique<FileStream>(huge), taken));
+        },
+        testing::ThrowsMessage<VideoError>(testing::HasSubstr("holds more than 67108864 bytes")));
+    EXPECT_EQ(taken, 0u);
+    EXPECT_THAT([] { const TheoraDecoder decoder(std::make_unique<EndlessStream>()); },
+                testing::ThrowsMessage<VideoError>(testing::HasSubstr("holds more than 67108864 bytes")))
+        << "nor read past the cap when it grows";
 }
 
 class VideoPlayerTest : public support::InterfaceFixture {
