@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clocks.h"
 #include "frame_recording.h"
 
 #include "engine/render/render_system.h"
@@ -19,32 +20,10 @@
 
 namespace bench {
 
-/// The processor time that this thread has spent, in milliseconds.
-inline double ThreadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-inline double RealMilliseconds()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 /// The processor time that the render thread has spent, in milliseconds.
 inline double RenderThreadMilliseconds()
 {
     return engine::RenderSystem::Current().RenderThreadMilliseconds();
-}
-
-/// The processor time that all the threads of the process have spent, in milliseconds: on the software renderer the
-/// rasteriser's threads fill the pixels, and the render thread makes the calls.
-inline double ProcessMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
 /// The frame figures are measured in a window on a display, as the player's window shows them (benchmarks/window/

@@ -5,6 +5,7 @@
 // last pixel shown, and "NAME_floor_process_cpu_ms", the median time of all the process's threads a frame.
 //
 // Usage: floor_benchmark RECORDING NAME FRAMES
+#include "../common/clocks.h"
 #include "../common/frame_recording.h"
 
 #include "engine/platform/desktop_window.h"
@@ -13,13 +14,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
-#include <ctime>
 #include <map>
 
 namespace {
 
+using bench::Median;
+using bench::ProcessMilliseconds;
+using bench::RealMilliseconds;
 using bench::RecordedFrame;
 using bench::RecordedPass;
 using bench::RecordedRun;
@@ -57,24 +59,6 @@ uniform sampler2D _MainTex;
 
 void main() { fragmentColor = texture(_MainTex, uv, -0.5) * tint; }
 )";
-
-double RealMilliseconds()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double ProcessMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 /// The blending of the game's device for each mode, on colours multiplied by their alpha.
 void Apply(BlendMode mode)

@@ -21,6 +21,8 @@
 namespace game {
 namespace {
 
+using bench::Median;
+
 constexpr std::string_view People[] = {"talwyn", "oswin", "marisol", "juno", "pimbleton"};
 /// Where they walk: the plaza in the middle of the island.
 constexpr Vec2 Plaza{1900, 860};
@@ -50,12 +52,6 @@ void Frame(support::GameDriver& game)
 {
     game.Step();
     bench::ShowFrame();
-}
-
-double Median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
 }
 
 /// An errand of a quest: there and back, with a word said at either end, over and over.

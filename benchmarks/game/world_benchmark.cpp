@@ -27,6 +27,7 @@ namespace {
 
 using engine::RenderSystem;
 
+using bench::Median;
 using bench::RealMilliseconds;
 using bench::ThreadMilliseconds;
 
@@ -112,12 +113,6 @@ BENCHMARK(WorldFrame)->Iterations(WideWorld::PanFrames);
 WorldController& World()
 {
     return *Views().GetSceneController<WorldController>();
-}
-
-double Median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
 }
 
 /// The wide view at night with every light of the world lit, the ones of stages not yet built included, as

@@ -12,6 +12,8 @@
 set -euo pipefail
 build=$1
 runs=3
+# A program that loses its display waits in the driver for ever: the run fails instead.
+patience=900
 # benchmark, figure name, frames measured: those of the benchmark's own iterations.
 scenes=("WorldFrame world 400" "WorldNightFrame world_night 200" "WorldWeatherFrame world_weather 200"
     "Cascade level 700")
@@ -34,9 +36,9 @@ export DISPLAY=:$(cat "$work/display") LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=4
 for scene in "${scenes[@]}"; do
     read -r benchmark name frames <<<"$scene"
     for run in $(seq "$runs"); do
-        BENCHMARK_FLOOR_FRAMES="$work/$name.floor" "$build/game_benchmarks" --benchmark_filter="^$benchmark/" \
-            >"$work/$name.$run"
-        "$build/floor_benchmark" "$work/$name.floor" "$name" "$frames" >>"$work/$name.$run"
+        BENCHMARK_FLOOR_FRAMES="$work/$name.floor" timeout "$patience" "$build/game_benchmarks" \
+            --benchmark_filter="^$benchmark/" >"$work/$name.$run"
+        timeout "$patience" "$build/floor_benchmark" "$work/$name.floor" "$name" "$frames" >>"$work/$name.$run"
     done
     # Each run's figures, then the ratio of its frame to its floor's; of each figure the median of the runs.
     for run in $(seq "$runs"); do
@@ -57,4 +59,4 @@ for scene in "${scenes[@]}"; do
 done
 
 # The characters' figures are of one run, against no floor.
-"$build/game_benchmarks" --benchmark_filter='^CharactersFrame/'
+timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^CharactersFrame/'
