@@ -9,6 +9,7 @@
 #include "support/game/game_driver.h"
 #include "support/game/world_island.h"
 #include "world/atmosphere/light_controller.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/light_component.h"
@@ -19,7 +20,6 @@
 #include "world/ground/tile_controller.h"
 #include "world/objects/sort_objects_controller.h"
 #include "world/scene/map_controller.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <benchmark/benchmark.h>
