@@ -201,10 +201,10 @@ private:
             if (recorded.runs.empty() || recorded.runs.back().blend != blend)
                 recorded.runs.push_back({blend, {}});
             std::vector<RecordedVertex>& run = recorded.runs.back().vertices;
+            const engine::Texture* texture = batch.state.texture;
+            const engine::Vec2 texels = texture ? engine::Vec2(texture->Size()) : engine::Vec2(1);
             for (const std::uint32_t index : indices) {
                 const engine::DrawVertex& vertex = vertices[index];
-                const engine::Texture* page = batch.pages[vertex.page];
-                const engine::Vec2 texels = page ? engine::Vec2(page->Size()) : engine::Vec2(1);
                 const engine::Vec2 clip = (vertex.position - centre) * scale;
                 run.push_back({clip.x,
                                clip.y,
