@@ -166,6 +166,32 @@ TEST(LevelScreen, AReusedViewShowsItsNewChipAndAnOvertakenUpdateIsDropped)
     EXPECT_EQ(FindBoardDifference(game.Screen()), "");
 }
 
+TEST(LevelScreen, ANewChipAboveTheFrameShowsOnlyOnceItHasFallenIntoItsCell)
+{
+    LevelDriver game;
+    game.StartLevel(PlainLevel(8, 8));
+    GameFieldViewController& board = game.Screen().Board();
+    const auto& geometry = game.Field().geometry;
+    constexpr int Top = 3;
+    board.destroy(Top, 0, false);
+    board.addChip(Top, {.color = 2}, 0, geometry.indexToPosition(Top - geometry.width()));
+    game.Advance(0.1);
+    EXPECT_EQ(board.ChipAt(Top)->Alpha(), 0) << "still above the frame";
+
+    board.moveChipThowPath(Top, Top, 0.05f);
+    game.Advance(0.1);
+    EXPECT_EQ(board.ChipAt(Top)->Alpha(), 0) << "on its way into the cell";
+    game.Advance(0.2);
+    EXPECT_EQ(board.ChipAt(Top)->Alpha(), 1);
+    EXPECT_EQ(board.ChipAt(Top)->GetNode().LocalPosition(), geometry.indexToPosition(Top));
+
+    // A chip made in its own cell, as a special chip is, shows where it is.
+    board.destroy(20, 0, false);
+    board.addChip(20, {.type = SPEC_TYPE::BOMB}, 0, geometry.indexToPosition(20));
+    game.Advance(0.2);
+    EXPECT_EQ(board.ChipAt(20)->Alpha(), 1);
+}
+
 TEST(LevelScreen, ChipsSpinAndSpringAlikeAtEveryFrameRate)
 {
     struct Pose {
