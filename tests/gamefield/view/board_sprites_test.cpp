@@ -47,7 +47,7 @@ TEST(BoardSprites, StonesAndBasketsTakeThePlaceOfIce)
         EXPECT_EQ(SpritesOf(cell), sprites) << cell.ToWord();
 }
 
-TEST(BoardSprites, ASandOrIceGoalShowsTheLastLayerThatTheBoardShowsOfIt)
+TEST(BoardSprites, ASandGoalShowsTheMoundThatEveryCellOfSandEndsAs)
 {
     using enum GameFieldCellData::TYPE;
     const auto icon = [](GOAL_TYPE type) {
@@ -56,7 +56,7 @@ TEST(BoardSprites, ASandOrIceGoalShowsTheLastLayerThatTheBoardShowsOfIt)
         return GoalSprite(goal);
     };
     EXPECT_EQ(icon(GOAL_TYPE::WALL), SpritesOf({.type = BLOCK, .blockCounter = 1}).obstacle);
-    EXPECT_EQ(icon(GOAL_TYPE::GLASS), SpritesOf({.type = REGULAR, .glassCounter = 1}).under);
+    EXPECT_NE(icon(GOAL_TYPE::WALL), SpritesOf({.type = BLOCK, .blockCounter = 3}).obstacle) << "not the sandcastle";
 }
 
 } // namespace

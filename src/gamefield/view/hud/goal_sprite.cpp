@@ -12,10 +12,10 @@ namespace {
 
 using enum GOAL_TYPE;
 
-/// A goal shows what the player clears: of sand and ice, the last layer of a cell, which every cell of them ends as.
+/// A goal shows what the player clears. Every cell of sand ends as a mound, whatever it starts as.
 const std::map<GOAL_TYPE, std::string> Sprites = {
     {WALL, "wall_1"},
-    {GLASS, "glass_1"},
+    {GLASS, "glass_2"},
     {FLOWER, "flower"},
     {RUNE, "goal_rune"},
     {BOX, "goal_box"},
