@@ -11,9 +11,9 @@
 #include "engine/ui/label.h"
 #include "gui/view_manager.h"
 #include "meta/story/scenario_controller.h"
+#include "world/camera/map_pick_events.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/constructions/building_events.h"
-#include "world/scene/map_pick_events.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <cmath>

@@ -27,15 +27,14 @@
 #include "support/game/minigame_play.h"
 #include "tools/cheat_canvas.h"
 #include "tools/cheat_window_controller.h"
+#include "world/camera/map_pick_events.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
-#include "world/scene/map_pick_events.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
-#include "world/scene/world_input_controller.h"
 
 #include <gtest/gtest.h>
 

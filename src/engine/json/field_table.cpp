@@ -65,6 +65,8 @@ void FieldTable::Read(const JsonReader& in, void* object) const
         if (!field) {
             if (in.Options().strict)
                 in.At(member).Fail("unknown key");
+            if (in.Options().unknownKeys)
+                in.NoteUnknownKey(member);
             continue;
         }
         try {

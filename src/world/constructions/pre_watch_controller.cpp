@@ -5,15 +5,15 @@
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
 #include "services/statistics/statistic_controller.h"
+#include "world/camera/world_camera_controller.h"
+#include "world/camera/world_input_controller.h"
 #include "world/characters/characters_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/upgrade_object.h"
-#include "world/scene/lock_zone_controller.h"
 #include "world/scene/map_controller.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
-#include "world/scene/world_input_controller.h"
+#include "world/zones/lock_zone_controller.h"
 
 #include <algorithm>
 

@@ -11,6 +11,9 @@
 #include "model/state/user_data.h"
 #include "model/world/key_object_model.h"
 #include "model/world/world_model.h"
+#include "world/camera/input_world_model.h"
+#include "world/camera/map_pick_events.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/map_upgrade_controller.h"
@@ -18,11 +21,8 @@
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/constructions/visual_upgrade_controller.h"
 #include "world/constructions/world_object_animation_controller.h"
-#include "world/scene/geom_utils.h"
-#include "world/scene/input_world_model.h"
+#include "world/ground/geom_utils.h"
 #include "world/scene/map_controller.h"
-#include "world/scene/map_pick_events.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
 namespace game {
@@ -34,11 +34,6 @@ constexpr float WidestZoomPercent = 100;
 
 /// A building needs this many looks for the player to choose among.
 constexpr std::size_t LooksToChooseFrom = 2;
-
-WorldModel& World()
-{
-    return *Config().WorldModel;
-}
 
 bool HasUpgrades(const Building& construction)
 {
@@ -80,7 +75,7 @@ void DefaultMapBehaviour::SingleTap()
     }
     // A tap on another building while the window is open moves the edit there.
     if (Views().IsShowing(Window::ChooseObject) && under && under != _prevConstruction.Get()) {
-        World().State = MapState::DEFAULT;
+        _mapController.State = MapState::DEFAULT;
         LongTap(under, 1, 0);
     }
     if (_takeConstruction && under) {
@@ -144,7 +139,7 @@ Task<> DefaultMapBehaviour::LongTap(Ref<Building> construction)
 {
     // A cancel that is still putting the last look back must end before this edit begins, or it would end this one.
     co_await _runningCancel;
-    if (!construction || !_mapController.UpgradeOf(*construction) || World().State != MapState::DEFAULT)
+    if (!construction || !_mapController.UpgradeOf(*construction) || _mapController.State != MapState::DEFAULT)
         co_return;
 
     if (IsTapable(*construction))
@@ -156,23 +151,22 @@ Task<> DefaultMapBehaviour::LongTap(Ref<Building> construction)
     _prevVisualModel = _prevVisualIndex >= 0 && _prevVisualIndex < std::ssize(visuals)
                            ? visuals[std::size_t(_prevVisualIndex)]
                            : nullptr;
-    World().State = MapState::ENTEREDITMODE;
+    _mapController.State = MapState::ENTEREDITMODE;
     MapBehaviour();
 }
 
 void DefaultMapBehaviour::MapBehaviour()
 {
-    WorldModel& world = World();
-    switch (world.State) {
+    switch (_mapController.State) {
     case MapState::DEFAULT:
     case MapState::EDITMODE: break;
     case MapState::ENTEREDITMODE: EnterEditModeBehaviour(); break;
-    case MapState::COMPLETE: world.State = MapState::DEFAULT; break;
+    case MapState::COMPLETE: _mapController.State = MapState::DEFAULT; break;
     case MapState::CAMERASWIPEMODE:
         if (!_inputWorldModel.IsSwipe.CurrentValue())
-            world.State = MapState::EDITMODE;
+            _mapController.State = MapState::EDITMODE;
         break;
-    default: Log::Error("нет такого стейта у мап контроллера {}", EnumName(world.State)); break;
+    default: Log::Error("нет такого стейта у мап контроллера {}", EnumName(_mapController.State)); break;
     }
 }
 
@@ -182,11 +176,11 @@ void DefaultMapBehaviour::EnterEditModeBehaviour()
     if (!construction ||
         _mapController.GetUnlockedVisualModels(_mapController.CurrentVisualModels(*construction)).size() <
             LooksToChooseFrom) {
-        World().State = MapState::DEFAULT;
+        _mapController.State = MapState::DEFAULT;
         return;
     }
 
-    World().State = MapState::EDITMODE;
+    _mapController.State = MapState::EDITMODE;
     if (Views().IsShowing(Window::ChooseObject))
         Views().Hide(Window::ChooseObject);
     WorldCameraController& camera = _mapController.CameraController();
@@ -210,7 +204,7 @@ Task<> DefaultMapBehaviour::ApplyBuilding(Building& construction, const UpgradeV
     co_await _mapController.MapUpgradeController().ChangeVisual(*kept, visualModel, true, isFirstPlace, index);
     Game().UserController().SaveUserData();
     EndHighlight(kept.Get());
-    World().State = MapState::COMPLETE;
+    _mapController.State = MapState::COMPLETE;
     MapBehaviour();
 }
 
@@ -236,7 +230,7 @@ Task<> DefaultMapBehaviour::Cancel(Ref<Building> construction)
     co_await _mapController.MapUpgradeController().ChangeVisual(*construction, _prevVisualModel.get(), false, true,
                                                                 _prevVisualIndex);
     EndHighlight(construction.Get());
-    World().State = MapState::COMPLETE;
+    _mapController.State = MapState::COMPLETE;
     _cancelling = false;
     MapBehaviour();
 }

@@ -1,11 +1,11 @@
 #include "world/scene/disappearance_controller.h"
 
 #include "engine/json/fields.h"
+#include "world/camera/gesture_camera_zoom.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/constructions/roof_upgrade_object.h"
+#include "world/ground/geom_utils.h"
 #include "world/scene/disappearance_object_controller.h"
-#include "world/scene/geom_utils.h"
-#include "world/scene/gesture_camera_zoom.h"
-#include "world/scene/world_camera_controller.h"
 
 #include <algorithm>
 

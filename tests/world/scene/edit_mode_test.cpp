@@ -10,14 +10,14 @@
 #include "sandbox/local_server.h"
 #include "support/game/game_driver.h"
 #include "support/game/reported_statistics.h"
+#include "world/camera/gesture_camera_zoom.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/constructions/visual_upgrade_controller.h"
+#include "world/ground/geom_utils.h"
 #include "world/scene/default_map_behaviour.h"
-#include "world/scene/geom_utils.h"
-#include "world/scene/gesture_camera_zoom.h"
 #include "world/scene/world_controller.h"
 
 #include <gmock/gmock.h>
@@ -57,7 +57,7 @@ protected:
     }
 
     WorldController& World() { return *Views().GetSceneController<WorldController>(); }
-    MapState State() const { return Config().WorldModel->State; }
+    MapState State() { return World().MapController().State; }
     int ShownLook() const { return hotel->CurrentUpgradeObject()->CurrentVisual(); }
     Vec2 HotelOnScreen() { return ToScreen(Vec2(hotel->Position()) + OnTheWalls); }
 
@@ -117,11 +117,11 @@ TEST_F(EditMode, ATapMakesTheHotelShrinkALittleAndComeBack)
     EXPECT_FALSE(Views().IsShowing(Window::ChooseObject)) << "a tap is no long press";
 
     // A state that the map does not step is reported and left as it is.
-    Config().WorldModel->State = MapState::EXITEDITMODE;
+    World().MapController().State = MapState::EXITEDITMODE;
     Errors().Expect("нет такого стейта у мап контроллера EXITEDITMODE");
     World().MapController().GetDefaultBehaviour().HoldClick();
     EXPECT_EQ(State(), MapState::EXITEDITMODE);
-    Config().WorldModel->State = MapState::DEFAULT;
+    World().MapController().State = MapState::DEFAULT;
 }
 
 TEST_F(EditMode, DoneKeepsTheChosenLookInTheSavedStateAndOffersOnlyUnlockedLooks)

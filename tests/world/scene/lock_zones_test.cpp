@@ -5,12 +5,12 @@
 #include "model/lookup.h"
 #include "model/saving/user_controller.h"
 #include "world/constructions/tile_object.h"
-#include "world/scene/geom_utils.h"
-#include "world/scene/lock_zone_component.h"
-#include "world/scene/lock_zone_controller.h"
-#include "world/scene/tile_controller.h"
+#include "world/ground/geom_utils.h"
+#include "world/ground/tile_controller.h"
+#include "world/objects/world_object.h"
 #include "world/scene/world_controller.h"
-#include "world/scene/world_object.h"
+#include "world/zones/lock_zone_component.h"
+#include "world/zones/lock_zone_controller.h"
 
 #include "engine/render/batch/sprite_batch.h"
 
