@@ -2,6 +2,7 @@
 
 #include "engine/assets/localization.h"
 #include "engine/clips/clip_player.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -138,6 +139,13 @@ TEST(Dialogues, EverySpeakerShowsWithTheirNameAndPortrait)
     EXPECT_EQ(seen.size(), 6u) << "the host, the parrot and the four resort people";
 }
 
+/// A listener is paled by its material, never by a tint that would darken it.
+bool IsPaled(const engine::Renderer& picture)
+{
+    EXPECT_EQ(picture.GetColor(), Color{}) << picture.GetNode().Name() << " is tinted";
+    return picture.GetMaterial() && picture.GetMaterial()->GetShader().Name() == "listener";
+}
+
 /// The portraits shown, by sprite, with whether each is in full colour.
 std::map<std::string, bool> Portraits(DialogWindow& game)
 {
@@ -148,7 +156,7 @@ std::map<std::string, bool> Portraits(DialogWindow& game)
                 for (const engine::Renderer* picture : slot->GetAllInChildren<engine::Renderer>()) {
                     const auto* image = dynamic_cast<const engine::Image*>(picture);
                     shown[image && image->GetSprite() ? image->GetSprite()->name : picture->GetNode().Name()] =
-                        picture->GetColor() == Color{};
+                        !IsPaled(*picture);
                 }
     return shown;
 }
@@ -197,7 +205,7 @@ TEST(Dialogues, InACrowdedPhraseTheSpeakerIsShownAndNamedAndTheListenersAreGrey)
     game.WaitForNoWindow();
 }
 
-/// A portrait drawn by a figure of clip parts greys as a listener just as a picture does.
+/// A portrait drawn by a figure of clip parts pales as a listener just as a picture does.
 TEST(Dialogues, AListenerDrawnAsAFigureIsGreyToo)
 {
     DialogWindow game;
@@ -213,7 +221,7 @@ TEST(Dialogues, AListenerDrawnAsAFigureIsGreyToo)
     game.Advance(1);
     const auto& figure = game.Require("CharactersDialog/Right").GetAllInChildren<engine::ClipPlayer>();
     ASSERT_EQ(figure.size(), 1u);
-    EXPECT_EQ(figure.front()->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_TRUE(IsPaled(*figure.front()));
     Views().Hide(Window::CharactersDialog);
     game.WaitForNoWindow();
     std::erase(Config().DialogsModel->Dialogs, branch);
