@@ -175,7 +175,8 @@ void CheatWindowController::CloseWindow()
 void CheatWindowController::AddStars(int stars)
 {
     UserStarsData& owned = User().stars;
-    owned.Add(ClampedTerm(owned.GetValue(), stars, -MaxCount, MaxCount));
+    // No delay: the HUD's counter follows at once.
+    owned.Add(ClampedTerm(owned.GetValue(), stars, -MaxCount, MaxCount), 0.f);
     Clear(_starsValue);
     CloseWindow();
 }
@@ -183,7 +184,7 @@ void CheatWindowController::AddStars(int stars)
 void CheatWindowController::AddHard(int hard)
 {
     UserMoneyData& money = User().money;
-    money.Add(MoneyData(MoneyData::Types::Hard, ClampedTerm(money.GetValue(), hard, -MaxCount, MaxCount)));
+    money.Add(MoneyData(MoneyData::Types::Hard, ClampedTerm(money.GetValue(), hard, -MaxCount, MaxCount)), 0.f);
     Clear(_hardValue);
     CloseWindow();
 }

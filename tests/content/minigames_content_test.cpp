@@ -1,13 +1,18 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
+#include "minigames/investigation/investigation_window_controller.h"
+#include "minigames/investigation/slot_presenter.h"
 #include "minigames/rotate/rotate_controller.h"
 #include "minigames/rotate/rotate_minigame_piece.h"
 #include "model/config/config_reader.h"
 #include "model/config/reward_items.h"
 #include "model/config/system_model.h"
+#include "model/minigames/investigation_model.h"
 #include "model/minigames/rotate_minigame_model.h"
 #include "support/engine/engine_driver.h"
+#include "support/game/game_driver.h"
+#include "support/game/minigame_play.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +53,38 @@ TEST(MiniGameContent, EveryRotatePuzzlePaysAndCanBeFinished)
             EXPECT_FALSE(piece->IsComplete()) << piece->GetNode().Path() << " counts but starts in place";
         }
         EXPECT_GT(counted, 0);
+    }
+}
+
+/// Each hint of a shipped investigation stands clear of every marker of its case, its own among them, and of the other
+/// hints, which show together: a marker drawn over a hint hides the middle of its text.
+TEST(MiniGameContent, NoHintOfAnInvestigationLiesUnderAMarker)
+{
+    std::vector<std::string> cases;
+    {
+        support::EngineDriver driver;
+        const auto shipped = ReadShipped();
+        for (const InvestigationModel& investigation : shipped->Investigations)
+            cases.push_back(investigation.Id);
+    }
+    ASSERT_GE(cases.size(), 2u);
+    for (const std::string& id : cases) {
+        SCOPED_TRACE(id);
+        support::GameDriver game;
+        game.StartToHome();
+        game.Open(Window::Investigation, id);
+        support::minigames::ReadTutorialPage(game);
+        game.Advance(1);
+        const auto& slots = Views().Get<investigation::InvestigationWindowController>(Window::Investigation)->Slots();
+        for (const auto& slot : slots) {
+            const Rect hint = slot->DescriptionBubble().WorldRect();
+            for (const auto& other : slots) {
+                EXPECT_FALSE(hint.Overlaps(other->SlotButton().WorldRect()))
+                    << slot->Phrase().Id << "'s hint lies under the marker of " << other->Phrase().Id;
+                EXPECT_TRUE(other == slot || !hint.Overlaps(other->DescriptionBubble().WorldRect()))
+                    << slot->Phrase().Id << "'s hint overlaps that of " << other->Phrase().Id;
+            }
+        }
     }
 }
 

@@ -6,19 +6,32 @@
 #include "engine/input/input_event.h"
 #include "engine/platform/engine.h"
 #include "engine/storage/data_folders.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_set.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/label.h"
 #include "gamefield/view/flow/start_level_controller.h"
+#include "gui/controls/hold_button.h"
 #include "journeys/level/level_player.h"
 #include "model/config/system_model.h"
 #include "model/counters.h"
+#include "model/minigames/hidden_game_model.h"
 #include "model/state/user_data.h"
+#include "model/world/key_object_model.h"
 #include "services/clock/server_controller.h"
 #include "services/updates/expansion_controller.h"
 #include "support/core/temporary_folder.h"
+#include "support/game/hidden_player.h"
+#include "support/game/minigame_play.h"
 #include "tools/cheat_canvas.h"
 #include "tools/cheat_window_controller.h"
+#include "world/constructions/building.h"
+#include "world/constructions/key_object_controller.h"
+#include "world/constructions/upgrade_object.h"
+#include "world/constructions/upgrade_part_component.h"
+#include "world/constructions/upgrade_visual_component.h"
 #include "world/scene/map_pick_events.h"
 #include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
@@ -131,6 +144,20 @@ TEST_F(CheatWindow, CountersReachTheSavedStateWithinTheirRanges)
         EXPECT_GT(booster.EndlessTimer, 0);
 }
 
+/// Stars and coins added by the tester show on the HUD's counters at once, as those of a prize do once it has landed.
+TEST_F(CheatWindow, StarsAndCoinsAddedShowOnTheHudAtOnce)
+{
+    const auto shown = [&](std::string_view panel) {
+        return game.Require(fmt::format("{}/Plate/Value", panel)).Require<engine::Label>().Text();
+    };
+    const int stars = User().stars.GetValue();
+    const int coins = User().money.GetValue();
+    Enter("Stars", "7");
+    Enter("Hard", "120");
+    EXPECT_EQ(shown("ResortLevelPanel"), std::to_string(stars + 7));
+    EXPECT_EQ(shown("CurrencyPanel"), std::to_string(coins + 120));
+}
+
 TEST_F(CheatWindow, LivesToppedUpToTheMostStopTheirTimer)
 {
     const int most = Config().Balance.MaxLives;
@@ -226,6 +253,95 @@ TEST_F(CheatWindow, ClockProxyPackAndEditor)
     Press("StartEditor");
     game.Step();
     EXPECT_EQ(Views().CurrentScene(), Scene::World);
+}
+
+/// Where a node of the interface lies on the screen, in pixels.
+Rect OnScreen(const Node& node)
+{
+    const Rect world = node.WorldRect();
+    const engine::Canvas& canvas = *node.GetInParents<engine::Canvas>();
+    const Vec2 corner = canvas.WorldToScreen(world.min), other = canvas.WorldToScreen(world.max);
+    return {glm::min(corner, other), glm::max(corner, other)};
+}
+
+/// The buttons and hold rings that show on every canvas but `excluded`.
+std::vector<const Node*> ButtonsShownOutside(const engine::Canvas& excluded)
+{
+    std::vector<const Node*> buttons;
+    const auto add = [&](const engine::Component* button) {
+        if (button->GetNode().IsActiveInHierarchy())
+            buttons.push_back(&button->GetNode());
+    };
+    for (const engine::Canvas* canvas : engine::CanvasSet::Current().BackToFront()) {
+        if (&canvas->Root() != canvas || canvas == &excluded)
+            continue;
+        std::ranges::for_each(canvas->GetNode().GetAllInChildren<engine::Control>(), add);
+        std::ranges::for_each(canvas->GetNode().GetAllInChildren<HoldButton>(), add);
+    }
+    return buttons;
+}
+
+/// The wrench stands over the whole game. It must leave every button in reach: those of the home screen, of a level,
+/// and of each mini-game and its dialogue, whose skip buttons sit in the top corners, on screens of every shape.
+/// Surfaces that take a tap anywhere do not count.
+TEST(CheatButton, CoversNoButtonAtHomeInAMiniGameOrInALevel)
+{
+    support::LevelDriver game({.testBuild = true});
+    game.StartToHome();
+    const auto expectClear = [&](std::string_view where) {
+        for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
+            game.Resize(size);
+            const Node& button = game.Require("CheatButton");
+            const Rect wrench = OnScreen(button);
+            const engine::Canvas& wrenchCanvas = button.GetInParents<engine::Canvas>()->Root();
+            const Vec2 screen(size);
+            for (const Node* other : ButtonsShownOutside(wrenchCanvas)) {
+                const Rect rect = OnScreen(*other);
+                const bool tapAnywhere = rect.Size().x > screen.x / 2 && rect.Size().y > screen.y / 2;
+                EXPECT_TRUE(tapAnywhere || !rect.Overlaps(wrench))
+                    << where << " on " << size.x << "x" << size.y << ": the wrench covers " << other->Path();
+            }
+        }
+        game.Resize({1280, 720});
+    };
+    expectClear("home");
+
+    // A search of the first building that can be found, since those of the story need buildings that come later.
+    std::string part;
+    for (const Building* building : WorldController::Shown()->KeyObjectController().Buildings())
+        if (const UpgradeObject* stage = building->CurrentUpgradeObject(); stage && stage->CurrentUpgradeVisual())
+            for (const UpgradePartComponent* each : stage->CurrentUpgradeVisual()->UpgradePartComponents())
+                if (part.empty() && each->UpgradeComponentModel()->NeedCollider)
+                    part = each->UpgradeComponentModel()->ID;
+    ASSERT_FALSE(part.empty());
+    Config().HiddenMiniGame->HiddenGameSettingsModels.push_back(
+        {.Id = "wrench_search",
+         .DialogModel = {.StartDialogId = "Dialog_hidden_beach_start"},
+         .Items = {{.Id = part, .Name = "HiddenItem_coin", .Icon = "hidden_coin"}}});
+
+    for (const auto& [window, id] : {std::pair(Window::PuzzleMiniGame, "jigsaw_hotel_beach_puzzle"),
+                                     {Window::RotateMiniGame, "rotate_palm_beach"},
+                                     {Window::Investigation, "cake"},
+                                     {Window::HiddenMiniGame, "wrench_search"}}) {
+        SCOPED_TRACE(id);
+        if (window != Window::HiddenMiniGame) {
+            game.Open(window, std::string(id));
+        } else {
+            // A search opens with a dialogue, which has the plain skip button of the mini-games.
+            Views().Show(window, std::string(id));
+            game.WaitForWindow(Window::CharactersDialog);
+            expectClear("the dialogue of a search");
+            support::HiddenPlayer(game).WaitForPlay();
+        }
+        support::minigames::ReadTutorialPage(game);
+        game.Advance(1);
+        expectClear(id);
+        support::minigames::SkipMiniGame(game, window);
+        game.WaitForNoWindow();
+    }
+
+    game.StartLevel("covers");
+    expectClear("a level");
 }
 
 TEST(CheatButton, HeldControlAndWSaveAScreenshotEachFrameNumberedOnFromTheHighest)

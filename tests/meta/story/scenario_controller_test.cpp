@@ -2,9 +2,11 @@
 
 #include "core/dispatch/event_aggregator.h"
 #include "core/game_controller.h"
+#include "core/hub.h"
 #include "engine/json/fields.h"
 #include "engine/scene/node.h"
 #include "gui/controls/hold_button.h"
+#include "meta/story/black_screen_controller.h"
 #include "model/config/reward_items.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
@@ -70,6 +72,23 @@ private:
     Object _listener;
 };
 
+/// Holds the ring that skips the scene, as a player would: the dialogue's own, or else that on the film's bars, which
+/// stays within reach over the dialogue. False when neither can be reached.
+bool HoldToSkip(Scenarios& game)
+{
+    Node* ring = nullptr;
+    for (const char* path : {"CharactersDialog/HoldSkip", "CinemaMod/Skip"})
+        if (!ring && game.CanTap(path))
+            ring = game.Find(path);
+    if (!ring)
+        return false;
+    const Vec2 at = game.MiddleOf(*ring);
+    game.Press(at);
+    game.Advance(2);
+    game.Release(at);
+    return true;
+}
+
 TEST(ScenarioTimeline, ScenariosQueueBehindOneAnotherAndEndOnceWithTheLatestId)
 {
     Scenarios game;
@@ -117,6 +136,35 @@ TEST(ScenarioTimeline, ASkipAfterADialogueRunsNoStepTwice)
     game.Advance(1);
     EXPECT_EQ(game.ScenarioReports(), (Texts{"show", "step", "step", "skip", "hide", "step"}))
         << "the first two steps ran once, and only the last was started anew by the skip";
+}
+
+/// Under the film's bars a dialogue shows no ring of its own; holding the bars' ring skips the scene through it, rather
+/// than reading the dialogue on, and leaves that ring disabled until the bars have gone.
+TEST(ScenarioTimeline, TheFilmsRingSkipsTheSceneWhileItsDialogueIsOpen)
+{
+    Scenarios game;
+    game.Add("talk", fmt::format(R"({{"type": "cinema", "delay": 0, "duration": 0, "on": true}},
+                                    {{"type": "dialog", "delay": 1, "dialogId": "{}", "ControlCharactersAnimations": false}},
+                                    {{"type": "cinema", "delay": 2, "duration": 0, "on": false}})",
+                                 ThreePhrases));
+    game.Player().StartScenario("talk");
+    game.WaitForWindow(Window::CharactersDialog);
+    game.Advance(1);
+    EXPECT_FALSE(game.Find("CharactersDialog/HoldSkip"));
+    const Ref<HoldButton> ring = game.Require("CinemaMod/Skip").Require<HoldButton>();
+    const Vec2 at = game.MiddleOf(ring->GetNode());
+    game.Press(at);
+    game.WaitUntil([] { return !Views().IsShowing(Window::CharactersDialog); }, 2);
+    EXPECT_FALSE(ring->IsEnabled());
+    game.Release(at);
+    game.WaitUntil([&] { return !game.ends.empty(); }, 3);
+    EXPECT_EQ(game.ends, Texts{"talk"});
+    game.Advance(2);
+    EXPECT_FALSE(Views().IsShowingAnyWindow());
+    EXPECT_FALSE(Hub().BlackScreenController().IsShow()) << "with no cartoon ahead the black screen lifts";
+    EXPECT_FALSE(Hub().BlackScreenController().IsCinemaMode());
+    EXPECT_EQ(support::ActionsOf(game, "dialog"), (Texts{"show", "dialog_key", "skip", "hide"}))
+        << "the dialogue was skipped at its first phrase";
 }
 
 TEST(ScenarioTimeline, ASkipWithNothingPlayingEndsNothing)
@@ -287,10 +335,8 @@ TEST(ShippedScenarios, ASkipAtAnyMomentLeavesWhatPlayingThroughLeaves)
 
         game.Player().StartScenario(scenario->id);
         game.Advance(std::uniform_real_distribution<float>(0, length)(random));
-        // The dialogue's own ring shows when no film bars carry one; the bars' skip goes to the dialogue too.
-        if (Node* ring = Views().IsShowing(Window::CharactersDialog) ? game.Find("CharactersDialog/HoldSkip") : nullptr)
-            ring->Require<HoldButton>().OnHoldComplete.Raise();
-        else
+        // The dialogue's own ring shows when no film bars carry one; the bars' ring reaches over the dialogue too.
+        if (!HoldToSkip(game))
             game.Player().SkipScenario();
         PlayThrough(game);
         game.Advance(3);

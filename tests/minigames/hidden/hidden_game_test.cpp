@@ -3,6 +3,7 @@
 #include "core/game_controller.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "meta/story/scenario_controller.h"
@@ -128,6 +129,26 @@ TEST_F(HiddenGame, TheLastThingsFoundTogetherEndTheGameOnce)
     game.TapAt({640, 360});
     game.Advance(1);
     EXPECT_EQ(Paid(), 3 * 10 + 5);
+}
+
+/// The end screen takes a tap anywhere, also over the things it lists: the first ends its show, the second collects.
+TEST_F(HiddenGame, TheEndScreenTakesATapOverAThingsIcon)
+{
+    HiddenWindowController& window = Open(3, 0);
+    player.FindAll();
+    HiddenMTController& screen = window.EndScreen();
+    game.WaitUntil([&] { return screen.GetNode().IsActiveInHierarchy(); });
+    game.Advance(1);
+    Node& middle = game.Require("EndScreen/Card/Story/Slot#2");
+    const Vec2 icon = middle.GetInParents<engine::Canvas>()->WorldToScreen(middle.WorldRect().Center());
+    ASSERT_FALSE(screen.ShowEnded());
+    game.TapAt(icon);
+    game.Step();
+    EXPECT_TRUE(screen.ShowEnded());
+    game.TapAt(icon);
+    game.Advance(0.3);
+    EXPECT_TRUE(screen.Collected());
+    game.WaitForWindow(Window::Reward);
 }
 
 /// A search without secrets ends as its story does, with no finish button; its empty row shows no progress.

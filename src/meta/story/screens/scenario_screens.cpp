@@ -8,6 +8,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -70,6 +71,8 @@ void CinemaModeController::OnCreated()
 {
     for (UIMoveComponent* mover : GetNode().GetAllInChildren<UIMoveComponent>())
         _animationComponents.emplace_back(*mover);
+    _skipCanvas = _skipButton->GetNode().Require<Canvas>();
+    _skipRestingOrder = _skipCanvas->SortingOrder();
 }
 
 engine::Sequence CinemaModeController::Slide(float direction)
@@ -88,7 +91,9 @@ void CinemaModeController::Show()
     Open();
     Views().WindowShown.Connect(this, &CinemaModeController::OnWindowShown);
     Views().WindowHidden.Connect(this, &CinemaModeController::OnWindowHidden);
+    Views().WindowFullHidden.Connect(this, [this](Window) { KeepSkipInReach(); });
     _skipButton->OnHoldComplete.Connect(this, [this] { Skip(); });
+    KeepSkipInReach();
     Slide(1);
 }
 
@@ -97,6 +102,7 @@ void CinemaModeController::Hide()
     _hideStarted = true;
     Views().WindowShown.Disconnect(this);
     Views().WindowHidden.Disconnect(this);
+    Views().WindowFullHidden.Disconnect(this);
     Slide(-1).OnComplete([this] { Close(); });
 }
 
@@ -104,6 +110,16 @@ void CinemaModeController::OnWindowShown(Window window)
 {
     if (window == Window::Reward)
         _skipButton->GetNode().SetActive(false);
+    KeepSkipInReach();
+}
+
+/// The bars stand below the windows. A scenario's dialogue covers the whole screen and takes every tap, so over it
+/// alone the button rises above the windows, to be held there. Over anything else, such as a mini-game with its
+/// dialogue, it rests with the bars.
+void CinemaModeController::KeepSkipInReach()
+{
+    const bool overSceneDialogue = Views().OpenWindowsCount() == 1 && Views().TopWindow() == Window::CharactersDialog;
+    _skipCanvas->SetSortingOrder(overSceneDialogue ? Views().MainCanvas().SortingOrder() + 1 : _skipRestingOrder);
 }
 
 void CinemaModeController::OnWindowHidden(Window window)

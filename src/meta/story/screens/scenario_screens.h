@@ -66,10 +66,14 @@ private:
     engine::Sequence Slide(float direction);
     void OnWindowShown(Window window);
     void OnWindowHidden(Window window);
+    void KeepSkipInReach();
     Task<> Skip();
 
     std::vector<Ref<UIMoveComponent>> _animationComponents;
     Ref<HoldButton> _skipButton;
+    /// The button's own canvas, and its order among the canvases when it rests with the bars.
+    Ref<Canvas> _skipCanvas;
+    int _skipRestingOrder = 0;
     bool _hideStarted = false;
 };
 
