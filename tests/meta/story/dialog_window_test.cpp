@@ -298,6 +298,8 @@ TEST(Dialogues, PortraitsEndBehindTheBoxWithinTheFrameAndAnswersLeaveEveryFaceFr
                     ASSERT_TRUE(game.IsActive("Answer0")) << where;
                     ExpectAnswersClearOfFaces(game, where);
                     ++forks;
+                    if (branch->Id == "Dialog_pierbar_start")
+                        game.Screenshot(fmt::format("CharactersDialog.scene.{}x{}", screen.x, screen.y));
                 }
             }
             Views().Hide(Window::CharactersDialog);
