@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/world/world_objects.h"
-#include "world/scene/global_effect_system.h"
-#include "world/scene/tile_brushes.h"
+#include "world/atmosphere/global_effect_system.h"
+#include "world/ground/tile_brushes.h"
 
 #include <array>
 #include <map>

@@ -5,13 +5,19 @@
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
 #include "model/world/key_object_model.h"
+#include "model/world/world_files.h"
 #include "support/game/game_driver.h"
 #include "support/game/world_island.h"
+#include "world/atmosphere/light_controller.h"
 #include "world/constructions/building.h"
+#include "world/constructions/key_object_controller.h"
 #include "world/constructions/light_component.h"
 #include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/optimization_controller.h"
-#include "world/scene/light_controller.h"
+#include "world/constructions/upgrade_object.h"
+#include "world/constructions/visual_upgrade_controller.h"
+#include "world/ground/tile_controller.h"
+#include "world/objects/sort_objects_controller.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/world_controller.h"
 
@@ -20,6 +26,8 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <functional>
+#include <random>
 
 namespace game {
 namespace {
@@ -305,6 +313,85 @@ void WorldRestore(benchmark::State& state)
     state.counters["world_restore_ms"] = times[times.size() / 2];
 }
 BENCHMARK(WorldRestore)->Iterations(20);
+
+/// One of 1,000 mixed edits of the shipped world while it stands, as the editor makes them: a tile painted with another
+/// sprite of its brush, taken off and laid back; a decoration moved, taken away and put back; a building's shown look
+/// built again; a light moved, taken away and put back. Each edit changes the document's own list and tells its
+/// layer; its time runs from the change to the layer being done with it, the frame that follows not included.
+void WorldEdit(benchmark::State& state)
+{
+    support::GameDriver game(ShippedWorld());
+    game.StartToHome();
+    WorldController& world = World();
+    WorldModel& document = *Config().WorldModel;
+    std::mt19937 random(27);
+    const auto pick = [&](auto& list) -> auto& {
+        return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random)];
+    };
+    const auto buildings = world.KeyObjectController().Buildings();
+    const std::vector<std::function<void()>> edits{
+        [&] {
+            auto& tile = pick(document.Tiles);
+            auto painted = std::make_shared<TileModel>(*tile);
+            world.TileController().ReplaceTile(*tile, painted);
+            tile = painted;
+        },
+        [&] {
+            const auto tile = pick(document.Tiles);
+            world.TileController().RemoveTile(*tile);
+            world.TileController().ApplyTile(tile);
+        },
+        [&] {
+            auto& object = pick(document.SortObjects);
+            auto moved = std::make_shared<SortObjectModel>(*object);
+            moved->Position += Vec2(64, 32);
+            Task<> placed = world.SortObjectsController().ReplaceObject(*object, moved);
+            object = moved;
+            if (!placed.IsDone())
+                game.Await(std::move(placed));
+        },
+        [&] {
+            const auto object = pick(document.SortObjects);
+            world.SortObjectsController().RemoveObject(*object);
+            Task<> placed = world.SortObjectsController().ApplyObject(object);
+            if (!placed.IsDone())
+                game.Await(std::move(placed));
+        },
+        [&] {
+            Building* building = pick(buildings);
+            if (UpgradeObject* stage = building->CurrentUpgradeObject(); stage && stage->CurrentUpgradeVisual())
+                world.KeyObjectController().VisualUpgradeController().ChangeVisualComponent(*stage, false);
+        },
+        [&] {
+            auto& light = pick(document.Lights);
+            if (light->IsKoLight)
+                return;
+            auto moved = DeepCopy(light);
+            moved->Position += Vec2(16, 0);
+            world.LightController().ReplaceLight(*light, moved);
+            light = moved;
+        },
+    };
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (int edit = 0; edit < 1000; ++edit) {
+            const auto& change = pick(edits);
+            const double start = ThreadMilliseconds();
+            change();
+            times.push_back(ThreadMilliseconds() - start);
+            // The destroyed views go at the end of the frame, as they do while the designer works.
+            if (edit % 20 == 19)
+                game.Step();
+        }
+    }
+    double total = 0;
+    for (const double time : times)
+        total += time;
+    std::ranges::sort(times);
+    state.counters["world_edit_ms"] = total / double(times.size());
+    state.counters["world_edit_p99_ms"] = times[times.size() * 99 / 100];
+}
+BENCHMARK(WorldEdit)->Iterations(1);
 
 } // namespace
 } // namespace game

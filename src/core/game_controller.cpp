@@ -14,15 +14,38 @@
 #include "services/commerce/advertising_controller.h"
 #include "services/rate_us_controller.h"
 #include "world/constructions/pre_watch_controller.h"
+#include "world/scene/world_story.h"
 
 namespace game {
+namespace {
+
+/// The world asks the story, which is built above it, through the hub's `WorldStory`.
+void WireTheWorldToTheStory(ScenarioController& scenarios)
+{
+    auto& story = Hub().Create<WorldStory>();
+    story.IsScenarioPlaying = [&scenarios] { return scenarios.IsScenarioInProgress(); };
+    story.PlayScenario = [&scenarios](std::shared_ptr<ScenarioItemModel> scenario, std::function<void()> ended) {
+        auto listener = std::make_shared<Object>();
+        scenarios.ScenarioEnd.Connect(listener.get(), [listener, ended = std::move(ended)]() mutable {
+            const auto keep = std::move(listener);
+            if (ended)
+                ended();
+        });
+        if (scenarios.StartScenario(std::move(scenario)))
+            return true;
+        scenarios.ScenarioEnd.Disconnect(listener.get());
+        return false;
+    };
+}
+
+} // namespace
 
 void GameController::CreateControllers()
 {
     Create<game::UserController>();
     Create<game::StartLevelController>();
     Create<game::QuestController>();
-    Create<game::ScenarioController>();
+    WireTheWorldToTheStory(Create<game::ScenarioController>());
     Create<game::TutorialController>();
     Create<game::RewardController>();
     Create<game::EventsController>();

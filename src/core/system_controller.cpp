@@ -28,6 +28,7 @@
 #include "model/config/config_reader.h"
 #include "model/config/expansions.h"
 #include "model/saving/state_loader.h"
+#include "model/saving/state_repair.h"
 #include "model/saving/user_controller.h"
 #include "model/state/user_data.h"
 #include "services/ab_test_controller.h"
@@ -42,8 +43,8 @@
 #include "services/updates/expansion_controller.h"
 #include "services/updates/hard_update_controller.h"
 #include "services/updates/soft_update_controller.h"
+#include "world/atmosphere/particle_system_controller.h"
 #include "world/scene/assets_controller.h"
-#include "world/scene/particle_system_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <map>
@@ -239,6 +240,7 @@ Task<> SystemController::ContinueAfterResourcesLoaded()
     StateLoader loader(Resources().RequireDataFile("state.json"), CoreApplication::GetIntAppVersion(),
                        !CoreApplication::TestLevelPath());
     Provide<UserData>(loader.LoadState());
+    RepairAgainstConfiguration(User(), Config(), MapConfig::OfWorldTemplate());
     engine::Localization::Current().SetLanguage(User().CurrentLanguage());
 
     Create<game::ABTestController>();

@@ -16,9 +16,9 @@
 #include "model/config/system_model.h"
 #include "model/counters.h"
 #include "model/state/user_data.h"
-#include "world/scene/world_camera_controller.h"
+#include "world/camera/world_camera_controller.h"
+#include "world/camera/world_input_controller.h"
 #include "world/scene/world_controller.h"
-#include "world/scene/world_input_controller.h"
 
 namespace game {
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/ui/label.h"
 #include "gui/view_manager.h"
 #include "meta/story/scenario_controller.h"
+#include "world/camera/map_pick_events.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/constructions/building_events.h"
-#include "world/scene/map_pick_events.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <cmath>
@@ -64,6 +64,7 @@ void CheatMetaWindowController::OnCreated()
     // The bus is emptied whenever the world is left, and a pick mode outlasts a level.
     ListenToMap();
     EventAggregator::Cleaned().Connect(this, &CheatMetaWindowController::ListenToMap);
+    WorldController::WorldLoaded().Connect(this, &CheatMetaWindowController::TellNewMapThePickMode);
 }
 
 void CheatMetaWindowController::OnDestroyed()
@@ -76,6 +77,12 @@ void CheatMetaWindowController::ListenToMap()
 {
     EventAggregator::AddListener<SaveCoordsEvent>(this, &CheatMetaWindowController::OnSaveCoords);
     EventAggregator::AddListener<SaveConstructionEvent>(this, &CheatMetaWindowController::OnSaveConstruction);
+}
+
+void CheatMetaWindowController::TellNewMapThePickMode() const
+{
+    if (_pickMode != PickMode::None)
+        SendTake(_pickMode, true);
 }
 
 void CheatMetaWindowController::CloseWindow(bool full)

@@ -19,9 +19,10 @@
 #include "model/world/world_model.h"
 #include "support/engine/interface_fixture.h"
 #include "support/game/game_driver.h"
-#include "world/scene/global_effect_changed.h"
+#include "world/atmosphere/global_effect_changed.h"
+#include "world/camera/input_world_model.h"
 #include "world/scene/have_collider.h"
-#include "world/scene/input_world_model.h"
+#include "world/scene/world_events.h"
 
 namespace game {
 namespace {
@@ -172,7 +173,7 @@ TEST(WorldWidgets, SwitcherFollowsTheWorldAndPointerGoesWithTheHold)
     }
     EXPECT_EQ(image.GetMaterial()->GetVector("_OverlayColor").a, UIDayNightSwitcher::DayOverlayColor.a);
 
-    auto& hold = Config().WorldModel->InputWorldModel->IsActiveHoldClick;
+    auto& hold = Hub().Get<WorldEvents>().Input->IsActiveHoldClick;
     hold.SetCurrentValue(true);
     auto& pointer = dynamic_cast<PointerPresenter&>(Views().Show(UiPanel::Pointer));
     pointer.Show({{0, 0, 0}});

@@ -12,8 +12,8 @@
 #include "model/saving/user_controller.h"
 #include "model/state/user_data.h"
 #include "support/game/game_driver.h"
+#include "world/atmosphere/light_controller.h"
 #include "world/constructions/light_component.h"
-#include "world/scene/light_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <gtest/gtest.h>

@@ -15,9 +15,9 @@
 #include "sandbox/local_server.h"
 #include "support/game/level_driver.h"
 #include "support/game/reported_statistics.h"
+#include "world/camera/gesture_camera_zoom.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
-#include "world/scene/gesture_camera_zoom.h"
 #include "world/scene/world_controller.h"
 
 #include <fmt/format.h>

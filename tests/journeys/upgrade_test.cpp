@@ -14,6 +14,8 @@
 #include "model/story/scenario_steps.h"
 #include "support/core/temporary_folder.h"
 #include "support/game/game_driver.h"
+#include "world/camera/gesture_camera_move.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/flare_animation.h"
 #include "world/constructions/key_object_controller.h"
@@ -23,14 +25,12 @@
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
-#include "world/scene/gesture_camera_move.h"
-#include "world/scene/lock_zone_component.h"
-#include "world/scene/lock_zone_controller.h"
+#include "world/ground/tile_controller.h"
+#include "world/objects/world_object.h"
 #include "world/scene/map_controller.h"
-#include "world/scene/tile_controller.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
-#include "world/scene/world_object.h"
+#include "world/zones/lock_zone_component.h"
+#include "world/zones/lock_zone_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "journeys/level/level_player.h"
+#include "world/camera/gesture_camera_zoom.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_visual_component.h"
-#include "world/scene/gesture_camera_zoom.h"
 #include "world/scene/world_controller.h"
 
 #include <gtest/gtest.h>

@@ -155,6 +155,7 @@ TEST_F(SavingFiles, ValuesThatCannotStandInBothFilesCostOnlyThemselves)
             errors.Allow(path);
         }
         errors.Allow("state.json: parse error");
+        errors.Allow("The state cannot be repaired: ");
 
         const auto state = Load();
         EXPECT_EQ(state->stars.GetValue(), 9);
@@ -169,6 +170,46 @@ TEST_F(SavingFiles, ValuesThatCannotStandInBothFilesCostOnlyThemselves)
         const auto kept = (folder / repaired).replace_extension("unreadable-1.json");
         EXPECT_EQ(files.Read(kept, StateFiles::MaxBytes), damaged);
         EXPECT_EQ(files.ListFiles(folder.Path()).size(), 3u);
+    }
+}
+
+TEST_F(SavingFiles, AValueThatNoStateCanHoldCostsOnlyItsMember)
+{
+    const std::string sound = StateNumber(7);
+    const auto damaged = [&](std::string_view from, const std::string& to) {
+        std::string text = sound;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, text.npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string tutorial(200, 't');
+    const struct {
+        std::string text;
+        std::string repair;
+    } cases[] = {
+        {damaged(R"("X":0,)", R"("X":1e400,)"), "userWorld.CameraPosition.X: 1e400 is too large for a number"},
+        {damaged(R"("UnlockedZones":[])", R"("UnlockedZones":)" + deep),
+         "userWorld.UnlockedZones: nested more than 128 deep"},
+        {damaged(tutorial, std::string(StateFiles::MaxBytes + 1, 'x')),
+         "completedTutorials[0]: a string of more than 1048576 bytes"},
+    };
+    for (const auto& [text, repair] : cases) {
+        SCOPED_TRACE(repair);
+        files.Remove(folder.Path());
+        files.CreateFolders(folder.Path());
+        files.Write(mainFile, text);
+        files.Write(copyFile, text);
+        errors.Expect(fmt::format("The state is repaired: {}: {}", mainFile.native(), repair));
+        errors.Allow(mainFile.native());
+        errors.Allow(copyFile.native());
+
+        const auto state = Load();
+        EXPECT_FALSE(state->isFresh);
+        EXPECT_EQ(state->levelAttempts, 7);
+        EXPECT_GE(state->completedTutorials.size(), 19u);
+        EXPECT_TRUE(state->userWorld.CameraPosition.IsDefault());
+        EXPECT_EQ(files.Read(folder / "state.unreadable-1.json", StateFiles::MaxRepairedBytes), text);
     }
 }
 

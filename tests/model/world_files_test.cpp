@@ -13,6 +13,7 @@
 namespace game {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -203,6 +204,35 @@ TEST(WorldElements, CopiesShareNothingButAShallowCloneSharesItsStages)
     light->RoofObjectId = "roof";
     const auto copiedLight = DeepCopy(std::shared_ptr<LightModel>(light));
     EXPECT_EQ(dynamic_cast<const BaseUnderRoofLightModel&>(*copiedLight).RoofObjectId, "roof");
+}
+
+/// Reading a file fills its list in place of what the list held, so that a document read again is the same document; a
+/// key that names nothing is logged where it stands and passed over, and the reading goes on.
+TEST(WorldFiles, ReadingAgainGivesTheSameDocumentAndAnUnknownKeyIsLoggedWhereItStands)
+{
+    const std::string tiles = R"({ "Tiles" :[{"Name": "a", "IndexSource": [1, 2]}, {"Name": "b", "Sise": 3}]})";
+    const std::string zones = R"({ "LockZones" :[{"ID": "beach", "TilesIds": ["1_2"]}]})";
+    WorldModel once;
+    for (int reading = 0; reading < 2; ++reading) {
+        support::ErrorWatch errors;
+        errors.Expect("tiles.json: Tiles[1].Sise: unknown key");
+        EXPECT_THAT(ReadWorldFile(once, tiles, "tiles.json"), ElementsAre("tiles.json: Tiles[1].Sise: unknown key"));
+        EXPECT_THAT(ReadWorldFile(once, zones, "lockZones.json"), testing::IsEmpty());
+    }
+    ASSERT_EQ(once.Tiles.size(), 2u) << "not doubled";
+    EXPECT_EQ(once.Tiles[1]->Name, "b") << "the rest of the entry is read";
+    ASSERT_TRUE(once.LockZones);
+    EXPECT_EQ(once.LockZones->size(), 1u);
+    for (const WorldFile file : {WorldFile::Tiles, WorldFile::LockZones}) {
+        WorldModel again;
+        ReadWorldFile(again, WorldFileText(once, file), FileNameOf(file));
+        ReadWorldFile(again, WorldFileText(once, file), FileNameOf(file));
+        EXPECT_EQ(WorldFileText(again, file), WorldFileText(once, file)) << FileNameOf(file);
+    }
+
+    EXPECT_THROW(ReadWorldFile(once, tiles, "quests.json"), std::invalid_argument) << "not a file of the world";
+    EXPECT_THROW(ReadWorldFile(once, engine::Json::Parse(tiles, "tiles.json"), "tiles.json", true), engine::JsonError)
+        << "a strict reading refuses the key";
 }
 
 TEST(ShippedWorld, EveryFileReadsAndWritesBackByteForByte)

@@ -40,8 +40,10 @@ std::string TextOf(const Field& field, const void* object)
 
 bool IsLeftOut(const Field& field, const void* object, const void* defaults, const WriteOptions& options)
 {
+    if (field.alwaysWritten)
+        return false;
     if (options.onlyZeroDefaults)
-        return !field.alwaysWritten && field.IsZero(object) && field.IsZero(defaults);
+        return field.IsZero(object) && field.IsZero(defaults);
     return TextOf(field, object) == TextOf(field, defaults);
 }
 
@@ -65,6 +67,8 @@ void FieldTable::Read(const JsonReader& in, void* object) const
         if (!field) {
             if (in.Options().strict)
                 in.At(member).Fail("unknown key");
+            if (in.Options().unknownKeys)
+                in.NoteUnknownKey(member);
             continue;
         }
         try {

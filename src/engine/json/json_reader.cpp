@@ -121,6 +121,12 @@ std::optional<JsonReader> JsonReader::Find(std::string_view key) const
     return std::nullopt;
 }
 
+void JsonReader::NoteUnknownKey(const Json::Member& member) const
+{
+    const std::string path = At(member).Path();
+    _options.unknownKeys->push_back(fmt::format("{}: {}: unknown key", _options.file, path));
+}
+
 void JsonReader::NoteRepair(std::string_view what) const
 {
     const std::string path = Path();

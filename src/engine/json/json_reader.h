@@ -28,6 +28,10 @@ struct ReadOptions {
     /// range is clamped, an element of a list or a map that cannot be read is dropped, and a member that cannot be read
     /// takes its class's default. Only what cannot be repaired, such as a document of the wrong kind, still fails.
     JsonRepairs* repairs = nullptr;
+
+    /// When set, a lenient reading notes here each key that names no field, with the file and the path ("tiles.json:
+    /// Tiles[3].Sise: unknown key"), and passes over it.
+    std::vector<std::string>* unknownKeys = nullptr;
 };
 
 /// One value of a document that is being read, which knows its path for the sake of errors. It refers to the reader it
@@ -45,6 +49,9 @@ public:
 
     /// Whether this reading repairs in place of failing.
     bool Repairs() const { return _options.repairs != nullptr; }
+
+    /// Notes a key of this object that names no field. Only for a reading that notes them.
+    void NoteUnknownKey(const Json::Member& member) const;
 
     /// Notes a repair of this value, or of the value that `failure` names. Only for a repairing reading.
     void NoteRepair(std::string_view what) const;

@@ -3,9 +3,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "gui/view_manager.h"
-#include "model/config/system_model.h"
-#include "model/world/world_model.h"
-#include "world/scene/input_world_model.h"
+#include "world/scene/world_events.h"
 
 namespace game {
 
@@ -21,7 +19,7 @@ void PointerPresenter::Show(PointerArgument argument)
 {
     BaseUIController::Show();
     if (!std::exchange(_isListening, true)) {
-        InputWorldModel& input = *Config().WorldModel->InputWorldModel;
+        InputWorldModel& input = *Hub().Get<WorldEvents>().Input;
         input.IsActiveHoldClick.OnChange.Connect(this, [](bool isHeld) {
             if (!isHeld)
                 Views().Hide(UiPanel::Pointer);

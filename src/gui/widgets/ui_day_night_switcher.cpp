@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "gui/base_ui_controller.h"
 #include "model/state/user_world_data.h"
-#include "world/scene/global_effect_changed.h"
+#include "world/atmosphere/global_effect_changed.h"
 
 namespace game {
 

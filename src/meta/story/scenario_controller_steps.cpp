@@ -14,13 +14,13 @@
 #include "model/story/fill_character_state_utility.h"
 #include "model/story/scenario_steps.h"
 #include "services/updates/expansion_controller.h"
+#include "world/atmosphere/global_effect_system.h"
+#include "world/atmosphere/weather_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/upgrade_object.h"
-#include "world/scene/global_effect_system.h"
-#include "world/scene/lock_zone_controller.h"
-#include "world/scene/weather_controller.h"
 #include "world/scene/world_controller.h"
+#include "world/zones/lock_zone_controller.h"
 
 #include <limits>
 

@@ -7,16 +7,15 @@
 #include "engine/scene/registry.h"
 #include "gui/widgets/speech_bubble_presenter.h"
 #include "model/config/system_model.h"
-#include "model/world/characters_world_model.h"
-#include "model/world/world_model.h"
 #include "world/scene/have_collider.h"
+#include "world/scene/world_events.h"
 
 namespace game {
 namespace {
 
 CharactersWorldModel& Speakers()
 {
-    return Config().WorldModel->CharactersModel;
+    return Hub().Get<WorldEvents>().Characters;
 }
 
 } // namespace

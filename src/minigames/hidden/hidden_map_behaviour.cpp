@@ -7,10 +7,10 @@
 #include "engine/tween/tweens.h"
 #include "gui/view_manager.h"
 #include "minigames/hidden/hidden_window_controller.h"
+#include "world/camera/input_world_model.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/world_object_animation_controller.h"
-#include "world/scene/input_world_model.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/world_controller.h"
 
@@ -26,6 +26,10 @@ constexpr WorldObjectAnimationCondition HintFlash{.WorldObjectAnimateType = Worl
                                                   .EndTime = 0.5f};
 constexpr float GreySeconds = 1;
 constexpr Color FoundGrey{0.55f, 0.55f, 0.55f, 1};
+
+/// Every map of the world can be searched.
+[[maybe_unused]] const bool Added = MapController::AddBehaviour(
+    [](InputWorldModel& input, MapController& map) { return std::make_unique<HiddenMapBehaviour>(input, map); });
 
 } // namespace
 

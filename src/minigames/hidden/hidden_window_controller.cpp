@@ -23,17 +23,17 @@
 #include "model/config/system_model.h"
 #include "model/world/key_object_model.h"
 #include "services/statistics/statistic_controller.h"
+#include "world/camera/input_world_model.h"
+#include "world/camera/world_camera_controller.h"
+#include "world/camera/world_input_controller.h"
 #include "world/characters/characters_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/scene/default_map_behaviour.h"
-#include "world/scene/input_world_model.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/map_vfx_controller.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
-#include "world/scene/world_input_controller.h"
 
 #include <algorithm>
 

@@ -1,43 +1,40 @@
 #include "model/config/config_reader.h"
 
 #include "engine/json/fields.h"
+#include "model/world/world_files.h"
 #include "model/world/world_model.h"
 
 namespace game {
 namespace {
 
-enum class Into { Root, World };
-
-constexpr std::pair<const char*, Into> CommonFiles[] = {
-    {"main_config.json", Into::Root},
-    {"ab_test.json", Into::Root},
-    {"world.json", Into::Root},
-    {"keyObjects.json", Into::World},
-    {"light.json", Into::World},
-    {"lockZones.json", Into::World},
-    {"path.json", Into::World},
-    {"roofs.json", Into::World},
-    {"sortObjects.json", Into::World},
-    {"sound.json", Into::World},
-    {"tiles.json", Into::World},
-    {"prefabs.json", Into::World},
-    {"quests.json", Into::Root},
-    {"scenarios.json", Into::Root},
-    {"dialogs.json", Into::Root},
-    {"animationsPreset.json", Into::Root},
-    {"expansions.json", Into::Root},
-    {"preWatchConfig.json", Into::World},
-    {"hidden_minigames.json", Into::Root},
-    {"bank.json", Into::Root},
-    {"events.json", Into::Root},
-    {"sales.json", Into::Root},
-    {"investigations.json", Into::Root},
-    {"rotateMinigames.json", Into::Root},
-    {"diary.json", Into::Root},
-    {"personages.json", Into::Root},
-    {"expansionsAssets.json", Into::Root},
-    {"charactersAnimationEmotion.json", Into::Root},
+/// The files that are the same for every player, less the world's own (`AllWorldFiles`), which follow "world.json".
+constexpr const char* RootFiles[] = {
+    "main_config.json",
+    "ab_test.json",
+    "world.json",
+    "quests.json",
+    "scenarios.json",
+    "dialogs.json",
+    "animationsPreset.json",
+    "expansions.json",
+    "preWatchConfig.json",
+    "hidden_minigames.json",
+    "bank.json",
+    "events.json",
+    "sales.json",
+    "investigations.json",
+    "rotateMinigames.json",
+    "diary.json",
+    "personages.json",
+    "expansionsAssets.json",
+    "charactersAnimationEmotion.json",
 };
+
+/// Where the world's files come in the order of reading.
+constexpr std::string_view BeforeTheWorldFiles = "world.json";
+
+/// The tours over locked zones, which the world description holds but no world file.
+constexpr std::string_view PreWatchFile = "preWatchConfig.json";
 
 } // namespace
 
@@ -62,16 +59,23 @@ void ConfigReader::Populate(auto& target, const std::string& file) const
 std::vector<std::string> ConfigReader::CommonFileNames()
 {
     std::vector<std::string> names;
-    for (const auto& [file, into] : CommonFiles)
+    for (const char* file : RootFiles) {
         names.emplace_back(file);
+        if (file == BeforeTheWorldFiles)
+            for (const WorldFile world : AllWorldFiles)
+                if (GameReads(world))
+                    names.push_back(FileNameOf(world));
+    }
     return names;
 }
 
 std::unique_ptr<SystemModel> ConfigReader::ReadCommonFiles() const
 {
     auto root = std::make_unique<SystemModel>();
-    for (const auto& [file, into] : CommonFiles) {
-        if (into == Into::World)
+    for (const std::string& file : CommonFileNames()) {
+        if (WorldFileNamed(file))
+            ReadWorldFile(*root->WorldModel, _source(file), file, _strict);
+        else if (file == PreWatchFile)
             Populate(*root->WorldModel, file);
         else
             Populate(*root, file);

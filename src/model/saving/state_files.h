@@ -19,6 +19,12 @@ public:
     /// What a state may hold: the save of somebody who has played for years takes about 70 kB.
     static constexpr std::size_t MaxBytes = 16 << 20;
 
+    /// A file past `MaxBytes` may still be a state with one runaway value, so repairing reads this much of it.
+    static constexpr std::size_t MaxRepairedBytes = 4 * MaxBytes;
+
+    /// No text that the game stores comes near this; a longer one is damage.
+    static constexpr std::size_t MaxStringBytes = 1 << 20;
+
     const std::filesystem::path& StateFilePath() const { return _main; }
     const std::filesystem::path& TempStateFilePath() const { return _copy; }
 

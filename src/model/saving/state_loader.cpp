@@ -1,6 +1,7 @@
 #include "model/saving/state_loader.h"
 
 #include "engine/json/fields.h"
+#include "engine/json/json_salvage.h"
 #include "engine/storage/file_system.h"
 #include "model/saving/force_validate.h"
 #include "model/state/user_data.h"
@@ -13,6 +14,10 @@ using engine::FileSystem;
 using engine::Json;
 
 constexpr std::string_view DefaultStateName = "state.json";
+
+/// Each value of a document takes two bytes at the least, so no state holds more than this many.
+constexpr engine::SalvageLimits StateLimits{.stringBytes = StateFiles::MaxStringBytes,
+                                            .values = StateFiles::MaxBytes / 2};
 
 /// The parts that the saves of early versions may lack, and that the game cannot do without.
 constexpr std::string_view EssentialKeys[] = {"money",  "life",  "boosters", "start_boosters",
@@ -107,10 +112,13 @@ std::unique_ptr<UserData> StateLoader::TryRepair(const std::filesystem::path& fi
     auto state = std::make_unique<UserData>();
     engine::JsonRepairs repairs;
     try {
-        text = FileSystem::Current().Read(file, StateFiles::MaxBytes);
-        Json document = Json::Parse(text, file.native());
+        text = FileSystem::Current().Read(file, StateFiles::MaxRepairedBytes);
+        Json document = engine::SalvageJson(text, file.native(), StateLimits, repairs);
         CompleteFromDefault(document);
         engine::PopulateJson(*state, document, {.file = file.native(), .repairs = &repairs});
+        // Saving reads each file back within the limit, so a larger state could never be saved again.
+        if (state->Serialize().size() > StateFiles::MaxBytes)
+            throw engine::JsonError(fmt::format("{}: what is left is more than a state may hold", file.native()));
     } catch (const std::exception& error) {
         Log::Error("The state cannot be repaired: {}", error.what());
         return nullptr;

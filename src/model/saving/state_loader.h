@@ -7,7 +7,8 @@
 namespace game {
 
 /// Finds the player's state at start-up: in the main file, else in the copy, and when neither is wholly valid, in what
-/// can be kept of the main file, else of the copy. Only when neither can be parsed at all is it a new player's.
+/// can be kept of the main file, else of the copy, value by value. Only when neither is JSON at all is it a new
+/// player's.
 class StateLoader {
 public:
     /// `defaultState` is the text of the data file "state.json". A run that only plays one level from the command line

@@ -84,6 +84,11 @@ void UserWorldData::ClearItems()
         item.UpgradeData.emplace();
 }
 
+void UserWorldData::RemoveItem(std::string_view objectId)
+{
+    std::erase_if(_items, [objectId](const UserWorldItemData& item) { return item.Id == objectId; });
+}
+
 const GlobalEffectItemData* UserWorldData::GetLightItem(std::string_view id) const
 {
     return FindBy(_globalEffects, &GlobalEffectItemData::Id, id);

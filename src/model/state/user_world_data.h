@@ -68,6 +68,8 @@ public:
     void ChangeItemState(UserWorldItemData item);
     /// Puts every key object back to its first stage.
     void ClearItems();
+    /// Forgets what was stored of a key object, without telling anyone: for values that no key object can have.
+    void RemoveItem(std::string_view objectId);
 
     const std::vector<GlobalEffectItemData>& GlobalEffects() const { return _globalEffects; }
     const GlobalEffectItemData* GetLightItem(std::string_view id) const;

@@ -20,25 +20,39 @@ void WriteList(engine::JsonWriter& out, const WorldModel& world)
     out.Write(world.*List);
 }
 
+template <auto List>
+void ClearList(WorldModel& world)
+{
+    world.*List = {};
+}
+
 struct FileKind {
     const char* file;
     const char* member;
     void (*write)(engine::JsonWriter&, const WorldModel&);
+    void (*clear)(WorldModel&);
 };
+
+template <auto List>
+constexpr FileKind Kind(const char* file, const char* member)
+{
+    return {file, member, WriteList<List>, ClearList<List>};
+}
 
 /// In the order of `WorldFile`.
 constexpr FileKind Files[] = {
-    {"path", "Path", WriteList<&WorldModel::Path>},
-    {"sound", "Sounds", WriteList<&WorldModel::Sounds>},
-    {"light", "Lights", WriteList<&WorldModel::Lights>},
-    {"lockZones", "LockZones", WriteList<&WorldModel::LockZones>},
-    {"tiles", "Tiles", WriteList<&WorldModel::Tiles>},
-    {"sortObjects", "SortObjects", WriteList<&WorldModel::SortObjects>},
-    {"prefabs", "Prefabs", WriteList<&WorldModel::Prefabs>},
-    {"keyObjects", "KeyObjects", WriteList<&WorldModel::KeyObjects>},
-    {"roofs", "DisappearanceObjectModels", WriteList<&WorldModel::DisappearanceObjectModels>},
-    {"builderZone", "BuilderZoneModels", WriteList<&WorldModel::BuilderZoneModels>},
+    Kind<&WorldModel::Path>("path", "Path"),
+    Kind<&WorldModel::Sounds>("sound", "Sounds"),
+    Kind<&WorldModel::Lights>("light", "Lights"),
+    Kind<&WorldModel::LockZones>("lockZones", "LockZones"),
+    Kind<&WorldModel::Tiles>("tiles", "Tiles"),
+    Kind<&WorldModel::SortObjects>("sortObjects", "SortObjects"),
+    Kind<&WorldModel::Prefabs>("prefabs", "Prefabs"),
+    Kind<&WorldModel::KeyObjects>("keyObjects", "KeyObjects"),
+    Kind<&WorldModel::DisappearanceObjectModels>("roofs", "DisappearanceObjectModels"),
+    Kind<&WorldModel::BuilderZoneModels>("builderZone", "BuilderZoneModels"),
 };
+static_assert(std::size(Files) == AllWorldFiles.size());
 
 /// The file's one member wraps the value without a line break: `{ "Tiles" :[` ... `]}`.
 std::string Wrapped(std::string_view member, std::string value)
@@ -98,6 +112,14 @@ std::string FileNameOf(WorldFile file)
     return std::string(Files[std::size_t(file)].file) + ".json";
 }
 
+std::optional<WorldFile> WorldFileNamed(std::string_view fileName)
+{
+    for (const WorldFile file : AllWorldFiles)
+        if (FileNameOf(file) == fileName)
+            return file;
+    return std::nullopt;
+}
+
 std::string WorldFileText(const WorldModel& world, WorldFile file)
 {
     const FileKind& kind = Files[std::size_t(file)];
@@ -111,9 +133,23 @@ std::string AnimationPresetFileText(const AnimationPresetModel& presets)
     return Wrapped("AnimationPresetModel", engine::WriteJson(presets, FileOptions));
 }
 
-void ReadWorldFile(WorldModel& world, std::string_view text, std::string_view fileName)
+std::vector<std::string> ReadWorldFile(WorldModel& world, const engine::Json& document, std::string_view fileName,
+                                       bool strict)
 {
-    engine::PopulateJson(world, engine::Json::Parse(text, fileName), {.file = fileName, .strict = true});
+    const auto file = WorldFileNamed(fileName);
+    if (!file)
+        throw std::invalid_argument(fmt::format("{} is not a file of the world", fileName));
+    Files[std::size_t(*file)].clear(world);
+    std::vector<std::string> unknownKeys;
+    engine::PopulateJson(world, document, {.file = fileName, .strict = strict, .unknownKeys = &unknownKeys});
+    for (const std::string& key : unknownKeys)
+        Log::Error("{}", key);
+    return unknownKeys;
+}
+
+std::vector<std::string> ReadWorldFile(WorldModel& world, std::string_view text, std::string_view fileName)
+{
+    return ReadWorldFile(world, engine::Json::Parse(text, fileName), fileName);
 }
 
 void ReadAnimationPresetFile(AnimationPresetModel& presets, std::string_view text, std::string_view fileName)

@@ -2,7 +2,6 @@
 
 #include "engine/json/fields.h"
 #include "model/lookup.h"
-#include "world/scene/input_world_model.h"
 
 namespace game {
 
@@ -29,8 +28,6 @@ void PreWatchModel::Describe(Fields<PreWatchModel>& fields)
     fields.Add("Kos", &PreWatchModel::Kos);
     fields.Add("MoveCameraTo", &PreWatchModel::MoveCameraTo);
 }
-
-WorldModel::WorldModel() : InputWorldModel(std::make_shared<game::InputWorldModel>()) {}
 
 void WorldModel::Describe(Fields<WorldModel>& fields)
 {

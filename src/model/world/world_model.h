@@ -1,11 +1,8 @@
 #pragma once
 
-#include "model/world/characters_world_model.h"
 #include "model/world/key_object_model.h"
 
 namespace game {
-
-class InputWorldModel;
 
 /// How far the world's camera may go.
 struct MoveLimits {
@@ -37,12 +34,8 @@ struct PreWatchModel {
     Vec2 MoveCameraTo{0};
 };
 
-enum class MapState { DEFAULT, ENTEREDITMODE, EDITMODE, EXITEDITMODE, COMPLETE, CAMERASWIPEMODE };
-enum class ConstructionApplyType { DEFAULT, EDITMODE };
-
-/// The description of the resort. Each world file fills one of its lists.
+/// The description of the resort, as its files hold it: each world file fills one of its lists.
 struct WorldModel {
-    WorldModel();
     static void Describe(Fields<WorldModel>& fields);
 
     std::shared_ptr<KeyObjectModel> FindKeyObject(std::string_view id) const;
@@ -58,12 +51,6 @@ struct WorldModel {
     Elements<SoundModel> Sounds;
     Elements<BuilderZoneModel> BuilderZoneModels; ///< Only the editor's.
     std::vector<PreWatchModel> PreWatchModels;
-
-    // These change while the world scene runs, and are in no file.
-    MapState State{};
-    ConstructionApplyType ApplyType{};
-    std::shared_ptr<game::InputWorldModel> InputWorldModel;
-    CharactersWorldModel CharactersModel;
 };
 
 } // namespace game

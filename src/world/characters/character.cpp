@@ -11,7 +11,7 @@
 #include "world/characters/characters_controller.h"
 #include "world/characters/ik_helper.h"
 #include "world/characters/scenario_character_system.h"
-#include "world/scene/path_component.h"
+#include "world/paths/path_component.h"
 
 #include <cmath>
 #include <numbers>

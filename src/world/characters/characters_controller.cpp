@@ -11,7 +11,8 @@
 #include "model/world/characters_world_model.h"
 #include "model/world/world_model.h"
 #include "world/characters/character.h"
-#include "world/scene/path_controller.h"
+#include "world/paths/path_controller.h"
+#include "world/scene/world_events.h"
 
 #include <algorithm>
 
@@ -90,7 +91,7 @@ void CharactersController::Dispose()
 
 game::CharactersWorldModel& CharactersController::CharactersWorldModel() const
 {
-    return Config().WorldModel->CharactersModel;
+    return Hub().Get<WorldEvents>().Characters;
 }
 
 const std::vector<Ref<Character>>& CharactersController::Characters() const

@@ -1,4 +1,5 @@
 #include "world/characters/quest_character_system.h"
+#include "world/scene/world_events.h"
 
 #include "core/game_controller.h"
 #include "engine/base/random.h"
@@ -11,8 +12,8 @@
 #include "model/world/world_model.h"
 #include "world/characters/character.h"
 #include "world/characters/characters_controller.h"
-#include "world/scene/path_component.h"
-#include "world/scene/path_controller.h"
+#include "world/paths/path_component.h"
+#include "world/paths/path_controller.h"
 
 #include <algorithm>
 #include <set>
@@ -248,11 +249,11 @@ void QuestSpeechBehaviour::Speech()
     }
     const std::string& phrase = engine::Chance().Pick(candidates);
     _spokenPhrases.push_back(phrase);
-    Config().WorldModel->CharactersModel.RaiseCharacterSpeak({.Bearer = Ref<IHaveCollider>(character),
-                                                              .TypeOfSpeakReaction = TypeOfSpeakReaction::SCENARIO,
-                                                              .BearerID = character->UniqueId(),
-                                                              .SpeechID = phrase,
-                                                              .Duration = _speechState.duration});
+    Hub().Get<WorldEvents>().Characters.RaiseCharacterSpeak({.Bearer = Ref<IHaveCollider>(character),
+                                                             .TypeOfSpeakReaction = TypeOfSpeakReaction::SCENARIO,
+                                                             .BearerID = character->UniqueId(),
+                                                             .SpeechID = phrase,
+                                                             .Duration = _speechState.duration});
 }
 
 void QuestSpeechBehaviour::Countdown()

@@ -1,4 +1,5 @@
 #include "world/characters/scenario_character_system.h"
+#include "world/scene/world_events.h"
 
 #include "core/hub.h"
 #include "engine/scene/node.h"
@@ -8,8 +9,8 @@
 #include "world/characters/character.h"
 #include "world/characters/characters_controller.h"
 #include "world/characters/ik_helper.h"
-#include "world/scene/path_component.h"
-#include "world/scene/path_controller.h"
+#include "world/paths/path_component.h"
+#include "world/paths/path_controller.h"
 
 #include <cmath>
 #include <numbers>
@@ -211,11 +212,11 @@ void ScenarioCharacterSystem::SpeechPersonageScenario(std::string_view personage
 Task<> ScenarioCharacterSystem::Speak(Ref<Character> character, std::string id, std::string speechId, float duration)
 {
     character->Speech(true);
-    Config().WorldModel->CharactersModel.RaiseCharacterSpeak({.Bearer = Ref<IHaveCollider>(character),
-                                                              .TypeOfSpeakReaction = TypeOfSpeakReaction::SCENARIO,
-                                                              .BearerID = id,
-                                                              .SpeechID = speechId,
-                                                              .Duration = duration});
+    Hub().Get<WorldEvents>().Characters.RaiseCharacterSpeak({.Bearer = Ref<IHaveCollider>(character),
+                                                             .TypeOfSpeakReaction = TypeOfSpeakReaction::SCENARIO,
+                                                             .BearerID = id,
+                                                             .SpeechID = speechId,
+                                                             .Duration = duration});
     co_await Delay(duration);
     if (Character* speaker = character.Get())
         speaker->Speech(false);
@@ -223,7 +224,7 @@ Task<> ScenarioCharacterSystem::Speak(Ref<Character> character, std::string id, 
 
 void ScenarioCharacterSystem::HideSpeechPersonageScenario()
 {
-    Config().WorldModel->CharactersModel.HideCharacterSpeak();
+    Hub().Get<WorldEvents>().Characters.HideCharacterSpeak();
 }
 
 ScenarioIdleBehaviour::ScenarioIdleBehaviour(Character& character,

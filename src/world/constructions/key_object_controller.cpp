@@ -3,7 +3,6 @@
 #include "core/hub.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
-#include "model/state/user_data.h"
 #include "model/world/key_object_model.h"
 #include "world/constructions/building.h"
 #include "world/constructions/optimization_controller.h"
@@ -11,6 +10,7 @@
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
+#include "world/scene/world_progress.h"
 
 #include <algorithm>
 
@@ -111,9 +111,11 @@ KeyObjectUpgradeController::ApplyTileKeyObjectUpgrade(std::shared_ptr<KeyObjectU
 
 KeyObjectController::KeyObjectController(const WorldObjectController& worldObjects,
                                          const ExpansionAssetController& expansionAssets,
-                                         OptimizationController& optimization)
-    : _keyObjectUtil(worldObjects, expansionAssets),
+                                         const AnimationPresetModel& presets, OptimizationController& optimization,
+                                         const WorldProgress& progress)
+    : _keyObjectUtil(worldObjects, expansionAssets, presets),
       _optimization(optimization),
+      _progress(progress),
       _keyObjectUpgradeController(_keyObjectUtil, optimization)
 {
 }
@@ -137,9 +139,33 @@ Task<> KeyObjectController::ApplyKeyObject(std::shared_ptr<KeyObjectModel> keyOb
     _buildings->push_back(building);
 }
 
+Building* KeyObjectController::ViewOf(const KeyObjectModel& keyObjectModel) const
+{
+    for (const auto& building : *_buildings)
+        if (building && &building->KeyObjectModel() == &keyObjectModel)
+            return building.Get();
+    return nullptr;
+}
+
+void KeyObjectController::RemoveKeyObject(const KeyObjectModel& keyObjectModel)
+{
+    Building* building = ViewOf(keyObjectModel);
+    if (!building)
+        return;
+    std::erase_if(*_buildings, [building](const Ref<Building>& each) { return each.Get() == building; });
+    building->DestroyNode();
+}
+
+Task<> KeyObjectController::ReplaceKeyObject(const KeyObjectModel& keyObjectModel,
+                                             std::shared_ptr<KeyObjectModel> replacement)
+{
+    RemoveKeyObject(keyObjectModel);
+    co_await ApplyKeyObject(std::move(replacement));
+}
+
 Task<> KeyObjectController::BuildStage(Ref<Building> building, std::shared_ptr<KeyObjectModel> keyObjectModel)
 {
-    UserWorldItemData item = GetItemData(*keyObjectModel);
+    UserWorldItemData item = _progress.KeyObjectItem(*keyObjectModel);
     const auto stage = KeyObjectUpgradeController::GetKeyObjectUpgradeModel(*keyObjectModel, item);
     if (!stage) {
         Log::Warning("нет апгрейда у {}", keyObjectModel->ID);
@@ -148,10 +174,8 @@ Task<> KeyObjectController::BuildStage(Ref<Building> building, std::shared_ptr<K
 
     const Ref<UpgradeObject> upgradeObject = _keyObjectUpgradeController.GetUpgradeObject(*stage, building->GetNode());
     upgradeObject->Init(stage);
-    if (!item.UpgradeData) {
+    if (!item.UpgradeData)
         item.UpgradeData = UpgradeData{stage->Index, stage->CurrentVisual};
-        User().userWorld.ChangeItemState(item);
-    }
     if (item.UpgradeData->UpgradeId == -1) {
         Log::Warning("нет апгрейда у {}", keyObjectModel->ID);
         upgradeObject->Destroy();
@@ -166,15 +190,6 @@ Task<> KeyObjectController::BuildStage(Ref<Building> building, std::shared_ptr<K
         Log::Error("the key object {} could not show its stage {}: {}", keyObjectModel->ID, stage->ID, error.what());
     }
     building->SetUpgradeObject(*upgradeObject);
-}
-
-UserWorldItemData KeyObjectController::GetItemData(const KeyObjectModel& keyObjectModel)
-{
-    UserWorldData& world = User().userWorld;
-    if (const UserWorldItemData* item = world.GetItem(keyObjectModel.ID))
-        return *item;
-    world.AddItem(keyObjectModel.ID, 0, 0);
-    return *world.GetItem(keyObjectModel.ID);
 }
 
 Building* KeyObjectController::GetBuilding(std::string_view buildingId) const

@@ -18,6 +18,7 @@ class StaticUpgradeObject;
 class UpgradeObject;
 class UpgradePartComponent;
 class WorldObjectController;
+class WorldProgress;
 struct KeyObjectModel;
 struct KeyObjectUpgradeModel;
 
@@ -54,12 +55,13 @@ private:
     game::VisualUpgradeController _visualUpgradeController;
 };
 
-/// Builds the key objects of the world, each as a `Building` at the stage and look that the player has reached, and
+/// Builds the key objects of the world, each as a `Building` at the stage and look that the progress gives, and
 /// keeps them for the map, the lock zones and the kept world to find.
 class KeyObjectController final : public BaseController {
 public:
     KeyObjectController(const WorldObjectController& worldObjects, const ExpansionAssetController& expansionAssets,
-                        OptimizationController& optimization);
+                        const AnimationPresetModel& presets, OptimizationController& optimization,
+                        const WorldProgress& progress);
 
     game::KeyObjectUpgradeController& KeyObjectUpgradeController() { return _keyObjectUpgradeController; }
     game::VisualUpgradeController& VisualUpgradeController()
@@ -71,12 +73,15 @@ public:
     /// The buildings live in the world's holder, which outlasts this controller.
     void Keep(std::vector<Ref<Building>>& buildings) { _buildings = &buildings; }
 
-    /// Builds one key object at the stage and look that the player has reached. A look that cannot be built leaves the
+    /// Builds one key object at the stage and look that the progress gives. A look that cannot be built leaves the
     /// building standing at its stage; anything else that fails removes what was made, and is passed on.
     Task<> ApplyKeyObject(std::shared_ptr<KeyObjectModel> keyObjectModel);
-
-    /// The player's item of that key object, made at stage 0 and look 0 when they have none.
-    static UserWorldItemData GetItemData(const KeyObjectModel& keyObjectModel);
+    /// Takes the model's building out of the world; the tiles that its look laid stay on the ground. Nothing for a
+    /// model without one.
+    void RemoveKeyObject(const KeyObjectModel& keyObjectModel);
+    Task<> ReplaceKeyObject(const KeyObjectModel& keyObjectModel, std::shared_ptr<KeyObjectModel> replacement);
+    /// The building of the model, or null.
+    Building* ViewOf(const KeyObjectModel& keyObjectModel) const;
 
     /// Null when there is none of that id.
     Building* GetBuilding(std::string_view buildingId) const;
@@ -99,6 +104,7 @@ private:
     Ref<Node> _keyObjectContainer;
     KeyObjectUtil _keyObjectUtil;
     OptimizationController& _optimization;
+    const WorldProgress& _progress;
     game::KeyObjectUpgradeController _keyObjectUpgradeController;
     std::vector<Ref<Building>> _ownBuildings;
     std::vector<Ref<Building>>* _buildings = &_ownBuildings;

@@ -44,8 +44,9 @@ Vec3 PointOf(Vec3 pos, Vec2 pivot, Vec2 offset, float width, float height, Vec2 
 
 } // namespace
 
-KeyObjectUtil::KeyObjectUtil(const WorldObjectController& worldObjects, const ExpansionAssetController& expansionAssets)
-    : _worldObjects(worldObjects), _expansionAssets(expansionAssets)
+KeyObjectUtil::KeyObjectUtil(const WorldObjectController& worldObjects, const ExpansionAssetController& expansionAssets,
+                             const AnimationPresetModel& presets)
+    : _worldObjects(worldObjects), _expansionAssets(expansionAssets), _presets(presets)
 {
 }
 
@@ -193,9 +194,9 @@ Vec3 KeyObjectUtil::RotatePivot(Vec3 center, Vec3 point, float angle)
 }
 
 Vec3 KeyObjectUtil::CalcAnimationPosition(Vec3 pos, std::string_view presetId, const SpriteModel& sprite, Vec2 scale,
-                                          float angle)
+                                          float angle) const
 {
-    const Vec2 offset = Config().AnimationPresetModel->GetPivotCoordsForPreset(presetId);
+    const Vec2 offset = _presets.GetPivotCoordsForPreset(presetId);
     Vec3 point = CalcAnimationPivotWithRotate(pos, offset, {sprite.Pivot, sprite.Width, sprite.Height}, scale, angle);
     point.z = 0;
     return point;

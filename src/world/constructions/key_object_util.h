@@ -21,6 +21,7 @@ class RoofUpgradeObject;
 class StaticUpgradeObject;
 class UpgradeObject;
 class UpgradePartComponent;
+struct AnimationPresetModel;
 class UpgradeEffectComponent;
 class UpgradeVisualComponent;
 class WorldObjectController;
@@ -40,7 +41,8 @@ using AnimationGroups = std::vector<std::pair<int, AnimationGroupComponent*>>;
 /// their animation pivots stand.
 class KeyObjectUtil final : public BaseController {
 public:
-    KeyObjectUtil(const WorldObjectController& worldObjects, const ExpansionAssetController& expansionAssets);
+    KeyObjectUtil(const WorldObjectController& worldObjects, const ExpansionAssetController& expansionAssets,
+                  const AnimationPresetModel& presets);
 
     Building& GetBuilding(Node& parent) const;
     StaticUpgradeObject& GetStaticUpgradeObject(Node& parent) const;
@@ -79,12 +81,13 @@ public:
     /// Anticlockwise by `angle` degrees.
     static Vec3 RotatePivot(Vec3 center, Vec3 point, float angle);
     /// At the preset's alignment point of the sprite, depth 0. Throws for an unknown preset.
-    static Vec3 CalcAnimationPosition(Vec3 pos, std::string_view presetId, const SpriteModel& sprite, Vec2 scale,
-                                      float angle);
+    Vec3 CalcAnimationPosition(Vec3 pos, std::string_view presetId, const SpriteModel& sprite, Vec2 scale,
+                               float angle) const;
 
 private:
     Ref<const WorldObjectController> _worldObjects;
     const ExpansionAssetController& _expansionAssets;
+    const AnimationPresetModel& _presets;
     std::map<std::string, SpriteModel, std::less<>> _spriteModels;
     std::map<std::string, bool, std::less<>> _prefabs;
 };

@@ -6,10 +6,10 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/tween/tweens.h"
-#include "meta/story/scenario_controller.h"
 #include "model/lookup.h"
 #include "model/state/user_data.h"
 #include "model/world/world_objects.h"
+#include "world/scene/world_story.h"
 
 #include <charconv>
 
@@ -27,11 +27,6 @@ constexpr struct {
 
 /// How quickly a room lights or darkens as its roof opens or closes.
 constexpr float RoofFadeSeconds = 0.1f;
-
-bool ScenarioInProgress()
-{
-    return Game().ScenarioController().IsScenarioInProgress();
-}
 
 } // namespace
 
@@ -110,6 +105,11 @@ void BaseLightComponent::StateEnabled(bool enabled)
     _enabledState = enabled;
     if (!enabled)
         EnabledVisual = false;
+}
+
+void BaseLightComponent::SetUnderClouds(bool underClouds)
+{
+    Renderer().SetEnabled(!underClouds);
 }
 
 void BaseLightComponent::Show(float duration)
@@ -208,12 +208,12 @@ void BaseUnderRoofLightComponent::RoofAction(bool hide)
 bool BaseUnderRoofLightComponent::LightsUnderOpenRoof() const
 {
     const bool night = User().userWorld.globalEffectTypeVisual == GlobalEffectType::Night;
-    return EnabledVisual && night && (ScenarioInProgress() || EnabledState());
+    return EnabledVisual && night && (IsScenarioPlaying() || EnabledState());
 }
 
 bool UnderRoofAllDayLightComponent::LightsUnderOpenRoof() const
 {
-    return EnabledVisual && (ScenarioInProgress() || EnabledState());
+    return EnabledVisual && (IsScenarioPlaying() || EnabledState());
 }
 
 } // namespace game

@@ -13,7 +13,7 @@
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/constructions/world_object_animation_controller.h"
-#include "world/scene/tile_controller.h"
+#include "world/ground/tile_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <algorithm>

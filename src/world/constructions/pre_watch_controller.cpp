@@ -5,15 +5,15 @@
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
 #include "services/statistics/statistic_controller.h"
+#include "world/camera/world_camera_controller.h"
+#include "world/camera/world_input_controller.h"
 #include "world/characters/characters_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/upgrade_object.h"
-#include "world/scene/lock_zone_controller.h"
 #include "world/scene/map_controller.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
-#include "world/scene/world_input_controller.h"
+#include "world/zones/lock_zone_controller.h"
 
 #include <algorithm>
 
@@ -49,7 +49,7 @@ void PreWatchController::ShowPreWatch(std::string_view id, Window fromWindow, st
     const int showing = ++_showing;
     auto* world = Views().GetSceneController<WorldController>();
     if (world)
-        world->CharactersController().HideCharacters(true, {});
+        world->CharactersController().HideCharacters(true);
     Views().Show(Window::PreWatch, nullptr, true);
     Statistics().SendActionsEvent("prewatch", "show", _currentId);
 
@@ -115,7 +115,7 @@ void PreWatchController::HidePreWatch()
     _shown = false;
     auto* world = Views().GetSceneController<WorldController>();
     if (world)
-        world->CharactersController().HideCharacters(false, {});
+        world->CharactersController().HideCharacters(false);
     Views().Hide(Window::PreWatch);
     Statistics().SendActionsEvent("prewatch", "hide", _currentId);
 

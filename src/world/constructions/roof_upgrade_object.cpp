@@ -8,8 +8,8 @@
 #include "world/constructions/key_object_util.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
+#include "world/ground/geom_utils.h"
 #include "world/scene/disappearance_object_controller.h"
-#include "world/scene/geom_utils.h"
 #include "world/scene/world_controller.h"
 
 #include <algorithm>

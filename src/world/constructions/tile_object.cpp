@@ -5,7 +5,7 @@
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
-#include "world/scene/tile_brushes.h"
+#include "world/ground/tile_brushes.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "world/constructions/building.h"
 #include "world/constructions/flare_animation.h"
 #include "world/constructions/key_object_util.h"
-#include "world/scene/geom_utils.h"
+#include "world/ground/geom_utils.h"
 
 namespace game {
 namespace {

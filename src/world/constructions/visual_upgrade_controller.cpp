@@ -189,7 +189,7 @@ UpgradePartComponent* VisualUpgradeController::SetupStaticPart(UpgradeVisualComp
     const auto placeAtPivot = [&](const SpriteModel& sprite) {
         const Vec3 world = visual.GetNode().TransformPoint(model.UpgradePosition);
         const Vec3 pivot =
-            KeyObjectUtil::CalcAnimationPosition(world, PlacingPreset(model), sprite, model.Scale, model.Rotate.y);
+            _keyObjectUtil.CalcAnimationPosition(world, PlacingPreset(model), sprite, model.Scale, model.Rotate.y);
         KeyObjectUtil::AnimObjectSetPosition(animationObject.GetNode(), need, pivot);
         part->SetNewPosition(pivot, need);
     };

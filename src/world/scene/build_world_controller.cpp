@@ -5,22 +5,21 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/time/scheduler.h"
-#include "model/config/system_model.h"
-#include "model/state/user_data.h"
 #include "model/world/world_model.h"
+#include "world/atmosphere/light_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/optimization_controller.h"
+#include "world/ground/tile_controller.h"
+#include "world/objects/sort_objects_controller.h"
+#include "world/paths/path_controller.h"
 #include "world/scene/disappearance_object_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
-#include "world/scene/light_controller.h"
-#include "world/scene/lock_zone_controller.h"
 #include "world/scene/map_config.h"
-#include "world/scene/path_controller.h"
-#include "world/scene/sort_objects_controller.h"
-#include "world/scene/tile_controller.h"
-#include "world/scene/world_controller.h"
+#include "world/scene/world_layers.h"
 #include "world/scene/world_object_controller.h"
+#include "world/scene/world_progress.h"
+#include "world/zones/lock_zone_controller.h"
 
 #include <algorithm>
 
@@ -68,6 +67,16 @@ constexpr float GroundPictureChunkSize = 1024;
 /// A frame of the game's loop, at 60 a second.
 constexpr std::int64_t BeatMilliseconds = 17;
 
+/// How an entry of a world file is named in the log: by its id, a tile by its sprite.
+template <class Model>
+std::string_view IdOf(const Model& model)
+{
+    if constexpr (requires { model.ID; })
+        return model.ID;
+    else
+        return model.Name;
+}
+
 /// Destroys what was added under `layer` since it had `childCount` children.
 void RemoveAddedSince(Node& layer, int childCount)
 {
@@ -77,34 +86,44 @@ void RemoveAddedSince(Node& layer, int childCount)
 
 } // namespace
 
-BuildWorldController::BuildWorldController(WorldController& worldController, const MapConfig& config,
-                                           Node& worldContainer, Camera& mainCamera)
-    : _worldController(worldController), _mapConfig(config), _mainCamera(mainCamera), _worldContainer(worldContainer)
+BuildWorldController::BuildWorldController(WorldLayers& layers, const MapConfig& config, Node& worldContainer,
+                                           Camera& mainCamera)
+    : _layers(layers),
+      _mapConfig(config),
+      _mainCamera(mainCamera),
+      _dontDestroyWorldController(FindKeptHolder(worldContainer)),
+      _worldContainer(worldContainer)
 {
-    if (Node* scenes = worldContainer.Parent()) {
-        for (const auto& child : scenes->Children()) {
-            auto* holder = child->Get<game::DontDestroyWorldController>();
-            if (!holder || child->IsDoomed())
-                continue;
-            if (holder->IsFirstBuild()) {
-                // Hidden before its first build ended: what it holds is half a world.
-                holder->SelfDestroy();
-                continue;
-            }
-            _dontDestroyWorldController = holder;
-        }
-    }
     CreateContainers();
+}
+
+game::DontDestroyWorldController* BuildWorldController::FindKeptHolder(Node& worldContainer)
+{
+    Node* scenes = worldContainer.Parent();
+    if (!scenes)
+        return nullptr;
+    game::DontDestroyWorldController* kept = nullptr;
+    for (const auto& child : scenes->Children()) {
+        auto* holder = child->Get<game::DontDestroyWorldController>();
+        if (!holder || child->IsDoomed())
+            continue;
+        if (holder->IsFirstBuild()) {
+            // Hidden before its first build ended: what it holds is half a world.
+            holder->SelfDestroy();
+            continue;
+        }
+        kept = holder;
+    }
+    return kept;
 }
 
 void BuildWorldController::CreateContainers()
 {
     if (_dontDestroyWorldController) {
         _containers = _dontDestroyWorldController->Containers();
-        _dontDestroyWorldController->Init(_worldController);
     } else {
         Node& scenes = *_worldContainer->Parent();
-        auto& holder = _worldController.WorldObjectController().InstantiatePrefab<game::DontDestroyWorldController>(
+        auto& holder = _layers.WorldObjectController().InstantiatePrefab<game::DontDestroyWorldController>(
             WORLD_OBJECT::DontDestroyWorldObjects, scenes);
         _dontDestroyWorldController = holder;
         for (const Layer& layer : KeptLayers) {
@@ -119,7 +138,7 @@ void BuildWorldController::CreateContainers()
             }
             _containers.emplace(layer.name, node);
         }
-        holder.Init(_worldController, _containers);
+        holder.Init(_containers);
     }
     _charactersContainer = Container("Characters");
 }
@@ -138,29 +157,25 @@ Node& BuildWorldController::Container(const std::string& name) const
 
 void BuildWorldController::GiveContainers()
 {
-    WorldController& world = _worldController;
-    world.LockZoneController().SetContainer(Container("Lock Zone"));
-    world.TileController().SetContainers(Container("Borders"), Container("Tiles"));
-    world.SortObjectsController().SetContainers(Container("Under Objects"), Container("Sort Objects"),
-                                                Container("Above Objects"), Container("Under Water Objects"));
-    world.LightController().SetContainer(Container("Global Effects"));
-    world.DisappearanceObjectController().SetContainer(Container("Disappearance Objects"));
-    world.PathController().SetContainer(Container("Path"));
-    world.KeyObjectController().SetContainer(Container("Key Objects"));
-    world.SoundBuildController().SetContainer(Container("Sounds"));
-    world.PrefabObjectsController().SetContainers(Container("Prefabs"));
-    _dontDestroyWorldController->Load();
+    _layers.Keep(*_dontDestroyWorldController);
 }
 
-bool BuildWorldController::Guarded(std::string_view file, std::size_t index, std::string_view id, const auto& step)
+template <class Model, class Build>
+Task<bool> BuildWorldController::BuildEach(std::string_view file, const Elements<Model>& list, Build build)
 {
-    try {
-        step();
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error("{}: [{}] {}: {}", file, index, id, error.what());
-        return false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        try {
+            if constexpr (std::is_void_v<decltype(build(list[i]))>)
+                build(list[i]);
+            else
+                co_await build(list[i]);
+        } catch (const std::exception& error) {
+            Log::Error("{}: [{}] {}: {}", file, i, IdOf(*list[i]), error.what());
+        }
+        if (!co_await GoOn())
+            co_return false;
     }
+    co_return true;
 }
 
 Task<> BuildWorldController::BuildWorld()
@@ -178,83 +193,54 @@ Task<> BuildWorldController::BuildWorld()
 
 Task<> BuildWorldController::BuildFirst()
 {
-    const WorldModel& world = *Config().WorldModel;
-    WorldController& controller = _worldController;
+    const WorldModel& world = _layers.Document();
     Log::Info("build");
     _frameShare.Restart();
     _shareMilliseconds = MillisecondsPerFrame;
-    controller.KeyObjectController().Complete.Connect(this, &BuildWorldController::KoComplete);
+    _layers.KeyObjectController().Complete.Connect(this, &BuildWorldController::KoComplete);
 
-    for (std::size_t i = 0; i < world.SortObjects.size(); ++i) {
-        const auto& model = world.SortObjects[i];
-        try {
-            co_await controller.SortObjectsController().ApplyObject(model);
-        } catch (const std::exception& error) {
-            Log::Error("sortObjects.json: [{}] {}: {}", i, model->ID, error.what());
-        }
-        if (!co_await GoOn())
-            co_return;
-    }
-    for (std::size_t i = 0; i < world.Prefabs.size(); ++i) {
-        Guarded("prefabs.json", i, world.Prefabs[i]->ID,
-                [&] { controller.PrefabObjectsController().ApplyObject(*world.Prefabs[i]); });
-        if (!co_await GoOn())
-            co_return;
-    }
-    for (std::size_t i = 0; i < world.DisappearanceObjectModels.size(); ++i) {
-        Guarded("roofs.json", i, world.DisappearanceObjectModels[i]->ID, [&] {
-            controller.DisappearanceObjectController().ApplyDisappearanceObject(world.DisappearanceObjectModels[i]);
-        });
-        if (!co_await GoOn())
-            co_return;
-    }
-    for (std::size_t i = 0; i < world.Lights.size(); ++i) {
-        Guarded("light.json", i, world.Lights[i]->ID,
-                [&] { controller.LightController().ApplyLight(world.Lights[i]); });
-        if (!co_await GoOn())
-            co_return;
-    }
-
+    WorldLayers& layers = _layers;
+    if (!co_await BuildEach("sortObjects.json", world.SortObjects,
+                            [&](const auto& model) { return layers.SortObjectsController().ApplyObject(model); }))
+        co_return;
+    if (!co_await BuildEach("prefabs.json", world.Prefabs,
+                            [&](const auto& model) { layers.PrefabObjectsController().ApplyObject(*model); }))
+        co_return;
+    if (!co_await BuildEach("roofs.json", world.DisappearanceObjectModels, [&](const auto& model) {
+            layers.DisappearanceObjectController().ApplyDisappearanceObject(model);
+        }))
+        co_return;
+    if (!co_await BuildEach("light.json", world.Lights,
+                            [&](const auto& model) { layers.LightController().ApplyLight(model); }))
+        co_return;
     Node& keyObjects = Container("Key Objects");
-    for (std::size_t i = 0; i < world.KeyObjects.size(); ++i) {
-        const auto& model = world.KeyObjects[i];
-        const int before = keyObjects.ChildCount();
-        try {
-            co_await controller.KeyObjectController().ApplyKeyObject(model);
-        } catch (const std::exception& error) {
-            Log::Error("keyObjects.json: [{}] {}: {}", i, model->ID, error.what());
-            RemoveAddedSince(keyObjects, before);
-            std::erase_if(_dontDestroyWorldController->Kept().buildings,
-                          [](const Ref<Building>& building) { return !building || building->GetNode().IsDoomed(); });
-        }
-        if (!co_await GoOn())
-            co_return;
-    }
-    controller.KeyObjectController().Complete.Raise();
-
-    for (std::size_t i = 0; i < world.Sounds.size(); ++i) {
-        Guarded("sound.json", i, world.Sounds[i]->ID,
-                [&] { controller.SoundBuildController().ApplySound(*world.Sounds[i]); });
-        if (!co_await GoOn())
-            co_return;
-    }
-    for (std::size_t i = 0; i < world.Tiles.size(); ++i) {
-        Guarded("tiles.json", i, world.Tiles[i]->Name, [&] { controller.TileController().ApplyTile(world.Tiles[i]); });
-        if (!co_await GoOn())
-            co_return;
-    }
-
-    const auto& unlocked = User().userWorld.UnlockedZones();
+    if (!co_await BuildEach("keyObjects.json", world.KeyObjects, [&](const auto& model) -> Task<> {
+            // What a building that fails leaves behind goes with it.
+            const int before = keyObjects.ChildCount();
+            try {
+                co_await layers.KeyObjectController().ApplyKeyObject(model);
+            } catch (...) {
+                RemoveAddedSince(keyObjects, before);
+                std::erase_if(_dontDestroyWorldController->Kept().buildings, [](const Ref<Building>& building) {
+                    return !building || building->GetNode().IsDoomed();
+                });
+                throw;
+            }
+        }))
+        co_return;
+    layers.KeyObjectController().Complete.Raise();
+    if (!co_await BuildEach("sound.json", world.Sounds,
+                            [&](const auto& model) { layers.SoundBuildController().ApplySound(*model); }))
+        co_return;
+    if (!co_await BuildEach("tiles.json", world.Tiles,
+                            [&](const auto& model) { layers.TileController().ApplyTile(model); }))
+        co_return;
     const Elements<LockZoneModel> noZones;
-    const Elements<LockZoneModel>& zones = world.LockZones ? *world.LockZones : noZones;
-    for (std::size_t i = 0; i < zones.size(); ++i) {
-        const auto& zone = zones[i];
-        if (zone->ID.empty() || std::ranges::find(unlocked, zone->ID) != unlocked.end() || !zone->EnabledAtStart)
-            continue;
-        Guarded("lockZones.json", i, zone->ID, [&] { controller.LockZoneController().ApplyLockZone(zone); });
-        if (!co_await GoOn())
-            co_return;
-    }
+    if (!co_await BuildEach("lockZones.json", world.LockZones ? *world.LockZones : noZones, [&](const auto& zone) {
+            if (!zone->ID.empty() && zone->EnabledAtStart && !layers.Progress().IsZoneOpen(zone->ID))
+                layers.LockZoneController().ApplyLockZone(zone);
+        }))
+        co_return;
 
     _dontDestroyWorldController->SetInit(false);
     WorldBuilt.Raise();
@@ -277,9 +263,13 @@ Task<bool> BuildWorldController::GoOn()
 
 void BuildWorldController::KoComplete()
 {
-    _worldController.KeyObjectController().Complete.Disconnect(this);
-    _worldController.OptimizationController().CheckKO();
-    Guarded("keyObjects.json", 0, "after the key objects", [&] { _worldController.LightController().AfterKoBuilt(); });
+    _layers.KeyObjectController().Complete.Disconnect(this);
+    _layers.OptimizationController().CheckKO();
+    try {
+        _layers.LightController().AfterKoBuilt();
+    } catch (const std::exception& error) {
+        Log::Error("keyObjects.json: [0] after the key objects: {}", error.what());
+    }
 }
 
 void BuildWorldController::SelfDestroy()

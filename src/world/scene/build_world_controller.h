@@ -2,6 +2,7 @@
 
 #include "core/base_controller.h"
 #include "engine/time/stopwatch.h"
+#include "model/world/world_objects.h"
 
 #include <map>
 #include <string>
@@ -10,7 +11,7 @@ namespace game {
 
 class DontDestroyWorldController;
 class MapConfig;
-class WorldController;
+class WorldLayers;
 
 /// Turns the world description into the world's objects, layer by layer. It owns the named layers under the kept
 /// holder, gives each layer controller its own, and runs their builds in a fixed order, one object after another where
@@ -33,10 +34,14 @@ public:
     /// is made; more where frames come slowly.
     static inline std::int64_t MillisecondsPerFrame = 8;
 
-    /// Finds the kept holder beside the world scene, or makes it with its layers. A holder that never finished its
-    /// first build is replaced.
-    BuildWorldController(WorldController& worldController, const MapConfig& config, Node& worldContainer,
-                         Camera& mainCamera);
+    /// Finds the kept holder beside the world's container, or makes it with its layers. A holder that never finished
+    /// its first build is replaced. The world is built from the layers' document, at the stages, looks and zones that
+    /// their progress gives; the build writes nothing.
+    BuildWorldController(WorldLayers& layers, const MapConfig& config, Node& worldContainer, Camera& mainCamera);
+
+    /// The kept holder beside the world's container, or null. One that never finished its first build holds half a
+    /// world, and is destroyed.
+    static game::DontDestroyWorldController* FindKeptHolder(Node& worldContainer);
 
     /// Builds the world, or restores the kept one.
     Task<> BuildWorld();
@@ -59,13 +64,15 @@ private:
     Node& createLayer(std::string name, Vec3 position, Node& parent);
     void GiveContainers();
     void KoComplete();
-    /// Whether the step ran; a failure is logged as that of the entry.
-    bool Guarded(std::string_view file, std::size_t index, std::string_view id, const auto& step);
+    /// Builds each entry of a world file's list in turn, a frame's share at a time: a bad entry is logged with its
+    /// file, place and id, and skipped alone. False once the build is cancelled.
+    template <class Model, class Build>
+    Task<bool> BuildEach(std::string_view file, const Elements<Model>& list, Build build);
     Task<> BuildFirst();
     /// Waits for the next frame once the build has had its share of this one; false when the build is cancelled.
     Task<bool> GoOn();
 
-    WorldController& _worldController;
+    WorldLayers& _layers;
     const MapConfig& _mapConfig;
     Ref<Camera> _mainCamera;
     Ref<game::DontDestroyWorldController> _dontDestroyWorldController;

@@ -11,6 +11,9 @@
 #include "model/state/user_data.h"
 #include "model/world/key_object_model.h"
 #include "model/world/world_model.h"
+#include "world/camera/input_world_model.h"
+#include "world/camera/map_pick_events.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/map_upgrade_controller.h"
@@ -18,27 +21,18 @@
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/constructions/visual_upgrade_controller.h"
 #include "world/constructions/world_object_animation_controller.h"
-#include "world/scene/geom_utils.h"
-#include "world/scene/input_world_model.h"
+#include "world/ground/geom_utils.h"
 #include "world/scene/map_controller.h"
-#include "world/scene/map_pick_events.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
 namespace game {
 namespace {
 
-/// The edit mode moves onto the building and shows the widest view, each over this many seconds.
+/// The edit mode frames the building over this many seconds.
 constexpr float EditFocusSeconds = 1;
-constexpr float WidestZoomPercent = 100;
 
 /// A building needs this many looks for the player to choose among.
 constexpr std::size_t LooksToChooseFrom = 2;
-
-WorldModel& World()
-{
-    return *Config().WorldModel;
-}
 
 bool HasUpgrades(const Building& construction)
 {
@@ -80,7 +74,7 @@ void DefaultMapBehaviour::SingleTap()
     }
     // A tap on another building while the window is open moves the edit there.
     if (Views().IsShowing(Window::ChooseObject) && under && under != _prevConstruction.Get()) {
-        World().State = MapState::DEFAULT;
+        _mapController.State = MapState::DEFAULT;
         LongTap(under, 1, 0);
     }
     if (_takeConstruction && under) {
@@ -144,7 +138,7 @@ Task<> DefaultMapBehaviour::LongTap(Ref<Building> construction)
 {
     // A cancel that is still putting the last look back must end before this edit begins, or it would end this one.
     co_await _runningCancel;
-    if (!construction || !_mapController.UpgradeOf(*construction) || World().State != MapState::DEFAULT)
+    if (!construction || !_mapController.UpgradeOf(*construction) || _mapController.State != MapState::DEFAULT)
         co_return;
 
     if (IsTapable(*construction))
@@ -156,23 +150,22 @@ Task<> DefaultMapBehaviour::LongTap(Ref<Building> construction)
     _prevVisualModel = _prevVisualIndex >= 0 && _prevVisualIndex < std::ssize(visuals)
                            ? visuals[std::size_t(_prevVisualIndex)]
                            : nullptr;
-    World().State = MapState::ENTEREDITMODE;
+    _mapController.State = MapState::ENTEREDITMODE;
     MapBehaviour();
 }
 
 void DefaultMapBehaviour::MapBehaviour()
 {
-    WorldModel& world = World();
-    switch (world.State) {
+    switch (_mapController.State) {
     case MapState::DEFAULT:
     case MapState::EDITMODE: break;
     case MapState::ENTEREDITMODE: EnterEditModeBehaviour(); break;
-    case MapState::COMPLETE: world.State = MapState::DEFAULT; break;
+    case MapState::COMPLETE: _mapController.State = MapState::DEFAULT; break;
     case MapState::CAMERASWIPEMODE:
         if (!_inputWorldModel.IsSwipe.CurrentValue())
-            world.State = MapState::EDITMODE;
+            _mapController.State = MapState::EDITMODE;
         break;
-    default: Log::Error("нет такого стейта у мап контроллера {}", EnumName(world.State)); break;
+    default: Log::Error("нет такого стейта у мап контроллера {}", EnumName(_mapController.State)); break;
     }
 }
 
@@ -182,19 +175,43 @@ void DefaultMapBehaviour::EnterEditModeBehaviour()
     if (!construction ||
         _mapController.GetUnlockedVisualModels(_mapController.CurrentVisualModels(*construction)).size() <
             LooksToChooseFrom) {
-        World().State = MapState::DEFAULT;
+        _mapController.State = MapState::DEFAULT;
         return;
     }
 
-    World().State = MapState::EDITMODE;
+    _mapController.State = MapState::EDITMODE;
     if (Views().IsShowing(Window::ChooseObject))
         Views().Hide(Window::ChooseObject);
-    WorldCameraController& camera = _mapController.CameraController();
-    camera.LockCamera(CameraMoveState::LOCK);
-    camera.CenterCamera(Vec2(construction->GetNode().Position()), EditFocusSeconds);
-    camera.ZoomCamera(WidestZoomPercent, EditFocusSeconds);
+    // The window frames the building once it knows how much of the screen it takes.
+    _mapController.CameraController().LockCamera(CameraMoveState::LOCK);
     _mapController.AnimationController().Animate(*construction, WorldObjectAnimateType::Flash);
     Views().Show(Window::ChooseObject, ChooseObjectParams{.id = construction->Name(), .needCloseButton = true});
+}
+
+std::optional<Rect> DefaultMapBehaviour::GroundBounds(const Building& construction) const
+{
+    const WorldController* world = _mapController.WorldController();
+    if (!world)
+        return std::nullopt;
+    std::optional<Rect> bounds;
+    for (const auto& [model, tiles] : world->KeyObjectController().VisualUpgradeController().keyObjectTiles())
+        if (model.get() == &construction.KeyObjectModel())
+            for (const Vec2 index : tiles) {
+                const Rect tile = Rect::Around(Vec2(GeomUtils::GetTargetPosition(index)),
+                                               {GeomUtils::TileWidth, GeomUtils::TileHeight});
+                bounds = bounds ? bounds->Joined(tile) : tile;
+            }
+    return bounds;
+}
+
+void DefaultMapBehaviour::FrameForChoosing(const Building& construction, float coveredBelow)
+{
+    // A ground building has no parts to touch, only the tiles it laid.
+    std::optional<Rect> bounds = construction.Bounds();
+    if (!bounds)
+        bounds = GroundBounds(construction);
+    _mapController.CameraController().FrameAbove(bounds.value_or(Rect::Around(Vec2(construction.Position()), Vec2(0))),
+                                                 coveredBelow, EditFocusSeconds);
 }
 
 Task<> DefaultMapBehaviour::ApplyBuilding(Building& construction, const UpgradeVisualModel* visualModel,
@@ -210,7 +227,7 @@ Task<> DefaultMapBehaviour::ApplyBuilding(Building& construction, const UpgradeV
     co_await _mapController.MapUpgradeController().ChangeVisual(*kept, visualModel, true, isFirstPlace, index);
     Game().UserController().SaveUserData();
     EndHighlight(kept.Get());
-    World().State = MapState::COMPLETE;
+    _mapController.State = MapState::COMPLETE;
     MapBehaviour();
 }
 
@@ -224,6 +241,10 @@ void DefaultMapBehaviour::EndHighlight(const Building* construction)
 
 void DefaultMapBehaviour::CancelApplyBuilding(Building* construction)
 {
+    // The edit of a building that is no longer under edit has been cancelled already, when the edit moved on: the old
+    // look it would put back is now that of the other building.
+    if (construction && construction != _editConstruction.Get())
+        return;
     _mapController.CameraController().LockCamera(CameraMoveState::UNLOCK);
     if (!construction)
         return;
@@ -236,7 +257,7 @@ Task<> DefaultMapBehaviour::Cancel(Ref<Building> construction)
     co_await _mapController.MapUpgradeController().ChangeVisual(*construction, _prevVisualModel.get(), false, true,
                                                                 _prevVisualIndex);
     EndHighlight(construction.Get());
-    World().State = MapState::COMPLETE;
+    _mapController.State = MapState::COMPLETE;
     _cancelling = false;
     MapBehaviour();
 }

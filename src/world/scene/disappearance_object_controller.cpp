@@ -1,18 +1,14 @@
 #include "world/scene/disappearance_object_controller.h"
 
 #include "engine/scene/node.h"
+#include "world/atmosphere/light_controller.h"
 #include "world/constructions/roof_upgrade_object.h"
-#include "world/scene/light_controller.h"
-#include "world/scene/world_controller.h"
 
 #include <algorithm>
 
 namespace game {
 
-DisappearanceObjectController::DisappearanceObjectController(WorldController& worldController)
-    : _worldController(worldController)
-{
-}
+DisappearanceObjectController::DisappearanceObjectController(LightController& lights) : _lights(lights) {}
 
 void DisappearanceObjectController::SetContainer(Node& disappearanceContainer)
 {
@@ -41,7 +37,7 @@ void DisappearanceObjectController::AddDisappearanceObject(RoofUpgradeObject& ro
     std::erase_if(roofs, [](const Ref<RoofUpgradeObject>& known) { return !known; });
     if (std::ranges::find(roofs, Ref<RoofUpgradeObject>(roof)) == roofs.end())
         roofs.emplace_back(roof);
-    _worldController.LightController().LinkRoof(roof);
+    _lights.LinkRoof(roof);
 }
 
 void DisappearanceObjectController::RemoveDisappearanceObject(RoofUpgradeObject& roof)
@@ -51,7 +47,7 @@ void DisappearanceObjectController::RemoveDisappearanceObject(RoofUpgradeObject&
     // Called as the roof goes, while references to it still hold.
     std::erase_if(_kept->DisappearanceObjects,
                   [&roof](const Ref<RoofUpgradeObject>& known) { return !known || known.Get() == &roof; });
-    _worldController.LightController().UnlinkRoof(roof, FindById(roof.UpgradeId()));
+    _lights.UnlinkRoof(roof, FindById(roof.UpgradeId()));
 }
 
 RoofUpgradeObject* DisappearanceObjectController::FindById(std::string_view id) const

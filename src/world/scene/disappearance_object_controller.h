@@ -8,7 +8,7 @@
 
 namespace game {
 
-class WorldController;
+class LightController;
 struct DisappearanceObjectModel;
 
 /// The roofs of the world, which fade while the camera looks closely at what they cover. A roof joins when its stage
@@ -16,7 +16,8 @@ struct DisappearanceObjectModel;
 /// brings lights its rooms as well as one of the first build. The lists live in the kept world.
 class DisappearanceObjectController final : public BaseController {
 public:
-    explicit DisappearanceObjectController(WorldController& worldController);
+    /// Links the lights of `lights` to the roofs over them.
+    explicit DisappearanceObjectController(LightController& lights);
 
     void SetContainer(Node& disappearanceContainer);
     void Keep(KeptWorld::Disappearance& disappearance);
@@ -34,7 +35,7 @@ public:
     const std::vector<Ref<RoofUpgradeObject>>& DisappearanceObjects() const;
 
 private:
-    WorldController& _worldController;
+    LightController& _lights;
     Ref<Node> _disappearanceContainer;
     KeptWorld::Disappearance* _kept = nullptr;
 };

@@ -2,15 +2,6 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
-#include "world/constructions/key_object_controller.h"
-#include "world/constructions/optimization_controller.h"
-#include "world/scene/disappearance_object_controller.h"
-#include "world/scene/light_controller.h"
-#include "world/scene/lock_zone_controller.h"
-#include "world/scene/map_vfx_controller.h"
-#include "world/scene/sort_objects_controller.h"
-#include "world/scene/tile_controller.h"
-#include "world/scene/world_controller.h"
 
 namespace game {
 
@@ -25,33 +16,8 @@ void DontDestroyWorldController::OnCreated()
     }
 }
 
-void DontDestroyWorldController::Init(WorldController& worldController)
-{
-    _worldController = worldController;
-}
-
-void DontDestroyWorldController::Init(WorldController& worldController, std::map<std::string, Ref<Node>> containers)
-{
-    _worldController = worldController;
-    _containers = std::move(containers);
-}
-
-void DontDestroyWorldController::Load()
-{
-    WorldController& world = *_worldController;
-    world.LockZoneController().Keep(_kept.zones);
-    world.KeyObjectController().Keep(_kept.buildings);
-    world.SortObjectsController().Keep(_kept.sortObjects);
-    world.LightController().Keep(_kept.lights);
-    world.DisappearanceObjectController().Keep(_kept.disappearance);
-    world.TileController().Keep(_kept.tiles);
-    world.MapVFXController().Keep(*this);
-    world.OptimizationController().Keep(_kept.dictionary);
-}
-
 void DontDestroyWorldController::Hide()
 {
-    _worldController = nullptr;
     GetNode().SetActive(false);
 }
 
@@ -61,13 +27,13 @@ void DontDestroyWorldController::Clear()
     _kept.buildings.clear();
     _kept.lights = {};
     _kept.disappearance = {};
+    _kept.placed = {};
     _kept.tiles.Tiles.clear();
     _kept.tiles.Borders.clear();
     _kept.dictionary.Clear();
     if (Node* effects = _kept.mapEffects.parent.Get())
         effects->Destroy();
     _kept.mapEffects = {};
-    _worldController = nullptr;
 }
 
 void DontDestroyWorldController::SelfDestroy()

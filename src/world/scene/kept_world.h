@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/vocabulary.h"
-#include "world/scene/geom_utils.h"
+#include "world/ground/geom_utils.h"
 
 #include <map>
 #include <memory>
@@ -22,6 +22,9 @@ class TileObject;
 class UpgradePartComponent;
 class WorldEditorBrushConfig;
 class WorldObject;
+struct PrefabObjectModel;
+struct SortObjectModel;
+struct SoundModel;
 struct WorldEditorBrush;
 
 template <class Value>
@@ -64,10 +67,17 @@ struct KeptWorld {
         std::unordered_map<std::string, int> TileCounts;
     };
 
-    /// The sorted objects, by placing order and filed by tile.
+    /// The sorted objects, by placing order, filed by tile and by model.
     struct SortObjects {
         std::vector<Ref<WorldObject>> Objects;
         ByTile<std::vector<Ref<WorldObject>>> ObjectsIndexes;
+        std::unordered_map<const SortObjectModel*, Ref<WorldObject>> Views;
+    };
+
+    /// The placed templates and the sounds, by model.
+    struct Placed {
+        std::unordered_map<const PrefabObjectModel*, Ref<Node>> Prefabs;
+        std::unordered_map<const SoundModel*, Ref<Node>> Sounds;
     };
 
     /// The ground. The brushes are kept with it, since the tiles point at them.
@@ -97,6 +107,7 @@ struct KeptWorld {
     Zones zones;
     std::vector<Ref<Building>> buildings;
     SortObjects sortObjects;
+    Placed placed;
     Lights lights;
     Disappearance disappearance;
     Tiles tiles;

@@ -4,8 +4,6 @@
 #include "core/game_controller.h"
 #include "engine/clips/clip_player.h"
 #include "engine/scene/node.h"
-#include "meta/story/scenario_controller.h"
-#include "minigames/hidden/hidden_map_behaviour.h"
 #include "model/config/system_model.h"
 #include "model/lookup.h"
 #include "model/state/user_data.h"
@@ -13,6 +11,7 @@
 #include "model/story/scenario_steps.h"
 #include "model/world/key_object_model.h"
 #include "services/clock/server_controller.h"
+#include "world/camera/input_world_model.h"
 #include "world/constructions/building.h"
 #include "world/constructions/building_events.h"
 #include "world/constructions/key_object_controller.h"
@@ -22,8 +21,8 @@
 #include "world/constructions/world_object_animation_controller.h"
 #include "world/scene/assets_controller.h"
 #include "world/scene/default_map_behaviour.h"
-#include "world/scene/input_world_model.h"
 #include "world/scene/world_controller.h"
+#include "world/scene/world_story.h"
 
 #include <limits>
 
@@ -76,8 +75,21 @@ void MapController::Init(game::WorldController* controller, InputWorldModel& inp
     EventAggregator::AddListener<BuildingUpgradeEvent>(this, &MapController::BuildingUpgradeReact);
 
     _behaviours.push_back(std::make_unique<DefaultMapBehaviour>(inputController, *this));
-    _behaviours.push_back(std::make_unique<HiddenMapBehaviour>(inputController, *this));
+    for (const BehaviourMaker& make : BehaviourMakers())
+        _behaviours.push_back(make(inputController, *this));
     SwitchBehaviour<DefaultMapBehaviour>();
+}
+
+std::vector<MapController::BehaviourMaker>& MapController::BehaviourMakers()
+{
+    static std::vector<BehaviourMaker> makers;
+    return makers;
+}
+
+bool MapController::AddBehaviour(BehaviourMaker make)
+{
+    BehaviourMakers().push_back(std::move(make));
+    return true;
 }
 
 void MapController::SwitchTo(BaseMapBehaviour* behaviour)
@@ -230,16 +242,9 @@ void MapController::UpgradeAction(const std::string& koId, const std::string& up
     scenario->steps = {move, zoom, change};
 
     // The first scenario to end after this one starts answers, whichever it is.
-    auto listener = std::make_shared<Object>();
-    ScenarioController& scenarios = Game().ScenarioController();
-    scenarios.ScenarioEnd.Connect(listener.get(), [listener, callback]() mutable {
-        const auto keep = std::move(listener);
-        if (callback)
-            callback();
-    });
-    if (!scenarios.StartScenario(scenario)) {
+    WorldStory* story = FindService<WorldStory>();
+    if (!story || !story->PlayScenario || !story->PlayScenario(scenario, callback)) {
         // Without the story's player the building rises at once, where the camera is, and the stage is recorded.
-        scenarios.ScenarioEnd.Disconnect(listener.get());
         const int visualIndex = upgrade->GetVisualIndex(*visual);
         _mapUpgradeController->SaveUpgradeState(*construction, *upgrade, visualIndex);
         _mapUpgradeController->VisualUpgrade(*construction, upgrade, visualIndex, true, std::move(callback));

@@ -12,6 +12,10 @@
 
 namespace game {
 
+/// What the map is doing with the pointer: nothing special, entering, in or leaving a building's edit mode, or moving
+/// the camera by a swipe that began there.
+enum class MapState { DEFAULT, ENTEREDITMODE, EDITMODE, EXITEDITMODE, COMPLETE, CAMERASWIPEMODE };
+
 class BaseMapBehaviour;
 class Building;
 class DefaultMapBehaviour;
@@ -39,6 +43,12 @@ public:
 
     /// Listens to the world's pointer, and makes the default behaviour current.
     void Init(WorldController* controller, InputWorldModel& inputController);
+
+    /// Makes a behaviour of the map that a layer above the world brings, such as a mini-game's search of the island.
+    using BehaviourMaker = std::function<std::unique_ptr<BaseMapBehaviour>(InputWorldModel&, MapController&)>;
+    /// Every map made afterwards has one of those behaviours too, after the default one. Always true, so that a layer
+    /// can add its own as its file's statics are made.
+    static bool AddBehaviour(BehaviourMaker make);
 
     /// Stops the current behaviour and starts the first of type `T`; none when there is no such behaviour.
     template <class T>
@@ -101,7 +111,11 @@ public:
 
     void Dispose();
 
+    /// What the map is doing with the pointer; each showing of the world starts in the default state.
+    MapState State = MapState::DEFAULT;
+
 private:
+    static std::vector<BehaviourMaker>& BehaviourMakers();
     void SwitchTo(BaseMapBehaviour* behaviour);
     void TapBuilding(Building* construction, float currentTapDuration, float longTapDuration);
 

@@ -10,22 +10,25 @@
 #include "gui/loader/loader_controller.h"
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
+#include "model/state/user_data.h"
+#include "model/world/animation_preset_model.h"
 #include "model/world/world_model.h"
+#include "world/atmosphere/light_controller.h"
 #include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/optimization_controller.h"
 #include "world/constructions/visual_upgrade_controller.h"
+#include "world/ground/geom_utils.h"
+#include "world/ground/tile_controller.h"
+#include "world/objects/sort_objects_controller.h"
+#include "world/paths/path_controller.h"
 #include "world/scene/assets_controller.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/disappearance_object_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
-#include "world/scene/geom_utils.h"
-#include "world/scene/light_controller.h"
-#include "world/scene/lock_zone_controller.h"
 #include "world/scene/map_controller.h"
-#include "world/scene/path_controller.h"
-#include "world/scene/sort_objects_controller.h"
-#include "world/scene/tile_controller.h"
 #include "world/scene/world_object_controller.h"
+#include "world/scene/world_progress.h"
+#include "world/zones/lock_zone_controller.h"
 
 namespace game {
 namespace {
@@ -81,33 +84,25 @@ Task<> WorldController::Show()
 {
     Camera& mainCamera = Hub().CameraManager().MainCamera();
     GeomUtils::init(&mainCamera);
-
-    _prefabObjectsController = std::make_unique<game::PrefabObjectsController>();
-    _sortObjectsController = std::make_unique<game::SortObjectsController>(*this);
-    _tileController =
-        std::make_unique<game::TileController>(TileController::Brushes(_brushes.begin(), _brushes.end()), *this);
-    _lightController = std::make_unique<game::LightController>(*this);
-    _disappearanceObjectController = std::make_unique<game::DisappearanceObjectController>(*this);
-    _lockZoneController = std::make_unique<game::LockZoneController>(*this);
-    _pathController = std::make_unique<game::PathController>(Config().WorldModel->Path);
-    _soundBuildController = std::make_unique<game::SoundBuildController>(*this);
+    _progress = std::make_unique<PlayerProgress>(User().userWorld);
+    const game::DontDestroyWorldController* kept = BuildWorldController::FindKeptHolder(GetNode());
+    _expansionAssetController = std::make_unique<game::ExpansionAssetController>(!kept);
+    _layers = std::make_unique<WorldLayers>(WorldLayers::Context{
+        .document = *Config().WorldModel,
+        .progress = *_progress,
+        .templates = *_worldObject,
+        .resources = Resources(),
+        .packs = *_expansionAssetController,
+        .presets = *Config().AnimationPresetModel,
+        .map = _config,
+        .brushes = TileController::Brushes(_brushes.begin(), _brushes.end()),
+    });
     _mapVFXController = std::make_unique<game::MapVFXController>(_vfxDictionary);
-
-    _buildWorldController = std::make_unique<game::BuildWorldController>(*this, _config, GetNode(), mainCamera);
+    _buildWorldController = std::make_unique<game::BuildWorldController>(*_layers, _config, GetNode(), mainCamera);
     Holder() = _buildWorldController->DontDestroyWorldController();
-    _expansionAssetController = std::make_unique<game::ExpansionAssetController>(
-        _buildWorldController->DontDestroyWorldController().IsFirstBuild());
-    _optimizationController = std::make_unique<game::OptimizationController>();
-    _keyObjectController = std::make_unique<game::KeyObjectController>(*_worldObject, *_expansionAssetController,
-                                                                       *_optimizationController);
-    _keyObjectController->VisualUpgradeController().SetTileLayer(
-        [this](const std::shared_ptr<UpgradeTileModel>& tile, UpgradeObject& upgradeObject) {
-            _tileController->ApplyTileUpgrade(tile, GeomUtils::indexToKey(tile->IndexSource), upgradeObject);
-        });
-    _keyObjectController->VisualUpgradeController().SetLightFinder(
-        [this](std::string_view id) { return _lightController->Find(id); });
+    _mapVFXController->Keep(_buildWorldController->DontDestroyWorldController());
     _worldCameraController = std::make_unique<game::WorldCameraController>(_config);
-    _optimizationController->Follow(mainCamera, _worldCameraController->Moving);
+    _layers->OptimizationController().Follow(mainCamera, _worldCameraController->Moving);
 
     const bool firstBuild = _buildWorldController->DontDestroyWorldController().IsFirstBuild();
     co_await _buildWorldController->BuildWorld();
@@ -144,16 +139,17 @@ void WorldController::Init()
     _worldInputController->EnableUserInput(true);
     _mapController->Init(this, _worldInputController->InputWorldModel());
     Step("characters", [&] {
-        _charactersController.Init(*_pathController, _charactersConfig, _buildWorldController->CharactersContainer(),
+        _charactersController.Init(_layers->PathController(), _charactersConfig,
+                                   _buildWorldController->CharactersContainer(),
                                    _buildWorldController->DontDestroyWorldController().Kept().characters);
     });
     const CameraManager& cameras = Hub().CameraManager();
     _weatherController = std::make_unique<game::WeatherController>(
-        _weatherConfig, _globalEffectConfig, *_lightController, cameras.MainCamera(), cameras.LightCamera(),
+        _weatherConfig, _globalEffectConfig, _layers->LightController(), cameras.MainCamera(), cameras.LightCamera(),
         _buildWorldController->Container("Global Effects"));
-    _disappearanceController =
-        std::make_unique<DisappearanceController>(_disappearanceConfig, camera, *_disappearanceObjectController);
-    StartRoutine(_optimizationController->StartCheck());
+    _disappearanceController = std::make_unique<DisappearanceController>(_disappearanceConfig, camera, *_mapController,
+                                                                         _layers->DisappearanceObjectController());
+    StartRoutine(_layers->OptimizationController().StartCheck());
     _start = true;
 }
 
@@ -184,8 +180,7 @@ void WorldController::LateUpdate()
 
 void WorldController::Clean()
 {
-    Config().WorldModel->InputWorldModel = nullptr;
-    Config().WorldModel->State = MapState::DEFAULT;
+    Hub().Get<WorldEvents>().Input = nullptr;
     _charactersController.Dispose();
     if (_mapController)
         _mapController->Dispose();
@@ -211,10 +206,7 @@ Task<> WorldController::Hide()
         if (_isHide) {
             _buildWorldController->DontDestroyWorldController().Hide();
         } else {
-            _tileController->Dispose();
-            _keyObjectController->Dispose();
-            _sortObjectsController->Dispose();
-            _lightController->Dispose();
+            _layers->Dispose();
             _buildWorldController->SelfDestroy();
         }
     }

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "gui/base_viewer_controller.h"
+#include "world/atmosphere/global_effect_system.h"
+#include "world/atmosphere/weather_controller.h"
+#include "world/camera/world_camera_controller.h"
+#include "world/camera/world_input_controller.h"
 #include "world/characters/characters_controller.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/world_object_animation_controller.h"
+#include "world/ground/tile_brushes.h"
 #include "world/scene/disappearance_controller.h"
-#include "world/scene/global_effect_system.h"
 #include "world/scene/map_config.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/map_vfx_controller.h"
-#include "world/scene/tile_brushes.h"
-#include "world/scene/weather_controller.h"
-#include "world/scene/world_camera_controller.h"
-#include "world/scene/world_input_controller.h"
+#include "world/scene/world_events.h"
+#include "world/scene/world_layers.h"
 
 #include <memory>
 #include <vector>
@@ -20,23 +22,11 @@
 namespace game {
 
 class BuildWorldController;
-class DisappearanceObjectController;
 class ExpansionAssetController;
-class LightController;
-class LockZoneController;
-class OptimizationController;
-class PathController;
-class PrefabObjectsController;
-class SortObjectsController;
-class SoundBuildController;
-class TileController;
 class WorldObjectController;
-
-/// What the world tells those who outlive it. A service of the hub.
-class WorldEvents final : public BaseController {
-public:
-    Signal<> WorldLoaded;
-};
+class WorldProgress;
+struct AnimationPresetModel;
+struct WorldModel;
 
 /// The scene of the resort. Showing it makes the layer controllers and builds the world into the kept holder, or
 /// restores the holder's world; then it starts the camera, the map and the input, plays the world's music and ends
@@ -66,26 +56,28 @@ public:
     const game::MapConfig& MapConfig() const { return _config; }
     game::WorldObjectController& WorldObjectController() const { return *_worldObject; }
     game::BuildWorldController& BuildWorldController() const { return *_buildWorldController; }
+    /// The layers of the world, from the scene's showing on.
+    WorldLayers& Layers() const { return *_layers; }
 
     game::ExpansionAssetController& ExpansionAssetController() const { return *_expansionAssetController; }
-    game::SortObjectsController& SortObjectsController() const { return *_sortObjectsController; }
-    game::PrefabObjectsController& PrefabObjectsController() const { return *_prefabObjectsController; }
-    game::TileController& TileController() const { return *_tileController; }
-    game::LightController& LightController() const { return *_lightController; }
+    game::SortObjectsController& SortObjectsController() const { return _layers->SortObjectsController(); }
+    game::PrefabObjectsController& PrefabObjectsController() const { return _layers->PrefabObjectsController(); }
+    game::TileController& TileController() const { return _layers->TileController(); }
+    game::LightController& LightController() const { return _layers->LightController(); }
     game::DisappearanceObjectController& DisappearanceObjectController() const
     {
-        return *_disappearanceObjectController;
+        return _layers->DisappearanceObjectController();
     }
     /// Null before the scene is shown.
     game::DisappearanceObjectController* FindDisappearanceObjectController() const
     {
-        return _disappearanceObjectController.get();
+        return _layers ? &_layers->DisappearanceObjectController() : nullptr;
     }
-    game::LockZoneController& LockZoneController() const { return *_lockZoneController; }
-    game::KeyObjectController& KeyObjectController() const { return *_keyObjectController; }
-    game::OptimizationController& OptimizationController() const { return *_optimizationController; }
-    game::PathController& PathController() const { return *_pathController; }
-    game::SoundBuildController& SoundBuildController() const { return *_soundBuildController; }
+    game::LockZoneController& LockZoneController() const { return _layers->LockZoneController(); }
+    game::KeyObjectController& KeyObjectController() const { return _layers->KeyObjectController(); }
+    game::OptimizationController& OptimizationController() const { return _layers->OptimizationController(); }
+    game::PathController& PathController() const { return _layers->PathController(); }
+    game::SoundBuildController& SoundBuildController() const { return _layers->SoundBuildController(); }
     game::MapVFXController& MapVFXController() const { return *_mapVFXController; }
 
     // These three exist from the end of the build until the scene is hidden.
@@ -129,18 +121,9 @@ private:
     DisappearanceConfig _disappearanceConfig;
     std::vector<std::shared_ptr<WorldEditorBrushConfig>> _brushes;
     Ref<game::WorldObjectController> _worldObject;
-
+    std::unique_ptr<const WorldProgress> _progress;
     std::unique_ptr<game::ExpansionAssetController> _expansionAssetController;
-    std::unique_ptr<game::PrefabObjectsController> _prefabObjectsController;
-    std::unique_ptr<game::SortObjectsController> _sortObjectsController;
-    std::unique_ptr<game::TileController> _tileController;
-    std::unique_ptr<game::LightController> _lightController;
-    std::unique_ptr<game::DisappearanceObjectController> _disappearanceObjectController;
-    std::unique_ptr<game::LockZoneController> _lockZoneController;
-    std::unique_ptr<game::OptimizationController> _optimizationController;
-    std::unique_ptr<game::KeyObjectController> _keyObjectController;
-    std::unique_ptr<game::PathController> _pathController;
-    std::unique_ptr<game::SoundBuildController> _soundBuildController;
+    std::unique_ptr<WorldLayers> _layers;
     std::unique_ptr<game::MapVFXController> _mapVFXController;
     std::unique_ptr<game::BuildWorldController> _buildWorldController;
     std::unique_ptr<game::WorldCameraController> _worldCameraController;

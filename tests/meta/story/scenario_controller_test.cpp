@@ -15,7 +15,7 @@
 #include "support/game/game_driver.h"
 #include "support/game/minigame_play.h"
 #include "support/game/reported_statistics.h"
-#include "world/scene/weather_system.h"
+#include "world/atmosphere/weather_system.h"
 
 #include <gtest/gtest.h>
 

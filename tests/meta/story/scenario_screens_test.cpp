@@ -15,11 +15,11 @@
 #include "model/world/characters_world_model.h"
 #include "model/world/world_model.h"
 #include "support/game/game_driver.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/characters/characters_controller.h"
 #include "world/constructions/building.h"
 #include "world/scene/have_collider.h"
 #include "world/scene/map_controller.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <gtest/gtest.h>
@@ -167,10 +167,10 @@ TEST_F(ScenarioScreens, AScenarioLineStaysOverItsSpeakerWhileTheHudIsLocked)
     engine::Localization& terms = engine::Localization::Current();
     for (const char* language : {"English", "Russian"}) {
         terms.SetLanguage(language);
-        Config().WorldModel->CharactersModel.RaiseCharacterSpeak({.Bearer = &speaker,
-                                                                  .TypeOfSpeakReaction = TypeOfSpeakReaction::SCENARIO,
-                                                                  .SpeechID = "Speech_talwyn_1",
-                                                                  .Duration = 5});
+        Hub().Get<WorldEvents>().Characters.RaiseCharacterSpeak({.Bearer = &speaker,
+                                                                 .TypeOfSpeakReaction = TypeOfSpeakReaction::SCENARIO,
+                                                                 .SpeechID = "Speech_talwyn_1",
+                                                                 .Duration = 5});
         Advance(0.5);
         ScreenshotsInThisLanguage("ScenarioScreens.speech_bubble");
     }
@@ -195,7 +195,7 @@ TEST_F(ScenarioScreens, PassersByWaitTheirTurnAndGiveWayToTheScenario)
     } speaker;
     speaker.node = Root().AddChild("Passer-by");
     const auto say = [&](TypeOfSpeakReaction kind, std::string term = {}) {
-        Config().WorldModel->CharactersModel.RaiseCharacterSpeak(
+        Hub().Get<WorldEvents>().Characters.RaiseCharacterSpeak(
             {.Bearer = &speaker, .TypeOfSpeakReaction = kind, .SpeechID = std::move(term), .Duration = 5});
         Step();
     };

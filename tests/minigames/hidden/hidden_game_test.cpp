@@ -19,6 +19,7 @@
 #include "model/world/key_object_model.h"
 #include "support/game/game_driver.h"
 #include "support/game/hidden_player.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/upgrade_object.h"
@@ -26,7 +27,6 @@
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/scene/default_map_behaviour.h"
 #include "world/scene/map_controller.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/template.h"
 #include "model/config/system_model.h"
-#include "world/scene/geom_utils.h"
+#include "world/ground/geom_utils.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

@@ -133,8 +133,8 @@ TEST_F(Characters, ASpeechStateWithNothingToSayShowsNoBubbleAndMovesOn)
     Character& talwyn = Create("talwyn", {1900, 860, 0});
     int bubbles = 0;
     auto listener = std::make_shared<Object>();
-    Config().WorldModel->CharactersModel.MobSpeech.Connect(listener.get(),
-                                                           [&](const CharacterSpeakContainer&) { ++bubbles; });
+    Hub().Get<WorldEvents>().Characters.MobSpeech.Connect(listener.get(),
+                                                          [&](const CharacterSpeakContainer&) { ++bubbles; });
 
     auto silent = std::make_shared<QuestSpeechState>();
     silent->personageId = "talwyn";
@@ -155,7 +155,7 @@ TEST_F(Characters, QuestPhrasesAreAllSaidBeforeAnyComesAgain)
     Character& talwyn = Create("talwyn", {1900, 860, 0});
     std::vector<std::string> said;
     auto listener = std::make_shared<Object>();
-    Config().WorldModel->CharactersModel.MobSpeech.Connect(
+    Hub().Get<WorldEvents>().Characters.MobSpeech.Connect(
         listener.get(), [&](const CharacterSpeakContainer& speech) { said.push_back(speech.SpeechID); });
     auto speech = std::make_shared<QuestSpeechState>();
     speech->personageId = "talwyn";

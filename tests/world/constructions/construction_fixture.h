@@ -24,6 +24,7 @@
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/scene/assets_controller.h"
 #include "world/scene/world_object_controller.h"
+#include "world/scene/world_progress.h"
 
 #include <gmock/gmock.h>
 
@@ -103,7 +104,9 @@ protected:
     void MakeControllers()
     {
         expansionAssets = std::make_unique<ExpansionAssetController>(std::vector{Expansions::expansion_1});
-        keyObjects = std::make_unique<KeyObjectController>(worldObjects, *expansionAssets, optimization);
+        progress = std::make_unique<PlayerProgress>(User().userWorld);
+        keyObjects = std::make_unique<KeyObjectController>(worldObjects, *expansionAssets,
+                                                           *Config().AnimationPresetModel, optimization, *progress);
         keyObjects->SetContainer(layer);
         keyObjects->VisualUpgradeController().SetTileLayer(
             [this](const std::shared_ptr<UpgradeTileModel>& tile, UpgradeObject&) { laidTiles.push_back(tile->Name); });
@@ -169,6 +172,7 @@ protected:
     std::shared_ptr<SlowPacks> packs = std::make_shared<SlowPacks>();
     OptimizationController optimization;
     std::unique_ptr<ExpansionAssetController> expansionAssets;
+    std::unique_ptr<PlayerProgress> progress;
     std::unique_ptr<KeyObjectController> keyObjects;
     Node& layer = driver.Root().AddChild("Key Objects");
     /// The templates of the world's objects, as the world scene names them.

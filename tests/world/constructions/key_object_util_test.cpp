@@ -54,7 +54,7 @@ TEST_F(KeyObjectUtilities, GroupsComeZeroFirstThenAsThePartsNameThem)
     auto object = KeyObject(R"({"ID": "x", "KeyObjectUpgradeModels": [{"ID": "x0", "UpgradeVisualModels": [
         {"ID": "v", "UpgradeComponentModels": [{"GroupIndex": 2}, {"GroupIndex": 0}, {"GroupIndex": 2},
                                                 {"GroupIndex": 5}]}]}]})");
-    KeyObjectUtil util(worldObjects, *expansionAssets);
+    KeyObjectUtil util(worldObjects, *expansionAssets, *Config().AnimationPresetModel);
     Building& building = util.GetBuilding(layer);
     UpgradeObject& upgrade = util.GetStaticUpgradeObject(building.GetNode());
     upgrade.Init(object->KeyObjectUpgradeModels[0]);
@@ -69,10 +69,10 @@ TEST_F(KeyObjectUtilities, GroupsComeZeroFirstThenAsThePartsNameThem)
 
 TEST_F(KeyObjectUtilities, AMissingSpriteModelIsAskedForAgainAndAMissingTemplateIsNot)
 {
-    KeyObjectUtil util(worldObjects, *expansionAssets);
+    KeyObjectUtil util(worldObjects, *expansionAssets, *Config().AnimationPresetModel);
     EXPECT_FALSE(util.LoadSpriteModel("ko_new_s0_hut"));
     ListSprites({"ko_new_s0_hut"});
-    KeyObjectUtil listed(worldObjects, *expansionAssets);
+    KeyObjectUtil listed(worldObjects, *expansionAssets, *Config().AnimationPresetModel);
     EXPECT_FALSE(listed.LoadSpriteModel("ko_late"));
     EXPECT_EQ(listed.LoadSpriteModel("ko_new_s0_hut")->Width, 32);
 

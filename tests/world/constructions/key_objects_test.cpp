@@ -97,10 +97,10 @@ TEST_F(KeyObjects, PartsStandWhereTheirModelPutsThemAndTakeTapsWhereTheirSpriteI
 
 TEST_F(KeyObjects, WhatThePlayerStateSaysDecidesTheStage)
 {
-    // No item: the first stage and look, whatever the description marks as current, and the state learns it.
+    // No item: the first stage and look, whatever the description marks as current; the build writes nothing.
     hut->CurrentUpgradeID = 1;
     EXPECT_EQ(Build(hut).CurrentUpgradeObject()->Index(), 0);
-    EXPECT_THAT(*User().userWorld.GetItem("hut")->UpgradeData, testing::FieldsAre(0, 0));
+    EXPECT_EQ(User().userWorld.GetItem("hut"), nullptr);
 
     // An item without a stage: the current stage of the description, with its own look.
     User().userWorld.ChangeItemState({"pier"});
@@ -108,7 +108,7 @@ TEST_F(KeyObjects, WhatThePlayerStateSaysDecidesTheStage)
     pier->ID = "pier";
     pier->CurrentUpgradeID = 1;
     EXPECT_EQ(Build(pier).CurrentUpgradeObject()->CurrentVisual(), 1);
-    EXPECT_THAT(*User().userWorld.GetItem("pier")->UpgradeData, testing::FieldsAre(1, 1));
+    EXPECT_FALSE(User().userWorld.GetItem("pier")->UpgradeData);
 
     // No current stage at all: the building is listed without one.
     auto site = KeyObject(Hut);

@@ -11,11 +11,11 @@
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
-#include "world/scene/lock_zone_component.h"
-#include "world/scene/lock_zone_controller.h"
+#include "world/objects/world_object.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/world_controller.h"
-#include "world/scene/world_object.h"
+#include "world/zones/lock_zone_component.h"
+#include "world/zones/lock_zone_controller.h"
 
 #include <gtest/gtest.h>
 

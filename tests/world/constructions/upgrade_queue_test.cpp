@@ -128,7 +128,7 @@ TEST_F(UpgradeQueue, PartsArriveOneByOneThenTheStageStandsInItsFinalFormAndCalls
     driver.Advance(1);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(kiosk->CurrentUpgradeObject(), rebuilt);
-    EXPECT_EQ(User().userWorld.GetItem("kiosk")->UpgradeData->UpgradeId, 0) << "a visual change records nothing";
+    EXPECT_EQ(User().userWorld.GetItem("kiosk"), nullptr) << "a visual change records nothing";
 }
 
 TEST_F(UpgradeQueue, APartThatGleamsIsWaitedForUntilItsFlareHasCrossedAndItsFinalFormHasNone)

@@ -8,18 +8,24 @@
 #include "gui/loader/loader_controller.h"
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
+#include "model/state/user_data.h"
+#include "world/atmosphere/light_controller.h"
+#include "world/constructions/key_object_controller.h"
 #include "world/constructions/tile_object.h"
+#include "world/ground/tile_controller.h"
+#include "world/objects/sort_object_controller.h"
+#include "world/objects/sort_objects_controller.h"
+#include "world/objects/world_object.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
-#include "world/scene/lock_zone_component.h"
-#include "world/scene/lock_zone_controller.h"
-#include "world/scene/sort_object_controller.h"
-#include "world/scene/sort_objects_controller.h"
-#include "world/scene/tile_controller.h"
 #include "world/scene/world_fixture.h"
-#include "world/scene/world_object.h"
+#include "world/zones/lock_zone_component.h"
+#include "world/zones/lock_zone_controller.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace game::testing {
 namespace {
@@ -280,6 +286,44 @@ TEST(WorldBuild, ALongObjectIsCutIntoBlocksThatSortAlongTheGrid)
         EXPECT_EQ(at.z, 16.f * i + 32.f * (i - j + 2)) << i << " " << j;
         EXPECT_TRUE(block->Get<engine::MeshRenderer>());
     }
+}
+
+/// The build reads the player's progress and records none of it: a new player's state gains no key object, light or
+/// zone from the first showing of the shipped world.
+TEST(WorldBuild, BuildingTheShippedWorldWritesNothingToThePlayersState)
+{
+    struct Progress {
+        std::vector<std::string> items, lights, zones;
+        bool operator==(const Progress&) const = default;
+    };
+    const auto progress = [] {
+        const UserWorldData& world = User().userWorld;
+        Progress now;
+        std::ranges::transform(world.ItemsData(), std::back_inserter(now.items), &UserWorldItemData::Id);
+        std::ranges::transform(world.GlobalEffects(), std::back_inserter(now.lights), &GlobalEffectItemData::Id);
+        now.zones = world.UnlockedZones();
+        return now;
+    };
+    std::optional<Progress> shown, loaded;
+    support::GameOptions options;
+    options.prepare = [&] {
+        Views().SceneShowing.Connect([&](Scene scene) {
+            if (scene == Scene::World && !shown)
+                shown = progress();
+        });
+        WorldController::WorldLoaded().Connect([&] {
+            if (!loaded)
+                loaded = progress();
+        });
+    };
+    WorldDriver game(options);
+    game.StartToHome();
+    ASSERT_TRUE(shown && loaded);
+    ASSERT_FALSE(game.World().KeyObjectController().Buildings().empty());
+    ASSERT_FALSE(game.World().LightController().LightComponents().empty());
+    EXPECT_EQ(loaded->items, shown->items);
+    EXPECT_EQ(loaded->lights, shown->lights);
+    EXPECT_EQ(loaded->zones, shown->zones);
 }
 
 TEST(WorldBuild, DrawsTheGroundInBatchesThatAreBuiltOnce)

@@ -3,13 +3,13 @@
 #include "engine/render/components/sprite_renderer.h"
 #include "model/state/user_data.h"
 #include "support/game/game_driver.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/building_events.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/scene/map_controller.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <gtest/gtest.h>

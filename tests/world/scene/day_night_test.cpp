@@ -14,10 +14,10 @@
 #include "model/world/world_model.h"
 #include "support/engine/engine_driver.h"
 #include "support/game/game_driver.h"
+#include "world/atmosphere/global_effect_changed.h"
+#include "world/atmosphere/light_controller.h"
 #include "world/constructions/light_component.h"
 #include "world/scene/build_world_controller.h"
-#include "world/scene/global_effect_changed.h"
-#include "world/scene/light_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "engine/json/fields.h"
-#include "world/scene/geom_utils.h"
+#include "world/ground/geom_utils.h"
 #include "world/scene/map_config.h"
 
 #include <gtest/gtest.h>

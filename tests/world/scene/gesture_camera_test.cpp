@@ -1,8 +1,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "support/engine/engine_driver.h"
-#include "world/scene/gesture_camera_move.h"
-#include "world/scene/gesture_camera_zoom.h"
+#include "world/camera/gesture_camera_move.h"
+#include "world/camera/gesture_camera_zoom.h"
 
 #include <gtest/gtest.h>
 

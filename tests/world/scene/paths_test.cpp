@@ -1,8 +1,8 @@
 #include "engine/scene/node.h"
 #include "support/engine/engine_driver.h"
 #include "world/characters/character.h"
-#include "world/scene/path_component.h"
-#include "world/scene/path_controller.h"
+#include "world/paths/path_component.h"
+#include "world/paths/path_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,9 @@ namespace {
 class Paths : public testing::Test, public support::EngineDriver {
 protected:
     Paths()
-        : paths(Elements<PathModel>{std::make_shared<PathModel>(
-              PathModel{.PathType = PathType::TileMode, .WayPoints = {{640, 0}, {640, 320}}, .ID = "east"})}),
+        : document{std::make_shared<PathModel>(
+              PathModel{.PathType = PathType::TileMode, .WayPoints = {{640, 0}, {640, 320}}, .ID = "east"})},
+          paths(document),
           walker(Root().AddChild("Walker").Add<Character>())
     {
         paths.SetContainer(Root().AddChild("Path"));
@@ -23,6 +24,8 @@ protected:
 
     Vec3 Where() const { return walker.MoveObject().Position(); }
 
+    /// The world description's list of paths, which the controller reads as it stands.
+    Elements<PathModel> document;
     PathController paths;
     Character& walker;
     int arrivals = 0;
@@ -103,6 +106,17 @@ TEST_F(Paths, ACustomFlightRisesOverTheMiddleAndLandsOnItsPoint)
     EXPECT_FALSE(paths.ApplyCustomPath({{1, 2, 3}}, PathKind::Other));
     Errors().Expect("нет пути с таким айди nowhere");
     EXPECT_FALSE(paths.GetPathById("nowhere"));
+}
+
+TEST_F(Paths, APathAddedToTheWorldDescriptionIsFoundAtOnce)
+{
+    document.push_back(std::make_shared<PathModel>(
+        PathModel{.PathType = PathType::TileMode, .WayPoints = {{0, 0}, {0, 320}}, .ID = "north"}));
+    PathComponent* path = paths.GetPathById("north");
+    ASSERT_TRUE(path);
+    path->Play(walker, 0, AnimationKey::Walk, [this] { ++arrivals; });
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(Where(), Vec3(0, 320, 320)) << "at the end of the new path";
 }
 
 } // namespace

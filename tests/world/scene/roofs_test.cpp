@@ -8,6 +8,9 @@
 #include "journeys/level/level_player.h"
 #include "model/world/world_objects.h"
 #include "support/game/game_driver.h"
+#include "world/atmosphere/global_effect_system.h"
+#include "world/atmosphere/light_controller.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/light_component.h"
 #include "world/constructions/optimization_controller.h"
@@ -15,11 +18,8 @@
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/scene/disappearance_object_controller.h"
-#include "world/scene/global_effect_system.h"
-#include "world/scene/light_controller.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/roof_sight.h"
-#include "world/scene/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,22 @@
+#include "engine/json/fields.h"
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/node.h"
+#include "world/constructions/construction_fixture.h"
 #include "world/constructions/tile_object.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_visual_component.h"
-#include "world/scene/tile_controller.h"
+#include "world/ground/tile_brushes.h"
+#include "world/ground/tile_controller.h"
+#include "world/objects/world_object.h"
 #include "world/scene/world_fixture.h"
-#include "world/scene/world_object.h"
+#include "world/scene/world_object_controller.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <fmt/ranges.h>
 
 namespace game::testing {
 namespace {
@@ -77,33 +83,80 @@ std::array<int, 4> Shown(TileController& tiles, const FixtureArt& art, Vec2 cell
     return shown;
 }
 
+/// The ground layer alone, as the editor or a test makes it: tiles and borders made from the world's templates and
+/// painted with sprites of their names, with no game scene, hub or save.
+class Ground {
+public:
+    Ground()
+        : templates(driver
+                        .Build(R"({"WorldObjectController": {"WorldObjects": {"TileObject": "WorldTileObject",
+                            "UpgradeTileComponent": "WorldUpgradeTileComponent",
+                            "BorderObject": "WorldBorderObject"}}})")
+                        .Require<WorldObjectController>()),
+          tiles(Brushes(), templates, resources)
+    {
+        resources.names = {art.grass, art.bare, art.road};
+        resources.names.insert(art.grassBorder.begin(), art.grassBorder.end());
+        Node& ground = driver.Root().AddChild("Tiles");
+        ground.Add<engine::SpriteBatch>();
+        Node& borders = driver.Root().AddChild("Borders");
+        borders.Add<engine::SpriteBatch>();
+        tiles.SetContainers(borders, ground);
+        tiles.Keep(kept);
+    }
+
+    /// Lays the world's tiles in their order, as the world's build does.
+    void Lay(const WorldModel& world)
+    {
+        for (const auto& tile : world.Tiles)
+            tiles.ApplyTile(tile);
+    }
+
+    /// The fixture's three brushes: grass with a border, bare ground without one, and road.
+    TileController::Brushes Brushes() const
+    {
+        const auto quoted = [](const std::vector<std::string>& names) {
+            return fmt::format("[\"{}\"]", fmt::join(names, "\", \""));
+        };
+        auto brushes = engine::ReadJson<std::vector<std::shared_ptr<WorldEditorBrushConfig>>>(
+            fmt::format(R"([{{"WorldEditorBrush": {{"variants": {}, "type": "TILE", "border": {{"variants": {}}}}}}},
+                {{"WorldEditorBrush": {{"variants": {}, "type": "TILE"}}}},
+                {{"WorldEditorBrush": {{"variants": {}, "type": "ROAD"}}}}])",
+                        quoted({art.grass}), quoted(art.grassBorder), quoted({art.bare}), quoted({art.road})),
+            "brushes");
+        for (const auto& brush : brushes)
+            brush->Init();
+        return {brushes.begin(), brushes.end()};
+    }
+
+    const FixtureArt art;
+    support::EngineDriver driver;
+    MadeUpResources resources;
+    const WorldObjectController& templates;
+    KeptWorld::Tiles kept;
+    TileController tiles;
+};
+
 TEST(TileBorders, ARoadShowsTheBordersOfTheGroundAroundItWhateverTheOrderOfLaying)
 {
     for (const bool backwards : {false, true}) {
-        support::GameOptions options;
-        options.prepare = [backwards] {
-            const FixtureArt art;
-            UseWorld(art, [&](WorldModel& world) { Lay(world, art, backwards); });
-        };
-        WorldDriver game(std::move(options));
-        game.StartToHome();
-        const FixtureArt art;
+        Ground ground;
+        WorldModel world;
+        Lay(world, ground.art, backwards);
+        ground.Lay(world);
         for (std::size_t i = 0; i < BorderCases.size(); ++i)
-            EXPECT_EQ(Shown(game.World().TileController(), art, CentreOf(i)), BorderCases[i].shown)
+            EXPECT_EQ(Shown(ground.tiles, ground.art, CentreOf(i)), BorderCases[i].shown)
                 << BorderCases[i].name << (backwards ? ", laid backwards" : "");
     }
 }
 
 TEST(TileBorders, OnlyRoadCellsHaveBorderObjects)
 {
-    support::GameOptions options;
-    options.prepare = [] {
-        const FixtureArt art;
-        UseWorld(art, [&](WorldModel& world) { world.Tiles = {Tile({0, 0}, art.grass), Tile({0, 1}, art.road)}; });
-    };
-    WorldDriver game(std::move(options));
-    game.StartToHome();
-    const auto& borders = game.World().TileController().Borders();
+    Ground ground;
+    WorldModel world;
+    world.Tiles = {Tile({0, 0}, ground.art.grass), Tile({0, 1}, ground.art.road)};
+    ground.Lay(world);
+    const auto& borders = ground.tiles.Borders();
     EXPECT_FALSE(borders.contains({0, 0}));
     ASSERT_TRUE(borders.contains({0, 1}));
     EXPECT_EQ(borders.at({0, 1}).size(), 4u);
@@ -169,20 +222,20 @@ TEST(TileBorders, AnUpgradeLaysItsTilesAndARepaintedOneJoinsTheLookShown)
     auto& first = building.AddChild("First").Add<UpgradeVisualComponent>();
     auto& second = building.AddChild("Second").Add<UpgradeVisualComponent>();
     stage.SetCurrentVisual(first);
-    tiles.ApplyTileUpgrade(UpgradeTile(upRight, art.road), GeomUtils::indexToKey(upRight), stage);
+    tiles.ApplyTileUpgrade(UpgradeTile(upRight, art.road), stage);
     ASSERT_TRUE(tiles.FindTileObjectByPosition(upRight));
     EXPECT_EQ(first.UpgradeTileComponents().size(), 1u);
     EXPECT_EQ(Shown(tiles, art, road), (std::array{-1, -1, -1, -1}));
 
     stage.SetCurrentVisual(second);
-    tiles.ApplyTileUpgrade(UpgradeTile(upRight, art.grass), GeomUtils::indexToKey(upRight), stage);
+    tiles.ApplyTileUpgrade(UpgradeTile(upRight, art.grass), stage);
     EXPECT_EQ(tiles.FindTileObjectByPosition(upRight)->SpriteRenderer()->GetSprite()->name, art.grass);
     ASSERT_EQ(second.UpgradeTileComponents().size(), 1u) << "a later dissolve of the shown look finds it";
     EXPECT_EQ(second.UpgradeTileComponents()[0], first.UpgradeTileComponents()[0]);
     EXPECT_EQ(Shown(tiles, art, road), (std::array{3, -1, -1, -1})) << "the road beside it has its border now";
 
     stage.SetCurrentVisual(second);
-    tiles.ApplyTileUpgrade(UpgradeTile(upRight, art.grass), GeomUtils::indexToKey(upRight), stage);
+    tiles.ApplyTileUpgrade(UpgradeTile(upRight, art.grass), stage);
     EXPECT_EQ(second.UpgradeTileComponents().size(), 1u) << "listed once";
 }
 

@@ -5,8 +5,8 @@
 #include "engine/scene/node.h"
 #include "gui/view_manager.h"
 #include "support/game/game_driver.h"
-#include "world/scene/water_controller.h"
-#include "world/scene/world_camera_controller.h"
+#include "world/atmosphere/water_controller.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <gtest/gtest.h>

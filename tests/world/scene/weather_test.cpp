@@ -16,7 +16,7 @@
 #include "model/story/scenario_steps.h"
 #include "model/world/world_model.h"
 #include "support/game/game_driver.h"
-#include "world/scene/particle_system_controller.h"
+#include "world/atmosphere/particle_system_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "model/config/expansions_model.h"
 #include "model/state/user_data.h"
 #include "support/game/game_driver.h"
-#include "world/scene/gesture_camera_zoom.h"
+#include "world/camera/gesture_camera_zoom.h"
 #include "world/scene/map_config.h"
 #include "world/scene/world_controller.h"
 

@@ -4,10 +4,10 @@
 #include "gui/view_manager.h"
 #include "support/game/game_driver.h"
 #include "world/constructions/tile_object.h"
-#include "world/scene/lock_zone_component.h"
-#include "world/scene/lock_zone_controller.h"
+#include "world/objects/world_object.h"
 #include "world/scene/world_controller.h"
-#include "world/scene/world_object.h"
+#include "world/zones/lock_zone_component.h"
+#include "world/zones/lock_zone_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "services/commerce/advertising_controller.h"
 #include "services/commerce/purchase_controller.h"
 #include "services/statistics/statistic_controller.h"
-#include "world/scene/particle_system_controller.h"
+#include "world/atmosphere/particle_system_controller.h"
 
 namespace game {
 namespace {

@@ -15,7 +15,7 @@
 #include "meta/economy/rewards/special_reward_item_presenter.h"
 #include "model/config/reward_items.h"
 #include "services/statistics/statistic_controller.h"
-#include "world/scene/particle_system_controller.h"
+#include "world/atmosphere/particle_system_controller.h"
 
 namespace game {
 namespace {
