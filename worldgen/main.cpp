@@ -7,13 +7,14 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 // Writes the shipped world from the art that describes it:
 //
 //     build/release/world_generator content
 //
 // reads content/worldgen/art.json and the sizes of the pictures under content/art/, and rewrites the world files in
-// content/config/world/ and the brushes beside them.
+// content/config/world/ and, for the world scene's template, templates/core/WorldGenerated.json.
 namespace {
 
 using Path = std::filesystem::path;
@@ -35,49 +36,43 @@ void WriteFile(const Path& file, const std::string& text)
         throw std::runtime_error("cannot write " + file.string());
 }
 
-/// The end of the bracketed value that starts at `open`.
-std::size_t EndOfValue(const std::string& text, std::size_t open)
-{
-    int depth = 0;
-    for (std::size_t i = open; i < text.size(); ++i) {
-        depth += text[i] == '[' ? 1 : text[i] == ']' ? -1 : 0;
-        if (depth == 0)
-            return i + 1;
-    }
-    throw std::runtime_error("a bracket of the world's template is never closed");
-}
-
-/// Replaces the value of a key of the world scene's template, which is written by hand around it.
-void ReplaceValue(std::string& text, std::string_view key, const std::string& value)
-{
-    const std::string opening = fmt::format("\"{}\": [", key);
-    const std::size_t start = text.find(opening);
-    if (start == std::string::npos)
-        throw std::runtime_error(fmt::format("the world's template has no \"{}\"", key));
-    const std::size_t open = start + opening.size() - 1;
-    text.replace(open, EndOfValue(text, open) - open, value);
-}
-
-/// The scene's brushes, one a line, and its camera on the main building.
-std::string WithBrushesAndLanding(std::string scene, const game::GeneratedWorld& generated,
-                                  const game::GlobalEffectConfig& dayNight)
-{
-    const engine::WriteOptions options{.omitDefaults = true, .onlyZeroDefaults = true};
-    std::string brushes = "[";
-    for (const game::WorldEditorBrushConfig& brush : generated.brushes)
-        brushes += fmt::format("{}\n            {}", brushes.size() > 1 ? "," : "", engine::WriteJson(brush, options));
-    ReplaceValue(scene, "brushes", brushes + "\n        ]");
-    const game::Vec2 landing = generated.landing.position;
-    ReplaceValue(scene, "defaultCameraPosition", fmt::format("[{}, {}, 0]", landing.x, landing.y));
-    const auto lines = [&](const auto& list) {
-        std::string text = "[";
-        for (const auto& item : list)
-            text += fmt::format("{}\n                {}", text.size() > 1 ? "," : "", engine::WriteJson(item, options));
-        return text + "\n            ]";
+/// The part of the world scene's template that the generator writes, in a template of its own that `World` includes:
+/// the ground's brushes, the first camera place on the main building, and the day and night of the art.
+struct GeneratedScene {
+    struct Landing {
+        static void Describe(engine::Fields<Landing>& fields)
+        {
+            fields.Add("defaultCameraPosition", &Landing::defaultCameraPosition);
+        }
+        game::Vec3 defaultCameraPosition{0};
     };
-    ReplaceValue(scene, "DayTimeConditions", lines(dayNight.DayTimeConditions));
-    ReplaceValue(scene, "DayTimeMaskConditions", lines(dayNight.DayTimeMaskConditions));
-    return scene;
+    struct Controller {
+        static void Describe(engine::Fields<Controller>& fields)
+        {
+            fields.Add("config", &Controller::config);
+            fields.Add("brushes", &Controller::brushes);
+            fields.Add("globalEffectConfig", &Controller::globalEffectConfig);
+        }
+        Landing config;
+        std::vector<game::WorldEditorBrushConfig> brushes;
+        game::GlobalEffectConfig globalEffectConfig;
+    };
+    static void Describe(engine::Fields<GeneratedScene>& fields)
+    {
+        fields.Add("WorldController", &GeneratedScene::WorldController);
+    }
+    Controller WorldController;
+};
+
+std::string GeneratedSceneText(const game::GeneratedWorld& generated, game::GlobalEffectConfig dayNight)
+{
+    const game::Vec2 landing = generated.landing.position;
+    const GeneratedScene scene{.WorldController = {.config = {.defaultCameraPosition = {landing.x, landing.y, 0}},
+                                                   .brushes = generated.brushes,
+                                                   .globalEffectConfig = std::move(dayNight)}};
+    const engine::WriteOptions options{.indented = true, .omitDefaults = true, .onlyZeroDefaults = true};
+    return fmt::format("// Written by the world generator from worldgen/art.json, and included by World.json.\n{}\n",
+                       engine::WriteJson(scene, options));
 }
 
 /// The width by height of every picture under `folder`, by its name, from the size its SVG gives itself.
@@ -108,8 +103,8 @@ void Generate(const Path& content)
     for (int file = 0; file <= int(game::WorldFile::BuilderZoneModels); ++file)
         WriteFile(folder / game::FileNameOf(game::WorldFile(file)),
                   game::WorldFileText(generated.world, game::WorldFile(file)));
-    const Path scene = content / "templates" / "core" / "World.json";
-    WriteFile(scene, WithBrushesAndLanding(ReadFile(scene), generated, game::DayNightOf(catalogue)));
+    WriteFile(content / "templates" / "core" / "WorldGenerated.json",
+              GeneratedSceneText(generated, game::DayNightOf(catalogue)));
 
     const game::Landing& landing = generated.landing;
     fmt::print("{} tiles, {} buildings; a new player lands on {} at ({}, {})\n", generated.world.Tiles.size(),

@@ -109,11 +109,10 @@ KeyObjectUpgradeController::ApplyTileKeyObjectUpgrade(std::shared_ptr<KeyObjectU
     return upgradeObject;
 }
 
-KeyObjectController::KeyObjectController(const WorldObjectController& worldObjects,
-                                         const ExpansionAssetController& expansionAssets,
+KeyObjectController::KeyObjectController(const WorldObjectController& worldObjects, const WorldSprites& sprites,
                                          const AnimationPresetModel& presets, OptimizationController& optimization,
                                          const WorldProgress& progress)
-    : _keyObjectUtil(worldObjects, expansionAssets, presets),
+    : _keyObjectUtil(worldObjects, sprites, presets),
       _optimization(optimization),
       _progress(progress),
       _keyObjectUpgradeController(_keyObjectUtil, optimization)
@@ -154,6 +153,13 @@ void KeyObjectController::RemoveKeyObject(const KeyObjectModel& keyObjectModel)
         return;
     std::erase_if(*_buildings, [building](const Ref<Building>& each) { return each.Get() == building; });
     building->DestroyNode();
+    // Only the shown look's tiles lie on the ground; a tile that none laid is lifted from nowhere.
+    if (_tileLift)
+        for (const auto& stage : keyObjectModel.KeyObjectUpgradeModels)
+            for (const auto& look : stage->UpgradeVisualModels)
+                if (look->UpgradeTileModels)
+                    for (const auto& tile : *look->UpgradeTileModels)
+                        _tileLift(*tile);
 }
 
 Task<> KeyObjectController::ReplaceKeyObject(const KeyObjectModel& keyObjectModel,

@@ -5,6 +5,7 @@
 #include "world/constructions/key_object_util.h"
 #include "world/constructions/visual_upgrade_controller.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace game {
 
 class Building;
-class ExpansionAssetController;
+class WorldSprites;
 class OptimizationController;
 class StaticUpgradeObject;
 class UpgradeObject;
@@ -21,6 +22,7 @@ class WorldObjectController;
 class WorldProgress;
 struct KeyObjectModel;
 struct KeyObjectUpgradeModel;
+struct TileModel;
 
 /// Makes the upgrade objects of a building's stages, and has their looks built.
 class KeyObjectUpgradeController final : public BaseController {
@@ -59,7 +61,7 @@ private:
 /// keeps them for the map, the lock zones and the kept world to find.
 class KeyObjectController final : public BaseController {
 public:
-    KeyObjectController(const WorldObjectController& worldObjects, const ExpansionAssetController& expansionAssets,
+    KeyObjectController(const WorldObjectController& worldObjects, const WorldSprites& sprites,
                         const AnimationPresetModel& presets, OptimizationController& optimization,
                         const WorldProgress& progress);
 
@@ -76,9 +78,12 @@ public:
     /// Builds one key object at the stage and look that the progress gives. A look that cannot be built leaves the
     /// building standing at its stage; anything else that fails removes what was made, and is passed on.
     Task<> ApplyKeyObject(std::shared_ptr<KeyObjectModel> keyObjectModel);
-    /// Takes the model's building out of the world; the tiles that its look laid stay on the ground. Nothing for a
-    /// model without one.
+    /// Takes the model's building out of the world, with the tiles that its looks laid. Nothing for a model without
+    /// one.
     void RemoveKeyObject(const KeyObjectModel& keyObjectModel);
+    /// How a building's laid tile is taken off the ground, by its model.
+    using TileLift = std::function<void(const TileModel&)>;
+    void SetTileLift(TileLift tileLift) { _tileLift = std::move(tileLift); }
     Task<> ReplaceKeyObject(const KeyObjectModel& keyObjectModel, std::shared_ptr<KeyObjectModel> replacement);
     /// The building of the model, or null.
     Building* ViewOf(const KeyObjectModel& keyObjectModel) const;
@@ -108,6 +113,7 @@ private:
     game::KeyObjectUpgradeController _keyObjectUpgradeController;
     std::vector<Ref<Building>> _ownBuildings;
     std::vector<Ref<Building>>* _buildings = &_ownBuildings;
+    TileLift _tileLift;
 };
 
 } // namespace game

@@ -11,9 +11,9 @@
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
-#include "world/scene/assets_controller.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/world_object_controller.h"
+#include "world/scene/world_sprites.h"
 
 #include <cmath>
 #include <numbers>
@@ -44,9 +44,9 @@ Vec3 PointOf(Vec3 pos, Vec2 pivot, Vec2 offset, float width, float height, Vec2 
 
 } // namespace
 
-KeyObjectUtil::KeyObjectUtil(const WorldObjectController& worldObjects, const ExpansionAssetController& expansionAssets,
+KeyObjectUtil::KeyObjectUtil(const WorldObjectController& worldObjects, const WorldSprites& sprites,
                              const AnimationPresetModel& presets)
-    : _worldObjects(worldObjects), _expansionAssets(expansionAssets), _presets(presets)
+    : _worldObjects(worldObjects), _sprites(sprites), _presets(presets)
 {
 }
 
@@ -148,7 +148,7 @@ std::optional<SpriteModel> KeyObjectUtil::LoadSpriteModel(const std::string& spr
 {
     if (const auto cached = _spriteModels.find(spriteName); cached != _spriteModels.end())
         return cached->second;
-    const SpriteModel* found = _expansionAssets.GetSpriteModelAsset(spriteName);
+    const SpriteModel* found = _sprites.GetSpriteModelAsset(spriteName);
     if (!found)
         return std::nullopt;
     return _spriteModels.emplace(spriteName, *found).first->second;

@@ -15,7 +15,6 @@ namespace game {
 class AnimationGroupComponent;
 class AnimationObjectComponent;
 class Building;
-class ExpansionAssetController;
 class FlareAnimation;
 class RoofUpgradeObject;
 class StaticUpgradeObject;
@@ -25,6 +24,7 @@ struct AnimationPresetModel;
 class UpgradeEffectComponent;
 class UpgradeVisualComponent;
 class WorldObjectController;
+class WorldSprites;
 
 /// What a sprite measures, for the placing of animation pivots.
 struct SpriteData {
@@ -41,8 +41,11 @@ using AnimationGroups = std::vector<std::pair<int, AnimationGroupComponent*>>;
 /// their animation pivots stand.
 class KeyObjectUtil final : public BaseController {
 public:
-    KeyObjectUtil(const WorldObjectController& worldObjects, const ExpansionAssetController& expansionAssets,
+    KeyObjectUtil(const WorldObjectController& worldObjects, const WorldSprites& sprites,
                   const AnimationPresetModel& presets);
+
+    /// Where the parts take their sprites from.
+    const WorldSprites& Sprites() const { return _sprites; }
 
     Building& GetBuilding(Node& parent) const;
     StaticUpgradeObject& GetStaticUpgradeObject(Node& parent) const;
@@ -86,7 +89,7 @@ public:
 
 private:
     Ref<const WorldObjectController> _worldObjects;
-    const ExpansionAssetController& _expansionAssets;
+    const WorldSprites& _sprites;
     const AnimationPresetModel& _presets;
     std::map<std::string, SpriteModel, std::less<>> _spriteModels;
     std::map<std::string, bool, std::less<>> _prefabs;

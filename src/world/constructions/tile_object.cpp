@@ -5,7 +5,10 @@
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
+#include "world/constructions/roof_upgrade_object.h"
+#include "world/constructions/upgrade_part_component.h"
 #include "world/ground/tile_brushes.h"
+#include "world/objects/world_object.h"
 
 #include <algorithm>
 
@@ -39,11 +42,19 @@ void TileObject::updateView(const WorldEditorBrush* brush, int variant)
     updateView(Resources().GetSpriteByName(brush->variants.at(index)));
 }
 
-void TileObject::SetupDecorObject(engine::Component& spriteRenderer)
+void TileObject::Hold(WorldObject& object)
 {
-    if (std::ranges::none_of(zoneDecorAttachedToThisTile,
-                             [&](const Ref<engine::Component>& decor) { return decor.Get() == &spriteRenderer; }))
-        zoneDecorAttachedToThisTile.emplace_back(&spriteRenderer);
+    _heldObjects.emplace_back(&object);
+}
+
+void TileObject::Hold(UpgradePartComponent& part)
+{
+    _heldParts.emplace_back(&part);
+}
+
+void TileObject::Hold(RoofUpgradeObject& roof)
+{
+    _heldRoofs.emplace_back(&roof);
 }
 
 } // namespace game

@@ -35,21 +35,23 @@ public:
     /// The brush's variant, a random one for -1; no brush shows none.
     void updateView(const WorldEditorBrush* brush, int variant);
 
-    const std::vector<Ref<engine::Component>>& ZoneDecorAttachedToThisTile() const
-    {
-        return zoneDecorAttachedToThisTile;
-    }
-    void SetupDecorObject(engine::Component& spriteRenderer);
-    void ClearZoneDecorAttachedToThisTile() { zoneDecorAttachedToThisTile.clear(); }
+    /// What a lock zone greys with the tile, and gives back when the last zone that holds it opens: its borders and
+    /// the objects, building parts and roofs that stand on it.
+    void Hold(game::WorldObject& object);
+    void Hold(UpgradePartComponent& part);
+    void Hold(RoofUpgradeObject& roof);
+    const std::vector<Ref<game::WorldObject>>& HeldObjects() const { return _heldObjects; }
+    const std::vector<Ref<UpgradePartComponent>>& HeldParts() const { return _heldParts; }
+    const std::vector<Ref<RoofUpgradeObject>>& HeldRoofs() const { return _heldRoofs; }
 
-    std::vector<Ref<engine::Component>> zoneDecorAttachedToThisTile;
-    std::vector<Ref<game::WorldObject>> WorldObjects;
-    std::vector<Ref<UpgradePartComponent>> UpgradePartComponents;
-    std::vector<Ref<RoofUpgradeObject>> DisappearanceObjects;
     std::shared_ptr<const game::TileModel> TileModel;
 
 private:
     void OnCreated() override;
+
+    std::vector<Ref<game::WorldObject>> _heldObjects;
+    std::vector<Ref<UpgradePartComponent>> _heldParts;
+    std::vector<Ref<RoofUpgradeObject>> _heldRoofs;
 
     Vec2 _indexSource{0};
     bool _isEven = false;

@@ -28,8 +28,10 @@ void UpgradePartComponent::Describe(Fields<UpgradePartComponent>& fields)
 }
 
 void UpgradePartComponent::Init(std::shared_ptr<game::UpgradeComponentModel> upgradeComponentModel,
-                                AnimationObjectComponent& animationObjectComponent, Building* constructionElement)
+                                AnimationObjectComponent& animationObjectComponent, Building* constructionElement,
+                                AssetsController& sprites)
 {
+    _sprites = &sprites;
     GetNode().SetName(upgradeComponentModel->ID);
     GetNode().SetLocalScale({upgradeComponentModel->Scale, 0});
     _spriteName = upgradeComponentModel->SpriteName;
@@ -42,7 +44,7 @@ void UpgradePartComponent::Init(std::shared_ptr<game::UpgradeComponentModel> upg
     _currentSpriteRender = _spriteRenderers.front();
     _defaultMaterial = _currentSpriteRender->GetMaterial();
     _currentSpriteRender->SetSortingOrder(_upgradeComponentModel->SortLayer);
-    if (AssetsController::Instance().GetSprite(_spriteName))
+    if (_sprites->GetSprite(_spriteName))
         Request();
 }
 
@@ -66,11 +68,11 @@ void UpgradePartComponent::Request()
     if (std::exchange(_requested, true))
         return;
     // The answer may come at once, or after the part is gone: then the sprite is counted, and goes straight back.
-    AssetsController::Instance().Load(_spriteName, [part = Ref(this), name = _spriteName](const SpritePtr& sprite) {
+    _sprites->Load(_spriteName, [part = Ref(this), name = _spriteName, &cache = *_sprites](const SpritePtr& sprite) {
         if (part)
             part->Receive(sprite);
         else
-            AssetsController::Instance().Unload(name);
+            cache.Unload(name);
     });
 }
 
@@ -78,7 +80,7 @@ void UpgradePartComponent::Receive(const SpritePtr& sprite)
 {
     _requested = false;
     if (!std::exchange(_wanted, false) || !_currentSpriteRender)
-        return AssetsController::Instance().Unload(_spriteName);
+        return _sprites->Unload(_spriteName);
     _isLoaded = true;
     _currentSpriteRender->SetSprite(sprite);
 }
@@ -90,14 +92,14 @@ void UpgradePartComponent::Unload()
         return;
     if (_currentSpriteRender)
         _currentSpriteRender->SetSprite(nullptr);
-    AssetsController::Instance().Unload(_spriteName);
+    _sprites->Unload(_spriteName);
 }
 
 void UpgradePartComponent::ReleaseLater()
 {
     _wanted = false;
     if (std::exchange(_isLoaded, false))
-        AssetsController::Instance().NeedUnload(_spriteName);
+        _sprites->NeedUnload(_spriteName);
 }
 
 void UpgradePartComponent::OnDestroyed()
@@ -106,7 +108,7 @@ void UpgradePartComponent::OnDestroyed()
         _registry->Erase(*this);
     _wanted = false;
     if (std::exchange(_isLoaded, false))
-        AssetsController::Instance().Unload(_spriteName);
+        _sprites->Unload(_spriteName);
 }
 
 void UpgradePartComponent::SetUpgradeMode()

@@ -27,9 +27,11 @@ class UpgradePartComponent final : public engine::Component {
 public:
     static void Describe(Fields<UpgradePartComponent>& fields);
 
-    /// Binds the part to its model, under its animation object, and takes its sprite at once if the cache holds it.
+    /// Binds the part to its model, under its animation object, and takes its sprite at once if `sprites`, the cache
+    /// it loads through and gives back to, holds it.
     void Init(std::shared_ptr<UpgradeComponentModel> upgradeComponentModel,
-              AnimationObjectComponent& animationObjectComponent, Building* constructionElement);
+              AnimationObjectComponent& animationObjectComponent, Building* constructionElement,
+              AssetsController& sprites);
 
     const std::string& SpriteName() const { return _spriteName; }
     const std::shared_ptr<UpgradeComponentModel>& UpgradeComponentModel() const { return _upgradeComponentModel; }
@@ -92,6 +94,7 @@ private:
     Routine PlaySkeletalAnimation(float delay, std::function<void()> callback);
 
     std::string _spriteName;
+    AssetsController* _sprites = nullptr;
     std::vector<Ref<SpriteRenderer>> _spriteRenderers;
     std::shared_ptr<game::UpgradeComponentModel> _upgradeComponentModel;
     Ref<AnimationObjectComponent> _animationObjectComponent;

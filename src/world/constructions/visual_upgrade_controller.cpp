@@ -12,6 +12,7 @@
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
+#include "world/scene/world_sprites.h"
 
 namespace game {
 namespace {
@@ -147,7 +148,7 @@ void VisualUpgradeController::BuildSkeletalPart(UpgradeVisualComponent& visual,
     AnimationObjectComponent& animationObject = _keyObjectUtil.CreateAnimationObject(visual.GetNode());
     UpgradePartComponent& part = _keyObjectUtil.CreateSkeletalPart(animationObject.GetNode());
     UpgradeObject& upgradeObject = *visual.UpgradeObject();
-    part.Init(component, animationObject, upgradeObject.Construction());
+    part.Init(component, animationObject, upgradeObject.Construction(), _keyObjectUtil.Sprites().PartSprites());
     animationObject.Init(part, &arise);
     // Its figure stands where the still part would, at its layer's depth.
     animationObject.GetNode().SetLocalPosition(animationObject.GetNode().LocalPosition() +
@@ -179,7 +180,7 @@ UpgradePartComponent* VisualUpgradeController::SetupStaticPart(UpgradeVisualComp
         return nullptr;
     }
     UpgradeObject& upgradeObject = *visual.UpgradeObject();
-    part->Init(component, animationObject, upgradeObject.Construction());
+    part->Init(component, animationObject, upgradeObject.Construction(), _keyObjectUtil.Sprites().PartSprites());
 
     const Vec3 need = KeyObjectUtil::GetNeededPosition(model);
     if (model.Flip && part->CurrentSpriteRenderer())

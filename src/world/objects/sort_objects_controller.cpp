@@ -35,9 +35,9 @@ void RemoveView(std::unordered_map<const Model*, Ref<Node>>& views, const Model&
 
 } // namespace
 
-SortObjectsController::SortObjectsController(const WorldObjectController& templates,
-                                             const ExpansionAssetController& packs, const MapConfig& map)
-    : _templates(templates), _packs(packs), _map(map)
+SortObjectsController::SortObjectsController(const WorldObjectController& templates, const WorldSprites& sprites,
+                                             const MapConfig& map)
+    : _templates(templates), _source(sprites), _map(map)
 {
 }
 
@@ -155,7 +155,7 @@ Task<engine::SpritePtr> SortObjectsController::GetSprite(std::string spriteName)
 {
     if (const auto cached = _sprites.find(spriteName); cached != _sprites.end())
         co_return cached->second;
-    engine::SpritePtr sprite = co_await _packs.GetSpriteAsset(spriteName);
+    engine::SpritePtr sprite = co_await _source.GetSpriteAsset(spriteName);
     if (!sprite)
         sprite = _map.EmptySprite();
     _sprites[spriteName] = sprite;

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class ExpansionAssetController;
+class WorldSprites;
 class MapConfig;
 class WorldObjectController;
 struct PrefabObjectModel;
@@ -21,9 +21,8 @@ struct SoundModel;
 /// under water) and files each under the tile it stands on, so that the lock zones find what stands on a tile.
 class SortObjectsController final : public BaseController {
 public:
-    /// Makes its objects from `templates`, with the sprites of the packs, or else the map's empty sprite.
-    SortObjectsController(const WorldObjectController& templates, const ExpansionAssetController& packs,
-                          const MapConfig& map);
+    /// Makes its objects from `templates`, with the sprites of `sprites`, or else the map's empty sprite.
+    SortObjectsController(const WorldObjectController& templates, const WorldSprites& sprites, const MapConfig& map);
 
     void SetContainers(Node& underObjectsContainer, Node& sortObjectsContainer, Node& aboveObjectsContainer,
                        Node& underWaterObjectsContainer);
@@ -38,7 +37,7 @@ public:
     Task<> ReplaceObject(const SortObjectModel& sortObjectModel, std::shared_ptr<const SortObjectModel> replacement);
     /// The object of the model, or null.
     WorldObject* ViewOf(const SortObjectModel& sortObjectModel) const;
-    /// A sprite of the packs, or else the map's empty sprite, asked for once per showing.
+    /// A sprite of the source, or else the map's empty sprite, asked for once per showing.
     Task<engine::SpritePtr> GetSprite(std::string spriteName);
 
     const std::vector<Ref<WorldObject>>& Objects() const { return _kept->Objects; }
@@ -51,7 +50,7 @@ private:
     static float DepthOf(const SortObjectModel& model);
 
     const WorldObjectController& _templates;
-    const ExpansionAssetController& _packs;
+    const WorldSprites& _source;
     const MapConfig& _map;
     SortObjectController _sortObjectController;
     Ref<Node> _sortObjectsContainer;

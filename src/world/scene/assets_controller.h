@@ -2,6 +2,7 @@
 
 #include "core/base_controller.h"
 #include "model/config/expansions_model.h"
+#include "world/scene/world_sprites.h"
 
 #include <functional>
 #include <map>
@@ -87,7 +88,7 @@ private:
 
 /// What the player's downloaded packs add to the world: the measures of their sprites, which are known before a sprite
 /// is loaded, and the sprites themselves. One is made with each world scene.
-class ExpansionAssetController final : public BaseController {
+class ExpansionAssetController final : public BaseController, public WorldSprites {
 public:
     /// `firstLoad` when the world is about to be built from scratch: the packs there now are noted as its start packs.
     explicit ExpansionAssetController(bool firstLoad);
@@ -95,9 +96,11 @@ public:
     explicit ExpansionAssetController(const std::vector<Expansions>& packs);
 
     /// Null for an empty id and for a sprite that no pack of the player lists.
-    Task<SpritePtr> GetSpriteAsset(std::string id) const;
+    Task<SpritePtr> GetSpriteAsset(std::string id) const override;
     /// Null when no pack of the player lists it.
-    const SpriteModel* GetSpriteModelAsset(std::string_view spriteName) const;
+    const SpriteModel* GetSpriteModelAsset(std::string_view spriteName) const override;
+    /// The hub's cache, which outlives the world scene.
+    AssetsController& PartSprites() const override { return AssetsController::Instance(); }
 
     /// Whether an active quest needs a pack that the world was built without.
     bool NeedRestart() const;

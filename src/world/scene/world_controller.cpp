@@ -92,7 +92,7 @@ Task<> WorldController::Show()
         .progress = *_progress,
         .templates = *_worldObject,
         .resources = Resources(),
-        .packs = *_expansionAssetController,
+        .sprites = *_expansionAssetController,
         .presets = *Config().AnimationPresetModel,
         .map = _config,
         .brushes = TileController::Brushes(_brushes.begin(), _brushes.end()),

@@ -12,11 +12,11 @@ WorldLayers::WorldLayers(Context context)
       _templates(context.templates),
       _map(context.map),
       _tiles(std::move(context.brushes), context.templates, context.resources),
-      _sortObjects(context.templates, context.packs, context.map),
+      _sortObjects(context.templates, context.sprites, context.map),
       _sounds(context.templates),
       _lights(context.templates, context.progress),
       _roofs(_lights),
-      _keyObjects(context.templates, context.packs, context.presets, _optimization, context.progress),
+      _keyObjects(context.templates, context.sprites, context.presets, _optimization, context.progress),
       _lockZones(context.document, _keyObjects, _sortObjects, _tiles, _roofs, _lights, context.resources),
       _paths(context.document.Path)
 {
@@ -24,6 +24,7 @@ WorldLayers::WorldLayers(Context context)
         [this](const std::shared_ptr<UpgradeTileModel>& tile, UpgradeObject& upgradeObject) {
             _tiles.ApplyTileUpgrade(tile, upgradeObject);
         });
+    _keyObjects.SetTileLift([this](const TileModel& tile) { _tiles.RemoveTile(tile); });
     _keyObjects.VisualUpgradeController().SetLightFinder([this](std::string_view id) { return _lights.Find(id); });
 }
 

@@ -12,11 +12,11 @@
 namespace game {
 
 class DontDestroyWorldController;
-class ExpansionAssetController;
 class IResourceManager;
 class MapConfig;
 class WorldObjectController;
 class WorldProgress;
+class WorldSprites;
 struct AnimationPresetModel;
 struct WorldModel;
 
@@ -32,8 +32,8 @@ public:
         const WorldObjectController& templates;
         /// The sprites of the ground and of the clouds over locked zones.
         const IResourceManager& resources;
-        /// The sprites of decorations and building parts, by the packs that list them.
-        const ExpansionAssetController& packs;
+        /// The sprites of decorations and building parts.
+        const WorldSprites& sprites;
         const AnimationPresetModel& presets;
         const MapConfig& map;
         TileController::Brushes brushes;

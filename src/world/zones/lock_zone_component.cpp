@@ -77,11 +77,11 @@ void LockZoneComponent::UnlockZone(std::unordered_map<std::string, int>& refCoun
         TileObject* tile = held.Get();
         if (!tile || HeldElsewhere(refCounts, GeomUtils::indexToKey(tile->IndexSource())))
             continue;
-        Ungrey(tile->WorldObjects);
-        for (const Ref<UpgradePartComponent>& part : tile->UpgradePartComponents)
+        Ungrey(tile->HeldObjects());
+        for (const Ref<UpgradePartComponent>& part : tile->HeldParts())
             if (part)
                 part->ChangeColor(Unlocked);
-        for (const Ref<RoofUpgradeObject>& roof : tile->DisappearanceObjects)
+        for (const Ref<RoofUpgradeObject>& roof : tile->HeldRoofs())
             if (roof)
                 roof->Unlock();
         tile->ChangeColor(Unlocked);

@@ -182,9 +182,12 @@ TileObject* LockZoneController::BuildTile(const std::string& key, LockZoneCompon
         for (const Ref<WorldObject>& border : found->second)
             if (border) {
                 border->SetColor(LockZoneComponent::TileColor);
-                tile->WorldObjects.push_back(border);
+                tile->Hold(*border);
             }
-    TintSortedObjects(index, tile->WorldObjects);
+    std::vector<Ref<WorldObject>> standing;
+    TintSortedObjects(index, standing);
+    for (const Ref<WorldObject>& object : standing)
+        tile->Hold(*object);
 
     for (Building* building : _buildings.Buildings()) {
         const UpgradeObject* upgrade = building->CurrentUpgradeObject();
@@ -197,14 +200,14 @@ TileObject* LockZoneController::BuildTile(const std::string& key, LockZoneCompon
         for (UpgradePartComponent* part : visual->UpgradePartComponents())
             if (whole || part->IndexSource() == index) {
                 part->ChangeColor(LockZoneComponent::TileColor);
-                tile->UpgradePartComponents.push_back(*part);
+                tile->Hold(*part);
             }
     }
     // A roof over a closed zone stays as it is, whatever the camera does.
     for (const Ref<RoofUpgradeObject>& roof : _roofs.DisappearanceObjects())
         if (roof && roof->IndexSource() == index) {
             roof->Lock();
-            tile->DisappearanceObjects.push_back(roof);
+            tile->Hold(*roof);
         }
     tile->SetIndexSource(index);
     return tile;
@@ -239,14 +242,37 @@ void LockZoneController::UnlockZoneById(std::string_view id, bool isLock)
         return;
     }
 
-    LockZoneComponent* zone = GetZoneById(id);
-    if (!zone)
-        return;
-    std::erase_if(_kept->Zones, [zone](const Ref<LockZoneComponent>& kept) { return kept.Get() == zone; });
+    if (LockZoneComponent* zone = GetZoneById(id))
+        Open(*zone);
+}
+
+void LockZoneController::Open(LockZoneComponent& zone)
+{
+    std::erase_if(_kept->Zones, [&zone](const Ref<LockZoneComponent>& kept) { return kept.Get() == &zone; });
     const game::KeyObjectController& buildings = _buildings;
-    zone->UnlockZone(_kept->TileCounts,
-                     [&buildings](std::string_view building) { return buildings.GetBuilding(building); });
+    zone.UnlockZone(_kept->TileCounts,
+                    [&buildings](std::string_view building) { return buildings.GetBuilding(building); });
     HideLightsUnderClouds();
+}
+
+LockZoneComponent* LockZoneController::ViewOf(const LockZoneModel& lockZoneModel) const
+{
+    for (const Ref<LockZoneComponent>& zone : _kept->Zones)
+        if (zone && &zone->Model() == &lockZoneModel)
+            return zone.Get();
+    return nullptr;
+}
+
+void LockZoneController::RemoveLockZone(const LockZoneModel& lockZoneModel)
+{
+    if (LockZoneComponent* zone = ViewOf(lockZoneModel))
+        Open(*zone);
+}
+
+void LockZoneController::ReplaceLockZone(const LockZoneModel& lockZoneModel, std::shared_ptr<LockZoneModel> replacement)
+{
+    RemoveLockZone(lockZoneModel);
+    ApplyLockZone(std::move(replacement));
 }
 
 void LockZoneController::StateUnlockZoneById(const std::string& id, bool isLock) const

@@ -42,6 +42,13 @@ public:
     /// The zones and their counts of tiles live in the world's holder.
     void Keep(KeptWorld::Zones& zones);
     void ApplyLockZone(std::shared_ptr<LockZoneModel> lockZoneModel);
+    /// Takes the model's zone out of the world at once: its clouds and veils go, and what it alone held is tinted as
+    /// it was and counted no longer. Nothing for a model without one.
+    void RemoveLockZone(const LockZoneModel& lockZoneModel);
+    /// Builds `replacement` in place of the model's zone.
+    void ReplaceLockZone(const LockZoneModel& lockZoneModel, std::shared_ptr<LockZoneModel> replacement);
+    /// The zone built of the model, or null.
+    LockZoneComponent* ViewOf(const LockZoneModel& lockZoneModel) const;
 
     /// The first built zone of that id; null for none.
     LockZoneComponent* GetZoneById(std::string_view id) const;
@@ -56,6 +63,8 @@ public:
     int HoldersOf(const std::string& key) const;
 
 private:
+    /// Takes the zone out of the holder, and gives back what it held.
+    void Open(LockZoneComponent& zone);
     TileObject* BuildTile(const std::string& key, LockZoneComponent& zone);
     LockZoneDecor& ApplyCloud(const LockZoneDecorModel& lockZoneDecorModel, LockZoneComponent& zone);
     engine::SpritePtr GetSprite(const std::string& spriteName);

@@ -95,6 +95,50 @@ TEST(LockZones, OpeningOneOfTwoZonesThatShareTilesLeavesTheSharedOnesGreyAndTheS
     EXPECT_THAT(User().userWorld.UnlockedZones(), testing::ElementsAre(Woods, Cove));
 }
 
+TEST(LockZones, AZoneRemovedGivesBackWhatItAloneHeldAndOneReplacedHoldsOnlyItsNewTiles)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    auto& zones = *Config().WorldModel->LockZones;
+    const auto woods = *std::ranges::find(zones, Woods, &LockZoneModel::ID);
+    const auto cove = *std::ranges::find(zones, Cove, &LockZoneModel::ID);
+    ASSERT_EQ(Zones().ViewOf(*woods), Zones().GetZoneById(Woods));
+    const std::string woodsOnly = WoodsOnlyTile();
+    ASSERT_FALSE(woodsOnly.empty());
+    const Node& clouds = *game.Find("Lock Zone");
+    const auto built = [&] {
+        game.Step();
+        return clouds.ChildCount();
+    };
+    const int standing = built();
+
+    std::erase(zones, woods);
+    Zones().RemoveLockZone(*woods);
+    EXPECT_FALSE(Zones().ViewOf(*woods));
+    EXPECT_FALSE(IsGrey(woodsOnly));
+    EXPECT_EQ(Zones().HoldersOf(woodsOnly), 0);
+    EXPECT_TRUE(IsGrey(SharedTile)) << "the cove still holds it";
+    EXPECT_EQ(Zones().HoldersOf(std::string(SharedTile)), 1);
+    EXPECT_EQ(built(), standing - 1) << "its clouds are gone with it";
+
+    // The cove, moved onto the woods' own tile: the tile it gave up is given back, and only the new one is grey.
+    auto moved = std::make_shared<LockZoneModel>(*cove);
+    moved->TilesIds = {woodsOnly};
+    std::ranges::replace(zones, cove, moved);
+    Zones().ReplaceLockZone(*cove, moved);
+    EXPECT_FALSE(Zones().ViewOf(*cove));
+    ASSERT_TRUE(Zones().ViewOf(*moved));
+    EXPECT_FALSE(IsGrey(SharedTile));
+    EXPECT_EQ(Zones().HoldersOf(std::string(SharedTile)), 0);
+    EXPECT_TRUE(IsGrey(woodsOnly));
+    EXPECT_EQ(Zones().HoldersOf(woodsOnly), 1);
+    EXPECT_EQ(Zones().Zones().size(), 3u);
+    EXPECT_EQ(built(), standing - 1) << "the old cove's clouds are not left beside the new one's";
+
+    Zones().RemoveLockZone(*cove);
+    EXPECT_TRUE(Zones().ViewOf(*moved)) << "a model that has no zone built changes nothing";
+}
+
 TEST(LockZones, TheCountsOfSharedTilesOutlastALevel)
 {
     LevelPlayer player;

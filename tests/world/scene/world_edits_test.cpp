@@ -14,6 +14,7 @@
 #include "world/ground/tile_controller.h"
 #include "world/objects/sort_objects_controller.h"
 #include "world/objects/world_object.h"
+#include "world/scene/assets_controller.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
 #include "world/scene/world_fixture.h"
@@ -255,6 +256,43 @@ TEST_F(ShippedWorldEdits, AKeyObjectRemovedAndAddedAgainStandsOnceAtItsStage)
     EXPECT_EQ(std::ranges::count(keyObjects.Buildings(), again), 1);
 }
 
+TEST_F(ShippedWorldEdits, AKeyObjectRemovedTakesTheTilesItsLookLaidAndLaysThemAgainWhenAdded)
+{
+    KeyObjectController& keyObjects = game.World().KeyObjectController();
+    TileController& tiles = game.World().TileController();
+    // The first building whose shown look lays tiles of its own.
+    std::shared_ptr<KeyObjectModel> paver;
+    std::vector<Vec2> laid;
+    for (const auto& keyObject : Document().KeyObjects) {
+        for (const auto& stage : keyObject->KeyObjectUpgradeModels)
+            for (const auto& look : stage->UpgradeVisualModels)
+                for (const auto& tile : look->UpgradeTileModels.value_or(Elements<UpgradeTileModel>{}))
+                    if (const TileObject* shown = tiles.FindTileObjectByPosition(tile->IndexSource);
+                        shown && shown->TileModel == tile)
+                        laid.push_back(tile->IndexSource);
+        if (!laid.empty()) {
+            paver = keyObject;
+            break;
+        }
+    }
+    ASSERT_TRUE(paver) << "a shipped building lays tiles";
+    const std::size_t ground = tiles.Tiles().size();
+    const int drawn = LiveChildren("Tiles");
+
+    keyObjects.RemoveKeyObject(*paver);
+    for (const Vec2 cell : laid)
+        EXPECT_FALSE(tiles.FindTileObjectByPosition(cell))
+            << "a tile of its look is left at " << cell.x << "_" << cell.y;
+    EXPECT_EQ(tiles.Tiles().size(), ground - laid.size());
+    EXPECT_EQ(LiveChildren("Tiles"), drawn - int(laid.size()));
+
+    game.Await(keyObjects.ApplyKeyObject(paver));
+    for (const Vec2 cell : laid)
+        EXPECT_TRUE(tiles.FindTileObjectByPosition(cell));
+    EXPECT_EQ(tiles.Tiles().size(), ground);
+    EXPECT_EQ(LiveChildren("Tiles"), drawn) << "each laid once";
+}
+
 /// The shipped world built as the editor builds it, from the document with the document's own progress, beside the
 /// game's, draws what the game draws for a new player: every building at its first stage and every zone closed.
 TEST(WorldOfTheDocument, DrawsWhatTheGameDrawsAtTheFirstStageWithEveryZoneClosed)
@@ -270,7 +308,7 @@ TEST(WorldOfTheDocument, DrawsWhatTheGameDrawsAtTheFirstStageWithEveryZoneClosed
         .progress = progress,
         .templates = world.WorldObjectController(),
         .resources = Resources(),
-        .packs = world.ExpansionAssetController(),
+        .sprites = world.ExpansionAssetController(),
         .presets = *Config().AnimationPresetModel,
         .map = world.MapConfig(),
         .brushes = world.BuildWorldController().DontDestroyWorldController().Kept().tiles.Brushes,
