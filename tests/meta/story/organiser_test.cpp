@@ -125,6 +125,7 @@ TEST(OrganiserWindow, TheQuestsTabShowsTheDayItsGoalsAndTheirQuests)
     game.Tap("Organiser/Tabs/Diary");
     game.Advance(0.5);
     game.ScreenshotsInEveryShape("Organiser.diary");
+    EXPECT_FALSE(game.Find("Organiser/DiaryTab/Forward")) << "the second page has nothing to read yet";
 }
 
 TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
@@ -139,11 +140,7 @@ TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
     game.Step(2);
     EXPECT_EQ(records.ChildCount(), 1) << "a page replaces the records of the one before";
     game.ScreenshotsInEveryShape("Organiser.diary_page_2");
-    game.Tap("Organiser/DiaryTab/Forward");
-    game.Step(2);
-    EXPECT_FALSE(game.Find("Organiser/DiaryTab/Forward")) << "the last page has no way on";
-    game.ScreenshotsInEveryShape("Organiser.diary_empty_page");
-    game.Tap("Organiser/DiaryTab/Backward");
+    EXPECT_FALSE(game.Find("Organiser/DiaryTab/Forward")) << "no later page has a record yet";
     game.Tap("Organiser/DiaryTab/Backward");
     game.Step(2);
     EXPECT_FALSE(game.Find("Organiser/DiaryTab/Backward"));
