@@ -64,6 +64,7 @@ void CheatMetaWindowController::OnCreated()
     // The bus is emptied whenever the world is left, and a pick mode outlasts a level.
     ListenToMap();
     EventAggregator::Cleaned().Connect(this, &CheatMetaWindowController::ListenToMap);
+    WorldController::WorldLoaded().Connect(this, &CheatMetaWindowController::TellNewMapThePickMode);
 }
 
 void CheatMetaWindowController::OnDestroyed()
@@ -76,6 +77,12 @@ void CheatMetaWindowController::ListenToMap()
 {
     EventAggregator::AddListener<SaveCoordsEvent>(this, &CheatMetaWindowController::OnSaveCoords);
     EventAggregator::AddListener<SaveConstructionEvent>(this, &CheatMetaWindowController::OnSaveConstruction);
+}
+
+void CheatMetaWindowController::TellNewMapThePickMode() const
+{
+    if (_pickMode != PickMode::None)
+        SendTake(_pickMode, true);
 }
 
 void CheatMetaWindowController::CloseWindow(bool full)

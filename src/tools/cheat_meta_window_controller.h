@@ -28,6 +28,8 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
     void ListenToMap();
+    /// A world built anew has a new map, which starts without a pick mode.
+    void TellNewMapThePickMode() const;
     void CopyCameraPosition();
     void CopyZoom();
     void PlayUpgrade();

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/json/fields.h"
+#include "engine/json/json.h"
 #include "model/world/animation_preset_model.h"
 #include "model/world/world_files.h"
 #include "support/engine/engine_driver.h"
@@ -76,6 +77,44 @@ TEST(AnimationPresetFormat, AStepOfAnUnknownTypeIsLeftOutAndLoggedWithFilePreset
     ASSERT_TRUE(rise);
     ASSERT_EQ(rise->steps.size(), 2u);
     EXPECT_EQ(rise->steps[1]->Type, "Scale");
+}
+
+// The editor writes the file that the game reads: every step carries all its members, zeros too, so that a reader that
+// starts from other values reads them right. A preset's own defaults are left out, as in every world file.
+TEST(AnimationPresetFormat, StepsAreWrittenWholeAndReadBackInTheirOrder)
+{
+    AnimationPresetModel presets;
+    engine::PopulateJson(presets, R"({"AnimationPresets": [{"Id": "Rise", "steps": [
+        {"Type": "Fade", "End": 1, "Time": 0.2},
+        {"Type": "Translate", "Start": {"x": 0, "y": 150}, "Time": 0.4},
+        {"Type": "Skeletal"}]}]})",
+                         "animationsPreset.json");
+    const std::string text = AnimationPresetFileText(presets);
+
+    const engine::Json written = engine::Json::Parse(text, "animationsPreset.json");
+    const engine::Json& rise =
+        written.Find("AnimationPresetModel")->Find("AnimationPresets")->If<engine::Json::Array>()->at(0);
+    EXPECT_EQ(rise.Find("AnimationPivot"), nullptr) << "the centre is the pivot a preset has anyway";
+    const auto& steps = *rise.Find("steps")->If<engine::Json::Array>();
+    ASSERT_EQ(steps.size(), 3u);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (const char* member : {"Time", "Delay", "Type"})
+            EXPECT_NE(steps[i].Find(member), nullptr) << member;
+    }
+    for (const std::size_t valued : {0, 1})
+        for (const char* member : {"Start", "End"})
+            EXPECT_NE(steps[valued].Find(member), nullptr) << valued << " " << member;
+    EXPECT_EQ(steps[2].Find("Start"), nullptr) << "a skeletal step has no values";
+
+    AnimationPresetModel read;
+    ReadAnimationPresetFile(read, text, "animationsPreset.json");
+    EXPECT_EQ(AnimationPresetFileText(read), text);
+    const auto& again = read.GetAnimationPreset("Rise")->steps;
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_EQ(again[0]->Type, "Fade");
+    EXPECT_EQ(static_cast<const VectorAnimationStep&>(*again[1]).Start, Vec2(0, 150));
+    EXPECT_EQ(again[2]->Type, "Skeletal");
 }
 
 } // namespace

@@ -539,14 +539,17 @@ TEST(CheatMetaPage, APickModeSwitchedOffStopsTheMapAndOutlastsALevel)
     EventAggregator::Invoke(SaveConstructionEvent{.Id = "KO_cafe"});
     EXPECT_EQ(game.GetDesktop().Clipboard(), "mine");
 
-    // The bus is emptied while a level runs; the page listens again afterwards.
+    // The bus is emptied while a level runs, and the map that comes back is a new one: both hear of the mode again, so
+    // that a tap on the map still reports where it fell.
     pick("Coords");
     game.StartLevel("covers");
     game.WinAndReturnToWorld();
     game.StartToHome();
-    EventAggregator::Invoke(SaveCoordsEvent{.Coords = {1, 2, 2}});
-    EXPECT_EQ(game.Require("CheatUICoords/Report").Require<Label>().Text(), "(1, 2, 2)");
-    EXPECT_EQ(game.GetDesktop().Clipboard(), "(1, 2, 2)");
+    game.TapAt({640, 300});
+    game.Advance(0.5);
+    const std::string report = game.Require("CheatUICoords/Report").Require<Label>().Text();
+    EXPECT_TRUE(report.starts_with('(')) << report;
+    EXPECT_EQ(game.GetDesktop().Clipboard(), report);
 }
 
 } // namespace

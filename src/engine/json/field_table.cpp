@@ -40,8 +40,10 @@ std::string TextOf(const Field& field, const void* object)
 
 bool IsLeftOut(const Field& field, const void* object, const void* defaults, const WriteOptions& options)
 {
+    if (field.alwaysWritten)
+        return false;
     if (options.onlyZeroDefaults)
-        return !field.alwaysWritten && field.IsZero(object) && field.IsZero(defaults);
+        return field.IsZero(object) && field.IsZero(defaults);
     return TextOf(field, object) == TextOf(field, defaults);
 }
 

@@ -32,7 +32,7 @@ public:
     std::string_view key;
     bool required = false;
     bool written = true;
-    /// Written even when it is zero, as a list that its constructor makes is.
+    /// Written even when it is zero or as a new object has it, as a list that its constructor makes is.
     bool alwaysWritten = false;
 };
 

@@ -15,6 +15,7 @@
 #include "world/constructions/building.h"
 #include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/upgrade_object.h"
+#include "world/scene/default_map_behaviour.h"
 #include "world/scene/map_controller.h"
 #include "world/scene/world_controller.h"
 
@@ -25,6 +26,17 @@ MapController* FindMap()
 {
     auto* world = Views().GetSceneController<WorldController>();
     return world ? world->FindMapController() : nullptr;
+}
+
+/// The highest that the shown nodes under `node` reach, in its space without the scales: the opening scales the frame
+/// up from nothing.
+float TopOfChildren(const Node& node)
+{
+    float top = -std::numeric_limits<float>::infinity();
+    for (const auto& child : node.Children())
+        if (child->IsActiveSelf())
+            top = std::max(top, child->LocalPosition().y + std::max(child->LocalRect().max.y, TopOfChildren(*child)));
+    return top;
 }
 
 } // namespace
@@ -94,6 +106,9 @@ void ChooseObjectWindowController::HandleArguments(ChooseObjectParams argument)
     _currentPresenter = nullptr;
     if (!_construction || !map)
         return;
+    // The player who held the building sees it above the window; a scenario places its camera itself.
+    if (!_fromScenario)
+        map->GetDefaultBehaviour().FrameForChoosing(*_construction, CoveredShare());
 
     // Only the looks that the player may use are offered, each keeping its place in the stage's list, so that a
     // locked look never stands in a presenter, and as many as there are presenters.
@@ -170,6 +185,14 @@ Task<> ChooseObjectWindowController::Hide()
     if (!_answered && !_fromScenario)
         Cancel();
     return BaseUIController::Hide();
+}
+
+float ChooseObjectWindowController::CoveredShare() const
+{
+    const Rect window = GetNode().LocalRect();
+    if (window.Size().y <= 0)
+        return 0;
+    return std::clamp((TopOfChildren(GetNode()) - window.min.y) / window.Size().y, 0.f, 1.f);
 }
 
 void ChooseObjectWindowController::SendDecorEvent(std::string_view action) const

@@ -54,6 +54,10 @@ public:
     Task<> Hide() override;
     Node* GetTutorialElement(std::string_view element) override;
 
+    /// The share of the screen's height, from its bottom, that the window's parts reach up to as laid out, whatever
+    /// their opening does to their scale.
+    float CoveredShare() const;
+
 private:
     void HandleArguments(ChooseObjectParams argument) override;
     Task<> EnableBubbleText(int index);

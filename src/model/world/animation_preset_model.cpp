@@ -50,11 +50,13 @@ void WritePresets(const AnimationPresetModel& model, engine::JsonWriter& out)
 
 } // namespace
 
+// Steps are written whole, zeros too, whatever leaves defaults out around them: a reader that starts a step from
+// other values than ours still reads it right.
 void WorldObjectAnimationStep::Describe(Fields<WorldObjectAnimationStep>& fields)
 {
-    fields.Add("Time", &WorldObjectAnimationStep::Time);
-    fields.Add("Delay", &WorldObjectAnimationStep::Delay);
-    fields.Add("Type", &WorldObjectAnimationStep::Type);
+    fields.Add("Time", &WorldObjectAnimationStep::Time).alwaysWritten = true;
+    fields.Add("Delay", &WorldObjectAnimationStep::Delay).alwaysWritten = true;
+    fields.Add("Type", &WorldObjectAnimationStep::Type).alwaysWritten = true;
 }
 
 void WorldObjectAnimationStep::DescribeFamily(engine::Family<WorldObjectAnimationStep>& family)
@@ -69,15 +71,15 @@ void WorldObjectAnimationStep::DescribeFamily(engine::Family<WorldObjectAnimatio
 
 void VectorAnimationStep::Describe(Fields<VectorAnimationStep>& fields)
 {
-    fields.Add("Start", &VectorAnimationStep::Start);
-    fields.Add("End", &VectorAnimationStep::End);
+    fields.Add("Start", &VectorAnimationStep::Start).alwaysWritten = true;
+    fields.Add("End", &VectorAnimationStep::End).alwaysWritten = true;
     fields.Include<WorldObjectAnimationStep>();
 }
 
 void FloatAnimationStep::Describe(Fields<FloatAnimationStep>& fields)
 {
-    fields.Add("Start", &FloatAnimationStep::Start);
-    fields.Add("End", &FloatAnimationStep::End);
+    fields.Add("Start", &FloatAnimationStep::Start).alwaysWritten = true;
+    fields.Add("End", &FloatAnimationStep::End).alwaysWritten = true;
     fields.Include<WorldObjectAnimationStep>();
 }
 

@@ -16,6 +16,14 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+/// A framed box takes up this share of the free part of the screen, in the direction it fills first.
+constexpr float FramedShare = 0.7f;
+/// However much a window covers, a box is framed as though this share of the screen's height were free.
+constexpr float LeastFreeShare = 0.25f;
+
+} // namespace
 
 WorldCameraController::WorldCameraController(const MapConfig& config) : _mapConfig(config)
 {
@@ -151,6 +159,19 @@ void WorldCameraController::CenterCamera(Vec2 target, float period)
     _centerTween = engine::tween::Move(camera, {target, camera.Position().z}, period)
                        .Eased(engine::Ease::InOutSine)
                        .OnUpdate([this] { Moving.Raise(); });
+}
+
+void WorldCameraController::FrameAbove(Rect box, float coveredBelow, float period)
+{
+    const GestureCameraZoom& zoom = *_cameraZoom;
+    const float freeShare = std::max(1 - coveredBelow, LeastFreeShare);
+    const float viewHeight =
+        std::max(box.Size().y / (FramedShare * freeShare), box.Size().x / (FramedShare * WorldCamera().Aspect()));
+    const float size = std::clamp(viewHeight / 2, zoom.ZoomMin(), zoom.ZoomMax());
+    const float range = zoom.ZoomMax() - zoom.ZoomMin();
+    ZoomCamera(range > 0 ? (size - zoom.ZoomMin()) / range * 100 : 0, period);
+    // The middle of the free part lies half the covered share of the view's height above the screen's middle.
+    CenterCamera(box.Center() - Vec2(0, (1 - freeShare) * size), period);
 }
 
 void WorldCameraController::FinishMove(Vec2 target)

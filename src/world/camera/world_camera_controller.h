@@ -63,6 +63,9 @@ public:
     void CenterCamera(Vec2 target);
     /// Over `period` seconds, or the configured time when that is not above 0, replacing a move under way.
     void CenterCamera(Vec2 target, float period);
+    /// Over `period` seconds: zooms so that `box` fills a good part of the screen above the share `coveredBelow` of its
+    /// height, which a window takes, and centres it there. The zoom keeps within its range.
+    void FrameAbove(Rect box, float coveredBelow, float period);
     /// Ends a move or a zoom under way at its end.
     void FinishMove(Vec2 target);
     void FinishZoom(float percentOfZoom);

@@ -91,13 +91,19 @@ std::vector<engine::BoxCollider2D*> Building::PartColliders() const
     return colliders;
 }
 
-Vec2 Building::Offset() const
+std::optional<Rect> Building::Bounds() const
 {
     if (const auto* own = GetNode().Get<engine::BoxCollider2D>())
-        return own->WorldBounds().max;
+        return own->WorldBounds();
     std::optional<Rect> bounds;
     for (const auto* collider : PartColliders())
         bounds = bounds ? bounds->Joined(collider->WorldBounds()) : collider->WorldBounds();
+    return bounds;
+}
+
+Vec2 Building::Offset() const
+{
+    const std::optional<Rect> bounds = Bounds();
     return bounds ? bounds->max : Vec2(Position());
 }
 

@@ -5,6 +5,7 @@
 #include "world/scene/have_collider.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,9 @@ public:
     /// The tap areas of the parts shown now.
     std::vector<engine::BoxCollider2D*> PartColliders() const;
 
-    /// The top right corner of the building's collider, or of its parts' when it has none of its own.
+    /// The world's rectangle around the building's collider, or else around its parts'; none when it has neither.
+    std::optional<Rect> Bounds() const;
+    /// The top right corner of `Bounds`, or the building's place.
     Vec2 Offset() const override;
     Node& ColliderTransform() const override { return GetNode(); }
 

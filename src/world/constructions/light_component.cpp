@@ -107,6 +107,11 @@ void BaseLightComponent::StateEnabled(bool enabled)
         EnabledVisual = false;
 }
 
+void BaseLightComponent::SetUnderClouds(bool underClouds)
+{
+    Renderer().SetEnabled(!underClouds);
+}
+
 void BaseLightComponent::Show(float duration)
 {
     _fadeTween.Kill();

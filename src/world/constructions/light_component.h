@@ -42,6 +42,9 @@ public:
     void StateEnabled(bool enabled);
     void EnableVisual() { EnabledVisual = true; }
 
+    /// A light on ground that a locked zone holds is not drawn, whatever its fades do: it would shine over the clouds.
+    void SetUnderClouds(bool underClouds);
+
     /// Fades the glow up to the model's opacity, replacing any fade still running.
     void Show(float duration);
     void Hide(float duration);

@@ -49,7 +49,7 @@ void PreWatchController::ShowPreWatch(std::string_view id, Window fromWindow, st
     const int showing = ++_showing;
     auto* world = Views().GetSceneController<WorldController>();
     if (world)
-        world->CharactersController().HideCharacters(true, {});
+        world->CharactersController().HideCharacters(true);
     Views().Show(Window::PreWatch, nullptr, true);
     Statistics().SendActionsEvent("prewatch", "show", _currentId);
 
@@ -115,7 +115,7 @@ void PreWatchController::HidePreWatch()
     _shown = false;
     auto* world = Views().GetSceneController<WorldController>();
     if (world)
-        world->CharactersController().HideCharacters(false, {});
+        world->CharactersController().HideCharacters(false);
     Views().Hide(Window::PreWatch);
     Statistics().SendActionsEvent("prewatch", "hide", _currentId);
 

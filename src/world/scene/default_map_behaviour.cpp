@@ -28,9 +28,8 @@
 namespace game {
 namespace {
 
-/// The edit mode moves onto the building and shows the widest view, each over this many seconds.
+/// The edit mode frames the building over this many seconds.
 constexpr float EditFocusSeconds = 1;
-constexpr float WidestZoomPercent = 100;
 
 /// A building needs this many looks for the player to choose among.
 constexpr std::size_t LooksToChooseFrom = 2;
@@ -183,12 +182,36 @@ void DefaultMapBehaviour::EnterEditModeBehaviour()
     _mapController.State = MapState::EDITMODE;
     if (Views().IsShowing(Window::ChooseObject))
         Views().Hide(Window::ChooseObject);
-    WorldCameraController& camera = _mapController.CameraController();
-    camera.LockCamera(CameraMoveState::LOCK);
-    camera.CenterCamera(Vec2(construction->GetNode().Position()), EditFocusSeconds);
-    camera.ZoomCamera(WidestZoomPercent, EditFocusSeconds);
+    // The window frames the building once it knows how much of the screen it takes.
+    _mapController.CameraController().LockCamera(CameraMoveState::LOCK);
     _mapController.AnimationController().Animate(*construction, WorldObjectAnimateType::Flash);
     Views().Show(Window::ChooseObject, ChooseObjectParams{.id = construction->Name(), .needCloseButton = true});
+}
+
+std::optional<Rect> DefaultMapBehaviour::GroundBounds(const Building& construction) const
+{
+    const WorldController* world = _mapController.WorldController();
+    if (!world)
+        return std::nullopt;
+    std::optional<Rect> bounds;
+    for (const auto& [model, tiles] : world->KeyObjectController().VisualUpgradeController().keyObjectTiles())
+        if (model.get() == &construction.KeyObjectModel())
+            for (const Vec2 index : tiles) {
+                const Rect tile = Rect::Around(Vec2(GeomUtils::GetTargetPosition(index)),
+                                               {GeomUtils::TileWidth, GeomUtils::TileHeight});
+                bounds = bounds ? bounds->Joined(tile) : tile;
+            }
+    return bounds;
+}
+
+void DefaultMapBehaviour::FrameForChoosing(const Building& construction, float coveredBelow)
+{
+    // A ground building has no parts to touch, only the tiles it laid.
+    std::optional<Rect> bounds = construction.Bounds();
+    if (!bounds)
+        bounds = GroundBounds(construction);
+    _mapController.CameraController().FrameAbove(bounds.value_or(Rect::Around(Vec2(construction.Position()), Vec2(0))),
+                                                 coveredBelow, EditFocusSeconds);
 }
 
 Task<> DefaultMapBehaviour::ApplyBuilding(Building& construction, const UpgradeVisualModel* visualModel,
@@ -218,6 +241,10 @@ void DefaultMapBehaviour::EndHighlight(const Building* construction)
 
 void DefaultMapBehaviour::CancelApplyBuilding(Building* construction)
 {
+    // The edit of a building that is no longer under edit has been cancelled already, when the edit moved on: the old
+    // look it would put back is now that of the other building.
+    if (construction && construction != _editConstruction.Get())
+        return;
     _mapController.CameraController().LockCamera(CameraMoveState::UNLOCK);
     if (!construction)
         return;

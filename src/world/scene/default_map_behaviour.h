@@ -3,6 +3,7 @@
 #include "world/scene/map_behaviour.h"
 
 #include <memory>
+#include <optional>
 
 namespace game {
 
@@ -36,6 +37,10 @@ public:
     /// Puts back the look shown when the edit mode began, and leaves the edit mode. A new edit waits for it.
     void CancelApplyBuilding(Building* construction);
 
+    /// Frames the building whose look is chosen in the part of the screen above the share `coveredBelow` of its
+    /// height that the choose-object window covers.
+    void FrameForChoosing(const Building& construction, float coveredBelow);
+
     /// Whether a cancel is still putting a look back.
     bool IsCancelling() const { return _cancelling; }
 
@@ -48,6 +53,8 @@ private:
     /// The construction, picked out while its look was chosen, looks as it was made again.
     void EndHighlight(const Building* construction);
     bool IsTapable(const Building& construction) const;
+    /// The rectangle around the tiles that a ground building laid; none for another building.
+    std::optional<Rect> GroundBounds(const Building& construction) const;
     /// The building under the pointer: one of its parts, or else a tile that a ground building laid.
     Building* ResolveConstruction(Building* construction);
 

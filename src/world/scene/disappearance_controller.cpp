@@ -6,6 +6,7 @@
 #include "world/constructions/roof_upgrade_object.h"
 #include "world/ground/geom_utils.h"
 #include "world/scene/disappearance_object_controller.h"
+#include "world/scene/map_controller.h"
 
 #include <algorithm>
 
@@ -19,8 +20,8 @@ void DisappearanceConfig::Describe(Fields<DisappearanceConfig>& fields)
 }
 
 DisappearanceController::DisappearanceController(const DisappearanceConfig& config, const WorldCameraController& camera,
-                                                 const DisappearanceObjectController& roofs)
-    : _config(config), _camera(camera), _roofs(roofs)
+                                                 const MapController& map, const DisappearanceObjectController& roofs)
+    : _config(config), _camera(camera), _map(map), _roofs(roofs)
 {
     // A roof left open when the world was hidden would otherwise never close again.
     for (const Ref<RoofUpgradeObject>& roof : _roofs.DisappearanceObjects())
@@ -30,6 +31,10 @@ DisappearanceController::DisappearanceController(const DisappearanceConfig& conf
 
 bool DisappearanceController::IsInCameraZoom() const
 {
+    // The edit mode frames its building closely.
+    if (const MapState state = _map.State;
+        state == MapState::ENTEREDITMODE || state == MapState::EDITMODE || state == MapState::CAMERASWIPEMODE)
+        return false;
     const GestureCameraZoom& zoom = _camera.CameraZoom();
     return zoom.Zoom() < (zoom.ZoomMax() + zoom.ZoomMin()) * _config.ZoomPercent / 100;
 }

@@ -7,6 +7,7 @@
 namespace game {
 
 class DisappearanceObjectController;
+class MapController;
 class RoofUpgradeObject;
 class WorldCameraController;
 
@@ -24,12 +25,13 @@ struct DisappearanceConfig {
 
 /// Decides every frame which roofs are open: those that the middle of the view covers while the camera is zoomed in
 /// past the threshold. A roof opens as it comes into that box, and closes as soon as it leaves it or the camera zooms
-/// out. Roofs outside the view are never touched.
+/// out. Roofs outside the view are never touched. While the player chooses a building's look the roofs stay closed,
+/// since a look is often a roof.
 class DisappearanceController final : public BaseController {
 public:
     /// Roofs that are open as it starts (they were when the world was hidden) are its to close.
     DisappearanceController(const DisappearanceConfig& config, const WorldCameraController& camera,
-                            const DisappearanceObjectController& roofs);
+                            const MapController& map, const DisappearanceObjectController& roofs);
 
     void LocalUpdate();
 
@@ -43,6 +45,7 @@ private:
 
     const DisappearanceConfig& _config;
     const WorldCameraController& _camera;
+    const MapController& _map;
     const DisappearanceObjectController& _roofs;
     /// The roofs that it has opened, in the order it opened them.
     std::vector<Ref<RoofUpgradeObject>> _disappearanceObjects;

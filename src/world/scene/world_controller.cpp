@@ -147,7 +147,7 @@ void WorldController::Init()
     _weatherController = std::make_unique<game::WeatherController>(
         _weatherConfig, _globalEffectConfig, _layers->LightController(), cameras.MainCamera(), cameras.LightCamera(),
         _buildWorldController->Container("Global Effects"));
-    _disappearanceController = std::make_unique<DisappearanceController>(_disappearanceConfig, camera,
+    _disappearanceController = std::make_unique<DisappearanceController>(_disappearanceConfig, camera, *_mapController,
                                                                          _layers->DisappearanceObjectController());
     StartRoutine(_layers->OptimizationController().StartCheck());
     _start = true;

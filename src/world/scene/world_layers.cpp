@@ -17,7 +17,7 @@ WorldLayers::WorldLayers(Context context)
       _lights(context.templates, context.progress),
       _roofs(_lights),
       _keyObjects(context.templates, context.packs, context.presets, _optimization, context.progress),
-      _lockZones(context.document, _keyObjects, _sortObjects, _tiles, _roofs, context.resources),
+      _lockZones(context.document, _keyObjects, _sortObjects, _tiles, _roofs, _lights, context.resources),
       _paths(context.document.Path)
 {
     _keyObjects.VisualUpgradeController().SetTileLayer(

@@ -5,8 +5,10 @@
 #include "engine/scene/node.h"
 #include "model/state/user_data.h"
 #include "model/world/world_model.h"
+#include "world/atmosphere/light_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
+#include "world/constructions/light_component.h"
 #include "world/constructions/roof_upgrade_object.h"
 #include "world/constructions/tile_object.h"
 #include "world/constructions/upgrade_object.h"
@@ -48,8 +50,15 @@ void LogBadEntry(const WorldModel& world, const LockZoneModel& zone, std::string
 
 LockZoneController::LockZoneController(const WorldModel& world, KeyObjectController& buildings,
                                        SortObjectsController& objects, TileController& tiles,
-                                       DisappearanceObjectController& roofs, const IResourceManager& resources)
-    : _world(world), _buildings(buildings), _objects(objects), _tiles(tiles), _roofs(roofs), _resources(resources)
+                                       DisappearanceObjectController& roofs, const LightController& lights,
+                                       const IResourceManager& resources)
+    : _world(world),
+      _buildings(buildings),
+      _objects(objects),
+      _tiles(tiles),
+      _roofs(roofs),
+      _lights(lights),
+      _resources(resources)
 {
 }
 
@@ -138,6 +147,15 @@ void LockZoneController::ApplyLockZone(std::shared_ptr<LockZoneModel> lockZoneMo
     };
     tint(lockZoneModel->KeyObjectIds, LockZoneComponent::TileColor);
     tint(lockZoneModel->IgnoreKeyObjectIds, Unlocked);
+    HideLightsUnderClouds();
+}
+
+void LockZoneController::HideLightsUnderClouds() const
+{
+    for (const Ref<BaseLightComponent>& light : _lights.LightComponents())
+        if (light)
+            light->SetUnderClouds(
+                HoldersOf(GeomUtils::indexToKey(GeomUtils::CalcTileIndex(Vec3(light->GetModel().Position, 0)))) > 0);
 }
 
 TileObject* LockZoneController::BuildTile(const std::string& key, LockZoneComponent& zone)
@@ -228,6 +246,7 @@ void LockZoneController::UnlockZoneById(std::string_view id, bool isLock)
     const game::KeyObjectController& buildings = _buildings;
     zone->UnlockZone(_kept->TileCounts,
                      [&buildings](std::string_view building) { return buildings.GetBuilding(building); });
+    HideLightsUnderClouds();
 }
 
 void LockZoneController::StateUnlockZoneById(const std::string& id, bool isLock) const

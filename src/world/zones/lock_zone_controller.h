@@ -14,6 +14,7 @@ namespace game {
 class DisappearanceObjectController;
 class IResourceManager;
 class KeyObjectController;
+class LightController;
 class LockZoneComponent;
 class LockZoneDecor;
 class SortObjectsController;
@@ -31,9 +32,11 @@ public:
     /// The tint of a cell without ground.
     static constexpr Color VeilColor{0, 0, 0, 0.2f};
 
-    /// Greys the ground, objects, buildings and roofs of those layers; the clouds are sprites of `resources`.
+    /// Greys the ground, objects, buildings and roofs of those layers and darkens their lights; the clouds are
+    /// sprites of `resources`.
     LockZoneController(const WorldModel& world, KeyObjectController& buildings, SortObjectsController& objects,
-                       TileController& tiles, DisappearanceObjectController& roofs, const IResourceManager& resources);
+                       TileController& tiles, DisappearanceObjectController& roofs, const LightController& lights,
+                       const IResourceManager& resources);
 
     void SetContainer(Node& lockZoneContainer);
     /// The zones and their counts of tiles live in the world's holder.
@@ -58,12 +61,15 @@ private:
     engine::SpritePtr GetSprite(const std::string& spriteName);
     void TintSortedObjects(Vec2 index, std::vector<Ref<WorldObject>>& into) const;
     WorldObject* FindSortObject(std::string_view id) const;
+    /// Hides the lights on the tiles that zones hold, and shows again those on tiles that none holds any longer.
+    void HideLightsUnderClouds() const;
 
     const WorldModel& _world;
     KeyObjectController& _buildings;
     SortObjectsController& _objects;
     TileController& _tiles;
     DisappearanceObjectController& _roofs;
+    const LightController& _lights;
     const IResourceManager& _resources;
     std::map<std::string, engine::SpritePtr, std::less<>> _sprites;
     KeptWorld::Zones* _kept = nullptr;

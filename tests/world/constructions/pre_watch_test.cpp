@@ -6,6 +6,8 @@
 #include "world/camera/gesture_camera_move.h"
 #include "world/camera/world_camera_controller.h"
 #include "world/camera/world_input_controller.h"
+#include "world/characters/character.h"
+#include "world/characters/characters_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/pre_watch_controller.h"
@@ -63,6 +65,15 @@ struct PreWatch : testing::Test {
     }
 
     bool Clouded() const { return world->LockZoneController().GetZoneById(zone) != nullptr; }
+    /// The characters who walk the island now.
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> shown;
+        for (const Ref<Character>& character : world->CharactersController().Characters())
+            if (character && character->GetNode().IsActiveSelf())
+                shown.push_back(character->GetNode().Name());
+        return shown;
+    }
     bool Locked() const { return world->WorldCameraController().CameraMove().MoveState() == CameraMoveState::LOCK; }
 
     support::GameDriver game;
@@ -75,11 +86,14 @@ TEST_F(PreWatch, ClosedEarlyOrLateThePreviewLeavesLimitsZonesAndBuildingsAsTheyW
     for (const double closeAfter : {0.5, 3.0}) {
         SCOPED_TRACE(closeAfter);
         const auto stages = Stages();
+        const auto characters = Shown();
+        ASSERT_FALSE(characters.empty());
         const MoveLimits limits = world->WorldCameraController().GetCameraLimits();
         ASSERT_FALSE(Clouded());
 
         Game().PreWatchController().ShowPreWatch("Test", Window::Empty, {});
         game.Step(2);
+        EXPECT_TRUE(Shown().empty()) << "nobody stands in front of what is previewed";
         EXPECT_EQ(Stages().at("KO_gazebo"), Stage("KO_gazebo_1", 2));
         EXPECT_EQ(Stages().at("KO_market"), Stage("KO_market_1", 1));
         EXPECT_TRUE(Locked()) << "the camera travels to the preview's spot";
@@ -97,6 +111,7 @@ TEST_F(PreWatch, ClosedEarlyOrLateThePreviewLeavesLimitsZonesAndBuildingsAsTheyW
         Game().PreWatchController().HidePreWatch();
         game.Advance(3);
         EXPECT_EQ(Stages(), stages);
+        EXPECT_EQ(Shown(), characters);
         EXPECT_FALSE(Clouded()) << "a preview closed early must not cloud the zone afterwards";
         EXPECT_EQ(Sides(world->WorldCameraController().GetCameraLimits()), Sides(limits));
         EXPECT_FALSE(Locked());
@@ -135,6 +150,33 @@ TEST_F(PreWatch, APreviewWithoutAModelOpensAndClosesItsWindowAndChangesNothing)
     Game().PreWatchController().HidePreWatch();
     game.WaitForNoWindow();
     EXPECT_EQ(Stages(), stages);
+}
+
+// The shipped preview confines the camera to limits that hold the view it went to, on any screen and at any zoom the
+// player may have left: else the camera would leap when they apply.
+TEST(ShippedPreWatch, TheCameraStaysWhereItArrivedWhenThePreviewsLimitsApply)
+{
+    support::GameDriver game;
+    game.StartToHome();
+    auto& world = *Views().GetSceneController<WorldController>();
+    WorldCameraController& camera = world.WorldCameraController();
+    const auto& models = Config().WorldModel->PreWatchModels;
+    const Vec2 spot = std::ranges::find(models, "Collection1", &PreWatchModel::Id)->MoveCameraTo;
+    for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1680, 720)})
+        for (const float zoom : {0.f, 50.f, 100.f}) {
+            SCOPED_TRACE(fmt::format("{}x{} at zoom {}%", screen.x, screen.y, zoom));
+            game.Resize(screen);
+            camera.ZoomCamera(zoom);
+            game.Step();
+            Game().PreWatchController().ShowPreWatch("Collection1", Window::Empty, {});
+            game.Advance(PreWatchController::ArriveSeconds - 0.1);
+            game.Advance(0.5);
+            const Vec2 arrived = camera.MainCameraPosition();
+            EXPECT_NEAR(arrived.x, spot.x, 1);
+            EXPECT_NEAR(arrived.y, spot.y, 1);
+            Game().PreWatchController().HidePreWatch();
+            game.Advance(1);
+        }
 }
 
 } // namespace

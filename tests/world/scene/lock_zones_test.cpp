@@ -1,9 +1,14 @@
 // The locked zones of the shipped island: grey under clouds, and opened by the story from code.
 #include "core/game_controller.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "journeys/level/level_player.h"
 #include "model/lookup.h"
 #include "model/saving/user_controller.h"
+#include "model/state/user_data.h"
+#include "model/world/world_objects.h"
+#include "world/atmosphere/light_controller.h"
+#include "world/constructions/light_component.h"
 #include "world/constructions/tile_object.h"
 #include "world/ground/geom_utils.h"
 #include "world/ground/tile_controller.h"
@@ -100,6 +105,58 @@ TEST(LockZones, TheCountsOfSharedTilesOutlastALevel)
     EXPECT_TRUE(IsGrey(SharedTile)) << "the woods, kept through the level, still hold it";
     Open(Woods);
     EXPECT_FALSE(IsGrey(SharedTile));
+}
+
+/// Whether the light is drawn, and burns brighter than half its opacity.
+bool Shines(const BaseLightComponent& light)
+{
+    const auto* renderer = light.GetNode().Get<engine::SpriteRenderer>();
+    return light.GetNode().IsActiveInHierarchy() && renderer->IsEnabled() &&
+           light.Opacity() > light.GetModel().Fade / 2;
+}
+
+/// The lamps along the paths (not those of buildings) whose tile the zones hold.
+std::vector<const BaseLightComponent*> LampsUnderClouds(std::string_view zone)
+{
+    const auto& tiles = (*std::ranges::find(*Config().WorldModel->LockZones, zone, &LockZoneModel::ID))->TilesIds;
+    std::vector<const BaseLightComponent*> lamps;
+    for (const auto& light : World().LightController().LightComponents())
+        if (!light->GetModel().IsKoLight &&
+            Contains(tiles, GeomUtils::indexToKey(GeomUtils::CalcTileIndex(light->GetNode().Position()))))
+            lamps.push_back(light.Get());
+    return lamps;
+}
+
+// At night a lamp under the clouds would shine over them: it stays dark until its zone opens.
+TEST(LockZones, AtNightTheLampsOfALockedZoneStayDarkUntilItOpens)
+{
+    support::GameDriver game({.prepare = [] { User().userWorld.globalEffectType = GlobalEffectType::Night; }});
+    game.StartToHome();
+    game.Advance(1);
+    const auto cove = LampsUnderClouds(Cove);
+    const auto woods = LampsUnderClouds(Woods);
+    ASSERT_FALSE(cove.empty());
+    ASSERT_FALSE(woods.empty());
+    int shining = 0;
+    for (const auto& light : World().LightController().LightComponents())
+        shining += Shines(*light);
+    EXPECT_GT(shining, 20) << "the lamps of the open island burn";
+    for (const BaseLightComponent* lamp : cove)
+        EXPECT_FALSE(Shines(*lamp)) << lamp->GetModel().ID;
+
+    Open(Cove);
+    game.Step();
+    for (const BaseLightComponent* lamp : cove)
+        EXPECT_EQ(Shines(*lamp),
+                  Zones().HoldersOf(GeomUtils::indexToKey(GeomUtils::CalcTileIndex(lamp->GetNode().Position()))) == 0)
+            << lamp->GetModel().ID << ": lit once no zone holds its tile";
+    for (const BaseLightComponent* lamp : woods)
+        EXPECT_FALSE(Shines(*lamp)) << lamp->GetModel().ID;
+
+    // A zone put back, as a preview does, darkens its lamps again.
+    Zones().UnlockZoneById(Cove, true);
+    for (const BaseLightComponent* lamp : cove)
+        EXPECT_FALSE(Shines(*lamp)) << lamp->GetModel().ID;
 }
 
 } // namespace
