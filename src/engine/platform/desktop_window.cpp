@@ -265,8 +265,14 @@ std::optional<WindowEvent> DesktopWindow::Translate(const SDL_Event& event)
         if (event.window.event == SDL_WINDOWEVENT_RESIZED &&
             !(SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)))
             _chosenSize = glm::ivec2(event.window.data1, event.window.data2);
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-            return FocusChanged{event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED};
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: return FocusChanged{event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED};
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return PictureLost{};
+        }
         break;
     }
     return std::nullopt;

@@ -25,7 +25,10 @@ struct FocusChanged {
 /// The window was closed.
 struct QuitRequested {};
 
-using WindowEvent = std::variant<InputEvent, FocusChanged, QuitRequested>;
+/// What the window showed has to be drawn again: it was uncovered, shown again or resized.
+struct PictureLost {};
+
+using WindowEvent = std::variant<InputEvent, FocusChanged, QuitRequested, PictureLost>;
 
 /// The size at which a window of `wanted` opens on a display whose free area is `usable`: as wanted where it fits,
 /// otherwise the largest of the same shape that does.

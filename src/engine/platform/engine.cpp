@@ -200,6 +200,8 @@ void Engine::Handle(const WindowEvent& event)
         _services->input.Push(*input);
     else if (const auto* focus = std::get_if<engine::FocusChanged>(&event))
         SetFocus(focus->focused);
+    else if (std::holds_alternative<PictureLost>(event))
+        _services->render.ForgetShownFrame();
     else
         RequestQuit();
 }
@@ -249,8 +251,9 @@ DeviceInfo Engine::Device() const
 
 DesktopWindow& Engine::MakeContext()
 {
+    const auto kind = _options.drawsInWindow ? DesktopWindow::Kind::Shown : DesktopWindow::Kind::Offscreen;
     if (!_window)
-        _window = std::make_unique<DesktopWindow>(DesktopWindow::Kind::Offscreen, "", _services->screen.Size());
+        _window = std::make_unique<DesktopWindow>(kind, _options.title, _services->screen.Size());
     return *_window;
 }
 
