@@ -23,7 +23,7 @@ Usage: brambleford [arguments]
   -editormode       the design tool's preview: no quests, daily bonus or booster unlocks
   --help            show this text
 
-Keys: F11 switches full screen.
+Keys: F11 switches full screen; Escape goes back, as the close button of the top window or the pause of a level.
 
 Settings, from the environment:
   XDG_DATA_HOME                all that the game writes lies in brambleford/ there (~/.local/share)

@@ -1,5 +1,6 @@
 #include "core/game_controller.h"
 
+#include "core/back_key_controller.h"
 #include "core/core_application.h"
 #include "gamefield/view/flow/start_level_controller.h"
 #include "meta/economy/daily_bonus/daily_bonus_controller.h"
@@ -47,6 +48,7 @@ void GameController::CreateControllers()
     Create<game::QuestController>();
     WireTheWorldToTheStory(Create<game::ScenarioController>());
     Create<game::TutorialController>();
+    Create<BackKeyController>();
     Create<game::RewardController>();
     Create<game::EventsController>();
     Create<game::SalesController>();

@@ -124,7 +124,8 @@ TEST(ServiceWindows, PersonalDataIsCopiedAndOnlyWebPagesAreOpened)
 
     game.Tap("PlayerData/Copy");
     EXPECT_EQ(game.GetDesktop().Clipboard(),
-              fmt::format("{}; {}; Content version: 0", User().statisticData.userId, CoreApplication::Version));
+              fmt::format("{}; {}; Content version: {}", User().statisticData.userId, CoreApplication::Version,
+                          CoreApplication::GetIntAppVersion()));
     game.Tap("PlayerData/Terms");
     game.Tap("PlayerData/Privacy");
     EXPECT_EQ(game.LastPage(), "/terms-of-service.html");
@@ -157,6 +158,30 @@ TEST(ServiceWindows, DataIsDeletedOnlyOnceTheServerKnows)
 
     support::GameDriver again({.driver = {.dataFolder = folder.Path()}, .firstRun = true});
     again.WaitFor("AcceptPolicys");
+}
+
+TEST(ServiceWindows, EscapeClosesTheTopWindowAsItsCloseButtonDoes)
+{
+    Player game;
+    game.PressKey(engine::Key::Escape);
+    game.Step(2);
+    EXPECT_FALSE(Views().IsShowingAnyWindow());
+
+    game.TapInto("SettingsButton/Button", Window::Settings);
+    game.TapInto("Settings/PersonalData", Window::PlayerData);
+    game.PressKey(engine::Key::Escape);
+    game.WaitForWindow(Window::Settings);
+
+    // A lesson step that holds the input holds the back key too.
+    Views().SetInputEnabled(false);
+    game.PressKey(engine::Key::Escape);
+    game.Advance(1);
+    EXPECT_EQ(Views().TopWindow(), Window::Settings);
+
+    Views().SetInputEnabled(true);
+    game.PressKey(engine::Key::Escape);
+    game.WaitForNoWindow();
+    EXPECT_EQ(game.ActionsOf("settings"), (Texts{"open", "show", "personal_data", "hide", "show", "close", "hide"}));
 }
 
 TEST(ServiceWindows, ReportWaitsForTheConnectionBehindOneNoInternetWindow)

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <climits>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -78,7 +80,36 @@ TouchChanged ToTouch(const SDL_TouchFingerEvent& touch, glm::vec2 screenSize)
     return {int(touch.fingerId & INT_MAX), glm::vec2(touch.x, 1 - touch.y) * screenSize, phase};
 }
 
+/// The display that the pointer is on, or else the first.
+int DisplayUnderPointer()
+{
+    SDL_Point pointer{};
+    SDL_GetGlobalMouseState(&pointer.x, &pointer.y);
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display)
+        if (SDL_Rect bounds{}; SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&pointer, &bounds))
+            return display;
+    return 0;
+}
+
+/// What the desktop's panels leave of the display; empty when the display cannot say.
+SDL_Rect UsableArea(int display)
+{
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return {};
+    return usable;
+}
+
 } // namespace
+
+glm::ivec2 FitWithin(glm::ivec2 wanted, glm::ivec2 usable)
+{
+    wanted = glm::max(wanted, 1);
+    if (usable.x <= 0 || usable.y <= 0 || (wanted.x <= usable.x && wanted.y <= usable.y))
+        return wanted;
+    const float scale = std::min(float(usable.x) / float(wanted.x), float(usable.y) / float(wanted.y));
+    return glm::max(glm::ivec2(glm::vec2(wanted) * scale), 1);
+}
 
 DesktopWindow::VideoSystem::VideoSystem(Kind kind)
 {
@@ -118,7 +149,10 @@ DesktopWindow::DesktopWindow(Kind kind, const std::string& title, glm::ivec2 siz
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    glm::ivec2 position{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+    if (kind == Kind::Shown)
+        std::tie(size, position) = PlaceOn(DisplayUnderPointer(), size);
+    _window.reset(SDL_CreateWindow(title.c_str(), position.x, position.y, size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window)
         _context.reset(SDL_GL_CreateContext(_window.get()));
@@ -131,6 +165,23 @@ DesktopWindow::DesktopWindow(Kind kind, const std::string& title, glm::ivec2 siz
 }
 
 DesktopWindow::~DesktopWindow() = default;
+
+std::pair<glm::ivec2, glm::ivec2> DesktopWindow::PlaceOn(int display, glm::ivec2 wanted)
+{
+    const SDL_Rect usable = UsableArea(display);
+    const glm::ivec2 size = FitWithin(wanted, {usable.w, usable.h});
+    if (usable.w <= 0)
+        return {size, glm::ivec2(int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)))};
+    return {size, {usable.x + (usable.w - size.x) / 2, usable.y + (usable.h - size.y) / 2}};
+}
+
+void DesktopWindow::Resize(glm::ivec2 wanted)
+{
+    const int display = std::max(SDL_GetWindowDisplayIndex(_window.get()), 0);
+    const auto [size, position] = PlaceOn(display, wanted);
+    SDL_SetWindowSize(_window.get(), size.x, size.y);
+    SDL_SetWindowPosition(_window.get(), position.x, position.y);
+}
 
 glm::ivec2 DesktopWindow::PixelSize() const
 {
@@ -210,6 +261,10 @@ std::optional<WindowEvent> DesktopWindow::Translate(const SDL_Event& event)
             return KeyChanged{*key, event.type == SDL_KEYDOWN};
         break;
     case SDL_WINDOWEVENT:
+        // Only the player, or their window manager on their behalf, resizes a window from outside.
+        if (event.window.event == SDL_WINDOWEVENT_RESIZED &&
+            !(SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)))
+            _chosenSize = glm::ivec2(event.window.data1, event.window.data2);
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST: return FocusChanged{event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED};

@@ -30,6 +30,10 @@ struct PictureLost {};
 
 using WindowEvent = std::variant<InputEvent, FocusChanged, QuitRequested, PictureLost>;
 
+/// The size at which a window of `wanted` opens on a display whose free area is `usable`: as wanted where it fits,
+/// otherwise the largest of the same shape that does.
+glm::ivec2 FitWithin(glm::ivec2 wanted, glm::ivec2 usable);
+
 /// A resizable window with its OpenGL ES context. F11 toggles full screen. The window is the main thread's; the context
 /// is left current on no thread, for the render thread to take.
 class DesktopWindow final : public GraphicsContext {
@@ -37,7 +41,8 @@ public:
     /// An offscreen window is only there for its context, and needs no display.
     enum class Kind { Shown, Offscreen };
 
-    /// Throws `DisplayError`.
+    /// Throws `DisplayError`. A shown window opens on the display under the pointer, centred in what the desktop's
+    /// panels leave free of it, and no larger than that.
     DesktopWindow(Kind kind, const std::string& title, glm::ivec2 size);
     ~DesktopWindow() override;
 
@@ -45,6 +50,10 @@ public:
     /// The resolution of the monitor that shows the window.
     glm::ivec2 DisplaySize() const;
     bool IsMinimised() const;
+    /// Gives the window `wanted` pixels, as far as its display leaves room for that shape, centred on that display.
+    void Resize(glm::ivec2 wanted);
+    /// The size that the player last gave the window by resizing it, out of full screen; none until they do.
+    std::optional<glm::ivec2> ChosenSize() const { return _chosenSize; }
 
     /// The next thing that happened, if any.
     std::optional<WindowEvent> Poll();
@@ -65,11 +74,14 @@ private:
 
     std::optional<WindowEvent> Translate(const SDL_Event& event);
     glm::vec2 ToScreen(int x, int y) const;
+    /// `wanted` fitted into the free area of `display`, and the position that centres it there.
+    static std::pair<glm::ivec2, glm::ivec2> PlaceOn(int display, glm::ivec2 wanted);
     void ToggleFullScreen();
 
     VideoSystem _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    std::optional<glm::ivec2> _chosenSize;
 };
 
 } // namespace engine

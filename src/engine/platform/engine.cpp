@@ -40,6 +40,10 @@ constexpr double QuitGraceSeconds = 1;
 /// drawn in software. Quitting has as long again, besides its grace.
 constexpr double SignalAnswerSeconds = 5;
 
+/// The window's size as the player last chose it, in pixels; the next run opens at it.
+constexpr std::string_view WindowWidthKey = "window_width";
+constexpr std::string_view WindowHeightKey = "window_height";
+
 SortingLayers ReadSortingLayers(const Assets& assets)
 {
     constexpr std::string_view Name = "sorting_layers";
@@ -111,6 +115,26 @@ Engine::Engine(EngineOptions options)
         _options.screenSize = _window->PixelSize();
     }
     _services = std::make_unique<Services>(_options, *_folders, [this]() -> GraphicsContext& { return MakeContext(); });
+    if (_window)
+        ReopenAtChosenSize();
+}
+
+void Engine::ReopenAtChosenSize()
+{
+    const SettingsStore& settings = _services->settings;
+    if (!settings.HasKey(WindowWidthKey) || !settings.HasKey(WindowHeightKey))
+        return;
+    _window->Resize({settings.GetInt(WindowWidthKey), settings.GetInt(WindowHeightKey)});
+    _options.screenSize = _window->PixelSize();
+    _services->screen.SetSize(_options.screenSize);
+}
+
+void Engine::RememberChosenSize()
+{
+    if (!_window || !_window->ChosenSize())
+        return;
+    _services->settings.SetInt(WindowWidthKey, _window->ChosenSize()->x);
+    _services->settings.SetInt(WindowHeightKey, _window->ChosenSize()->y);
 }
 
 Engine::~Engine()
@@ -189,6 +213,7 @@ void Engine::Quit()
     if (_termination)
         _termination->Quitting(QuitGraceSeconds + SignalAnswerSeconds);
     Guarded("quitting", [this] { Quitting.Raise(); });
+    RememberChosenSize();
     _services->workers.Drain();
     _services->http.WaitBeforeQuitting(QuitGraceSeconds);
     _services->http.Dispatch();

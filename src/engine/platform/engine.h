@@ -80,6 +80,8 @@ private:
     DesktopWindow& MakeContext();
     void PollWindow();
     void SetFocus(bool focused);
+    void ReopenAtChosenSize();
+    void RememberChosenSize();
 
     /// Null when headless. It goes last, so that a signal is answered until the very end.
     std::unique_ptr<TerminationWatch> _termination;

@@ -21,9 +21,17 @@ void Report(std::string_view action)
     Statistics().SendActionsEvent("personal_data", action);
 }
 
+/// The version of the content the game runs on: that of the soft update it has taken, or else that of the content
+/// shipped with this build, which updates are numbered against.
+int ContentVersion()
+{
+    const int update = SoftUpdateController::GetSoftUpdateVersion();
+    return update > 0 ? update : CoreApplication::GetIntAppVersion();
+}
+
 std::string ContentVersionText()
 {
-    return ScriptLocalization::PersonalDataWindow_ContentVersion(SoftUpdateController::GetSoftUpdateVersion());
+    return ScriptLocalization::PersonalDataWindow_ContentVersion(ContentVersion());
 }
 
 } // namespace
@@ -58,8 +66,7 @@ void PlayerDataPanelController::OnCreated()
 
     ScriptLocalization::PersonalDataWindow_Id.Bind(*_userId, User().statisticData.userId);
     ScriptLocalization::PersonalDataWindow_GameVersion.Bind(*_gameVersion, CoreApplication::Version);
-    ScriptLocalization::PersonalDataWindow_ContentVersion.Bind(*_contentVersion,
-                                                               SoftUpdateController::GetSoftUpdateVersion());
+    ScriptLocalization::PersonalDataWindow_ContentVersion.Bind(*_contentVersion, ContentVersion());
 }
 
 Task<> PlayerDataPanelController::Show()

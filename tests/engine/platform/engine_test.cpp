@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/platform/desktop_window.h"
 #include "engine/time/scheduler.h"
 #include "engine/ui/controls/button.h"
 #include "engine/workers/workers.h"
@@ -27,6 +28,20 @@ TEST(EngineTest, OnlyWebAddressesAreOpened)
         EXPECT_FALSE(driver.GetDesktop().OpenUrl(url)) << url;
     EXPECT_TRUE(driver.GetDesktop().OpenUrl("HTTPS://example.org/a?b=c&d"));
     EXPECT_THAT(driver.GetDesktop().OpenedUrls(), testing::ElementsAre("HTTPS://example.org/a?b=c&d"));
+}
+
+TEST(EngineTest, AWindowTooLargeForItsDisplayKeepsItsShape)
+{
+    struct Case {
+        glm::ivec2 wanted, usable, fitted;
+    };
+    for (const auto& [wanted, usable, fitted] : {
+             Case{{1280, 720}, {1024, 740}, {1024, 576}}, // a 4:3 screen less its panel
+             Case{{1280, 720}, {2560, 1040}, {1280, 720}}, Case{{1280, 720}, {1280, 700}, {1244, 700}},
+             Case{{800, 500}, {0, 0}, {800, 500}}, // a display that cannot tell
+         })
+        EXPECT_EQ(FitWithin(wanted, usable), fitted)
+            << wanted.x << "x" << wanted.y << " in " << usable.x << "x" << usable.y;
 }
 
 TEST(EngineTest, LosingTheFocusIsToldOnceAndLetsGoOfThePointer)

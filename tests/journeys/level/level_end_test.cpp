@@ -203,6 +203,20 @@ TEST(LevelEnd, EitherOfferComesBackFromTheBankAndStillCostsALife)
     EXPECT_EQ(player.LevelEvents(), (Texts{"start", "lose", "start", "quit"}));
 }
 
+TEST(LevelEnd, EscapeOpensThePauseAndLeavesItAgain)
+{
+    LevelPlayer player;
+    player.EnterLevel();
+    player.WaitUntil([&] { return player.CanTap("Match3SettingsPanel/Gear"); });
+    player.PressKey(engine::Key::Escape);
+    player.WaitForWindow(Window::QuitLevel);
+    player.WaitUntil([&] { return player.CanTap("KeepPlaying"); });
+    player.PressKey(engine::Key::Escape);
+    player.WaitForNoWindow();
+    EXPECT_EQ(Views().CurrentScene(), Scene::Match3);
+    EXPECT_EQ(player.LevelEvents(), (Texts{"start"}));
+}
+
 TEST(LevelEnd, TheOfferComesBackFromTheBankThoughTheCoinsPanelHadAskedForItFirst)
 {
     LevelPlayer player(EmptyPurse);

@@ -3,6 +3,7 @@
 #include "core/game_controller.h"
 #include "engine/assets/localization.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/label.h"
 #include "gui/view_manager.h"
@@ -125,6 +126,7 @@ TEST(OrganiserWindow, TheQuestsTabShowsTheDayItsGoalsAndTheirQuests)
     game.Tap("Organiser/Tabs/Diary");
     game.Advance(0.5);
     game.ScreenshotsInEveryShape("Organiser.diary");
+    EXPECT_FALSE(game.Find("Organiser/DiaryTab/Forward")) << "the second page has nothing to read yet";
 }
 
 TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
@@ -139,11 +141,7 @@ TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
     game.Step(2);
     EXPECT_EQ(records.ChildCount(), 1) << "a page replaces the records of the one before";
     game.ScreenshotsInEveryShape("Organiser.diary_page_2");
-    game.Tap("Organiser/DiaryTab/Forward");
-    game.Step(2);
-    EXPECT_FALSE(game.Find("Organiser/DiaryTab/Forward")) << "the last page has no way on";
-    game.ScreenshotsInEveryShape("Organiser.diary_empty_page");
-    game.Tap("Organiser/DiaryTab/Backward");
+    EXPECT_FALSE(game.Find("Organiser/DiaryTab/Forward")) << "no later page has a record yet";
     game.Tap("Organiser/DiaryTab/Backward");
     game.Step(2);
     EXPECT_FALSE(game.Find("Organiser/DiaryTab/Backward"));
@@ -258,7 +256,17 @@ TEST(OrganiserWindow, ATutorialLeadsThePlayerWithAStarToTheFirstQuest)
 TEST(OrganiserWindow, AQuestPaysOnlyWhenThereAreStarsAndItsShownSpendOutlivesTheWindow)
 {
     Organiser game(Progress({}, {"Quest_Plaza"}));
+    const auto buttonAlpha = [&] { return game.Require("Organiser/Complete").Require<CanvasGroup>().Alpha(); };
+    const auto remakeHudButton = [&] {
+        Views().Hide(UiPanel::OrganiserButton, true);
+        game.Step();
+        Views().Show(UiPanel::OrganiserButton);
+        game.Advance(1);
+    };
+    remakeHudButton();
+    EXPECT_FALSE(game.Find("OrganiserButton/Ready")) << "no quest can be paid";
     game.OpenOrganiser();
+    EXPECT_LT(buttonAlpha(), 1) << "a quest that waits for stars looks it";
     game.Tap("Organiser/Complete");
     game.WaitForWindow(Window::MoreStar);
     EXPECT_EQ(User().stars.GetValue(), 0) << "too few stars: nothing is spent";
@@ -266,7 +274,11 @@ TEST(OrganiserWindow, AQuestPaysOnlyWhenThereAreStarsAndItsShownSpendOutlivesThe
     game.WaitForNoWindow();
 
     User().stars.Add(1);
+    remakeHudButton();
+    EXPECT_EQ(game.TextOf("OrganiserButton/Ready/Label"), "1");
+    game.ScreenshotsInEveryShape("Organiser.hud_quest_ready");
     game.OpenOrganiser();
+    EXPECT_EQ(buttonAlpha(), 1);
     game.Tap("Organiser/Complete");
     game.Advance(0.5);
     EXPECT_EQ(User().stars.GetViewValue(), 0) << "the counter shows the price as paid";

@@ -91,6 +91,16 @@ void Match3SettingsPanelController::ToggleSettingsPanelExpand()
         _collapseTween.PlayBackwards();
 }
 
+void Match3SettingsPanelController::OpenPause()
+{
+    if (!_settingsButton->AcceptsInput())
+        return;
+    if (IsUnfolded())
+        return Quit();
+    if (const auto* screen = GameFieldComponentController::Find(); screen && screen->mayQuit())
+        Views().Show(Window::QuitLevel);
+}
+
 void Match3SettingsPanelController::Quit()
 {
     const auto* screen = GameFieldComponentController::Find();

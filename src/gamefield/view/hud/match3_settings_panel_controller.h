@@ -12,6 +12,9 @@ public:
 
     static void Describe(Fields<Match3SettingsPanelController>& fields);
 
+    /// The level's pause, which the back key opens: the quit window, as the panel's own way out opens it.
+    void OpenPause();
+
 private:
     void OnCreated() override;
     void Update() override;

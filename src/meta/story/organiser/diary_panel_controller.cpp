@@ -75,25 +75,41 @@ int LastPage()
     return last;
 }
 
+/// The records of `page` that the player's completed quests have unlocked.
+std::vector<const DiaryModel::Record*> UnlockedRecords(int page)
+{
+    std::vector<const DiaryModel::Record*> unlocked;
+    for (const DiaryModel::Record* record : Config().DiaryModel->GetAllRecordsOnPage(page))
+        if (User().quests.IsQuestCompleted(record->UnlockingQuestId))
+            unlocked.push_back(record);
+    return unlocked;
+}
+
+/// Whether a page after `page` has something to read: the way on is offered only then.
+bool HasMoreToRead(int page)
+{
+    for (int later = page + 1; later <= LastPage(); ++later)
+        if (!UnlockedRecords(later).empty())
+            return true;
+    return false;
+}
+
 } // namespace
 
 void DiaryPanelController::ShowDiaryContent(int page)
 {
     _currentDay = std::clamp(page, 0, LastPage());
     _contentsPlace->DestroyChildren();
-    int shown = 0;
-    for (const DiaryModel::Record* record : Config().DiaryModel->GetAllRecordsOnPage(_currentDay)) {
-        if (!User().quests.IsQuestCompleted(record->UnlockingQuestId))
-            continue;
+    const std::vector<const DiaryModel::Record*> records = UnlockedRecords(_currentDay);
+    for (const DiaryModel::Record* record : records) {
         Node& item = _diaryItem->GetNode().Clone(*_contentsPlace);
         item.SetActive(true);
         item.Require<DiaryItemPresenter>().Init(record->TextLocalizationKey, _clickOnText);
-        ++shown;
     }
-    _emptyPage->SetActive(shown == 0);
+    _emptyPage->SetActive(records.empty());
     _pageNumber->SetTerm("OrganizerWindow_DiaryPage", _currentDay + 1, LastPage() + 1);
     _backButton->GetNode().SetActive(_currentDay > 0);
-    _forwardButton->GetNode().SetActive(_currentDay < LastPage());
+    _forwardButton->GetNode().SetActive(HasMoreToRead(_currentDay));
 }
 
 } // namespace game

@@ -7,8 +7,10 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
 #include "gui/view_manager.h"
 #include "meta/story/organiser/organiser_parameter.h"
+#include "meta/story/quest_controller.h"
 #include "model/state/user_data.h"
 
 namespace game {
@@ -20,6 +22,7 @@ void OrganiserButtonController::Describe(Fields<OrganiserButtonController>& fiel
     fields.Required("button", &OrganiserButtonController::_button);
     fields.Required("newQuestMark", &OrganiserButtonController::_newQuestMark);
     fields.Required("newCharMark", &OrganiserButtonController::_newCharMark);
+    fields.Required("readyQuests", &OrganiserButtonController::_readyQuests);
 }
 
 bool OrganiserButtonController::HasUnlistedQuests()
@@ -36,6 +39,13 @@ bool OrganiserButtonController::HasUnannouncedCharacters()
     });
 }
 
+int OrganiserButtonController::PayableQuestsCount()
+{
+    const QuestController& quests = Game().QuestController();
+    return int(std::ranges::count_if(User().quests.activeQuests,
+                                     [&](const auto& quest) { return quests.CanBeCompleted(quest->Id); }));
+}
+
 void OrganiserButtonController::OnStarted()
 {
     _button->Clicked.Connect(this, [] {
@@ -44,6 +54,9 @@ void OrganiserButtonController::OnStarted()
     });
     _newQuestMark->SetActive(HasUnlistedQuests());
     _newCharMark->SetActive(HasUnannouncedCharacters());
+    const int payable = PayableQuestsCount();
+    _readyQuests->SetActive(payable > 0);
+    _readyQuests->Find("Label")->Require<Label>().SetText(std::to_string(payable));
 }
 
 Node* OrganiserButtonController::GetTutorialElement(std::string_view)

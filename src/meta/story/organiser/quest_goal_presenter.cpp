@@ -41,6 +41,12 @@ constexpr float PriceRiseSeconds = 0.49f;
 
 constexpr auto Spend = UserStarsData::SPEND_DELAY_TYPE::quest;
 
+/// A button whose quest cannot be paid yet is dimmed: still there to tap, for the way to more stars.
+constexpr float WaitingButtonAlpha = 0.55f;
+/// The star of a button that can be paid swells and shrinks gently, over and over.
+constexpr float BeckonScale = 1.18f;
+constexpr float BeckonSeconds = 0.6f;
+
 /// Whether the world was built without a pack that an active quest needs.
 bool WorldNeedsRestart()
 {
@@ -99,11 +105,31 @@ void QuestGoalPresenter::Init(std::shared_ptr<QuestItemModel> quest, const DayGo
 
     _completeButton->Clicked.Clear();
     _completeButton->Clicked.Connect(this, &QuestGoalPresenter::OnCompleteBtn);
+    ShowReadiness();
+}
+
+void QuestGoalPresenter::ShowReadiness()
+{
+    const bool payable = Game().QuestController().CanBeCompleted(_quest->id);
+    _questButtonCanvasGroup->SetAlpha(payable ? 1 : WaitingButtonAlpha);
+    if (payable)
+        Beckon();
+}
+
+void QuestGoalPresenter::Beckon()
+{
+    _beckoning.Kill();
+    _completeButtonStarIcon->SetLocalScale(1);
+    _beckoning = tween::Scale(*_completeButtonStarIcon, BeckonScale, BeckonSeconds)
+                     .Eased(engine::Ease::InOutSine)
+                     .Loops(engine::Tween::Forever, engine::LoopKind::Yoyo);
 }
 
 engine::Sequence QuestGoalPresenter::ShowAnimation()
 {
     Node& button = _completeButton->GetNode();
+    const bool beckons = _beckoning.IsPlaying();
+    _beckoning.Kill();
     _description->SetColor(_description->GetColor().WithAlpha(0));
     button.SetLocalScale(Vec3(0, 1, 0));
     _completeButtonTitle->SetColor(_completeButtonTitle->GetColor().WithAlpha(0));
@@ -116,7 +142,11 @@ engine::Sequence QuestGoalPresenter::ShowAnimation()
         .Append(tween::PunchScale(button, EntrancePunch, 0.5f, {.vibrato = 1, .elasticity = 1}))
         .Append(tween::Fade(_completeButtonTitle, 1, FadeSeconds))
         .Append(tween::Scale(*_completeButtonStarIcon, 1, 0))
-        .Append(tween::PunchScale(*_completeButtonStarIcon, EntrancePunch, 0.3f, {.vibrato = 10, .elasticity = 1}));
+        .Append(tween::PunchScale(*_completeButtonStarIcon, EntrancePunch, 0.3f, {.vibrato = 10, .elasticity = 1}))
+        .AppendCallback([this, beckons] {
+            if (beckons)
+                Beckon();
+        });
 }
 
 float QuestGoalPresenter::GetHeight() const

@@ -38,6 +38,9 @@ public:
 
 private:
     void OnCompleteBtn();
+    /// A quest that the player's stars pay for beckons; one that must wait for more stars looks it.
+    void ShowReadiness();
+    void Beckon();
     engine::Sequence AnimateQuestButton();
     static Task<> Complete(Ref<QuestGoalPresenter> item, std::shared_ptr<QuestItemModel> quest);
 
@@ -55,6 +58,7 @@ private:
     Ref<Label> _completeButtonPrice;
     Ref<CanvasGroup> _canvasGroup;
     Ref<CanvasGroup> _questButtonCanvasGroup;
+    engine::Tween _beckoning;
 };
 
 } // namespace game
