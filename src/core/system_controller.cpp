@@ -26,6 +26,7 @@
 #include "gui/windows/no_internet_window_controller.h"
 #include "meta/story/black_screen_controller.h"
 #include "model/config/config_reader.h"
+#include "model/config/configuration_check.h"
 #include "model/config/expansions.h"
 #include "model/saving/state_loader.h"
 #include "model/saving/state_repair.h"
@@ -195,15 +196,24 @@ Task<> SystemController::LoadResources()
 
 Task<std::unique_ptr<SystemModel>> SystemController::ReadConfiguration()
 {
-    std::exception_ptr refused;
+    // The game starts even when the update it has installed is one that it cannot start with, whatever stops it. The
+    // update was checked as a whole before it was installed, by the game of that time; it is checked again as this one
+    // reads it.
+    std::string refusal;
     try {
-        co_return co_await ReadCommonFiles();
-    } catch (const engine::JsonError&) {
-        refused = std::current_exception();
+        auto configuration = co_await ReadCommonFiles();
+        if (!SoftUpdateController().InUse())
+            co_return configuration;
+        const std::vector<std::string> faults = FindConfigurationFaults(*configuration, IsInstalledTemplate);
+        if (faults.empty())
+            co_return configuration;
+        refusal = AsOneLine(faults);
+    } catch (const std::exception& error) {
+        if (!SoftUpdateController().InUse())
+            throw;
+        refusal = error.what();
     }
-    // The game starts even when the update it has installed is one that it cannot read.
-    if (!SoftUpdateController().SetAside(engine::MessageOf(refused)))
-        std::rethrow_exception(refused);
+    SoftUpdateController().SetAside(refusal);
     co_return co_await ReadCommonFiles();
 }
 

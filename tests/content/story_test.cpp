@@ -66,11 +66,6 @@ protected:
     static const WorldModel& World() { return *shipped->WorldModel; }
     static const QuestModel& Quests() { return *story->QuestModel; }
 
-    static bool IsCharacter(const std::string& id)
-    {
-        return story->PersonagesModel->GetPersonageByID(id) || Birds.contains(id);
-    }
-
     static const PathModel* FindPath(const std::string& id)
     {
         for (const auto& path : World().Path)
@@ -202,8 +197,6 @@ TEST_F(Story, CostsWhatTheLevelsPayAndEveryQuestBelongsToOneGoalOfItsDay)
                 goals += int(std::ranges::count(goal.quests, quest->id));
         EXPECT_EQ(goals, 1) << quest->id;
         EXPECT_TRUE(shipped->ExpansionsModel.GetMapExpansion(quest->expansionId)) << quest->id;
-        for (const std::string& next : quest->nextQuestsId)
-            EXPECT_TRUE(Quests().GetQuestById(next)) << quest->id << " leads to " << next;
     }
 }
 
@@ -214,14 +207,6 @@ TEST_F(Story, StepsNameOnlyWhatTheStoryAndTheWorldHave)
         weathers.insert(EnumName(value));
     for (const auto value : engine::EnumValues<GlobalEffectType>())
         weathers.insert(EnumName(value));
-    std::set<std::string> zones, animations;
-    for (const auto& zone : World().LockZones.value())
-        zones.insert(zone->ID);
-    for (const auto& preset : shipped->AnimationPresetModel->AnimationPresets)
-        animations.insert(preset->Id);
-    std::set<std::string> lights;
-    for (const auto& light : World().Lights)
-        lights.insert(light->ID);
 
     for (const auto& scenario : story->ScenariosModel->Scenarios) {
         const std::string& where = scenario->id;
@@ -233,11 +218,6 @@ TEST_F(Story, StepsNameOnlyWhatTheStoryAndTheWorldHave)
             const auto* upgrade = step->As<Step::BuildingUpgradeScenarioStep>();
             if (AwaitedKinds.contains(step->type) || (upgrade && upgrade->upgradeId.empty()))
                 awaitedDelay = step->delay;
-            if (const auto* character = dynamic_cast<const Step::CharacterScenarioStep*>(step.get()))
-                EXPECT_TRUE(IsCharacter(character->personageId)) << where << " names " << character->personageId;
-            if (const auto* dialog = step->As<Step::DialogScenarioStep>())
-                EXPECT_TRUE(story->DialogsModel->GetDialogModelById(dialog->dialogId))
-                    << where << " names " << dialog->dialogId;
             for (const std::string* path : {step->As<Step::MovePersonageThrowPathScenarioStep>()
                                                 ? &step->As<Step::MovePersonageThrowPathScenarioStep>()->pathId
                                                 : nullptr,
@@ -245,29 +225,14 @@ TEST_F(Story, StepsNameOnlyWhatTheStoryAndTheWorldHave)
                 if (path)
                     EXPECT_TRUE(FindPath(*path) && FindPath(*path)->WayPoints.size() >= 2)
                         << where << " names " << *path;
-            if (upgrade) {
-                const auto building = World().FindKeyObject(upgrade->buildingId);
-                ASSERT_TRUE(building) << where << " names " << upgrade->buildingId;
-                const auto& stages = building->KeyObjectUpgradeModels;
-                // With no stage named, the player chooses one of at least three looks.
-                EXPECT_TRUE(
-                    upgrade->upgradeId.empty()
-                        ? std::ranges::any_of(stages, [](const auto& s) { return s->UpgradeVisualModels.size() >= 3; })
-                        : std::ranges::any_of(stages, [&](const auto& s) { return s->ID == upgrade->upgradeId; }))
-                    << where << " names " << upgrade->buildingId << " " << upgrade->upgradeId;
-            }
-            if (const auto* animation = step->As<Step::BuildingAnimationScenarioStep>()) {
-                EXPECT_TRUE(World().FindKeyObject(animation->buildingId))
-                    << where << " names " << animation->buildingId;
-                EXPECT_TRUE(animations.contains(animation->animationId))
-                    << where << " names " << animation->animationId;
-            }
-            if (const auto* zone = step->As<Step::UnlockZone>())
-                EXPECT_TRUE(zones.contains(zone->id)) << where << " names " << zone->id;
+            // With no stage named, the player chooses one of at least three looks.
+            if (const auto building = upgrade ? World().FindKeyObject(upgrade->buildingId) : nullptr;
+                building && upgrade->upgradeId.empty())
+                EXPECT_TRUE(std::ranges::any_of(building->KeyObjectUpgradeModels,
+                                                [](const auto& s) { return s->UpgradeVisualModels.size() >= 3; }))
+                    << where << " lets the player choose a look of " << upgrade->buildingId;
             if (const auto* weather = step->As<Step::WeatherScenarioStep>())
                 EXPECT_TRUE(weathers.contains(weather->action)) << where << " names " << weather->action;
-            if (const auto* light = step->As<Step::LightScenarioStep>())
-                EXPECT_TRUE(lights.contains(light->lightId)) << where << " names " << light->lightId;
             if (const auto* image = step->As<Step::ImageStep>(); image && image->on)
                 EXPECT_TRUE(HasPicture(image->image)) << where << " names " << image->image;
             if (const auto* split = step->As<Step::SplitScreenStep>())
@@ -276,16 +241,15 @@ TEST_F(Story, StepsNameOnlyWhatTheStoryAndTheWorldHave)
         }
     }
     for (const auto& quest : Quests().Quests) {
-        ASSERT_TRUE(story->ScenariosModel->HasScenario(quest->startScenarioId)) << quest->id;
         const auto finish = story->ScenariosModel->GetScenario(quest->finishScenarioId);
-        ASSERT_TRUE(finish) << quest->id;
+        ASSERT_TRUE(finish) << quest->id << " has no finish scenario";
         EXPECT_TRUE(
             std::ranges::any_of(finish->steps, [](const auto& step) { return step->type == "buildingUpgrade"; }))
             << quest->finishScenarioId << " raises no building";
     }
 }
 
-TEST_F(Story, DialoguesDiaryAndCardsNameOnlyTheStorysCharacters)
+TEST_F(Story, EveryPhraseHasOneSpeakerAndEveryDiaryLinkACard)
 {
     const auto& dialogs = *story->DialogsModel;
     for (const auto& branch : dialogs.Dialogs) {
@@ -293,38 +257,24 @@ TEST_F(Story, DialoguesDiaryAndCardsNameOnlyTheStorysCharacters)
         for (const PhraseModel& phrase : branch->Phrases) {
             int speakers = 0;
             for (const auto* side : {&phrase.ParticipantsOnLeft, &phrase.ParticipantsOnRight})
-                for (const auto& participant : *side) {
+                for (const auto& participant : *side)
                     speakers += participant.IsSpeaker;
-                    EXPECT_TRUE(
-                        story->PersonagesModel->GetPersonageByID(participant.Id.substr(0, participant.Id.find('_'))))
-                        << phrase.TextId << " shows " << participant.Id;
-                }
             EXPECT_EQ(speakers, 1) << phrase.TextId;
-            for (const auto& animation : phrase.WorldAnimations)
-                EXPECT_TRUE(IsCharacter(animation.personageId)) << phrase.TextId;
         }
         EXPECT_LE(branch->Fork.size(), 2u) << branch->Id;
-        for (const auto& answer : branch->Fork)
-            EXPECT_TRUE(dialogs.GetDialogModelById(answer.ContinuationBranchId))
-                << branch->Id << " leads to " << answer.ContinuationBranchId;
     }
 
     std::set<std::string> variations;
     for (const auto& personage : story->PersonagesModel->personages)
-        for (const auto& variation : personage.variations) {
+        for (const auto& variation : personage.variations)
             variations.insert(personage.id + "_" + variation.variation);
-            EXPECT_TRUE(Quests().GetQuestById(variation.questForUnlock)) << personage.id << " " << variation.variation;
-        }
     const std::regex link("<link=([^>]+)>");
     Localization& localization = Localization::Current();
     for (const auto& record : story->DiaryModel->Records) {
-        EXPECT_TRUE(Quests().GetQuestById(record.UnlockingQuestId)) << record.Id;
         const std::string text = localization.Text(record.TextLocalizationKey);
         for (std::sregex_iterator found(text.begin(), text.end(), link), end; found != end; ++found)
             EXPECT_TRUE(variations.contains((*found)[1])) << record.Id << " links to " << (*found)[1];
     }
-    for (const auto& emotions : story->CharacterAnimationEmotions)
-        EXPECT_TRUE(story->PersonagesModel->GetPersonageByID(emotions.CharacterId)) << emotions.CharacterId;
 }
 
 TEST_F(Story, EveryQuestDayGoalAndSpeakerHasItsPicture)

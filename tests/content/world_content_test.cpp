@@ -71,8 +71,9 @@ TEST_F(ShippedWorldContent, NoPartHoldsItsBuildingAndEveryRoofAndTileBuildingHas
     }
 }
 
-// The preview switches buildings to the stages it names; a name that is not there shows nothing of it.
-TEST_F(ShippedWorldContent, EveryPreviewNamesBuildingsStagesAndLooksThatExist)
+// The preview switches buildings to the stages it names, within its camera's limits. That those stages exist is the
+// configuration check's.
+TEST_F(ShippedWorldContent, EveryPreviewShowsBuildingsWithinSoundLimits)
 {
     ASSERT_TRUE(std::ranges::any_of(world.PreWatchModels, [](const auto& m) { return m.Id == "Collection1"; }))
         << "the ruler event's collection opens this one";
@@ -81,14 +82,6 @@ TEST_F(ShippedWorldContent, EveryPreviewNamesBuildingsStagesAndLooksThatExist)
         EXPECT_FALSE(preview.Kos.empty());
         EXPECT_LT(preview.CameraLimit.Left, preview.CameraLimit.Right);
         EXPECT_LT(preview.CameraLimit.Bottom, preview.CameraLimit.Top);
-        for (const PreWatchKo& entry : preview.Kos) {
-            const auto building = world.FindKeyObject(entry.KoId);
-            ASSERT_TRUE(building) << entry.KoId;
-            const auto stage = building->GetUpgradeByName(entry.KoUpgrade);
-            ASSERT_TRUE(stage) << entry.KoUpgrade;
-            EXPECT_GE(entry.KoVisual, 0);
-            EXPECT_LT(entry.KoVisual, std::ssize(stage->UpgradeVisualModels)) << entry.KoUpgrade;
-        }
     }
 }
 

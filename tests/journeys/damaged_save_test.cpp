@@ -28,8 +28,8 @@ TEST(DamagedSave, AStartKeepsThePlayerAndMendsWhatTheWorldCannotShow)
         // The first building goes past its last stage, the weather has no meaning, and the camera stands where no
         // number reaches, which makes the whole file unreadable to a strict reading.
         const auto state = game.SavedState();
-        ASSERT_FALSE(state->userWorld.ItemsData().empty());
-        spoilt = state->userWorld.ItemsData().front().Id;
+        ASSERT_FALSE(Config().WorldModel->KeyObjects.empty());
+        spoilt = Config().WorldModel->KeyObjects.front()->ID;
         state->userWorld.AddItem(spoilt, 99'999'999, 0);
         state->userWorld.WeatherType = WeatherType(999);
         state->userWorld.CameraPosition = {.X = 1900, .Y = 980, .Zoom = 300};

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "model/config/config_reader.h"
+#include "model/config/configuration_check.h"
 #include "model/model_fixture.h"
 #include "model/story/mobs_phrases_model.h"
 #include "model/story/quest_model.h"
@@ -27,6 +28,10 @@ TEST(ShippedConfiguration, HasNoUnknownKeyAndHangsTogether)
     reader.ReadGroupFiles(*config, [](CONFIG) { return ""; });
     UserData user;
     engine::PopulateJson(user, engine::Json::Parse(read("state.json"), "state"), {.file = "state", .strict = true});
+
+    // The check that every soft update passes before it is installed.
+    for (const std::string& fault : FindConfigurationFaults(*config, IsInstalledTemplate))
+        ADD_FAILURE() << fault;
 
     // Without a pack for its first quest, a start without network never ends.
     ASSERT_FALSE(config->QuestModel->Quests.empty());

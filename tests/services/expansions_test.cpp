@@ -97,7 +97,8 @@ TEST_F(Packs, StartUpWaitsForEveryPackWhenAQuestNeedsOneAndFinishesOneThatWasCut
     options.prepare = [] {
         Configure();
         Config().QuestModel->Quests.front()->expansionId = "expansion_3";
-        User().quests.StartQuest(*Config().QuestModel->Quests.front());
+        if (User().quests.activeQuests.empty())
+            User().quests.StartQuest(*Config().QuestModel->Quests.front());
     };
     Launch();
     driver->Errors().Expect(BundleError);

@@ -2,6 +2,7 @@
 #include "engine/storage/settings_store.h"
 #include "engine/storage/zip_archive.h"
 #include "model/saving/force_validate.h"
+#include "model/story/quest_model.h"
 #include "services/ab_test_controller.h"
 #include "services/services_fixture.h"
 #include "services/updates/hard_update_controller.h"
@@ -62,10 +63,16 @@ TEST_F(Updates, ABadArchiveLeavesTheInstalledUpdateAsItWas)
 
     PublishUpdate(2, second, true, 1);
     EXPECT_EQ(Check(), "11") << "wrong checksum";
+    // With the right checksum these are what was published, and would be fetched at every start in vain.
     const std::string bomb = MakeZip({{"a.json", std::string(200 << 20, ' ')}}, true);
-    for (const std::string& archive : {second.substr(0, second.size() / 2), damagedEntry, bomb}) {
-        PublishUpdate(2, archive, true);
+    const std::string oversized = MakeZip({{"quests.json", std::string(20 << 20, ' ')}}, true);
+    int version = 2;
+    for (const std::string& archive : {second.substr(0, second.size() / 2), damagedEntry, bomb, oversized}) {
+        PublishUpdate(++version, archive, true);
+        driver->Errors().Expect(fmt::format("soft update {} is refused", version));
         EXPECT_EQ(Check(), "11");
+        EXPECT_EQ(Check(), "11");
+        EXPECT_EQ(Server().Requests(fmt::format("{}.zip", version)).size(), 1u) << "fetched again";
     }
     PublishUpdate(2, second, true);
     driver->Errors().Expect("soft update: zip error");
@@ -123,6 +130,68 @@ TEST_F(Updates, AnUpdateThatTheGameCannotReadIsRefusedOnceAndNeverInstalled)
     Start();
     EXPECT_EQ(Server().Requests("2.zip").size(), 0u);
     EXPECT_FALSE(Config().BankModel.Goods.empty());
+}
+
+/// Its scenes name a building that the world does not have: installed, the story would stop at that quest.
+TEST_F(Updates, AnUpdateWhoseStoryNamesWhatIsNotThereIsRefusedWithTheName)
+{
+    StartWithFirstUpdate();
+    std::string scenarios = Resources().RequireDataFile("scenarios.json");
+    scenarios.replace(scenarios.find(R"("KO_plaza")"), 10, R"("KO_gone")");
+    PublishUpdate(2, MakeZip({{"scenarios.json", scenarios}, {"a.json", "2"}}), true);
+    driver->Errors().Expect("soft update 2 is refused");
+    driver->Errors().Expect(R"(scenarios.json: Scenario_Plaza_Finish, step )");
+    driver->Errors().Expect(R"((buildingUpgrade): there is no building "KO_gone")");
+    EXPECT_EQ(Check(), "11");
+    EXPECT_FALSE(ForceValidate::IsSet());
+
+    Start();
+    EXPECT_EQ(Server().Requests("2.zip").size(), 0u);
+    EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(), 1);
+}
+
+/// Renamed everywhere, the last quest is sound; a player who had completed it under its old name plays on.
+TEST_F(Updates, AnUpdateThatRenamesACompletedQuestIsInstalledAndTheStoryGoesOn)
+{
+    options.prepare = [] {
+        User().quests.activeQuests.clear();
+        for (const auto& quest : Config().QuestModel->Quests)
+            User().quests.completedQuests.push_back(quest->id);
+    };
+    Start();
+    driver->SavedState();
+    const std::string renamed = "Quest_Lighthouse_Lantern";
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const char* file : {"quests.json", "personages.json", "diary.json"}) {
+        std::string text = Resources().RequireDataFile(file);
+        for (auto at = text.find("Quest_Lighthouse_Lamp"); at != std::string::npos;
+             at = text.find("Quest_Lighthouse_Lamp"))
+            text.replace(at, std::string_view("Quest_Lighthouse_Lamp").size(), renamed);
+        files.emplace_back(file, std::move(text));
+    }
+    PublishUpdate(2, MakeZip(files));
+
+    options.prepare = nullptr;
+    Launch();
+    driver->Errors().Expect(R"(the completed quest "Quest_Lighthouse_Lamp" is not in the story)");
+    driver->StartToHome();
+    EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(), 2);
+    ASSERT_EQ(User().quests.activeQuests.size(), 1u);
+    EXPECT_EQ(User().quests.activeQuests.front()->Id, renamed);
+}
+
+/// Installed by a game that did not check, it would stop the story at once.
+TEST_F(Updates, AnInstalledUpdateWhoseStoryDoesNotHoldTogetherIsSetAside)
+{
+    StartWithFirstUpdate();
+    const auto installed = SoftUpdateController::UpdatesFolder() / std::to_string(CoreApplication::GetIntAppVersion());
+    engine::FileSystem::Current().Write(installed / "quests.json", R"({"QuestModel": {"Quests": []}})");
+    Launch();
+    driver->Errors().Expect("soft update 1 is refused");
+    driver->Errors().Expect("quests.json: Quests: there are no quests");
+    driver->StartToHome();
+    EXPECT_FALSE(Config().QuestModel->Quests.empty());
+    EXPECT_EQ(SoftUpdateController::GetSoftUpdateVersion(), 0);
 }
 
 TEST_F(Updates, AnInstalledUpdateThatStopsTheStartIsSetAsideAndThePlayKeptOfflineAndAfter)

@@ -210,8 +210,14 @@ std::optional<WindowEvent> DesktopWindow::Translate(const SDL_Event& event)
             return KeyChanged{*key, event.type == SDL_KEYDOWN};
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-            return FocusChanged{event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED};
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: return FocusChanged{event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED};
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return PictureLost{};
+        }
         break;
     }
     return std::nullopt;

@@ -25,7 +25,10 @@ struct FocusChanged {
 /// The window was closed.
 struct QuitRequested {};
 
-using WindowEvent = std::variant<InputEvent, FocusChanged, QuitRequested>;
+/// What the window showed has to be drawn again: it was uncovered, shown again or resized.
+struct PictureLost {};
+
+using WindowEvent = std::variant<InputEvent, FocusChanged, QuitRequested, PictureLost>;
 
 /// A resizable window with its OpenGL ES context. F11 toggles full screen. The window is the main thread's; the context
 /// is left current on no thread, for the render thread to take.

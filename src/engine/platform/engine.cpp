@@ -176,6 +176,8 @@ void Engine::Handle(const WindowEvent& event)
         _services->input.Push(*input);
     else if (const auto* focus = std::get_if<engine::FocusChanged>(&event))
         SetFocus(focus->focused);
+    else if (std::holds_alternative<PictureLost>(event))
+        _services->render.ForgetShownFrame();
     else
         RequestQuit();
 }

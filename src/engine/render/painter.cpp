@@ -107,7 +107,6 @@ void Painter::AddQuad(const Corners& corners, const Texture* texture, const Rect
         vertex.uv = texelAt;
         std::memcpy(&vertex.color, &word, sizeof word);
         vertex.glow = glow;
-        vertex.page = 0;
     };
     corner(vertices[0], corners.at[0], texel.min);
     corner(vertices[1], corners.at[1], {texel.min.x, texel.max.y});

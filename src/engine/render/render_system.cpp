@@ -168,7 +168,15 @@ void RenderSystem::DrawFrame(const Texture* screen, bool show)
     if (show)
         Open().Add(command::Present());
     Open().Add(command::CollectGarbage());
+    const bool toWindow = show && !screen;
+    if (toWindow && _shownIsLastHandedOver && Open().DrawsTheSameAs(_commands[1 - _open])) {
+        // The window keeps its picture, and the set that drew it stays as it is, to be compared with the next frame.
+        Open().Clear();
+        ++_unchangedFrames;
+        return;
+    }
     Submit();
+    _shownIsLastHandedOver = toWindow;
 }
 
 void RenderSystem::Prepare(const Camera& camera, DrawList& list)
@@ -194,9 +202,8 @@ void RenderSystem::AddDraw(const RenderPass& pass, const DrawList& list)
         target = pass.target->shared_from_this();
     }
     for (const Batch& batch : list.Batches()) {
-        for (const Texture* page : std::span(batch.pages).first(batch.pageCount))
-            if (page)
-                Send(*page);
+        if (batch.state.texture)
+            Send(*batch.state.texture);
         for (const Shader::Value& value : list.ValuesOf(batch))
             if (const auto* texture = std::get_if<TexturePtr>(&value); texture && *texture)
                 Send(**texture);
@@ -237,6 +244,7 @@ void RenderSystem::Flush()
 void RenderSystem::HandOver(void (RenderThread::*handOver)(const DrawCommands&))
 {
     RenderThread& thread = Thread();
+    _shownIsLastHandedOver = false;
     DrawCommands& handed = Open();
     _open = 1 - _open;
     // The other set was done before the hand-over of this one returns, and this one stays as it is until the next.

@@ -44,8 +44,13 @@ public:
 
     /// Draws the frame into the window's back buffer.
     void DrawFrame() { DrawFrame(nullptr, false); }
-    /// Draws the frame into the window and shows it there.
+    /// Draws the frame into the window and shows it there, unless it is the picture that the window shows already: a
+    /// still screen costs the graphics card nothing.
     void ShowFrame() { DrawFrame(nullptr, true); }
+    /// Tells that the window's picture has been lost (uncovered, restored, resized), so that the next frame is drawn.
+    void ForgetShownFrame() { _shownIsLastHandedOver = false; }
+    /// How many frames `ShowFrame` has left undrawn since the system started, since they were the picture on show.
+    int UnchangedFrames() const { return _unchangedFrames; }
     /// Draws the frame into a texture of the screen's size, and returns its pixels.
     Bitmap CaptureFrame();
     /// Culls, sorts and batches the frame but rasterises nothing, so it needs no context.
@@ -96,6 +101,9 @@ private:
     FrameStatistics _statistics;
     DrawCommands _commands[2];
     int _open = 0;
+    /// Whether the set handed over last, the one not open, is the picture that the window shows.
+    bool _shownIsLastHandedOver = false;
+    int _unchangedFrames = 0;
     /// Last, so that it ends before the commands that it may still be carrying out.
     std::unique_ptr<RenderThread> _thread;
 };

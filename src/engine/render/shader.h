@@ -42,6 +42,8 @@ public:
     const std::string& Name() const { return _name; }
     BlendMode Blend() const { return _blend; }
     bool ReadsScreen() const { return _readsScreen; }
+    /// Whether it reads `_Time`, so that its picture may change while nothing else does.
+    bool ReadsTime() const { return _readsTime; }
     const std::vector<Property>& Properties() const { return _properties; }
     /// The source as the driver takes it: line for line the same, less the defaults.
     const std::string& Code() const { return _code; }
@@ -55,6 +57,7 @@ private:
     std::string _code;
     BlendMode _blend = BlendMode::Normal;
     bool _readsScreen = false;
+    bool _readsTime = false;
     std::vector<Property> _properties;
     mutable std::shared_ptr<GlProgram> _compiled;
 };

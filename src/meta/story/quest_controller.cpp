@@ -2,6 +2,7 @@
 
 #include "core/core_application.h"
 #include "core/game_controller.h"
+#include "meta/story/quest_progress_repair.h"
 #include "meta/story/scenario_controller.h"
 #include "model/config/system_model.h"
 #include "model/lookup.h"
@@ -39,6 +40,8 @@ QuestController::QuestController()
     if (CoreApplication::EditorMode())
         return;
 
+    // What is saved may not fit the quest line: an update may have changed it, or the save been damaged.
+    RepairQuestProgress(User(), Config());
     QuestData& progress = User().quests;
     if (progress.activeQuests.empty()) {
         if (progress.completedQuests.empty()) {

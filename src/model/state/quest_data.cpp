@@ -22,6 +22,21 @@ std::span<const std::string> QuestsOfDay(int day)
     return found == days.end() ? std::span<const std::string>() : found->second;
 }
 
+/// A list that a repairing reading cannot read is noted as lost, for the story to rebuild from what else the state
+/// tells of it.
+void ReadCompletedQuests(QuestData& progress, const engine::JsonReader& in)
+{
+    try {
+        in.Read(progress.completedQuests);
+    } catch (const engine::JsonError& error) {
+        if (!in.Repairs())
+            throw;
+        progress.completedQuests.clear();
+        progress.completedQuestsLost = true;
+        in.NoteRepair(error, "it is rebuilt from the world");
+    }
+}
+
 } // namespace
 
 void QuestDataItem::Describe(Fields<QuestDataItem>& fields)
@@ -48,7 +63,8 @@ bool SceneUnderWay::IsPaid(std::string_view miniGameId) const
 
 void QuestData::Describe(Fields<QuestData>& fields)
 {
-    fields.Add("completedQuests", &QuestData::completedQuests);
+    fields.Custom("completedQuests", &ReadCompletedQuests,
+                  [](const QuestData& progress, engine::JsonWriter& out) { out.Write(progress.completedQuests); });
     fields.Add("activeQuests", &QuestData::activeQuests);
     fields.Add("scenesUnderWay", &QuestData::scenesUnderWay);
 }

@@ -51,6 +51,8 @@ public:
     float GetDayProgress(int day) const;
 
     std::vector<std::string> completedQuests;
+    /// The saved list of completed quests could not be read, and is empty until the story rebuilds it. Not saved.
+    bool completedQuestsLost = false;
     std::vector<std::shared_ptr<QuestDataItem>> activeQuests;
     /// In the order in which they were asked for.
     std::vector<SceneUnderWay> scenesUnderWay;

@@ -11,6 +11,7 @@
 #include "engine/storage/zip_archive.h"
 #include "engine/workers/workers.h"
 #include "model/config/config_reader.h"
+#include "model/config/configuration_check.h"
 #include "model/saving/force_validate.h"
 #include "services/static_server.h"
 
@@ -62,8 +63,9 @@ std::string WithoutByteOrderMark(std::string text)
 }
 
 /// Reads the configuration as a start would, with the update's files in the place of the shipped ones of their names,
-/// and parses the update's other data files. Throws what a start would meet.
-void CheckAsLoaded(const fs::path& folder)
+/// checks it as a whole, and parses the update's other data files. Answers what a start would meet that stops it, or
+/// nothing when the update is sound. Throws what the disk throws.
+std::optional<std::string> FaultOfUpdate(const fs::path& folder)
 {
     const FileSystem& files = FileSystem::Current();
     const ConfigReader reader([&](const std::string& name) {
@@ -71,12 +73,19 @@ void CheckAsLoaded(const fs::path& folder)
             return WithoutByteOrderMark(files.Read(folder / name, MaxDataFileBytes));
         return engine::Assets::Current().Read(engine::AssetKind::Data, name.substr(0, name.rfind(".json")));
     });
-    const std::unique_ptr<SystemModel> root = reader.ReadCommonFiles();
-    reader.ReadGroupFiles(*root, [](CONFIG) { return std::string(); });
+    try {
+        const std::unique_ptr<SystemModel> root = reader.ReadCommonFiles();
+        reader.ReadGroupFiles(*root, [](CONFIG) { return std::string(); });
+        if (const auto faults = FindConfigurationFaults(*root, IsInstalledTemplate); !faults.empty())
+            return AsOneLine(faults);
 
-    for (const fs::path& file : files.ListFiles(folder))
-        if (file.extension() == ".json")
-            engine::Json::Parse(WithoutByteOrderMark(files.Read(file, MaxDataFileBytes)), file.filename().native());
+        for (const fs::path& file : files.ListFiles(folder))
+            if (file.extension() == ".json")
+                engine::Json::Parse(WithoutByteOrderMark(files.Read(file, MaxDataFileBytes)), file.filename().native());
+    } catch (const engine::JsonError& error) {
+        return error.what();
+    }
+    return std::nullopt;
 }
 
 Task<engine::HttpResponse> Download(std::string_view fileName, engine::HttpPayload payload)
@@ -196,16 +205,21 @@ Task<> SoftUpdateController::Install(SoftUpdateJsonWrapper descriptor, std::stri
     auto& workers = engine::Workers::Current();
     FileSystem& files = FileSystem::Current();
     const fs::path aside = UpdatesFolder() / "unpacking";
-    const bool isSound = co_await workers.Run([&files, descriptor, archive = std::move(archive), aside] {
-        return CheckAndUnpack(files, descriptor, archive, aside);
-    });
-    if (!isSound)
-        co_return;
-    // Only what is wrong with the data refuses the update; a failing disk is tried again at the next start.
+    // Only what is wrong with the data refuses the update; a failing disk is tried again at the next start. An
+    // archive whose checksum is right is the one published, and would be as damaged or as large at every start.
+    std::optional<std::string> fault;
     try {
-        CheckAsLoaded(aside);
-    } catch (const engine::JsonError& error) {
-        Refuse(descriptor.version, error.what());
+        const bool isSound = co_await workers.Run([&files, descriptor, archive = std::move(archive), aside] {
+            return CheckAndUnpack(files, descriptor, archive, aside);
+        });
+        if (!isSound)
+            co_return;
+        fault = FaultOfUpdate(aside);
+    } catch (const engine::ZipError& error) {
+        fault = error.what();
+    }
+    if (fault) {
+        Refuse(descriptor.version, *fault);
         files.TryRemove(aside);
         co_return;
     }

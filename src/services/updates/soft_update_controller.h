@@ -21,6 +21,9 @@ public:
     bool Has(std::string_view filename) const { return _updateFiles.contains(filename); }
     std::string Get(std::string_view filename) const;
 
+    /// Whether the game reads any file of an update.
+    bool InUse() const { return !_updateFiles.empty(); }
+
     /// When an update is in use, puts it aside for good, so that this start and the next go on with the shipped data,
     /// and answers true. `reason` says what in it stops the game.
     bool SetAside(std::string_view reason);

@@ -387,12 +387,10 @@ TEST_F(RenderTest, LinesTurnCornersWithoutGaps)
 
 TEST_F(RenderTest, BatchesMergeOnlyWhereThePictureStaysTheSame)
 {
-    // A material of their own keeps the green ones apart, since textures alone no longer part plain batches.
     const SpritePtr green = SpriteOf(Bitmap({1, 1}, ToPixel(Green)));
-    const MaterialPtr plainToo = Material::FromSource("plain too", "vec4 Shade() { return Sample(uv) * tint; }");
     for (const float x : {0.f, 2.f, 4.f}) {
         AddColumns(root, x, x + 2, Red);
-        AddSprite(root, green, {x + 0.5f, 3.5f}).SetMaterial(plainToo);
+        AddSprite(root, green, {x + 0.5f, 3.5f});
     }
     AddSprite(root, SpriteOf(Bitmap({1, 1})), {50, 0});
     EXPECT_EQ(DrawCalls(), 2);
@@ -481,21 +479,57 @@ TEST_F(RenderTest, AListKeepsTheExtraOfTheVerticesThatHaveOneWhereverTheyLie)
         EXPECT_EQ(extras[i], i >= 8 && i < 12 ? edged.vertices[i - 8].extra : Vec4(0)) << i;
 }
 
-TEST_F(RenderTest, PlainSpritesOfSeveralTexturesShareACallUpToItsPages)
+TEST_F(RenderTest, EachCallReadsOneTextureAndSpritesOfATextureJoinItsCallWhereNothingBetweenLiesUnderThem)
 {
-    // Eight sprites of five textures in a row, each a pixel of its own colour, the last texture again at the end.
+    // Eight sprites of five textures in a row, each a pixel of its own colour, the first and third textures again.
     const Color colours[] = {Red, Green, Blue, White, {1, 1, 0}};
     std::vector<SpritePtr> sprites;
     for (const Color colour : colours)
         sprites.push_back(SpriteOf(Bitmap({1, 1}, ToPixel(colour))));
     for (int x = 0; const int texture : {0, 1, 2, 3, 0, 2, 4, 4})
         AddSprite(root, sprites[texture], {0.5f + float(x++), 3.5f});
-
     EXPECT_EQ(Picture()[0], "RGBWRBYY");
-    EXPECT_EQ(DrawCalls(), 2);
-    // A mask or a material of its own parts a batch as before.
-    AddSprite(root, sprites[0], {7.5f, 2.5f}).SetMaskInteraction(MaskInteraction::VisibleInside);
-    EXPECT_EQ(DrawCalls(), 3);
+    EXPECT_EQ(DrawCalls(), 5);
+
+    // A green below the row joins the first green call; a red over it cannot join the first red one.
+    AddSprite(root, sprites[1], {1.5f, 2.5f}).GetNode().SetLocalScale({3, 1, 1});
+    AddSprite(root, sprites[0], {1.5f, 2.5f});
+    EXPECT_EQ(Picture()[1], "GRG.....");
+    EXPECT_EQ(DrawCalls(), 6);
+}
+
+TEST_F(RenderTest, AFrameThatShowsWhatTheWindowShowsAlreadyIsNotDrawnAgain)
+{
+    RenderSystem& render = RenderSystem::Current();
+    const auto undrawnOf = [&](int frames) {
+        const int before = render.UnchangedFrames();
+        for (int frame = 0; frame < frames; ++frame) {
+            driver.Step();
+            render.ShowFrame();
+        }
+        return render.UnchangedFrames() - before;
+    };
+    SpriteRenderer& box = AddColumns(root, 0, 2, Red);
+    EXPECT_EQ(undrawnOf(3), 2);
+
+    // Whatever changes a pixel draws the frame once.
+    const auto drawnOnce = [&](const std::function<void()>& change, std::string_view what) {
+        change();
+        EXPECT_EQ(undrawnOf(3), 2) << what;
+    };
+    drawnOnce([&] { box.GetNode().SetPosition({3, 2, 0}); }, "moved");
+    drawnOnce([&] { box.SetColor(Green); }, "coloured");
+    const auto texture = std::make_shared<Texture>(Bitmap({2, 2}, ToPixel(Red)), Sampling{.mipmaps = false});
+    AddSprite(root, Sprite::Of(texture), {6, 1});
+    drawnOnce([] {}, "a new texture");
+    drawnOnce([&] { texture->Paste(Bitmap({1, 1}, ToPixel(Blue)), {0, 0}); }, "pasted");
+    drawnOnce([&] { EXPECT_EQ(Picture()[2], "..GG.BR."); }, "a picture taken meanwhile");
+    drawnOnce([&] { render.ForgetShownFrame(); }, "the window's picture lost");
+
+    // A shader that reads the time changes its picture as the time passes.
+    AddColumns(root, 0, 1, White)
+        .SetMaterial(Material::FromSource("pulse", "vec4 Shade() { return tint * sin(_Time); }"));
+    EXPECT_EQ(undrawnOf(3), 0);
 }
 
 #if __has_feature(address_sanitizer)

@@ -69,7 +69,7 @@ public:
 TEST(OrganiserWindow, ANewPlayersFirstQuestFliesIntoItsGoalAndIsRestoredNextTime)
 {
     Organiser game({}, {}, [] {
-        User().quests.activeQuests.push_back(std::make_shared<QuestDataItem>(QuestDataItem{.Id = "Quest_Plaza"}));
+        User().quests.activeQuests = {std::make_shared<QuestDataItem>(QuestDataItem{.Id = "Quest_Plaza"})};
     });
     EXPECT_TRUE(game.Find("OrganiserButton/NewQuest"));
     EXPECT_FALSE(game.Find("OrganiserButton/NewCharacter"));

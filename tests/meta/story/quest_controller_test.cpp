@@ -5,6 +5,7 @@
 #include "meta/story/scenario_controller.h"
 #include "minigames/hidden/hidden_window_controller.h"
 #include "model/config/system_model.h"
+#include "model/saving/state_files.h"
 #include "model/state/user_data.h"
 #include "model/story/quest_model.h"
 #include "support/core/temporary_folder.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <regex>
 
 namespace game {
 namespace {
@@ -35,12 +37,15 @@ Texts ActiveIds(const UserData& user)
 /// The game on one data folder, started again as often as a test likes.
 class Quests : public testing::Test {
 protected:
-    void Start(support::GameOptions options = {})
+    /// Each of `logged` must be among the error lines of the start.
+    void Start(support::GameOptions options = {}, const Texts& logged = {})
     {
         driver.reset();
         options.driver.dataFolder = folder / "data";
         options.story = true;
         driver.emplace(std::move(options));
+        for (const std::string& line : logged)
+            driver->Errors().Expect(line);
         driver->StartToHome();
         Game().ScenarioController().ScenarioEnd.Connect(&listener,
                                                         [this](const std::string& id) { ends.push_back(id); });
@@ -66,6 +71,20 @@ protected:
                 search->OnWindowClosed(Window::SkipMiniGame, true);
             driver->Advance(0.5);
         }
+    }
+
+    /// Ends the run as a kill would, with the saved list of completed quests of a kind that cannot be read.
+    void KillWithCompletedQuestsUnreadable()
+    {
+        driver->SavedState();
+        driver->EndWithoutQuitting();
+        const StateFiles files;
+        const std::string text = engine::FileSystem::Current().Read(files.StateFilePath(), StateFiles::MaxBytes);
+        const std::string damaged =
+            std::regex_replace(text, std::regex(R"("completedQuests":\s*\[[^\]]*\])"), R"("completedQuests": 5)");
+        ASSERT_NE(damaged, text);
+        for (const auto& path : {files.StateFilePath(), files.TempStateFilePath()})
+            engine::FileSystem::Current().WriteAtomically(path, damaged);
     }
 
     support::TemporaryFolder folder;
@@ -160,6 +179,95 @@ TEST_F(Quests, AKillDuringACompletionKeepsTheSpendAndTheCompletionTogether)
         const bool completed = saved->quests.IsQuestCompleted(QuestAt(0).id);
         EXPECT_EQ(spent, completed) << "after " << renames << " renames";
     }
+}
+
+/// A save or an update may leave quest lists that do not fit the quest line; the story goes on from what fits.
+TEST_F(Quests, QuestListsThatDoNotFitTheStoryAreRepairedAsItStarts)
+{
+    Start();
+    const std::string first = QuestAt(0).id, second = QuestAt(1).id, third = QuestAt(2).id;
+    struct Case {
+        Texts completed;
+        Texts active;
+        Texts completedAfter;
+        Texts activeAfter;
+        Texts logged;
+    };
+    const Case cases[] = {
+        // An update renamed a quest that the player had completed.
+        {{first, "Quest_Renamed", second},
+         {},
+         {first, second},
+         {third},
+         {R"(completed quest "Quest_Renamed" is not in the story)"}},
+        {{first, first},
+         {first, second, second},
+         {first},
+         {second},
+         {R"(completed quest ")" + first + R"(" is completed twice)",
+          R"(active quest ")" + first + R"(" is completed already)",
+          R"(active quest ")" + second + R"(" is active twice)"}},
+        {{first},
+         {"Quest_Renamed"},
+         {first},
+         {second},
+         {R"(active quest "Quest_Renamed" is not in the story)", "no active quest is left"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.logged.front());
+        const auto prepare = [&] {
+            User().quests.completedQuests = test.completed;
+            User().quests.activeQuests.clear();
+            for (const std::string& id : test.active)
+                User().quests.activeQuests.push_back(std::make_shared<QuestDataItem>(QuestDataItem{.Id = id}));
+        };
+        Start({.prepare = prepare}, test.logged);
+        EXPECT_EQ(ActiveIds(User()), test.activeAfter);
+        EXPECT_EQ(User().quests.completedQuests, test.completedAfter);
+        EXPECT_FALSE(Game().QuestController().TryCompleteQuest(first, false)) << "completed once only";
+        WaitForScenarios();
+        EXPECT_EQ(ActiveIds(*driver->SavedState()), test.activeAfter);
+    }
+}
+
+TEST_F(Quests, AnUnreadableListOfCompletedQuestsIsRebuiltFromTheWorld)
+{
+    Start();
+    WaitForScenarios();
+    for (const std::size_t quest : {0, 1}) {
+        User().stars.Add(QuestAt(quest).cost);
+        ASSERT_TRUE(Game().QuestController().TryCompleteQuest(QuestAt(quest).id, true));
+        WaitForScenarios();
+    }
+    const int stars = User().stars.GetValue();
+    KillWithCompletedQuestsUnreadable();
+
+    Start({}, {"completedQuests: expected an array", "the completed quests are rebuilt from the world, 2 of them"});
+    EXPECT_EQ(User().quests.completedQuests, (Texts{QuestAt(0).id, QuestAt(1).id}));
+    EXPECT_EQ(ActiveIds(User()), Texts{QuestAt(2).id});
+    EXPECT_EQ(User().stars.GetValue(), stars);
+}
+
+TEST_F(Quests, AnUnreadableListThatTheWorldCannotTellGivesBackTheStarsSpentOnIt)
+{
+    Start({.prepare = [] {
+        const int spent = QuestAt(0).cost + QuestAt(1).cost;
+        User().quests.completedQuests = {QuestAt(0).id, QuestAt(1).id};
+        User().quests.activeQuests.clear();
+        User().quests.StartQuest(QuestAt(2));
+        User().stars.Add(spent + 1);
+        User().stars.Spend(spent, 0);
+    }});
+    WaitForScenarios();
+    const int stars = User().stars.GetValue();
+    const int spent = QuestAt(0).cost + QuestAt(1).cost;
+    KillWithCompletedQuestsUnreadable();
+
+    Start({}, {"completedQuests: expected an array", "rebuilt from the world, 0 of them", "stars spent on quests",
+               "waits for quests that are not complete"});
+    EXPECT_TRUE(User().quests.completedQuests.empty());
+    EXPECT_EQ(ActiveIds(User()), Texts{QuestAt(0).id});
+    EXPECT_EQ(User().stars.GetValue(), stars + spent);
 }
 
 } // namespace

@@ -19,6 +19,8 @@ struct RenderPass {
     Rect view;
     std::optional<Color> clearColor;
     float seconds = 0;
+
+    bool operator==(const RenderPass&) const = default;
 };
 
 /// What the render thread is asked to do, in the order asked. Each command holds what it names until the commands are
@@ -91,6 +93,10 @@ public:
     void Add(DrawCommand command) { _commands.push_back(std::move(command)); }
 
     const std::vector<DrawCommand>& Commands() const { return _commands; }
+    /// Whether carrying these out would leave the same pixels that `other` left: these only draw and show, with the
+    /// same passes and lists as those of `other` (the seconds too where a shader reads them), whatever `other` sent to
+    /// the graphics card ahead of them.
+    bool DrawsTheSameAs(const DrawCommands& other) const;
 
 private:
     std::vector<DrawCommand> _commands;

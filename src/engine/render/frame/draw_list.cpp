@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -20,18 +21,6 @@ bool Overlaps(const Batch& batch, glm::vec2 min, glm::vec2 max)
 bool ReadsScreen(const DrawState& state)
 {
     return state.material && state.material->GetShader().ReadsScreen();
-}
-
-/// Where the batch has or can take the texture of `state` as a page of the plain material; `Batch::MaxPages` if not.
-std::size_t PageFor(Batch& batch, const DrawState& state)
-{
-    const DrawState& own = batch.state;
-    if (own.material || state.material || own.stencil != state.stencil || state.stencil.action != Stencil::Action::Draw)
-        return Batch::MaxPages;
-    const auto pages = std::span(batch.pages).first(batch.pageCount);
-    if (const auto found = std::ranges::find(pages, state.texture); found != pages.end())
-        return std::size_t(found - pages.begin());
-    return batch.pageCount;
 }
 
 /// Adds the two triangles of the quad whose corners start at `first`.
@@ -117,6 +106,25 @@ void DrawList::CopyFrom(const DrawList& other)
     _captured = other._captured;
 }
 
+bool DrawList::DrawsTheSameAs(const DrawList& other) const
+{
+    // A vertex has no padding, and every byte of it is written when it is painted.
+    static_assert(sizeof(DrawVertex) == sizeof(DrawVertex::position) + sizeof(DrawVertex::uv) +
+                                            sizeof(DrawVertex::color) + sizeof(DrawVertex::glow));
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
+        return a.state == b.state && a.shader == b.shader && a.firstValue == b.firstValue && a.triangles == b.triangles;
+    };
+    return _vertexCount == other._vertexCount &&
+           std::memcmp(_vertices.data(), other._vertices.data(), _vertexCount * sizeof(DrawVertex)) == 0 &&
+           _extraRuns == other._extraRuns && _extras == other._extras && _values == other._values &&
+           std::ranges::equal(Batches(), other.Batches(), sameBatch);
+}
+
+bool DrawList::ReadsTime() const
+{
+    return std::ranges::any_of(Batches(), [](const Batch& batch) { return batch.shader && batch.shader->ReadsTime(); });
+}
+
 void DrawList::Commit(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles)
 {
     if (count == 0 || triangles.empty())
@@ -124,13 +132,13 @@ void DrawList::Commit(const DrawState& state, std::size_t count, std::span<const
 
     glm::vec2 min, max;
     Bound(count, min, max);
-    AppendTriangles(Join(state, _vertexCount, count, min, max), triangles, std::uint32_t(_vertexCount));
+    AppendTriangles(Join(state, min, max), triangles, std::uint32_t(_vertexCount));
     _vertexCount += count;
 }
 
 void DrawList::CommitQuad(const DrawState& state, glm::vec2 min, glm::vec2 max)
 {
-    AppendQuad(Join(state, _vertexCount, QuadCorners, min, max), std::uint32_t(_vertexCount));
+    AppendQuad(Join(state, min, max), std::uint32_t(_vertexCount));
     _vertexCount += QuadCorners;
 }
 
@@ -156,14 +164,12 @@ void DrawList::Place(std::size_t index)
 {
     const DrawPiece& piece = _pieces[index];
     // Pieces of one state come in runs. While the batch that the run joined is still the last, each of them would be
-    // found to join it at the same page, which is known without looking.
+    // found to join it, which is known without looking.
     if (piece.state != _placed.state || _placed.batch + 1 != _batchCount) {
-        std::uint8_t page = 0;
-        const Batch& joined = BatchFor(_pieceStates[piece.state], piece.min, piece.max, page);
-        _placed = {.state = piece.state, .batch = std::size_t(&joined - _batches.data()), .page = page};
+        const Batch& joined = BatchFor(_pieceStates[piece.state], piece.min, piece.max);
+        _placed = {.state = piece.state, .batch = std::size_t(&joined - _batches.data())};
     }
-    Batch& batch =
-        Grow(_batches[_placed.batch], _placed.page, piece.firstVertex, piece.vertexCount, piece.min, piece.max);
+    Batch& batch = Grow(_batches[_placed.batch], piece.min, piece.max);
     if (piece.indexCount == 0)
         return AppendQuad(batch, piece.firstVertex);
     const auto indices = std::span(_pieceIndices).subspan(piece.firstIndex, piece.indexCount);
@@ -171,53 +177,37 @@ void DrawList::Place(std::size_t index)
     batch.indexCount += piece.indexCount;
 }
 
-/// Measures the vertices just reserved, and gives them the first page: joining a batch writes a page only where it is
-/// another, so that placing a piece of a batch of one texture never comes back to its vertices.
-void DrawList::Bound(std::size_t count, glm::vec2& min, glm::vec2& max)
+/// Measures the vertices just reserved.
+void DrawList::Bound(std::size_t count, glm::vec2& min, glm::vec2& max) const
 {
-    DrawVertex* vertices = _vertices.data() + _vertexCount;
+    const DrawVertex* vertices = _vertices.data() + _vertexCount;
     min = vertices[0].position;
     max = min;
-    vertices[0].page = 0;
     for (std::size_t i = 1; i < count; ++i) {
-        vertices[i].page = 0;
         min = {std::min(min.x, vertices[i].position.x), std::min(min.y, vertices[i].position.y)};
         max = {std::max(max.x, vertices[i].position.x), std::max(max.y, vertices[i].position.y)};
     }
 }
 
-/// The batch that the vertices join, with their pages set.
-Batch& DrawList::Join(const DrawState& state, std::size_t firstVertex, std::size_t count, glm::vec2 min, glm::vec2 max)
+/// The batch that the vertices within `min` and `max` join.
+Batch& DrawList::Join(const DrawState& state, glm::vec2 min, glm::vec2 max)
 {
-    std::uint8_t page = 0;
-    return Grow(BatchFor(state, min, max, page), page, firstVertex, count, min, max);
+    return Grow(BatchFor(state, min, max), min, max);
 }
 
-Batch& DrawList::Grow(Batch& batch, std::uint8_t page, std::size_t firstVertex, std::size_t count, glm::vec2 min,
-                      glm::vec2 max)
+Batch& DrawList::Grow(Batch& batch, glm::vec2 min, glm::vec2 max)
 {
     batch.min = {std::min(min.x, batch.min.x), std::min(min.y, batch.min.y)};
     batch.max = {std::max(max.x, batch.max.x), std::max(max.y, batch.max.y)};
-    if (page != 0)
-        for (std::size_t i = 0; i < count; ++i)
-            _vertices[firstVertex + i].page = page;
     return batch;
 }
 
-Batch& DrawList::BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max, std::uint8_t& page)
+Batch& DrawList::BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max)
 {
     for (std::size_t back = 1; back <= std::min(LookBack, _batchCount); ++back) {
         Batch& earlier = _batches[_batchCount - back];
         if (earlier.state == state)
             return earlier;
-        if (const std::size_t found = PageFor(earlier, state); found < Batch::MaxPages) {
-            if (found == earlier.pageCount)
-                Hold(state.texture);
-            earlier.pages[found] = state.texture;
-            earlier.pageCount = std::max(earlier.pageCount, std::uint8_t(found + 1));
-            page = std::uint8_t(found);
-            return earlier;
-        }
         if (Overlaps(earlier, min, max) || ReadsScreen(earlier.state) || ReadsScreen(state))
             break;
     }
@@ -226,8 +216,6 @@ Batch& DrawList::BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max, 
         _batches.emplace_back();
     Batch& batch = _batches[_batchCount++];
     batch.state = state;
-    batch.pages[0] = state.texture;
-    batch.pageCount = 1;
     batch.triangles.clear();
     batch.indexCount = 0;
     batch.min = min;

@@ -35,8 +35,6 @@ struct DrawVertex {
     Vec2 uv{};
     Pixel color{255, 255, 255, 255};
     float glow = 0;
-    /// Which of its batch's textures the plain material samples; the list sets it.
-    std::uint8_t page = 0;
 };
 
 /// Everything that must be the same for two triangles to share a draw call.
@@ -50,8 +48,6 @@ struct DrawState {
 
 /// One draw call.
 struct Batch {
-    /// How many textures a batch of the plain material may sample, each vertex from the one that its `page` names.
-    static constexpr std::size_t MaxPages = 4;
     /// Set in an entry of `triangles` that stands for the two triangles of a quad (`DrawList::QuadTriangles`), whose
     /// corners start at the vertex that the rest of it names.
     static constexpr std::uint32_t QuadBit = 1u << 31;
@@ -62,9 +58,6 @@ struct Batch {
     void AppendIndices(std::vector<std::uint32_t>& into) const;
 
     DrawState state;
-    /// The first is `state.texture`.
-    std::array<const Texture*, MaxPages> pages{};
-    std::uint8_t pageCount = 1;
     /// Three vertex indices a triangle, or one entry with `QuadBit` a quad: most of a frame is quads, which then cost
     /// one number each rather than six.
     std::vector<std::uint32_t> triangles;
@@ -100,8 +93,8 @@ struct DrawPiece {
 /// meanwhile. The render thread reads no material.
 ///
 /// Triangles join an earlier batch of their state when nothing drawn since lies under them, so a row of buttons and
-/// their captions takes two calls, not two each. With the plain material a batch takes triangles of up to
-/// `Batch::MaxPages` textures, so that sprites packed into several atlases still share a call.
+/// their captions takes two calls, not two each. A batch reads one texture: on a software renderer a shader that
+/// chose among several for each pixel would cost twice what the extra draw calls do.
 class DrawList {
 public:
     /// The two triangles of the corners of a rectangle, given in turn around it.
@@ -161,6 +154,11 @@ public:
 
     /// Makes this list the same as `other`, keeping its own memory.
     void CopyFrom(const DrawList& other);
+    /// Whether drawing it would give the same pixels as `other` in every pass, its shaders' time aside: the same
+    /// vertices, batches and materials' values.
+    bool DrawsTheSameAs(const DrawList& other) const;
+    /// Whether one of its batches has a shader that reads `_Time`.
+    bool ReadsTime() const;
 
 private:
     static constexpr std::uint32_t QuadCorners = 4;
@@ -176,11 +174,10 @@ private:
         _pieceStates.push_back(state);
         return std::uint32_t(count);
     }
-    void Bound(std::size_t count, glm::vec2& min, glm::vec2& max);
-    Batch& Join(const DrawState& state, std::size_t firstVertex, std::size_t count, glm::vec2 min, glm::vec2 max);
-    Batch& Grow(Batch& batch, std::uint8_t page, std::size_t firstVertex, std::size_t count, glm::vec2 min,
-                glm::vec2 max);
-    Batch& BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max, std::uint8_t& page);
+    void Bound(std::size_t count, glm::vec2& min, glm::vec2& max) const;
+    Batch& Join(const DrawState& state, glm::vec2 min, glm::vec2 max);
+    static Batch& Grow(Batch& batch, glm::vec2 min, glm::vec2 max);
+    Batch& BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max);
     void Hold(const Texture* texture);
     void Capture(Batch& batch);
 
@@ -188,6 +185,8 @@ private:
     struct ExtraRun {
         std::uint32_t firstVertex = 0;
         std::uint32_t count = 0;
+
+        bool operator==(const ExtraRun&) const = default;
     };
 
     std::vector<DrawVertex> _vertices;
@@ -207,7 +206,6 @@ private:
     struct Placed {
         std::uint32_t state = ~0u;
         std::size_t batch = 0;
-        std::uint8_t page = 0;
     } _placed;
     std::vector<std::uint32_t> _pieceIndices;
 };

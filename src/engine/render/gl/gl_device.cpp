@@ -18,7 +18,6 @@ constexpr int LastMipmapLevel = 3;
 constexpr GLuint ExtraAttribute = 3;
 
 constexpr std::string_view PlainShader = "vec4 Shade() { return Sample(uv) * tint; }";
-constexpr std::string_view PagedPlainShader = "vec4 Shade() { return SamplePage(uv) * tint; }";
 constexpr std::string_view MaskShapeShader = "vec4 Shade() { if (Sample(uv).a < 0.5) discard; return vec4(0.0); }";
 
 struct BlendFactors {
@@ -75,7 +74,7 @@ void Clear(const RenderPass& pass, const DrawList& list)
     glClear(buffers);
 }
 
-/// Colours are bytes that the shader reads as fractions; a page is a byte that it reads as the number it is.
+/// Colours are bytes that the shader reads as fractions.
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset, bool fraction = false)
 {
     glEnableVertexAttribArray(location);
@@ -134,7 +133,6 @@ int DriverLimit(GLenum name)
 GlDevice::GlDevice()
     : _white(std::make_shared<Texture>(Bitmap({1, 1}, Pixel(255)), Sampling{.mipmaps = false})),
       _plain(Material::FromSource("plain", PlainShader)),
-      _pagedPlain(Material::FromSource("plain of several textures", PagedPlainShader)),
       _maskShape(Material::FromSource("mask shape", MaskShapeShader))
 {
     glGenVertexArrays(1, &_vertexArray);
@@ -152,7 +150,6 @@ GlDevice::GlDevice()
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(DrawVertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color), true);
     DescribeAttribute(4, 1, GL_FLOAT, offsetof(DrawVertex, glow));
-    DescribeAttribute(5, 1, GL_UNSIGNED_BYTE, offsetof(DrawVertex, page));
     glDisable(GL_DITHER);
     Upload(*_white, _white->Pixels());
 }
@@ -201,8 +198,6 @@ void GlDevice::Draw(const RenderPass& pass, const DrawList& list)
         if (std::exchange(inUse, shading) != shading)
             Use(shading, pass);
         BindTexture(MainTextureUnit, batch.state.texture);
-        for (int page = 1; page < batch.pageCount; ++page)
-            BindTexture(FirstPageTextureUnit + page - 1, batch.pages[page]);
         Apply(batch.state.stencil);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.IndexCount()), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
@@ -362,8 +357,6 @@ void GlDevice::CopyScreen(const RenderPass& pass)
 GlDevice::Shading GlDevice::ShadingOf(const Batch& batch, const DrawList& list) const
 {
     const auto own = [](const Material& material) { return Shading{&material.GetShader(), material.Values()}; };
-    if (batch.pageCount > 1)
-        return own(*_pagedPlain);
     if (batch.state.stencil.action != Stencil::Action::Draw)
         return own(*_maskShape);
     if (!batch.shader)

@@ -63,7 +63,6 @@ private:
     TexturePtr _white;
     TexturePtr _screenCopy;
     MaterialPtr _plain;
-    MaterialPtr _pagedPlain;
     MaterialPtr _maskShape;
 };
 

@@ -17,13 +17,11 @@ layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 layout(location = 3) in vec4 vertexExtra;
 layout(location = 4) in float vertexGlow;
-layout(location = 5) in float vertexPage;
 uniform vec4 _View;
 out vec2 uv;
 out vec4 tint;
 out vec4 extra;
 out vec2 world;
-flat out float page;
 
 void main()
 {
@@ -31,7 +29,6 @@ void main()
     tint = vec4(vertexColor.rgb * vertexColor.a, vertexColor.a * (1.0 - vertexGlow));
     extra = vertexExtra;
     world = vertexPosition;
-    page = vertexPage;
     gl_Position = vec4((vertexPosition - _View.xy) * _View.zw, 0.0, 1.0);
 }
 )";
@@ -44,24 +41,13 @@ in vec2 uv;
 in vec4 tint;
 in vec4 extra;
 in vec2 world;
-flat in float page;
 out vec4 fragmentColor;
 uniform sampler2D _MainTex;
 uniform sampler2D _ScreenTex;
-uniform sampler2D _Page1;
-uniform sampler2D _Page2;
-uniform sampler2D _Page3;
 uniform vec2 _TargetSize;
 uniform float _Time;
 
 vec4 Sample(vec2 at) { return texture(_MainTex, at, -0.5); }
-vec4 SamplePage(vec2 at)
-{
-    if (page < 0.5) return texture(_MainTex, at, -0.5);
-    if (page < 1.5) return texture(_Page1, at, -0.5);
-    if (page < 2.5) return texture(_Page2, at, -0.5);
-    return texture(_Page3, at, -0.5);
-}
 vec2 ScreenUv() { return gl_FragCoord.xy / _TargetSize; }
 #line 1
 )";
@@ -110,8 +96,6 @@ GlProgram LinkProgram(const Shader& shader)
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "_MainTex"), MainTextureUnit);
     glUniform1i(glGetUniformLocation(name, "_ScreenTex"), ScreenTextureUnit);
-    for (int page = 1; page < int(Batch::MaxPages); ++page)
-        glUniform1i(glGetUniformLocation(name, fmt::format("_Page{}", page).c_str()), FirstPageTextureUnit + page - 1);
     GlProgram program{.name = name,
                       .view = glGetUniformLocation(name, "_View"),
                       .time = glGetUniformLocation(name, "_Time"),

@@ -9,8 +9,6 @@ class Shader;
 constexpr int MainTextureUnit = 0;
 constexpr int ScreenTextureUnit = 1;
 constexpr int FirstPropertyTextureUnit = 2;
-/// The plain material's textures after the first, when a batch has several. It has no properties of its own.
-constexpr int FirstPageTextureUnit = FirstPropertyTextureUnit;
 
 /// Wraps a shader's `Shade` into a whole program and links it. Throws with the driver's message.
 GlProgram LinkProgram(const Shader& shader);
