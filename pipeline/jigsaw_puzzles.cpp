@@ -23,6 +23,10 @@ constexpr const char* Paintings = "art/gui/jigsaw";
 constexpr double KnobReach = 0.3;
 /// Points along each quarter of a knob's bulb.
 constexpr int ArcSteps = 6;
+/// The frame of where the picture goes: a dark border this wide round a faint copy of the painting.
+constexpr double FrameBorder = 10;
+constexpr const char* FrameColor = "#2b150840";
+constexpr const char* GhostColor = "#ffffff30";
 
 struct Point {
     double x = 0, y = 0;
@@ -152,7 +156,15 @@ std::string PuzzleTemplate(const Recipe& recipe)
     const auto centreOf = [&](int column, int row) {
         return Point{(column + 0.5) * cellW - recipe.width / 2, recipe.height / 2 - (row + 0.5) * cellH};
     };
+    // First, under the pieces, the faint frame of where the picture goes.
     nlohmann::json children = nlohmann::json::array(), names = nlohmann::json::array();
+    children.push_back({{"name", "Frame"},
+                        {"size", Pair(recipe.width + 2 * FrameBorder, recipe.height + 2 * FrameBorder)},
+                        {"Image", {{"sprite", "kit_white"}, {"color", FrameColor}, {"raycast", false}}},
+                        {"children",
+                         {{{"name", "Ghost"},
+                           {"size", Pair(recipe.width, recipe.height)},
+                           {"Image", {{"sprite", recipe.picture}, {"color", GhostColor}, {"raycast", false}}}}}}});
     for (int row = 0; row < recipe.rows; ++row)
         for (int column = 0; column < recipe.columns; ++column) {
             const int index = row * recipe.columns + column;
@@ -206,12 +218,16 @@ std::string PuzzleTemplate(const Recipe& recipe)
                 {"PuzzleMiniGamePieceController", {{"neighbors", neighbours}}},
             });
         }
+    children.push_back({{"name", "Picture"},
+                        {"active", false},
+                        {"size", Pair(recipe.width, recipe.height)},
+                        {"Image", {{"sprite", recipe.picture}, {"raycast", false}}}});
     children.push_back({{"name", "Flare"},
                         {"active", false},
                         {"size", Pair(recipe.width, recipe.height)},
                         {"Image", {{"sprite", recipe.picture}, {"material", "flare"}, {"raycast", false}}}});
 
-    nlohmann::json controller = {{"pieces", names}, {"flare", "Flare"}};
+    nlohmann::json controller = {{"pieces", names}, {"flare", "Flare"}, {"picture", "Picture"}};
     const char* kind = "PuzzleController";
     if (!recipe.tutorial.is_null()) {
         kind = "TutorialPuzzleController";

@@ -21,6 +21,8 @@
 namespace game {
 namespace {
 
+using bench::Median;
+
 constexpr std::string_view People[] = {"talwyn", "oswin", "marisol", "juno", "pimbleton"};
 /// Where they walk: the plaza in the middle of the island.
 constexpr Vec2 Plaza{1900, 860};
@@ -28,9 +30,11 @@ constexpr int MeasuredFrames = 50;
 constexpr int Rounds = 8;
 constexpr int CountedTrips = 100;
 
-support::GameOptions ShippedWorld()
+/// `inWindow` draws it in a window on the display.
+support::GameOptions ShippedWorld(bool inWindow = false)
 {
     support::GameOptions options;
+    options.driver.drawsInWindow = inWindow;
     options.prepare = [] {
         if (Config().WorldModel->Tiles.empty())
             support::UseIsland({});
@@ -43,17 +47,11 @@ WorldController& World()
     return *Views().GetSceneController<WorldController>();
 }
 
+/// Shown in the window up to its last pixel.
 void Frame(support::GameDriver& game)
 {
     game.Step();
-    engine::RenderSystem::Current().DrawFrame();
-    engine::RenderSystem::Current().Finish();
-}
-
-double Median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
+    bench::ShowFrame();
 }
 
 /// An errand of a quest: there and back, with a word said at either end, over and over.
@@ -99,10 +97,13 @@ void SendOnErrand(Character& character, QuestPersonageStates states)
 }
 
 /// What ten characters walking and talking add to the main thread's frame, drawing calls included: the same view of
-/// the plaza is timed with them shown and hidden in turn, so that the load of the machine falls on both alike.
+/// the plaza is timed with them shown and hidden in turn, so that the load of the machine falls on both alike. Then the
+/// whole frame at the widest zoom with them walking, shown in a window.
 void CharactersFrame(benchmark::State& state)
 {
-    support::GameDriver game(ShippedWorld());
+    if (!bench::HasDisplay(state))
+        return;
+    support::GameDriver game(ShippedWorld(true));
     game.StartToHome();
     WorldCameraController& camera = World().WorldCameraController();
     camera.ZoomCamera(30);

@@ -12,8 +12,6 @@
 namespace game {
 namespace {
 
-using engine::RenderSystem;
-
 /// The largest board that is seen whole. With four colours, and a bomb, a line or a rocket in every ninth new chip,
 /// each move sets off a long cascade.
 std::shared_ptr<LevelData> CascadeLevel()
@@ -31,16 +29,18 @@ std::shared_ptr<LevelData> CascadeLevel()
         "cascade");
 }
 
-/// The whole frame at 1280x720, up to its last pixel, as the game's loop draws it. Of each frame in which the board
-/// moves, the main thread's time (the update and all its drawing up to the hand-over, but none of the waiting for the
-/// render thread, which costs it nothing), the render thread's own time and the time that passed are kept. A new move
-/// is made whenever the board has stopped. The draw calls and triangles are those of the busiest frame.
+/// The whole frame at 1280x720, shown in a window up to its last pixel, as the game's loop draws it. Of each frame in
+/// which the board moves, the main thread's time (the update and all its drawing up to the hand-over, but none of the
+/// waiting for the render thread, which costs it nothing), the render thread's own time, the time of all the process's
+/// threads and the time that passed are kept. A new move is made whenever the board has stopped. The draw calls and
+/// triangles are those of the busiest frame.
 void Cascade(benchmark::State& state)
 {
-    support::LevelDriver game;
+    if (!bench::HasDisplay(state))
+        return;
+    support::LevelDriver game({.driver = {.drawsInWindow = true}});
     game.StartLevel(CascadeLevel());
-    RenderSystem::Current().DrawFrame();
-    RenderSystem::Current().Finish();
+    bench::ShowFrame();
 
     bench::FrameFigures figures;
     for (auto _ : state) {
@@ -48,13 +48,12 @@ void Cascade(benchmark::State& state)
             game.MakeMove();
         figures.Time([&] {
             game.Step();
-            RenderSystem::Current().DrawFrame();
-            RenderSystem::Current().Finish();
+            bench::ShowFrame();
         });
     }
     figures.Report(state, "level");
 }
-BENCHMARK(Cascade)->Iterations(2000);
+BENCHMARK(Cascade)->Iterations(700);
 
 } // namespace
 } // namespace game

@@ -9,6 +9,7 @@
 #include "support/game/game_driver.h"
 #include "support/game/world_island.h"
 #include "world/atmosphere/light_controller.h"
+#include "world/camera/world_camera_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/light_component.h"
@@ -34,13 +35,16 @@ namespace {
 
 using engine::RenderSystem;
 
+using bench::Median;
 using bench::RealMilliseconds;
 using bench::ThreadMilliseconds;
 
 /// The shipped world, or, in a checkout whose world files are still empty, an island of its size made of its art.
-support::GameOptions ShippedWorld()
+/// `inWindow` draws it in a window on the display.
+support::GameOptions ShippedWorld(bool inWindow = false)
 {
     support::GameOptions options;
+    options.driver.drawsInWindow = inWindow;
     options.prepare = [] {
         if (Config().WorldModel->Tiles.empty())
             support::UseIsland({});
@@ -48,75 +52,85 @@ support::GameOptions ShippedWorld()
     return options;
 }
 
-/// The whole world in view: the camera at its widest zoom over the middle of the island, panning slowly across it.
+/// The whole world in view: the camera at the widest zoom that a player can reach, panning slowly to and fro across
+/// all that its limits let it show at the middle of the island. `inWindow` shows each frame in a window on the display.
 class WideWorld {
 public:
-    WideWorld() : _game(ShippedWorld())
+    /// The frames of a pan from one end to the other.
+    static constexpr int PanFrames = 400;
+
+    explicit WideWorld(bool inWindow = false) : _game(ShippedWorld(inWindow)), _inWindow(inWindow)
     {
         _game.StartToHome();
-        Views().GetSceneController<WorldController>()->WorldCameraController().ZoomCamera(100);
+        WorldCameraController& camera = Views().GetSceneController<WorldController>()->WorldCameraController();
+        camera.ZoomCamera(100);
         _game.Step();
-        Camera& camera = Hub().CameraManager().MainCamera();
-        const auto& tiles = Config().WorldModel->Tiles;
-        Rect land{tiles.front()->Position, tiles.front()->Position};
-        for (const auto& tile : tiles)
-            land = land.Joined({tile->Position, tile->Position});
-        _land = land;
-        _depth = camera.GetNode().Position().z;
+        const MoveLimits limits = camera.GetCameraLimits();
+        const Vec2 half = camera.CameraExtends();
+        const float middle = (limits.Left + limits.Right) / 2;
+        _left = std::min(limits.Left + half.x, middle);
+        _right = std::max(limits.Right - half.x, middle);
+        _y = (limits.Top + limits.Bottom) / 2;
+        _depth = Hub().CameraManager().MainCamera().GetNode().Position().z;
     }
 
     support::GameDriver& Game() { return _game; }
 
-    /// Pans a little, then steps and draws one frame up to its last pixel.
+    /// Pans a little, then steps and draws one frame up to its last pixel; the world's own clamp keeps the view inside
+    /// its limits.
     void Frame()
     {
-        Camera& camera = Hub().CameraManager().MainCamera();
-        const float phase = float(_frame++ % 600) / 600;
-        camera.GetNode().SetPosition({glm::mix(_land.min, _land.max, Vec2(phase, 0.5f)), _depth});
+        const float phase = std::abs(float(_frame++ % (2 * PanFrames)) / PanFrames - 1);
+        Hub().CameraManager().MainCamera().GetNode().SetPosition({glm::mix(_left, _right, phase), _y, _depth});
         _game.Step();
-        RenderSystem::Current().DrawFrame();
-        RenderSystem::Current().Finish();
+        if (_inWindow) {
+            bench::ShowFrame();
+        } else {
+            RenderSystem::Current().DrawFrame();
+            RenderSystem::Current().Finish();
+        }
     }
 
 private:
     support::GameDriver _game;
-    Rect _land;
+    bool _inWindow = false;
+    float _left = 0;
+    float _right = 0;
+    float _y = 0;
     float _depth = 0;
     int _frame = 0;
 };
 
-/// The whole frame at 1280x720 at the widest zoom, up to its last pixel. Of each frame the main thread's time (the
-/// update and all its drawing up to the hand-over, but none of the waiting for the render thread, which costs it
-/// nothing), the render thread's own time and the time that passed are kept. The draw calls and triangles are those of
-/// the busiest frame.
+/// The whole frame at 1280x720 at the widest zoom, shown in a window up to its last pixel. Of each frame the main
+/// thread's time (the update and all its drawing up to the hand-over, but none of the waiting for the render thread,
+/// which costs it nothing), the render thread's own time, the time of all the process's threads and the time that
+/// passed are kept. The draw calls and triangles are those of the busiest frame.
 void WorldFrame(benchmark::State& state)
 {
-    WideWorld world;
+    if (!bench::HasDisplay(state))
+        return;
+    WideWorld world(true);
     world.Frame();
     bench::FrameFigures figures;
     for (auto _ : state)
         figures.Time([&] { world.Frame(); });
     figures.Report(state, "world");
 }
-BENCHMARK(WorldFrame)->Iterations(1200);
+BENCHMARK(WorldFrame)->Iterations(WideWorld::PanFrames);
 
 WorldController& World()
 {
     return *Views().GetSceneController<WorldController>();
 }
 
-double Median(std::vector<double> values)
+/// The wide view at night with every light of the world lit, the ones of stages not yet built included, as
+/// `WorldFrame` measures it: the light camera draws them all into its target, and the tint and their picture are laid
+/// over the scene. With a weather, its particles follow the camera and splash over the island as well.
+void NightFrames(benchmark::State& state, std::optional<WeatherType> weather, const std::string& name)
 {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
-/// The median frame of the wide view at night with every light of the world lit, the ones of stages not yet built
-/// included: the light camera draws them all into its target, and the tint and their picture are laid over the scene.
-/// With a weather, its particles follow the camera and splash over the island as well.
-double NightFrames(benchmark::State& state, std::optional<WeatherType> weather)
-{
-    WideWorld world;
+    if (!bench::HasDisplay(state))
+        return;
+    WideWorld world(true);
     GlobalEffectSystem& effects = *World().GlobalEffectSystem();
     effects.DayTimeVisual(GlobalEffectType::Night, 0);
     if (weather)
@@ -129,29 +143,26 @@ double NightFrames(benchmark::State& state, std::optional<WeatherType> weather)
     }
     world.Frame();
     world.Frame();
-    std::vector<double> realTimes;
-    for (auto _ : state) {
-        const double realStart = RealMilliseconds();
-        world.Frame();
-        realTimes.push_back(RealMilliseconds() - realStart);
-    }
+    bench::FrameFigures figures;
+    for (auto _ : state)
+        figures.Time([&] { world.Frame(); });
     if (effects.Mask().IsResting())
         state.SkipWithError("the night's tint is not up");
-    return Median(realTimes);
+    figures.Report(state, name);
 }
 
 void WorldNightFrame(benchmark::State& state)
 {
-    state.counters["world_night_frame_ms"] = NightFrames(state, std::nullopt);
+    NightFrames(state, std::nullopt, "world_night");
 }
-BENCHMARK(WorldNightFrame)->Iterations(600);
+BENCHMARK(WorldNightFrame)->Iterations(WideWorld::PanFrames / 2);
 
 /// The same in the heaviest weather: a storm's clouds, driven rain and spray over the splashes of a downpour.
 void WorldWeatherFrame(benchmark::State& state)
 {
-    state.counters["world_weather_frame_ms"] = NightFrames(state, WeatherType::Storm);
+    NightFrames(state, WeatherType::Storm, "world_weather");
 }
-BENCHMARK(WorldWeatherFrame)->Iterations(600);
+BENCHMARK(WorldWeatherFrame)->Iterations(WideWorld::PanFrames / 2);
 
 /// What the day costs of the light pass while its tint rests: frames with the lights' layer shown and hidden, in
 /// turns, and the difference of each pair; then the late update of the time of day, which runs every frame.

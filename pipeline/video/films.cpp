@@ -1,8 +1,10 @@
 // Films are composed here from the pictures of art/ and encoded as Ogg Theora, so that no video is kept in the sources.
 // A recipe moves each picture by keys; frames are drawn in software, a second's worth at a time on all cores.
 #include "pipeline/art/drawings.h"
+#include "pipeline/base/files.h"
 #include "pipeline/base/parallel.h"
 #include "pipeline/steps.h"
+#include "pipeline/video/island_drawing.h"
 #include "pipeline/video/theora_writer.h"
 
 #include <fmt/format.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +22,8 @@ namespace {
 /// Raise this when the same recipe is to give another film, so that cached ones are not used.
 constexpr int FilmVersion = 1;
 constexpr const char* Group = "core";
+/// The picture that a recipe's "island" is composed into.
+constexpr const char* IslandPicture = "island";
 /// Beyond this a picture is drawn no larger; it is enlarged instead.
 constexpr double LargestScale = 3;
 
@@ -48,6 +53,8 @@ struct Recipe {
     int width = 0, height = 0, framesPerSecond = 0, quality = 0;
     double seconds = 0;
     std::array<std::uint8_t, 3> background{};
+    /// The part of the island that the picture "island" shows, when a layer names it.
+    std::optional<IslandWindow> island;
     std::vector<Layer> layers;
 };
 
@@ -75,6 +82,12 @@ Recipe ReadRecipe(const std::string& text)
         throw std::runtime_error("a film has 1 to 60 frames a second, and lasts up to a minute");
     if (recipe.quality < 0 || recipe.quality > 63)
         throw std::runtime_error("a film's quality is 0 to 63");
+    if (const auto island = json.find("island"); island != json.end()) {
+        const auto sides = island->get<std::array<double, 4>>();
+        if (sides[2] <= sides[0] || sides[3] <= sides[1])
+            throw std::runtime_error("a film's island is [left, bottom, right, top] in the world's units");
+        recipe.island = IslandWindow{sides[0], sides[1], sides[2], sides[3]};
+    }
 
     for (const auto& entry : json.at("layers")) {
         Layer layer{.picture = entry.at("picture").get<std::string>()};
@@ -246,12 +259,21 @@ void BuildFilms(Build& build)
 
     // Pictures that other steps draw are for their atlases, not for films.
     Problems ignored;
-    const std::vector<Picture> pictures = Drawings(build.options.source, ignored).Expand(ignored);
+    const Drawings drawings(build.options.source, ignored);
+    const std::vector<Picture> art = drawings.Expand(ignored);
     for (const Path& file : recipes) {
         build.problems.Attempt(file, [&] {
             const std::string text = ReadFile(file);
             const Recipe recipe = ReadRecipe(text);
             const std::string name = file.stem();
+            std::vector<Picture> pictures = art;
+            // The island, composed of the world's own pictures, exists for the film alone.
+            if (recipe.island) {
+                Drawings withIsland = drawings;
+                withIsland.Add(build.options.source / "video" / fmt::format("{}.svg", IslandPicture),
+                               IslandDrawing(build.options.source, art, *recipe.island));
+                pictures = withIsland.Expand(ignored);
+            }
             const std::string film = build.cache.Get(FilmKey(text, recipe, pictures),
                                                      [&] { return MakeFilm(recipe, pictures, build.cache); });
             build.AddFile(Group, {"Video", name, name + ".ogv"}, film);

@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "minigames/jigsaw/puzzle_controller.h"
 #include "minigames/jigsaw/puzzle_mini_game_piece_controller.h"
@@ -50,6 +51,60 @@ TEST(JigsawContent, EveryPuzzlesNeighboursAreSymmetricAndConnected)
         node.Destroy();
     }
     EXPECT_EQ(puzzles, 3);
+}
+
+/// The rectangle that a piece's body covers, without its knobs: the cell that its neighbours' offsets give.
+Rect Body(const PuzzleMiniGamePieceController& piece)
+{
+    Vec2 cell = piece.GetNode().Size();
+    for (const NeighborPuzzlePiece& link : piece.Neighbors()) {
+        const Vec2 offset = glm::abs(Vec2(link.RelativeRightPosition));
+        cell = {offset.x > 0 ? std::min(cell.x, offset.x) : cell.x, offset.y > 0 ? std::min(cell.y, offset.y) : cell.y};
+    }
+    return Rect::Around(Vec2(piece.GetNode().LocalPosition()), cell);
+}
+
+/// The share of the first body that the second covers.
+float Covered(const Rect& body, const Rect& other)
+{
+    const Vec2 overlap = glm::max(glm::min(body.max, other.max) - glm::max(body.min, other.min), Vec2(0));
+    return overlap.x * overlap.y / (body.Size().x * body.Size().y);
+}
+
+/// Where a window is small for a picture's pieces (at 4:3, beside the skip button), their edges may lie over each
+/// other by a strip that hides little of the picture on them.
+constexpr float MostCovered = 0.15f;
+
+TEST(JigsawContent, EveryPuzzleScattersItsPiecesInsideTheWindowNoneOverAnotherNorUnderTheSkipButton)
+{
+    support::EngineDriver driver;
+    for (const Vec2 window : {Vec2(1440, 1080), Vec2(1920, 1080), Vec2(2520, 1080)}) {
+        Node& board = driver.Build(fmt::format(R"({{"size": [{}, {}]}})", window.x, window.y));
+        const Rect skip = Rect::Around(window / 2.f - Vec2(205, 80), {350, 110});
+        for (const char* name : {"jigsaw_harbour_dusk_puzzle", "jigsaw_garden_gazebo_puzzle"})
+            for (int round = 0; round < 20; ++round) {
+                PuzzleController& puzzle = engine::Instantiate(name, board).Require<PuzzleController>();
+                puzzle.KeepClearOf(skip);
+                puzzle.Init();
+                const auto& pieces = puzzle.Pieces();
+                const Rect inside = board.LocalRect();
+                for (std::size_t i = 0; i < pieces.size(); ++i) {
+                    const Rect whole =
+                        Rect::Around(Vec2(pieces[i]->GetNode().LocalPosition()), pieces[i]->GetNode().Size());
+                    const auto where =
+                        fmt::format("{} in {}x{}: {}", name, window.x, window.y, pieces[i]->GetNode().Name());
+                    EXPECT_TRUE(whole.min.x >= inside.min.x && whole.min.y >= inside.min.y &&
+                                whole.max.x <= inside.max.x && whole.max.y <= inside.max.y)
+                        << where << " leaves the window";
+                    EXPECT_FALSE(Body(*pieces[i]).Overlaps(skip)) << where << " lies under the skip button";
+                    for (std::size_t j = i + 1; j < pieces.size(); ++j)
+                        EXPECT_LE(Covered(Body(*pieces[i]), Body(*pieces[j])), MostCovered)
+                            << where << " and " << pieces[j]->GetNode().Name();
+                }
+                puzzle.GetNode().Destroy();
+            }
+        board.Destroy();
+    }
 }
 
 TEST(JigsawContent, TheCheckFindsOneSidedLinksDisagreeingOffsetsAndLoosePieces)

@@ -255,6 +255,9 @@ TEST(NewPlayerJourney, MeetsTheHostInAShortSceneAndThenTheWelcome)
     EXPECT_EQ(std::ranges::count(support::ActionsOf(player, "dialog"), "dialog_key"), 3);
 }
 
+/// The arrow's tip comes closer to the button than a screen's height divided by this.
+constexpr float CloseGapsPerScreen = 24;
+
 /// How far above a node's top the welcome arrow's tip stops over one whole poke, in pixels, and how far its middle
 /// is then to the side of the node's.
 struct Poke {
@@ -298,7 +301,9 @@ TEST(NewPlayerJourney, TheWelcomeArrowPokesPlayAtEveryZoomAndAfterAPan)
     player.Screenshot("NewPlayerJourney.welcome_arrow");
     EXPECT_FLOAT_EQ(camera.CameraZoom().Zoom(), sceneZoom);
     EXPECT_GT(landing.gap, 0) << "the arrow stops short of the button";
-    EXPECT_LT(landing.gap, Hub().CameraManager().MainCamera().PixelSize().y / 5) << "and pokes it from close by";
+    // Any farther, and it would point at the lawn above the button rather than at the button.
+    EXPECT_LT(landing.gap, Hub().CameraManager().MainCamera().PixelSize().y / CloseGapsPerScreen)
+        << "and pokes it from close by";
     EXPECT_NEAR(landing.aside, 0, 1);
 
     const auto zoomTo = [&](float percent) { return [&camera, percent] { camera.ZoomCamera(percent); }; };
@@ -318,6 +323,15 @@ TEST(NewPlayerJourney, TheWelcomeArrowPokesPlayAtEveryZoomAndAfterAPan)
         const Poke poke = FollowArrow(player, play);
         EXPECT_NEAR(poke.gap, landing.gap, 1) << name;
         EXPECT_NEAR(poke.aside, 0, 1) << name;
+    }
+    for (const glm::ivec2 screen : {glm::ivec2{1024, 768}, glm::ivec2{2560, 1080}}) {
+        player.Resize(screen);
+        player.Advance(1);
+        const Poke poke = FollowArrow(player, play);
+        EXPECT_GT(poke.gap, 0) << screen.x << "x" << screen.y;
+        EXPECT_LT(poke.gap, float(screen.y) / CloseGapsPerScreen) << screen.x << "x" << screen.y;
+        EXPECT_NEAR(poke.aside, 0, 1) << screen.x << "x" << screen.y;
+        player.Screenshot(fmt::format("NewPlayerJourney.welcome_arrow.{}x{}", screen.x, screen.y));
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 /// A puzzle of three pieces in a row, 100 apart when solved: 0 - 1 - 2.
 constexpr const char* Row = R"({"size": [300, 100],
-    "PuzzleController": {"pieces": ["Piece0", "Piece1", "Piece2"], "flare": "Flare"},
+    "PuzzleController": {"pieces": ["Piece0", "Piece1", "Piece2"], "flare": "Flare", "picture": "Picture"},
     "children": [
         {"name": "Piece0", "position": [-100, 0], "size": [100, 100],
          "PuzzlePieceImage": {"sprite": "kit_white", "place": [50, 50], "outline": [[-50, -50], [50, -50], [50, 50], [-50, 50]]},
@@ -24,6 +24,7 @@ constexpr const char* Row = R"({"size": [300, 100],
         {"name": "Piece2", "position": [100, 0], "size": [100, 100],
          "PuzzlePieceImage": {"sprite": "kit_white", "place": [250, 50], "outline": [[-50, -50], [50, -50], [50, 50], [-50, 50]]},
          "PuzzleMiniGamePieceController": {"neighbors": [{"piece": "Piece1", "offset": [-100, 0]}]}},
+        {"name": "Picture", "size": [300, 100], "Image": {"sprite": "kit_white"}},
         {"name": "Flare", "active": false, "size": [300, 100], "Image": {"sprite": "kit_white"}}
     ]})";
 
@@ -103,15 +104,21 @@ TEST_F(JigsawBoard, AJoinedGroupMovesAsOneAndNothingMovesOnceTheGameIsOver)
     EXPECT_EQ(assembled, 0);
 }
 
-TEST_F(JigsawBoard, AssemblyMovesEveryGroupHomeAndAPieceWithoutNeighboursCountsAsJoined)
+TEST_F(JigsawBoard, AssemblyMovesEveryGroupHomeThenShowsTheWholePictureAndAPieceWithoutNeighboursCountsAsJoined)
 {
+    Node& picture = *puzzle.GetNode().Find("Picture");
+    EXPECT_FALSE(picture.IsActiveSelf()) << "the cut pieces are played with";
     Place(0, {-600, 200});
     Place(1, {300, -200});
     driver.Advance(0.1);
     puzzle.AnimateAssembly();
-    driver.Advance(2);
+    driver.Advance(1);
+    EXPECT_FALSE(picture.IsActiveSelf()) << "not before the last group has settled";
+    driver.Advance(1);
     for (int index = 0; index < 3; ++index)
         EXPECT_EQ(At(index), Vec2(Piece(index).InitialRightPosition())) << index;
+    EXPECT_TRUE(picture.IsActiveSelf());
+    EXPECT_EQ(puzzle.GetNode().Children().back().get(), &picture) << "over the pieces";
 
     Node& lone = driver.Build(R"({"PuzzleController": {"pieces": ["Piece"], "flare": "Flare"}, "children": [
         {"name": "Piece", "size": [100, 100],

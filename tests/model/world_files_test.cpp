@@ -17,19 +17,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr WorldFile AllFiles[] = {
-    WorldFile::Path,
-    WorldFile::Sounds,
-    WorldFile::Lights,
-    WorldFile::LockZones,
-    WorldFile::Tiles,
-    WorldFile::SortObjects,
-    WorldFile::Prefabs,
-    WorldFile::KeyObjects,
-    WorldFile::DisappearanceObjectModels,
-    WorldFile::BuilderZoneModels,
-};
-
 std::shared_ptr<TileModel> Tile(Vec2 index, Vec2 position = {0, 0})
 {
     auto tile = std::make_shared<TileModel>();
@@ -118,7 +105,7 @@ TEST(WorldFiles, LeaveOutOnlyWhatReadingGivesBack)
     EXPECT_TRUE(readLooks.at(0)->UpgradeLightModelsIds.has_value());
     EXPECT_FALSE(readLooks.at(1)->UpgradeLightModelsIds.has_value());
     EXPECT_EQ(read.Prefabs.at(0)->Scale, Vec2(2, 2));
-    for (const WorldFile file : AllFiles)
+    for (const WorldFile file : AllWorldFiles)
         EXPECT_EQ(WorldFileText(read, file), WorldFileText(world, file)) << FileNameOf(file);
 }
 
@@ -241,7 +228,7 @@ TEST(ShippedWorld, EveryFileReadsAndWritesBackByteForByte)
     const auto text = [](const std::string& file) {
         return engine::Assets::Current().Read(engine::AssetKind::Data, std::filesystem::path(file).stem().string());
     };
-    for (const WorldFile file : AllFiles) {
+    for (const WorldFile file : AllWorldFiles) {
         WorldModel world;
         const std::string shipped = text(FileNameOf(file));
         ReadWorldFile(world, shipped, FileNameOf(file));
@@ -259,7 +246,7 @@ class ShippedIsland : public testing::Test {
 protected:
     ShippedIsland()
     {
-        for (const WorldFile file : AllFiles)
+        for (const WorldFile file : AllWorldFiles)
             ReadWorldFile(world, Text(FileNameOf(file)), FileNameOf(file));
     }
 

@@ -1,10 +1,14 @@
+#include "pipeline/art/drawings.h"
 #include "pipeline/base/text.h"
 #include "pipeline/build.h"
 #include "pipeline/sound/tools.h"
+#include "pipeline/video/island_drawing.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <regex>
 
 namespace pipeline {
 namespace {
@@ -242,6 +246,62 @@ TEST_F(Content, AFilmIsComposedOfPicturesAndEncodedIntoTheCoreGroup)
     EXPECT_NE(film.find("theora"), std::string::npos);
     const auto files = nlohmann::json::parse(ReadFile(options.output / "groups/core/group.json"))["files"];
     EXPECT_THAT(files.dump(), HasSubstr(R"({"file":"intro.ogv","kind":"Video","name":"intro"})"));
+}
+
+/// The island of a film lays its ground, where a building's own tiles replace those beneath them, then its decorations
+/// and the parts of each building's first look from the back to the front, each by its pivot, a mirrored one flipped
+/// in place.
+TEST_F(Content, AFilmsIslandIsDrawnFromTheWorldsOwnPicturesFromTheBackToTheFront)
+{
+    Write("art/defs.svg", Svg("", ""));
+    for (const char* tile : {"tile_sand_0", "tile_grass_0"})
+        Write(fmt::format("art/default_keyObjects/TilesAtlas/{}.svg", tile), Square(64, "red", R"(data-ppu="2")"));
+    Write("art/default_keyObjects/world_sorted/deco_palm_0.svg",
+          Svg(R"(width="64" height="128" data-ppu="2" data-pivot="0.5 0.1")", ""));
+    for (const char* part : {"ko_hut_s0_walls", "ko_hut_s0_roof", "ko_hut_s1_walls"})
+        Write(fmt::format("art/default_keyObjects/world_sorted/{}.svg", part),
+              Svg(R"(width="100" height="80" data-ppu="2" data-pivot="0.5 0")", ""));
+    Write("config/world/tiles.json", R"({"Tiles": [
+        {"Name": "tile_grass_0", "Position": {"x": 0, "y": 0}, "IndexSource": {"x": 0, "y": 0}},
+        {"Name": "tile_sand_0", "Position": {"x": 32, "y": 16}, "IndexSource": {"x": 1, "y": 0}}]})");
+    Write("config/world/sortObjects.json", R"({"SortObjects": [
+        {"Name": "deco_palm_0", "Position": {"x": 40, "y": -10}, "Scale": {"x": -1, "y": 1}},
+        {"Name": "deco_palm_0", "Position": {"x": 10, "y": 20}, "Scale": {"x": 1, "y": 1}}]})");
+    Write("config/world/keyObjects.json", R"({"KeyObjects": [{"Position": {"x": 20, "y": 0}, "KeyObjectUpgradeModels": [
+        {"UpgradeVisualModels": [{"UpgradeTileModels": [
+            {"Name": "tile_grass_0", "Position": {"x": 32, "y": 16}, "IndexSource": {"x": 1, "y": 0}}],
+         "UpgradeComponentModels": [{"SpriteName": "ko_hut_s0_walls", "Scale": {"x": 1, "y": 1}},
+                                    {"SpriteName": "ko_hut_s0_roof", "Scale": {"x": 1, "y": 1}}]}]},
+        {"UpgradeVisualModels": [{"UpgradeComponentModels": [{"SpriteName": "ko_hut_s1_walls", "Scale": {"x": 1, "y": 1}}]}]}]}]})");
+    Problems problems;
+    const std::vector<Picture> art = Drawings(options.source, problems).Expand(problems);
+
+    const std::string island = IslandDrawing(options.source, art, {-64, -32, 128, 64});
+    EXPECT_THAT(island, HasSubstr(R"(width="384" height="192")"));
+    const std::regex use(
+        R"svg(<use href="(\w+)\.svg" x="([-\d.]+)" y="([-\d.]+)"[^>]*?( transform="scale\(-1 1\)")?/>)svg");
+    std::vector<std::string> drawn;
+    for (auto match = std::sregex_iterator(island.begin(), island.end(), use); match != std::sregex_iterator(); ++match)
+        drawn.push_back(fmt::format("{} {} {}{}", (*match)[1].str(), (*match)[2].str(), (*match)[3].str(),
+                                    (*match)[4].matched ? " mirrored" : ""));
+    // A palm at (10, 20) has its pivot at (148, 88) of the drawing, a tenth of the way up its 128 pixels; the mirrored
+    // one at (40, -10) is flipped about the left edge, and so placed at minus its right edge.
+    EXPECT_THAT(drawn, ElementsAre("tile_grass_0 160.0 64.0", "tile_grass_0 96.0 96.0", "deco_palm_0 116.0 -27.2",
+                                   "ko_hut_s0_walls 118.0 48.0", "ko_hut_s0_roof 118.0 48.0",
+                                   "deco_palm_0 -240.0 32.8 mirrored"));
+
+    Write("config/world/sortObjects.json",
+          R"({"SortObjects": [{"Name": "deco_lost_0", "Position": {"x": 0, "y": 0}, "Scale": {"x": 1, "y": 1}}]})");
+    EXPECT_THROW(
+        {
+            try {
+                IslandDrawing(options.source, art, {-64, -32, 128, 64});
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), HasSubstr("deco_lost_0"));
+                throw;
+            }
+        },
+        std::runtime_error);
 }
 
 TEST(Sound, ALoopKeepsItsLengthAndRingsOnIntoItsStart)

@@ -226,8 +226,9 @@ DeviceInfo Engine::Device() const
 
 DesktopWindow& Engine::MakeContext()
 {
+    const auto kind = _options.drawsInWindow ? DesktopWindow::Kind::Shown : DesktopWindow::Kind::Offscreen;
     if (!_window)
-        _window = std::make_unique<DesktopWindow>(DesktopWindow::Kind::Offscreen, "", _services->screen.Size());
+        _window = std::make_unique<DesktopWindow>(kind, _options.title, _services->screen.Size());
     return *_window;
 }
 

@@ -17,6 +17,9 @@ class TerminationWatch;
 struct EngineOptions {
     /// Shows no window, makes no sound and leaves the desktop alone. OpenGL starts only if a picture is asked for.
     bool headless = false;
+    /// Headless, but drawing into a window shown on the display rather than offscreen, so that a frame that is shown
+    /// costs what it costs the player's window.
+    bool drawsInWindow = false;
     std::string title;
     glm::ivec2 screenSize{1280, 720};
     /// Empty for the player's own.

@@ -208,6 +208,8 @@ void RenderSystem::AddDraw(const RenderPass& pass, const DrawList& list)
             if (const auto* texture = std::get_if<TexturePtr>(&value); texture && *texture)
                 Send(**texture);
     }
+    if (_passWatcher)
+        _passWatcher(pass, list);
     Open().Add(command::Draw{.pass = pass, .target = std::move(target), .list = &list});
 }
 

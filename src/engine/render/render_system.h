@@ -73,6 +73,11 @@ public:
     /// The processor time that the render thread has spent, in milliseconds; 0 before it starts.
     double RenderThreadMilliseconds() const;
 
+    /// Sees each pass as it is handed to the render thread, with all that it draws: for measuring what a frame draws.
+    using PassWatcher = std::function<void(const RenderPass&, const DrawList&)>;
+    /// An empty one stops watching.
+    void WatchPasses(PassWatcher watcher) { _passWatcher = std::move(watcher); }
+
 private:
     friend class Texture;
 
@@ -99,6 +104,7 @@ private:
     /// What `PrepareFrame` paints, which is drawn nowhere.
     DrawList _scratch;
     FrameStatistics _statistics;
+    PassWatcher _passWatcher;
     DrawCommands _commands[2];
     int _open = 0;
     /// Whether the set handed over last, the one not open, is the picture that the window shows.

@@ -1,6 +1,8 @@
 #include "gui/windows/accept_policys_window_controller.h"
 
 #include "core/core_application.h"
+#include "engine/base/log.h"
+#include "engine/platform/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/controls/button.h"
@@ -40,6 +42,13 @@ void AcceptPolicysWindowController::ShowWithParameters(std::function<void()> onA
     GetNode().SetAsLastSibling();
     _onAccepted = std::move(onAccepted);
     _acceptButton->Clicked.Connect(this, &AcceptPolicysWindowController::Accept);
+    engine::Engine::Current().Presented.Connect(this, &AcceptPolicysWindowController::ReportShown);
+}
+
+void AcceptPolicysWindowController::ReportShown()
+{
+    Log::Debug("The policy window is shown");
+    engine::Engine::Current().Presented.Disconnect(this, &AcceptPolicysWindowController::ReportShown);
 }
 
 void AcceptPolicysWindowController::OnPointerClick(const engine::PointerEvent& event)

@@ -21,6 +21,8 @@ public:
 
 private:
     void OnPointerClick(const engine::PointerEvent& event) override;
+    /// Tells whoever measures a first start from outside when the player first sees the window.
+    void ReportShown();
     Task<> Accept();
 
     Ref<Button> _acceptButton;

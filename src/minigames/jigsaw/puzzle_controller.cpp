@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 
 namespace game {
@@ -22,6 +23,64 @@ namespace tween = engine::tween;
 /// Seconds in which each group settles into the solved picture at the end.
 constexpr float SettleSeconds = 0.5f;
 constexpr float FlareSeconds = 1;
+/// How far a scattered piece strays from the middle of its slot, as a share of the room its body leaves there.
+constexpr float ScatterJitter = 0.8f;
+
+/// The part of a piece that no other covers when the pieces are scattered: its cell, without the knobs that reach
+/// into its neighbours. A neighbour's offset is one cell; a piece without neighbours is all body.
+Vec2 BodySize(const PuzzleMiniGamePieceController& piece)
+{
+    Vec2 body = piece.GetNode().Size();
+    for (const NeighborPuzzlePiece& link : piece.Neighbors()) {
+        const Vec2 offset = glm::abs(Vec2(link.RelativeRightPosition));
+        if (offset.x > 0)
+            body.x = std::min(body.x, offset.x);
+        if (offset.y > 0)
+            body.y = std::min(body.y, offset.y);
+    }
+    return body;
+}
+
+/// A grid of slots over the area where the pieces are scattered, and which of them a piece may take.
+struct SlotGrid {
+    Rect area;
+    glm::ivec2 shape{1};
+    std::vector<int> free;
+
+    Vec2 Slot() const { return area.Size() / Vec2(shape); }
+    /// How far a piece of this body may stray from its slot's middle.
+    Vec2 Stray(Vec2 body) const { return glm::max(Slot() - body, Vec2(0)) / 2.f * ScatterJitter; }
+    Vec2 Middle(int slot) const { return area.min + (Vec2(slot % shape.x, slot / shape.x) + 0.5f) * Slot(); }
+};
+
+/// Of the grids over `area` with `count` slots at least in which a body of `body` lies clear of `keepClear`, the one
+/// in which it has the most room. Only knobs may reach under what is kept clear.
+SlotGrid ChooseGrid(int count, const Rect& area, Vec2 body, const std::optional<Rect>& keepClear)
+{
+    SlotGrid best{.area = area};
+    float bestRoom = -1;
+    for (int columns = 1; columns <= count * 2; ++columns)
+        for (int rows = std::max(1, count / columns); rows * columns <= count * 2; ++rows) {
+            SlotGrid grid{.area = area, .shape = {columns, rows}};
+            const float room = std::min(grid.Slot().x / body.x, grid.Slot().y / body.y);
+            if (room <= bestRoom)
+                continue;
+            for (int slot = 0; slot < columns * rows; ++slot)
+                if (!keepClear || !Rect::Around(grid.Middle(slot), body + 2.f * grid.Stray(body)).Overlaps(*keepClear))
+                    grid.free.push_back(slot);
+            if (std::ssize(grid.free) >= count) {
+                bestRoom = room;
+                best = std::move(grid);
+            }
+        }
+    // Nothing is clear enough: a row of slots over the whole area.
+    if (best.free.empty()) {
+        best.shape = {count, 1};
+        best.free.resize(count);
+        std::iota(best.free.begin(), best.free.end(), 0);
+    }
+    return best;
+}
 
 } // namespace
 
@@ -31,6 +90,7 @@ void PuzzleController::Describe(Fields<PuzzleController>& fields)
 {
     fields.Required("pieces", &PuzzleController::_pieces);
     fields.Required("flare", &PuzzleController::_flare);
+    fields.Add("picture", &PuzzleController::_picture);
 }
 
 void PuzzleController::Init()
@@ -54,17 +114,40 @@ void PuzzleController::Init()
     }
     MixPieces();
     _flare->GetNode().SetActive(false);
+    if (_picture)
+        _picture->GetNode().SetActive(false);
 }
 
+/// Every piece gets a slot of its own in a grid over the window, in random order, and lies somewhere in it: where
+/// the window has room, no body covers another, and only knobs may reach over a neighbour's edge; where it has not
+/// (many pieces at 4:3), bodies overlap by a strip along their edges. The grid is laid where a piece at any slot's
+/// middle lies wholly inside the window, and a slot that would put a body under what is to be kept clear is left
+/// empty.
 void PuzzleController::MixPieces()
 {
-    const Node* parent = GetNode().Parent();
-    const Rect area = parent ? parent->LocalRect() : GetNode().LocalRect();
+    if (_pieces.empty())
+        return;
+    Vec2 body{0}, whole{0};
     for (const Ref<PuzzleMiniGamePieceController>& piece : _pieces) {
-        const Vec2 half = piece->GetNode().Size() / 2.f;
-        const Vec2 position{engine::Chance().Range(area.min.x + half.x, area.max.x - half.x),
-                            engine::Chance().Range(area.min.y + half.y, area.max.y - half.y)};
-        piece->GetNode().SetAnchoredPosition(position);
+        body = glm::max(body, BodySize(*piece));
+        whole = glm::max(whole, piece->GetNode().Size());
+    }
+    const Node* parent = GetNode().Parent();
+    const Rect window = parent ? parent->LocalRect() : GetNode().LocalRect();
+    const Vec2 knobs = (whole - body) / 2.f;
+    const Rect area{window.min + knobs, glm::max(window.max - knobs, window.min + knobs + 1.f)};
+    SlotGrid grid = ChooseGrid(int(_pieces.size()), area, body, _keepClear);
+    const Vec2 stray = grid.Stray(body);
+
+    engine::Chance().Shuffle(grid.free);
+    for (std::size_t index = 0; index < _pieces.size(); ++index) {
+        Node& piece = _pieces[index]->GetNode();
+        const int slot = grid.free[index % grid.free.size()];
+        const Vec2 offset{engine::Chance().Range(-stray.x, stray.x), engine::Chance().Range(-stray.y, stray.y)};
+        // Where the window is too small for the bodies, those at its edges are pushed back inside it.
+        const Vec2 half = piece.Size() / 2.f;
+        piece.SetAnchoredPosition(
+            glm::clamp(grid.Middle(slot) + offset, window.min + half, glm::max(window.max - half, window.min + half)));
     }
 }
 
@@ -113,7 +196,20 @@ engine::Sequence PuzzleController::AnimateAssembly()
                 at, tween::LocalMove(Ref(&member->GetNode()), member->InitialRightPosition(), SettleSeconds)
                         .Eased(engine::Ease::InOutSine));
     }
-    return sequence;
+    return sequence.AppendCallback([puzzle = Ref(this)] {
+        if (puzzle)
+            puzzle->ShowWholePicture();
+    });
+}
+
+/// Each piece is cut on its own and casts its own shadow, so the assembled pieces still show their cuts and the
+/// shadows of their knobs; the uncut painting covers them, and their shadows along the outer edges stay its own.
+void PuzzleController::ShowWholePicture()
+{
+    if (!_picture)
+        return;
+    _picture->GetNode().SetActive(true);
+    _picture->GetNode().SetAsLastSibling();
 }
 
 engine::Tween PuzzleController::FlareAnim()

@@ -5,6 +5,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/events/pointer_event.h"
 
+#include <optional>
+
 namespace engine {
 class Image;
 }
@@ -13,9 +15,10 @@ namespace game {
 
 class PuzzleMiniGamePieceController;
 
-/// A jigsaw puzzle: the pieces of one painting, laid out in the template in their solved places. `Init` scatters
-/// them; the player drags groups of joined pieces about, and a drop docks every neighbour that lies close enough to
-/// its place. When every piece is joined to all of its neighbours, `Assembled` is raised, once.
+/// A jigsaw puzzle: the pieces of one painting, laid out in the template in their solved places over a faint frame of
+/// the picture. `Init` scatters them, no piece over another; the player drags groups of joined pieces about, and a
+/// drop docks every neighbour that lies close enough to its place. When every piece is joined to all of its
+/// neighbours, `Assembled` is raised, once; the assembly animation ends on the whole painting.
 class PuzzleController : public Component {
 public:
     static void Describe(Fields<PuzzleController>& fields);
@@ -23,7 +26,12 @@ public:
     virtual void Init();
     virtual void MixPieces();
 
-    /// Moves every group to the solved layout, one group after another.
+    /// Scattered pieces stay off this rectangle of the puzzle's parent, over which something else is drawn. Called
+    /// before `Init`.
+    void KeepClearOf(Rect area) { _keepClear = area; }
+
+    /// Moves every group to the solved layout, one group after another, and then shows the painting whole, without
+    /// the cuts between the pieces.
     engine::Sequence AnimateAssembly();
     /// A gleam sweeps across the whole picture.
     engine::Tween FlareAnim();
@@ -40,8 +48,13 @@ protected:
     virtual void OnPieceDragEnded(PuzzleMiniGamePieceController& piece, const engine::PointerEvent& event);
 
 private:
+    void ShowWholePicture();
+
     std::vector<Ref<PuzzleMiniGamePieceController>> _pieces;
     Ref<engine::Image> _flare;
+    /// The uncut painting over the assembled pieces.
+    Ref<engine::Image> _picture;
+    std::optional<Rect> _keepClear;
     /// Where the pointer was at the last drag event, in the puzzle's space.
     Vec2 _lastPointer{0};
     bool _assembled = false;

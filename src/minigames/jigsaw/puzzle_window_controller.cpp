@@ -24,6 +24,13 @@ namespace {
 
 namespace tween = engine::tween;
 
+/// The rectangle of `node` in the space of `space`.
+Rect RectIn(const Node& space, const Node& node)
+{
+    const Rect world = node.WorldRect();
+    return {Vec2(space.InverseTransformPoint({world.min, 0})), Vec2(space.InverseTransformPoint({world.max, 0}))};
+}
+
 } // namespace
 
 REGISTER_COMPONENT(PuzzleWindowController);
@@ -55,6 +62,7 @@ void PuzzleWindowController::HandleArguments(std::string puzzleId)
         return;
     }
     _puzzle->GetNode().SetLocalPosition(Vec3(0));
+    _puzzle->KeepClearOf(RectIn(*_board, _skipButton->GetNode()));
     _puzzle->Init();
     _puzzle->Assembled.Connect(this, [this](PuzzleController&) { End(true); });
     _skipButton->GetNode().SetAsLastSibling();

@@ -318,6 +318,45 @@ TEST_F(RenderTest, ASecondCameraDrawsItsOwnLayerIntoATextureThatAMeshShows)
     EXPECT_THAT(Picture(), ElementsAre("........", ".....GB.", ".....BB.", ".R......"));
 }
 
+TEST_F(RenderTest, AWatcherSeesEachPassOfAFrameWithAllThatItDrawsUntilItIsRemoved)
+{
+    auto& second = driver
+                       .Build(R"({"position": [1, 1], "Camera": {"size": 1, "layers": [14], "targetSize": 2,
+                                    "clearColor": "#0000ff"}})")
+                       .Require<Camera>();
+    camera.SetCullingMask(~(1u << 14));
+    AddBox(root, {{0, 1}, {1, 2}}, Green).GetNode().SetLayer(14);
+    AddBox(root, {{1, 0}, {2, 1}}, Red);
+    AddBox(root, {{3, 0}, {4, 1}}, Blue);
+
+    struct Seen {
+        const Texture* target;
+        glm::ivec2 size;
+        std::size_t vertices;
+        int batches;
+    };
+    std::vector<Seen> seen;
+    RenderSystem& render = RenderSystem::Current();
+    render.WatchPasses([&](const RenderPass& pass, const DrawList& list) {
+        seen.push_back({pass.target, pass.targetSize, list.Vertices().size(), int(list.Batches().size())});
+    });
+    render.DrawFrame();
+    render.Finish();
+    render.WatchPasses({});
+    render.DrawFrame();
+    render.Finish();
+
+    // A camera that draws into a texture goes first.
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].target, second.Target().get());
+    EXPECT_EQ(seen[0].size, glm::ivec2(2));
+    EXPECT_EQ(seen[0].vertices, 4u);
+    EXPECT_EQ(seen[1].target, nullptr);
+    EXPECT_EQ(seen[1].size, glm::ivec2(8, 4));
+    EXPECT_EQ(seen[1].vertices, 8u);
+    EXPECT_EQ(seen[1].batches, 1);
+}
+
 TEST_F(RenderTest, ACameraWithARootDrawsThatSubtreeAloneAndNothingWhileItIsInactiveOrGone)
 {
     auto& second = driver

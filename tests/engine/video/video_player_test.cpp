@@ -64,6 +64,9 @@ double Difference(const Bitmap& a, const Bitmap& b)
     return sum / double(a.Bytes().size());
 }
 
+/// The shipped introduction's frames.
+constexpr glm::ivec2 IntroSize{1280, 720};
+
 class VideoTest : public testing::Test {
 protected:
     support::EngineDriver driver;
@@ -72,15 +75,15 @@ protected:
 TEST_F(VideoTest, TheIntroDecodesFrameByFrameIntoOpaquePicturesThatMove)
 {
     TheoraDecoder decoder(Assets::Current().Open(AssetKind::Video, "intro"));
-    EXPECT_EQ(decoder.Size(), glm::ivec2(640, 360));
+    EXPECT_EQ(decoder.Size(), IntroSize);
     EXPECT_EQ(decoder.FramesPerSecond(), 24);
 
     Bitmap first, frame;
     ASSERT_TRUE(decoder.Advance());
     decoder.WritePixels(first);
-    ASSERT_EQ(first.Size(), glm::ivec2(640, 360));
-    for (int x = 0; x < 640; x += 71)
-        EXPECT_EQ(first.At(x, 359).a, 255);
+    ASSERT_EQ(first.Size(), IntroSize);
+    for (int x = 0; x < IntroSize.x; x += 71)
+        EXPECT_EQ(first.At(x, IntroSize.y - 1).a, 255);
     while (decoder.Advance())
         if (decoder.FramesDecoded() == 24)
             decoder.WritePixels(frame);
@@ -194,7 +197,7 @@ TEST_F(VideoPlayerTest, ShowsTheFrameThatTheClockHasReachedAndEndsOnceAfterTheLa
     player.Play();
     EXPECT_TRUE(image.IsEnabled());
     ASSERT_TRUE(image.GetSprite());
-    EXPECT_EQ(image.GetSprite()->texture->Size(), glm::ivec2(640, 360));
+    EXPECT_EQ(image.GetSprite()->texture->Size(), IntroSize);
 
     Advance(6);
     EXPECT_NEAR(player.Seconds(), 6, 0.05);

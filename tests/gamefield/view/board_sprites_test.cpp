@@ -1,4 +1,6 @@
+#include "gamefield/rules/model/goal_data.h"
 #include "gamefield/view/board/board_sprites.h"
+#include "gamefield/view/hud/goal_sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,18 @@ TEST(BoardSprites, StonesAndBasketsTakeThePlaceOfIce)
     };
     for (const auto& [cell, sprites] : cases)
         EXPECT_EQ(SpritesOf(cell), sprites) << cell.ToWord();
+}
+
+TEST(BoardSprites, ASandGoalShowsTheMoundThatEveryCellOfSandEndsAs)
+{
+    using enum GameFieldCellData::TYPE;
+    const auto icon = [](GOAL_TYPE type) {
+        GoalData goal;
+        goal.type = type;
+        return GoalSprite(goal);
+    };
+    EXPECT_EQ(icon(GOAL_TYPE::WALL), SpritesOf({.type = BLOCK, .blockCounter = 1}).obstacle);
+    EXPECT_NE(icon(GOAL_TYPE::WALL), SpritesOf({.type = BLOCK, .blockCounter = 3}).obstacle) << "not the sandcastle";
 }
 
 } // namespace

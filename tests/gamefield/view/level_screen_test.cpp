@@ -11,6 +11,7 @@
 #include "gamefield/view/hud/match3_goals_panel_controller.h"
 #include "gamefield/view/surfaces/game_field_tile_background_controller.h"
 #include "gui/view_manager.h"
+#include "gui/widgets/hint_presenter.h"
 #include "model/state/user_data.h"
 #include "support/autoplay/level_files.h"
 #include "support/game/board_check.h"
@@ -164,6 +165,66 @@ TEST(LevelScreen, AReusedViewShowsItsNewChipAndAnOvertakenUpdateIsDropped)
     board.updateChip(0, real, 0.1f);
     game.Advance(1);
     EXPECT_EQ(FindBoardDifference(game.Screen()), "");
+}
+
+TEST(LevelScreen, ANewChipAboveTheFrameShowsOnlyOnceItHasFallenIntoItsCell)
+{
+    LevelDriver game;
+    game.StartLevel(PlainLevel(8, 8));
+    GameFieldViewController& board = game.Screen().Board();
+    const auto& geometry = game.Field().geometry;
+    constexpr int Top = 3;
+    board.destroy(Top, 0, false);
+    board.addChip(Top, {.color = 2}, 0, geometry.indexToPosition(Top - geometry.width()));
+    game.Advance(0.1);
+    EXPECT_EQ(board.ChipAt(Top)->Alpha(), 0) << "still above the frame";
+
+    board.moveChipThowPath(Top, Top, 0.05f);
+    game.Advance(0.1);
+    EXPECT_EQ(board.ChipAt(Top)->Alpha(), 0) << "on its way into the cell";
+    game.Advance(0.2);
+    EXPECT_EQ(board.ChipAt(Top)->Alpha(), 1);
+    EXPECT_EQ(board.ChipAt(Top)->GetNode().LocalPosition(), geometry.indexToPosition(Top));
+
+    // A chip made in its own cell, as a special chip is, shows where it is.
+    board.destroy(20, 0, false);
+    board.addChip(20, {.type = SPEC_TYPE::BOMB}, 0, geometry.indexToPosition(20));
+    game.Advance(0.2);
+    EXPECT_EQ(board.ChipAt(20)->Alpha(), 1);
+}
+
+/// An 8x8 field of random chips with a pinwheel and a dart side by side in the middle.
+std::shared_ptr<LevelData> PinwheelLevel()
+{
+    std::vector<ChipWord> chips(64, 0);
+    chips[27] = GameFieldChipData{.type = SPEC_TYPE::MULTI}.ToWord();
+    chips[29] = GameFieldChipData{.color = 2, .type = SPEC_TYPE::LINEAR_BOMB}.ToWord();
+    return PlainLevel(8, 8, fmt::format(R"("chips": [{}])", fmt::join(chips, ",")));
+}
+
+TEST(LevelScreen, APinwheelThatIsTappedSaysThatASwapSetsItOffAndTheNextPressTakesThatAway)
+{
+    LevelDriver game;
+    game.StartLevel(PinwheelLevel());
+    const auto tipShown = [&] {
+        return game.Require("Match3BoostersPanel/PinwheelTip").Require<HintPresenter>().Shown();
+    };
+    ASSERT_EQ(game.Field().chips[27]->type, SPEC_TYPE::MULTI);
+    const int moves = game.Level().MovesCount();
+
+    game.TapCell(27);
+    game.Advance(0.5);
+    EXPECT_TRUE(tipShown());
+    EXPECT_EQ(game.Field().chips[27]->type, SPEC_TYPE::MULTI) << "the tap set nothing off";
+    const Rect balloon = game.Require("Match3BoostersPanel/PinwheelTip/Balloon").WorldRect();
+    game.ScreenshotsInEveryShape("PinwheelTip");
+
+    game.TapCell(29);
+    game.Advance(0.3);
+    EXPECT_FALSE(tipShown()) << "the next press";
+    ASSERT_TRUE(game.WaitForRest());
+    EXPECT_EQ(game.Level().MovesCount(), moves - 1) << "the dart went off at its tap";
+    EXPECT_GT(balloon.Size().x, 0);
 }
 
 TEST(LevelScreen, ChipsSpinAndSpringAlikeAtEveryFrameRate)

@@ -1,10 +1,13 @@
 #include "gui/view_manager.h"
 
+#include "core/hub.h"
 #include "engine/assets/localization.h"
 #include "engine/clips/clip_player.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "meta/story/black_screen_controller.h"
 #include "meta/story/characters_dialog_parameters.h"
 #include "model/config/system_model.h"
 #include "model/story/dialogs_model.h"
@@ -40,6 +43,15 @@ public:
     }
 
     void TapWindow() { TapAt({640, 540}); }
+
+    /// A tap, unless the phrase is already whole.
+    void FinishTyping()
+    {
+        const auto& speech = Require("CharactersDialog/Speech").Require<engine::Label>();
+        if (speech.VisibleCharacters() < speech.CharacterCount())
+            TapWindow();
+        Step(2);
+    }
 };
 
 TEST(Dialogues, APhraseIsTypedOutAndATapFinishesItOrGoesOnUntilTheLastClosesTheWindow)
@@ -138,6 +150,13 @@ TEST(Dialogues, EverySpeakerShowsWithTheirNameAndPortrait)
     EXPECT_EQ(seen.size(), 6u) << "the host, the parrot and the four resort people";
 }
 
+/// A listener is paled by its material, never by a tint that would darken it.
+bool IsPaled(const engine::Renderer& picture)
+{
+    EXPECT_EQ(picture.GetColor(), Color{}) << picture.GetNode().Name() << " is tinted";
+    return picture.GetMaterial() && picture.GetMaterial()->GetShader().Name() == "listener";
+}
+
 /// The portraits shown, by sprite, with whether each is in full colour.
 std::map<std::string, bool> Portraits(DialogWindow& game)
 {
@@ -148,7 +167,7 @@ std::map<std::string, bool> Portraits(DialogWindow& game)
                 for (const engine::Renderer* picture : slot->GetAllInChildren<engine::Renderer>()) {
                     const auto* image = dynamic_cast<const engine::Image*>(picture);
                     shown[image && image->GetSprite() ? image->GetSprite()->name : picture->GetNode().Name()] =
-                        picture->GetColor() == Color{};
+                        !IsPaled(*picture);
                 }
     return shown;
 }
@@ -197,7 +216,100 @@ TEST(Dialogues, InACrowdedPhraseTheSpeakerIsShownAndNamedAndTheListenersAreGrey)
     game.WaitForNoWindow();
 }
 
-/// A portrait drawn by a figure of clip parts greys as a listener just as a picture does.
+/// Where a portrait's face lies, in the pixels of its picture from the top left: from the brows to below the mouth, a
+/// little wider than the eyes, so that a head turned a few degrees either way stays within it.
+constexpr Rect PortraitFace{{176, 190}, {388, 400}};
+constexpr Vec2 PortraitSize{560, 760};
+
+/// The faces of the portraits shown, on the screen, whichever way each looks.
+std::vector<Rect> Faces(DialogWindow& game)
+{
+    std::vector<Rect> faces;
+    for (const char* side : {"Left", "Right"})
+        for (const auto& slot : game.Require(fmt::format("CharactersDialog/{}", side)).Children())
+            if (slot->IsActiveSelf())
+                for (const engine::Image* image : slot->GetAllInChildren<engine::Image>()) {
+                    if (!image->GetSprite() || image->GetNode().Size() != PortraitSize)
+                        continue;
+                    const Rect picture = image->GetNode().WorldRect();
+                    const Vec2 scale = picture.Size() / PortraitSize;
+                    const float top = picture.max.y - PortraitFace.max.y * scale.y;
+                    const float bottom = picture.max.y - PortraitFace.min.y * scale.y;
+                    // Mirrored, the face lies as far from the right edge as it otherwise does from the left.
+                    const float left = std::min(picture.min.x + PortraitFace.min.x * scale.x,
+                                                picture.max.x - PortraitFace.max.x * scale.x);
+                    const float right = std::max(picture.min.x + PortraitFace.max.x * scale.x,
+                                                 picture.max.x - PortraitFace.min.x * scale.x);
+                    faces.push_back({{left, top}, {right, bottom}});
+                }
+    return faces;
+}
+
+/// Every picture of every portrait stands between the film's bars, and ends behind the box of the phrase.
+void ExpectPortraitsInTheirFrame(DialogWindow& game, const std::string& where)
+{
+    const float top = game.Require("CinemaMod/TopBar").WorldRect().min.y;
+    const float bottom = game.Require("CinemaMod/BottomBar").WorldRect().max.y;
+    const Rect box = game.Require("CharactersDialog/Bubble").WorldRect();
+    for (const char* side : {"Left", "Right"})
+        for (const auto& slot : game.Require(fmt::format("CharactersDialog/{}", side)).Children())
+            if (slot->IsActiveSelf())
+                for (const engine::Renderer* picture : slot->GetAllInChildren<engine::Renderer>()) {
+                    const Rect drawn = picture->WorldBounds();
+                    const std::string name = fmt::format("{}: {} of {}", where, slot->Name(), side);
+                    EXPECT_GE(drawn.min.y, bottom) << name << " runs into the lower bar";
+                    EXPECT_LE(drawn.max.y, top) << name << " runs into the upper bar";
+                    EXPECT_LT(drawn.min.y, box.max.y) << name << " ends above the box";
+                    EXPECT_GE(drawn.min.x, box.min.x) << name << " ends beside the box";
+                    EXPECT_LE(drawn.max.x, box.max.x) << name << " ends beside the box";
+                }
+}
+
+void ExpectAnswersClearOfFaces(DialogWindow& game, const std::string& where)
+{
+    const std::vector<Rect> faces = Faces(game);
+    EXPECT_FALSE(faces.empty()) << where;
+    for (const char* answer : {"Answer0", "Answer1"}) {
+        if (!game.IsActive(answer))
+            continue;
+        const Rect button = game.Require(fmt::format("CharactersDialog/{}", answer)).WorldRect();
+        for (const Rect& face : faces)
+            EXPECT_FALSE(button.Overlaps(face)) << where << ": " << answer << " covers a face";
+    }
+}
+
+/// Every phrase of the story under the film's bars, on a 16:9, a 4:3 and a 21:9 screen.
+TEST(Dialogues, PortraitsEndBehindTheBoxWithinTheFrameAndAnswersLeaveEveryFaceFree)
+{
+    DialogWindow game;
+    Hub().BlackScreenController().ActivateCinemaMode(true);
+    for (const glm::ivec2 screen : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2560, 1080}}) {
+        game.Resize(screen);
+        int forks = 0;
+        for (const auto& branch : Config().DialogsModel->Dialogs) {
+            game.Open(branch->Id);
+            for (std::size_t index = 0; index < branch->Phrases.size(); ++index) {
+                const std::string where = fmt::format("{} {} at {}x{}", branch->Id, index, screen.x, screen.y);
+                game.FinishTyping();
+                ExpectPortraitsInTheirFrame(game, where);
+                if (index + 1 < branch->Phrases.size()) {
+                    game.TapWindow();
+                } else if (!branch->Fork.empty()) {
+                    ASSERT_TRUE(game.IsActive("Answer0")) << where;
+                    ExpectAnswersClearOfFaces(game, where);
+                    ++forks;
+                    if (branch->Id == "Dialog_pierbar_start")
+                        game.Screenshot(fmt::format("CharactersDialog.scene.{}x{}", screen.x, screen.y));
+                }
+            }
+            Views().Hide(Window::CharactersDialog);
+            game.WaitForNoWindow();
+        }
+        EXPECT_GE(forks, 7) << "every answer of the story was seen";
+    }
+}
+
+/// A portrait drawn by a figure of clip parts pales as a listener just as a picture does.
 TEST(Dialogues, AListenerDrawnAsAFigureIsGreyToo)
 {
     DialogWindow game;
@@ -213,7 +325,7 @@ TEST(Dialogues, AListenerDrawnAsAFigureIsGreyToo)
     game.Advance(1);
     const auto& figure = game.Require("CharactersDialog/Right").GetAllInChildren<engine::ClipPlayer>();
     ASSERT_EQ(figure.size(), 1u);
-    EXPECT_EQ(figure.front()->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_TRUE(IsPaled(*figure.front()));
     Views().Hide(Window::CharactersDialog);
     game.WaitForNoWindow();
     std::erase(Config().DialogsModel->Dialogs, branch);

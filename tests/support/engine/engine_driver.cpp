@@ -78,6 +78,7 @@ DriverFailure::DriverFailure(std::string_view reason, std::source_location where
 
 EngineDriver::EngineDriver(DriverOptions options)
     : _engine({.headless = true,
+               .drawsInWindow = options.drawsInWindow,
                .screenSize = options.screenSize,
                .dataFolder = options.dataFolder.empty() ? _temporaryFolder / "data" : options.dataFolder,
                .seed = options.seed,

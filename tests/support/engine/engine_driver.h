@@ -26,6 +26,8 @@ struct DriverOptions {
     /// Noon of a Wednesday: 15 January 2025.
     std::int64_t utcMilliseconds = 1'736'942'400'000;
     std::vector<std::string> arguments;
+    /// Draws into a window shown on the display, for benchmarks that measure frames as the player's window shows them.
+    bool drawsInWindow = false;
 };
 
 /// Runs the real engine without a window, on a virtual clock, and plays the player. Any error line that the test did

@@ -8,7 +8,6 @@ namespace {
 
 namespace tween = engine::tween;
 
-constexpr float StepSeconds = 0.08f;
 constexpr Vec3 StretchScale{0.8f, 1.15f, 1};
 constexpr float StretchSeconds = 0.24f;
 /// A chip that gets its next step within this time was only between two cells, and does not land.

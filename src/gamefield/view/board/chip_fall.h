@@ -10,6 +10,9 @@ namespace game {
 /// The fall of one chip's view from cell to cell, stretched on the way and squashed when it lands.
 class ChipFall final : public Object {
 public:
+    /// From one cell to the next.
+    static constexpr float StepSeconds = 0.08f;
+
     /// `view` moves, and `body` below it changes its shape.
     ChipFall(Node& view, Node& body) : _view(view), _body(body) {}
 

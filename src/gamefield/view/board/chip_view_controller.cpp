@@ -183,6 +183,7 @@ void ChipViewController::SetSortingOrder(int order)
 
 void ChipViewController::hide()
 {
+    _showsOnceInside = false;
     _showing.Stop();
     StopFade();
     SetAlpha(0);
@@ -190,14 +191,24 @@ void ChipViewController::hide()
 
 void ChipViewController::show(float delay)
 {
+    _showsOnceInside = false;
     _showing.Stop();
     _showing = After(delay, [this] { FadeTo(1, FadeInSeconds); });
+}
+
+void ChipViewController::ShowOnceInside()
+{
+    hide();
+    _showsOnceInside = true;
 }
 
 // Moves.
 
 void ChipViewController::moveThrowPath(Vec3 position, float delay)
 {
+    // The first step of its fall brings a chip that came in above its cell into it.
+    if (_showsOnceInside)
+        show(delay + ChipFall::StepSeconds);
     if (!_fall->IsFalling()) {
         killTweens();
         // A swap that has yet to start would take the chip back up afterwards.

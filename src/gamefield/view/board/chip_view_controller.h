@@ -38,6 +38,9 @@ public:
     void update(const GameFieldChipData& data, float delay);
     void hide();
     void show(float delay);
+    /// For a chip that comes in above its cell, outside the frame: it shows once its fall has brought it into its
+    /// cell.
+    void ShowOnceInside();
 
     void moveThrowPath(Vec3 position, float delay);
     /// A move that has a delay also passes above or below its neighbour.
@@ -108,6 +111,7 @@ private:
     float _unsteppedSeconds = 0;
 
     RoutineHandle _showing;
+    bool _showsOnceInside = false;
     RoutineHandle _activating;
     RoutineHandle _pushing;
     RoutineHandle _moving;

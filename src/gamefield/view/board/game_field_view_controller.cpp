@@ -119,7 +119,11 @@ void GameFieldViewController::Release(ChipViewController& chip, float delay, boo
 void GameFieldViewController::addChip(int index, const GameFieldChipData& data, float delay, Vec3 position)
 {
     _chips[index] = CreateChip(data, position);
-    _chips[index]->show(delay);
+    // A new chip comes in a cell above the one it is made in, which is outside the frame where that is the top.
+    if (position == PositionOf(index))
+        _chips[index]->show(delay);
+    else
+        _chips[index]->ShowOnceInside();
 }
 
 void GameFieldViewController::updateChip(int index, const GameFieldChipData& data, float delay)

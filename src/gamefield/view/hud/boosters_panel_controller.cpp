@@ -1,9 +1,13 @@
 #include "gamefield/view/hud/boosters_panel_controller.h"
 
+#include "core/camera_manager.h"
 #include "core/game_controller.h"
 #include "core/hub.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "gamefield/rules/model/level_data.h"
 #include "gamefield/view/hud/booster_hint_presenter.h"
@@ -22,6 +26,9 @@
 
 namespace game {
 namespace {
+
+/// Between a tip's balloon and the edge of the screen.
+constexpr float TipMargin = 16;
 
 const GamefieldBoosterModel& ModelOf(GamefieldBoosterType type)
 {
@@ -72,6 +79,7 @@ void BoostersPanelController::Describe(Fields<BoostersPanelController>& fields)
 {
     fields.Required("boosters", &BoostersPanelController::_boosters);
     fields.Required("notAvailableBubble", &BoostersPanelController::_notAvailableBubble);
+    fields.Required("pinwheelTip", &BoostersPanelController::_pinwheelTip);
     fields.Required("boosterHintPresenter", &BoostersPanelController::_boosterHintPresenter);
 }
 
@@ -93,13 +101,36 @@ void BoostersPanelController::OnCreated()
 
 void BoostersPanelController::Update()
 {
-    if (engine::Input::Current().WasPressed(engine::MouseButton::Left))
+    if (engine::Input::Current().WasPressed(engine::MouseButton::Left)) {
         _notAvailableBubble->Hide();
+        if (_pinwheelTip->Shown())
+            _pinwheelTip->Hide();
+    }
+}
+
+void BoostersPanelController::ShowPinwheelTip(Vec3 boardPoint)
+{
+    Node& tip = _pinwheelTip->GetNode();
+    const Vec2 pixel = Hub().CameraManager().MainCamera().WorldToScreen(Vec2(boardPoint));
+    const Node& panel = GetNode();
+    const Vec2 point =
+        Vec2(panel.InverseTransformPoint({panel.GetInParents<engine::Canvas>()->ScreenToWorld(pixel), 0}));
+    tip.SetLocalPosition({point, 0});
+    // The balloon keeps inside the screen, and its tail on the pinwheel.
+    Node& balloon = *tip.Find("Balloon");
+    const Rect area = panel.LocalRect();
+    const float half = balloon.Size().x / 2 + TipMargin;
+    const float shift =
+        std::clamp(0.f, area.min.x + half - point.x, std::max(area.min.x + half, area.max.x - half) - point.x);
+    balloon.SetLocalPosition({shift, balloon.LocalPosition().y, 0});
+    balloon.Find("Tail")->SetLocalPosition({-shift, balloon.Find("Tail")->LocalPosition().y, 0});
+    _pinwheelTip->Show();
 }
 
 void BoostersPanelController::SetBoosters()
 {
     _notAvailableBubble->Hide(true);
+    _pinwheelTip->Hide(true);
     for (const auto& [type, presenter] : _boosters) {
         const GameFieldUserBoosterData& stock = StockOf(type);
         presenter->SetAvailable(IsUnlocked(ModelOf(type)));

@@ -19,6 +19,10 @@ public:
     Node& GetButton(GamefieldBoosterType type) const;
     Vec3 GetBoosterButtonCoords(GamefieldBoosterType type) const override;
 
+    /// Says over a tapped pinwheel, at `boardPoint` in the world of the board, that a swap sets it off. The next press
+    /// takes the bubble away, as it does the bubble of a locked booster.
+    void ShowPinwheelTip(Vec3 boardPoint);
+
 private:
     void OnCreated() override;
     void Update() override;
@@ -32,6 +36,7 @@ private:
 
     std::map<GamefieldBoosterType, Ref<BoosterPresenter>> _boosters;
     Ref<HintPresenter> _notAvailableBubble;
+    Ref<HintPresenter> _pinwheelTip;
     Ref<BoosterHintPresenter> _boosterHintPresenter;
     GamefieldBoosterType _activatedBooster = GamefieldBoosterType::NONE;
 };

@@ -12,8 +12,9 @@ namespace {
 
 using enum GOAL_TYPE;
 
+/// A goal shows what the player clears. Every cell of sand ends as a mound, whatever it starts as.
 const std::map<GOAL_TYPE, std::string> Sprites = {
-    {WALL, "wall_3"},
+    {WALL, "wall_1"},
     {GLASS, "glass_2"},
     {FLOWER, "flower"},
     {RUNE, "goal_rune"},

@@ -14,6 +14,7 @@
 #include "gamefield/rules/game_field_logic_controller.h"
 #include "gamefield/view/board/game_field_view_controller.h"
 #include "gamefield/view/effects/vfx_controller.h"
+#include "gamefield/view/hud/boosters_panel_controller.h"
 #include "gamefield/view/screen/background_component_controller.h"
 #include "gamefield/view/screen/board_motion.h"
 #include "gamefield/view/screen/distortion_pass.h"
@@ -210,8 +211,20 @@ void GameFieldComponentController::Update()
     if (!_gameFieldLogicController)
         return;
     FitCamera();
-    if (!Views().IsShowingAnyWindow())
-        _pointer.Feed(Logic(), TutorialStep());
+    if (Views().IsShowingAnyWindow())
+        return;
+    if (const int pinwheel = _pointer.Feed(Logic(), TutorialStep(), !_boosterArmed); pinwheel != NoIndex)
+        ExplainPinwheel(pinwheel);
+}
+
+/// A tap selects a pinwheel and sets nothing off; a bubble over its cell says what does.
+void GameFieldComponentController::ExplainPinwheel(int index)
+{
+    auto* boosters = Views().Get<BoostersPanelController>(UiPanel::Match3BoostersPanel);
+    if (!boosters)
+        return;
+    const Vec3 above = CellPosition(index - Logic().field().geometry.width());
+    boosters->ShowPinwheelTip((CellPosition(index) + above) / 2.f);
 }
 
 /// Follows the window, and takes the camera back if another view has moved it.
@@ -272,19 +285,22 @@ bool GameFieldComponentController::ActivateBooster(GamefieldBoosterType type, No
 
     ActivateGameFieldBooster.Raise(type);
     Dim(true);
-    return Logic().ActivateBooster(type, std::move(callback), [this, activateCallback = std::move(activateCallback)] {
-        // Disarming drops the rules' copy of this function.
-        const ActivateBoosterResult picked = activateCallback;
-        DeActivateBooster();
-        if (picked)
-            picked();
-    });
+    _boosterArmed =
+        Logic().ActivateBooster(type, std::move(callback), [this, activateCallback = std::move(activateCallback)] {
+            // Disarming drops the rules' copy of this function.
+            const ActivateBoosterResult picked = activateCallback;
+            DeActivateBooster();
+            if (picked)
+                picked();
+        });
+    return _boosterArmed;
 }
 
 void GameFieldComponentController::DeActivateBooster()
 {
     Game().TutorialController().HideBoosterHint();
     Dim(false);
+    _boosterArmed = false;
     Logic().DeActivateBooster();
 }
 

@@ -102,6 +102,7 @@ private:
     void Update() override;
 
     void FitCamera();
+    void ExplainPinwheel(int index);
     void StartAttempt();
     void handler_gameFieldReady();
     Routine DestroyAfterWave();
@@ -132,6 +133,7 @@ private:
     std::unique_ptr<GameFieldLogicController> _gameFieldLogicController;
     std::unique_ptr<GameFieldTutorialController> _gameFieldTutorialController;
     BoardPointer _pointer;
+    bool _boosterArmed = false;
     engine::Connection _fieldReady;
     MagicTimeModeType _lastMagicTimeMode = MagicTimeModeType::NO_MAGICTIME;
     /// The bonus coins on their way to the rewards, by payment.

@@ -2,6 +2,7 @@
 
 #include "core/hub.h"
 #include "core/resources/resource_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/json/fields.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
@@ -13,7 +14,8 @@
 namespace game {
 namespace {
 
-constexpr Color ListenerTint{0.5f, 0.5f, 0.5f, 1};
+/// Pales a listener towards a light grey: a dark tint would change the colour of their skin.
+constexpr std::string_view ListenerMaterial = "listener";
 
 } // namespace
 
@@ -53,8 +55,9 @@ void DialogParticipantsPresenter::Show(const std::vector<PhraseModel::DialogPart
         } else {
             slot.SetLocalScale({ListenerScale * look, ListenerScale, ListenerScale});
             // Every picture of the portrait, whether an image or a figure of clip parts.
+            const auto pale = engine::Assets::Current().GetMaterial(ListenerMaterial);
             for (engine::Renderer* picture : slot.GetAllInChildren<engine::Renderer>())
-                picture->SetColor(ListenerTint);
+                picture->SetMaterial(pale);
         }
     }
 }

@@ -9,7 +9,8 @@
 namespace game {
 
 /// The portraits of one side of a dialogue: the speaker in full colour and size and in front, those who listen a little
-/// smaller and greyed. A side on the right fills its last slots, so that its people stand at the screen's edge.
+/// smaller and paled towards grey. A side on the right fills its last slots, so that its people stand at the screen's
+/// edge.
 class DialogParticipantsPresenter final : public Component {
 public:
     static void Describe(Fields<DialogParticipantsPresenter>& fields);

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Measures the frame scenes of game_benchmarks in a real X window at 1280x720 on Mesa's software renderer, with four
+# rasteriser threads, each frame shown as the game shows it; and against each scene its floor, in the same run: the
+# triangles that the scene drew, with their sizes, blending and targets, drawn from one texture by floor_benchmark
+# (benchmarks/floor/). Scene and floor take turns, three times, so that the load of the machine falls on both alike.
+# Prints, as "name value unit", the median of the three runs of each figure, and for each scene
+#
+#   NAME_floor_ratio    the scene's median whole frame over its floor's, the median of the three runs
+#
+# and on the standard error each figure's three values.
+# Usage: frames.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+runs=3
+# A program that loses its display waits in the driver for ever: the run fails instead.
+patience=900
+# benchmark, figure name, frames measured: those of the benchmark's own iterations.
+scenes=("WorldFrame world 400" "WorldNightFrame world_night 200" "WorldWeatherFrame world_weather 200"
+    "Cascade level 700")
+command -v Xvfb >/dev/null || { echo "frames.sh: Xvfb is missing" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display") LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=4
+
+for scene in "${scenes[@]}"; do
+    read -r benchmark name frames <<<"$scene"
+    for run in $(seq "$runs"); do
+        BENCHMARK_FLOOR_FRAMES="$work/$name.floor" timeout "$patience" "$build/game_benchmarks" \
+            --benchmark_filter="^$benchmark/" >"$work/$name.$run"
+        timeout "$patience" "$build/floor_benchmark" "$work/$name.floor" "$name" "$frames" >>"$work/$name.$run"
+    done
+    # Each run's figures, then the ratio of its frame to its floor's; of each figure the median of the runs.
+    for run in $(seq "$runs"); do
+        cat "$work/$name.$run"
+        awk -v name="$name" '$1 == name "_frame_ms" {game = $2} $1 == name "_floor_frame_ms" {floor = $2}
+            END {printf "%s_floor_ratio %.3g ratio\n", name, game / floor}' "$work/$name.$run"
+    done | awk '
+        { if (!($1 in unit)) order[++count] = $1; unit[$1] = $3; values[$1] = values[$1] " " $2 }
+        END {
+            for (i = 1; i <= count; ++i) {
+                name = order[i]
+                n = split(substr(values[name], 2), v, " ")
+                for (a = 1; a <= n; ++a) for (b = a + 1; b <= n; ++b) if (v[b] + 0 < v[a] + 0) { t = v[a]; v[a] = v[b]; v[b] = t }
+                printf "%s %.6g %s\n", name, v[int((n + 1) / 2)], unit[name]
+                printf "%s:%s\n", name, values[name] > "/dev/stderr"
+            }
+        }'
+done
+
+# The characters' figures are of one run, against no floor.
+timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^CharactersFrame/'
