@@ -482,9 +482,12 @@ private:
     /// the building goes.
     static void AddDust(UpgradeComponentModel& model, const ArtPart& part, bool foundation)
     {
-        // The drops, and when each lands.
+        // When each arise has its part in place: the end of a drop or a slide, or the top of a swell before it
+        // settles. Every part that lands raises its own dust, so that a rise reads part by part.
         static const std::map<std::string, float, std::less<>> Landings{
-            {"One", 0.42f}, {"Five", 0.3f}, {"Six", 0.3f}, {"Seven", 0.4f}};
+            {"One", 0.42f},   {"Two", 0.28f}, {"Three", 0.55f},    {"Four", 0.36f}, {"FourB", 0.4f},
+            {"FourC", 0.4f},  {"Five", 0.3f}, {"Six", 0.3f},       {"Seven", 0.4f}, {"SevenA", 0.7f},
+            {"Eight", 0.22f}, {"Nine", 0.5f}, {"Hedgerow_0", 0.7f}};
         const Vec2 foot{0.5f, 0.08f};
         if (part.arise)
             if (const auto landing = Landings.find(part.arise->preset); landing != Landings.end())

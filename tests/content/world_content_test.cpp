@@ -4,6 +4,7 @@
 #include "model/config/config_reader.h"
 #include "model/config/events_model.h"
 #include "model/config/system_model.h"
+#include "model/world/animation_preset_model.h"
 #include "model/world/key_object_model.h"
 #include "model/world/world_files.h"
 #include "model/world/world_model.h"
@@ -105,6 +106,60 @@ TEST_F(ShippedWorldContent, EveryPrizeStatueHasItsPlinthInTheWorld)
         }
     }
     EXPECT_GT(statues, 0);
+}
+
+/// How long a preset plays, from its start to the end of its last step.
+float LengthOf(const AnimationPreset& preset)
+{
+    float seconds = 0;
+    for (const auto& step : preset.steps)
+        seconds = std::max(seconds, step->Delay + step->Time);
+    return seconds;
+}
+
+// A stage that a building reaches is seen to rise part by part: each part starts at a moment of its own, lands with
+// its dust, and the last lands within a few seconds, the scene that raises it looking on.
+TEST_F(ShippedWorldContent, AStageRisesPartByPartWithDustAtEachLanding)
+{
+    constexpr float ApartSeconds = 0.1f;    // between the starts of any two parts
+    constexpr float LongestSeconds = 5;     // from the first start to the last landing
+    constexpr float ShortestSeconds = 2.5f; // of a stage of four parts or more
+    AnimationPresetModel presets;
+    ReadAnimationPresetFile(presets, Text("animationsPreset.json"), "animationsPreset.json");
+    int rises = 0;
+    for (const auto& building : world.KeyObjects) {
+        if (building->KeyObjectType != KeyObjectType::Object)
+            continue;
+        for (const auto& stage : building->KeyObjectUpgradeModels)
+            for (const auto& look : stage->UpgradeVisualModels) {
+                SCOPED_TRACE(look->ID);
+                std::vector<float> starts;
+                float end = 0;
+                for (const auto& part : look->UpgradeComponentModels) {
+                    if (part->AnimationUpgradeModels.empty())
+                        continue;
+                    const AnimationUpgradeModel& arise = *part->AnimationUpgradeModels.front();
+                    starts.push_back(arise.Delay);
+                    if (arise.AnimationId == "Skeletal")
+                        continue;
+                    const auto preset = presets.GetAnimationPreset(arise.AnimationId);
+                    ASSERT_TRUE(preset) << part->ID << " arises by the missing " << arise.AnimationId;
+                    const float landed = arise.Delay + LengthOf(*preset);
+                    end = std::max(end, landed);
+                    ASSERT_TRUE(part->AriseVFX) << part->ID << " lands without dust";
+                    EXPECT_GE(part->AriseVFX->Delay, arise.Delay) << part->ID;
+                    EXPECT_LE(part->AriseVFX->Delay, landed) << part->ID;
+                }
+                std::ranges::sort(starts);
+                for (std::size_t p = 1; p < starts.size(); ++p)
+                    EXPECT_GE(starts[p] - starts[p - 1], ApartSeconds) << "two parts start together at " << starts[p];
+                EXPECT_LE(end, LongestSeconds);
+                if (starts.size() >= 4)
+                    EXPECT_GE(end, ShortestSeconds) << "a rise of " << starts.size() << " parts is over in a blink";
+                rises += starts.size() > 1;
+            }
+    }
+    EXPECT_GT(rises, 0);
 }
 
 } // namespace

@@ -81,14 +81,15 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
     game.Screenshot("upgrade_cafe.0s");
     const int atStart = SeenParts(cafe);
     EXPECT_EQ(Gleams(cafe), 0);
-    game.Advance(0.3);
-    game.Screenshot("upgrade_cafe.0.3s");
+    // The foundation first, then the walls with a gleam across them, then the rooms, the roof and the sign in turn.
+    game.Advance(0.8);
+    game.Screenshot("upgrade_cafe.0.8s");
     const int early = SeenParts(cafe);
     EXPECT_EQ(Gleams(cafe), 1) << "a gleam sweeps across the walls as they land";
-    game.Advance(0.5);
-    game.Screenshot("upgrade_cafe.0.8s");
-    const int later = SeenParts(cafe);
     EXPECT_EQ(calls, 0);
+    game.Advance(1.0);
+    game.Screenshot("upgrade_cafe.1.8s");
+    const int later = SeenParts(cafe);
     EXPECT_LT(atStart, early);
     EXPECT_LT(early, later);
     EXPECT_LT(later, 7) << "the terrace comes last";
@@ -103,8 +104,8 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
     };
     ASSERT_NE(awning(), nullptr);
     EXPECT_EQ(awning()->GetNode().Require<engine::ClipPlayer>().TimeScale(), 0) << "it waits for its turn, rolled up";
-    game.Advance(0.5);
-    game.Screenshot("upgrade_cafe.1.3s");
+    game.Advance(1.0);
+    game.Screenshot("upgrade_cafe.2.8s");
     ASSERT_NE(awning(), nullptr);
     EXPECT_EQ(awning()->GetNode().Require<engine::ClipPlayer>().TimeScale(), 1);
     EXPECT_EQ(awning()->GetNode().Require<engine::ClipPlayer>().CurrentClip(), "Arise");
@@ -113,7 +114,7 @@ TEST(BuildingUpgrade, TheCafeRisesPartByPartAndTheSavedStateKeepsItsStage)
     // The scene that showed it leaves the camera so close that the café's roof opens over its rooms: from further
     // off, every part shows. The scene may end before the last part has settled.
     world.WorldCameraController().ZoomCamera(100);
-    game.WaitUntil([&] { return SeenParts(cafe) == Parts(cafe); }, 2);
+    game.WaitUntil([&] { return SeenParts(cafe) == Parts(cafe); }, 3);
     game.Advance(0.5);
     game.Screenshot("upgrade_cafe.end");
     EXPECT_EQ(calls, 1);

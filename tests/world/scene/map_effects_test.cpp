@@ -111,7 +111,8 @@ TEST(MapEffects, AfterALevelTheArisingPartsStillRaiseDustFromTheSamePool)
     }
     EXPECT_TRUE(dusty);
     EXPECT_TRUE(done);
-    player.Advance(3);
+    // The scene ends before the café's last details have landed, and their dust settles two seconds after them.
+    player.Advance(7);
     EXPECT_EQ(World().MapVFXController().PoolSize(Type::Dust), 30);
 }
 
