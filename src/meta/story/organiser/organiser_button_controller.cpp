@@ -12,6 +12,7 @@
 #include "meta/story/organiser/organiser_parameter.h"
 #include "meta/story/quest_controller.h"
 #include "model/state/user_data.h"
+#include "model/story/quest_model.h"
 
 namespace game {
 
@@ -41,9 +42,11 @@ bool OrganiserButtonController::HasUnannouncedCharacters()
 
 int OrganiserButtonController::PayableQuestsCount()
 {
-    const QuestController& quests = Game().QuestController();
-    return int(std::ranges::count_if(User().quests.activeQuests,
-                                     [&](const auto& quest) { return quests.CanBeCompleted(quest->Id); }));
+    // Read from each quest's own model, which is null for one that the configuration no longer has.
+    const UserData& user = User();
+    return int(std::ranges::count_if(user.quests.activeQuests, [&](const auto& quest) {
+        return quest->proto && user.stars.Enough(quest->proto->cost);
+    }));
 }
 
 void OrganiserButtonController::OnStarted()
