@@ -1,5 +1,6 @@
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "model/world/world_model.h"
@@ -9,6 +10,7 @@
 #include "world/scene/kept_world.h"
 #include "worldeditor/editor_core_application.h"
 #include "worldeditor/editor_data.h"
+#include "worldeditor/editor_resource_manager.h"
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/save_controller.h"
@@ -238,6 +240,40 @@ TEST(Editor, ASecondEditorOnTheFolderIsRefused)
     EXPECT_EQ(editor.application->ExitCode(), 1);
     EXPECT_THAT(editor.WaitFor("WorldEditorFailure/StartFailure/Frame/Reason").Get<engine::Label>()->Text(),
                 HasSubstr("Another editor has"));
+}
+
+TEST(Editor, ADecorationNamingNoSpriteShowsTheCheckerIsLoggedOnceAndIsSavedBackUnchanged)
+{
+    EditorDriver editor;
+    const fs::path file = editor.folder / "sortObjects.json";
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const auto name = text.find("\"Name\": \"");
+    ASSERT_NE(name, std::string::npos);
+    const auto start = name + std::string_view("\"Name\": \"").size();
+    text.replace(start, text.find('"', start) - start, "no_such_sprite");
+    std::ofstream(file, std::ios::binary) << text;
+
+    int told = 0;
+    const engine::ErrorHook hook([&](const std::string& message, const std::string&) {
+        told += message.find("No sprite no_such_sprite") != std::string::npos;
+    });
+    editor.Errors().Expect("No sprite no_such_sprite (sortObjects.json [");
+    editor.Open();
+    EditorResourceManager& resources = editor.System().EditorResourceManager();
+    const auto shown = editor.Await(resources.GetSpriteAsset("no_such_sprite"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown, resources.MissingTexture());
+    EXPECT_EQ(shown->name, EditorResourceManager::MissingTextureName);
+    EXPECT_EQ(resources.LoadSprite("no_such_sprite"), resources.MissingTexture());
+    EXPECT_EQ(told, 1) << "once, however often it is asked for";
+    EXPECT_THROW(resources.GetAtlasSprite("tile_grass_0", SpriteTypes::Other), std::out_of_range);
+    EXPECT_TRUE(resources.GetAtlasSprite("tile_grass_0", SpriteTypes::Tile));
+
+    ASSERT_TRUE(editor.System().SaveController().Save());
+    std::ifstream saved(file, std::ios::binary);
+    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(saved)), {}) == text) << "its name is kept";
 }
 
 TEST(Editor, StartGameRestartsWithoutTheEditorOnItsWorldFolder)
