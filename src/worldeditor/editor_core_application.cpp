@@ -253,6 +253,11 @@ Task<> EditorCoreApplication::Start()
     build.CreateContainers();
     co_await build.BuildWorld();
     _built = true;
+    engine::Engine& engine = engine::Engine::Current();
+    engine.Presented.Connect(this, [&engine, this] {
+        engine.Presented.Disconnect(this);
+        Log::Info("the editor shows its world");
+    });
 }
 
 void EditorCoreApplication::StartGame()
