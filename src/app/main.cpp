@@ -5,6 +5,7 @@
 #include "worldeditor/editor_core_application.h"
 #include "worldeditor/world_folder.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,8 +63,7 @@ int Edit(std::vector<std::string> arguments)
         game::WorldFolderArgument(arguments).value_or(game::FolderPath(editor::ShippedWorldFolder()));
     engine::Engine engine(
         {.title = "Brambleford world editor", .seed = std::random_device()(), .arguments = arguments});
-    const editor::EditorCoreApplication application(
-        {.worldFolder = folder, .arguments = std::move(arguments)});
+    const editor::EditorCoreApplication application({.worldFolder = folder, .arguments = std::move(arguments)});
     engine.Run();
     return application.ExitCode();
 }
@@ -78,6 +78,10 @@ int Restart(const std::vector<std::string>& arguments)
     for (std::string& argument : line)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    // What this run left open (sockets, databases, the log) goes with it: the next run opens its own.
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        if (const int descriptor = std::stoi(entry.path().filename().string()); descriptor > 2)
+            ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
     ::execv("/proc/self/exe", argv.data());
     fmt::print(stderr, "brambleford: cannot restart: {}\n", std::strerror(errno));
     return 1;

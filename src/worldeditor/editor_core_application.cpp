@@ -148,6 +148,11 @@ IEditorSystemController* EditorCoreApplication::SystemController() const
     return _systemController.get();
 }
 
+InputController* EditorCoreApplication::InputController() const
+{
+    return _systemController ? _systemController->input.get() : nullptr;
+}
+
 void EditorCoreApplication::Fail(const std::string& reason)
 {
     Log::Error("The world editor cannot open. {}", reason);
@@ -165,43 +170,68 @@ void EditorCoreApplication::Fail(const std::string& reason)
 Task<> EditorCoreApplication::Start()
 {
     // The interface's words and the failure window come first, so that even a refusal can be read.
-    auto hub = std::make_unique<EditorSystemController>(*this);
-    hub->gameResources = std::make_unique<game::ResourceManager>();
-    co_await hub->gameResources->LoadGroups(EditorGroups);
+    auto system = std::make_unique<EditorSystemController>(*this);
+    system->gameResources = std::make_unique<game::ResourceManager>();
+    co_await system->gameResources->LoadGroups(EditorGroups);
 
     // The document, whole or not at all: an editor opened on part of a world would save the rest away.
-    hub->model = std::make_unique<EditorModel>();
+    system->model = std::make_unique<EditorModel>();
     try {
         _lock = std::make_unique<WorldFolderLock>(_options.worldFolder);
-        for (const std::string& key : OpenWorldFolder(_options.worldFolder, *hub->model))
+        for (const std::string& key : OpenWorldFolder(_options.worldFolder, *system->model))
             Log::Warning("passed over: {}", key);
     } catch (const WorldFolderError& error) {
         Fail(error.what());
         co_return;
     }
 
-    hub->data = std::make_unique<EditorData>();
+    // The working state and the hub, before any node of the scene.
+    system->data = std::make_unique<EditorData>();
     // The editor opens such a world, so that it can be mended; each repeated id is named.
-    for (const std::string& line : RepeatedIds(hub->model->WorldModel())) {
+    for (const std::string& line : RepeatedIds(system->model->WorldModel())) {
         Log::Error("{}", line);
-        hub->data->SetStatus(line);
+        system->data->SetStatus(line);
     }
-    _systemController = std::move(hub);
-    EditorSystemController& system = *_systemController;
-    BaseMonoController::SetSystemData(*system.data);
-    BaseMonoController::SetSystemModel(*system.model);
+    _systemController = std::move(system);
+    BaseMonoController::SetSystemData(*_systemController->data);
+    BaseMonoController::SetSystemModel(*_systemController->model);
 
+    MakeServices();
+    MakeScene();
+    ConnectInput();
+
+    WorldEditorBuildController& build = _systemController->worldEditor->BuildController();
+    build.CreateContainers();
+    co_await build.BuildWorld();
+    _built = true;
+    engine::Engine& engine = engine::Engine::Current();
+    engine.Presented.Connect(this, [&engine, this] {
+        engine.Presented.Disconnect(this);
+        Log::Info("the editor shows its world");
+    });
+}
+
+void EditorCoreApplication::MakeServices()
+{
+    EditorSystemController& system = *_systemController;
     system.save = std::make_unique<SaveController>(_options.worldFolder, *system.data, *system.model);
     const auto expansions = engine::ReadJson<game::ExpansionsModel>(
         system.gameResources->RequireDataFile("expansionsAssets.json"), "expansionsAssets.json");
     system.resources = std::make_unique<EditorResourceManager>(*system.gameResources, expansions.ExpansionAssetsModels);
+    system.resources->CheckDocument(*system.model);
+    system.input = std::make_unique<editor::InputController>();
+}
 
+void EditorCoreApplication::MakeScene()
+{
+    EditorSystemController& system = *_systemController;
     Node& scene = engine::Instantiate("WorldEditor", engine::Stage::Current().Root());
     _scene = scene;
     system.templates = scene.Require<EditorWorldObjectController>();
-    Camera& camera = *scene.Find("WorldCamera")->Get<Camera>();
+    Camera& camera = scene.Find("WorldCamera")->Require<Camera>();
     game::GeomUtils::init(&camera);
     system.world = std::make_unique<WorldController>(camera);
+
     // The world's own scene lends its table of templates, its map settings and its brushes; it is never shown.
     system.worldScene = ReadWorldSceneSettings();
     const game::MapConfig& map = system.worldScene.config;
@@ -216,52 +246,45 @@ Task<> EditorCoreApplication::Start()
         .map = map,
         .brushes = {system.worldScene.brushes.begin(), system.worldScene.brushes.end()},
     });
-    system.resources->CheckDocument(*system.model);
-    Node& worldContainer = *scene.Find("World Container");
     system.worldEditor = std::make_unique<WorldEditorController>(
-        EditorLayerContext{*system.layers, *system.model, *system.data}, worldContainer);
+        EditorLayerContext{*system.layers, *system.model, *system.data}, *scene.Find("World Container"));
     camera.SetClearColor(map.ColorOfBackgound());
 
     WorldViewController& view = system.world->WorldViewController();
     view.SetWorldBounds(IslandBounds(system.model->WorldModel()));
     view.ShowWholeWorld();
+    scene.Add<EditorFrame>([&system] {
+        system.input->Step(engine::Input::Current(), engine::Now());
+        system.save->Tick(engine::DeltaTime());
+    });
+}
 
-    system.input = std::make_unique<InputController>();
-    InputController& input = *system.input;
+void EditorCoreApplication::ConnectInput()
+{
+    EditorSystemController& system = *_systemController;
+    editor::InputController& input = *system.input;
+    WorldViewController& view = system.world->WorldViewController();
+    const auto pointer = [] { return engine::Input::Current().PointerPosition(); };
+
     input.cameraDown.Connect(this, [&view](Vec2 at) { view.BeginPan(at); });
     input.cameraDrag.Connect(this, [&view](Vec2 at) { view.Pan(at); });
-    input.zoom.Connect(this,
-                       [&view](float notches) { view.Zoom(notches, engine::Input::Current().PointerPosition()); });
+    input.zoom.Connect(this, [&view, pointer](float notches) { view.Zoom(notches, pointer()); });
     input.escape.Connect(this, [&system] {
         system.data->SetCurrentBrush(std::nullopt);
         system.data->instanceDrawFlag = false;
     });
     input.hide.Connect(this, [&system] { system.data->BarsHidden = !system.data->BarsHidden; });
-    input.getCoords.Connect(this, [&system, &camera] {
-        const std::string text = CoordsText(camera.ScreenToWorld(engine::Input::Current().PointerPosition()));
+    input.getCoords.Connect(this, [&system, &view, pointer] {
+        const std::string text = CoordsText(view.MainCamera().ScreenToWorld(pointer()));
         engine::Engine::Current().GetDesktop().SetClipboard(text);
         system.data->SetStatus(text);
     });
     input.quickSave.Connect(this, [&system] { system.save->Save(); });
     input.reloadWorld.Connect(this, [&system] { system.worldEditor->BuildController().HandlerReload(); });
     input.hideObjects.Connect(this, [&system](HideType layer) { system.data->ToggleHidden(layer); });
-    input.toggleWater.Connect(this, [&scene] {
-        if (Node* water = scene.Find("Water"))
+    input.toggleWater.Connect(this, [this] {
+        if (Node* water = _scene->Find("Water"))
             water->SetActive(!water->IsActiveSelf());
-    });
-    scene.Add<EditorFrame>([&input, &system] {
-        input.Step(engine::Input::Current(), engine::Now());
-        system.save->Tick(engine::DeltaTime());
-    });
-
-    WorldEditorBuildController& build = system.worldEditor->BuildController();
-    build.CreateContainers();
-    co_await build.BuildWorld();
-    _built = true;
-    engine::Engine& engine = engine::Engine::Current();
-    engine.Presented.Connect(this, [&engine, this] {
-        engine.Presented.Disconnect(this);
-        Log::Info("the editor shows its world");
     });
 }
 

@@ -10,6 +10,7 @@
 namespace editor {
 
 class EditorSystemController;
+class InputController;
 class IEditorSystemController;
 class WorldFolderLock;
 
@@ -38,6 +39,9 @@ public:
     bool IsBuilt() const { return _built; }
     /// The editor's scene, once it is made.
     Node* Scene() const { return _scene.Get(); }
+    /// The keys and the mouse as the editor reads them; null until the scene is made. The panels tell it when the
+    /// pointer is theirs and when a field takes the keys.
+    editor::InputController* InputController() const;
 
     /// Restarts into the game on the editor's world folder.
     void StartGame();
@@ -49,7 +53,12 @@ public:
                                                   const std::filesystem::path& worldFolder);
 
 private:
+    /// Opens the world folder, then makes the hub, the services and the scene, and builds the editor world.
     Task<> Start();
+    void MakeServices();
+    void MakeScene();
+    /// What the editor's keys and mouse do to the camera, the working state and the world.
+    void ConnectInput();
     void Fail(const std::string& reason);
 
     Options _options;

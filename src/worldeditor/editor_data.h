@@ -19,19 +19,6 @@ enum class BuildType { Full, Zones };
 /// What Ctrl with a function key hides and shows: F1 the first.
 enum class HideType { Sort, Above, Under, Tiles, Borders, Sounds, Lights, Roofs, KeyObjects, LockZoneClouds, Count };
 
-/// The settings last chosen for new decorations.
-struct SortObjectSettings {
-    game::OBJECT_TYPE Type = game::OBJECT_TYPE::SORT;
-    game::BrushSide Side = game::BrushSide::CENTER;
-    int Layer = 0;
-    bool Rotate = false;
-    bool Shadow = false;
-    float ScaleX = 1;
-    float ScaleY = 1;
-    float RotateX = 0;
-    float RotateY = 0;
-};
-
 /// The palette entry that a stroke lays: a tile brush, a decoration or a template, by its name.
 struct EditorBrush {
     EditableType type = EditableType::Null;
@@ -60,11 +47,8 @@ public:
     std::shared_ptr<game::BuilderZoneModel> CurrentBuilderZone;
     /// Set once a stroke has placed its one object, so that the same stroke places no second; painting alone reads it.
     bool instanceDrawFlag = false;
-    /// The sprite of the palette entry under the mouse.
-    std::string ObjectUnderCursor;
     /// The name, without ".json", of the animation presets' file.
     std::string AnimationsPresetSaveName = "animationsPreset";
-    editor::SortObjectSettings SortObjectSettings;
     /// Whether the bars and panels are hidden (Ctrl+H).
     bool BarsHidden = false;
 

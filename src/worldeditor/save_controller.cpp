@@ -87,17 +87,6 @@ SaveController::SaveController(fs::path worldFolder, EditorData& data, EditorMod
 {
 }
 
-std::string SaveController::FilePath(SaveType type)
-{
-    if (type == SaveType::Scenarios)
-        return "scenarios";
-    const auto file = WorldFileOf(type);
-    if (!file)
-        return "";
-    const std::string name = game::FileNameOf(*file);
-    return name.substr(0, name.size() - std::string_view(".json").size());
-}
-
 std::string SaveController::AutoSaveFolderName(const std::tm& local)
 {
     return fmt::format("auto_save_{}.{}.{}_{}.{}.{}", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,

@@ -93,9 +93,6 @@ public:
     /// Of the lights that shared an id, how many the last full save dropped.
     int DroppedLights() const { return _droppedLights; }
 
-    /// "tiles" for `Tiles`; empty for `All`, `World` and `Personages`.
-    static std::string FilePath(SaveType type);
-
     /// The folder name of an automatic save made at this local time: "auto_save_5.3.2021_9.7.2".
     static std::string AutoSaveFolderName(const std::tm& local);
 

@@ -55,12 +55,11 @@ std::pair<int, int> PlaceOf(std::string_view text, std::size_t byte)
     return {line, column};
 }
 
-/// Reads the text with `read`; a parse error becomes a `WorldFileError` that names the file and the place alone.
-template <class Read>
-auto Parsed(std::string_view file, std::string_view text, Read read)
+/// The parsed text; a file that does not parse is a `WorldFileError` that names the file and the place alone.
+engine::Json Parse(std::string_view file, std::string_view text)
 {
     try {
-        return read();
+        return engine::Json::Parse(text, file);
     } catch (const engine::JsonError& error) {
         const std::string message = error.what();
         std::smatch match;
@@ -71,6 +70,17 @@ auto Parsed(std::string_view file, std::string_view text, Read read)
             throw WorldFileError(std::string(file), line, column);
         }
         throw WorldFileError(std::string(file), 1, 1);
+    }
+}
+
+/// Runs `read`; a value that does not fit its field is a `WorldFolderError` that says where, as the reader does.
+template <class Reading>
+auto Read(Reading reading)
+{
+    try {
+        return reading();
+    } catch (const engine::JsonError& error) {
+        throw WorldFolderError(error.what());
     }
 }
 
@@ -142,19 +152,20 @@ std::vector<std::string> OpenWorldFolder(const fs::path& folder, EditorModel& do
         // The builder zones are the editor's alone: a folder without them has none.
         if (!fs::is_regular_file(folder / name))
             continue;
-        const std::string text = ReadWhole(folder / name);
-        const auto keys = Parsed(name, text, [&] { return game::ReadWorldFile(document.WorldModel(), text, name); });
+        const engine::Json parsed = Parse(name, ReadWhole(folder / name));
+        const auto keys = Read([&] { return game::ReadWorldFile(document.WorldModel(), parsed, name); });
         passedOver.insert(passedOver.end(), keys.begin(), keys.end());
     }
     const std::string presets = ReadWhole(folder / PresetsFile);
-    Parsed(PresetsFile, presets, [&] {
+    Parse(PresetsFile, presets);
+    Read([&] {
         game::ReadAnimationPresetFile(document.AnimationPresetModel(), presets, PresetsFile);
         return 0;
     });
-    const std::string scenarios = ReadWhole(folder.parent_path() / ScenariosFile);
-    Parsed(ScenariosFile, scenarios, [&] {
+    const engine::Json scenarios = Parse(ScenariosFile, ReadWhole(folder.parent_path() / ScenariosFile));
+    Read([&] {
         ScenarioFile file;
-        engine::PopulateJson(file, scenarios, ScenariosFile);
+        engine::PopulateJson(file, scenarios, {.file = ScenariosFile});
         document.ScenariosModel() = std::move(file.scenarios);
         return 0;
     });

@@ -65,6 +65,19 @@ TEST(WorldFolder, AFileThatDoesNotParseIsNamedWithItsLineAndColumnAlone)
     Write(folder / "tiles.json", "{ \"Tiles\" :[]}");
     Write(folder.parent_path() / "scenarios.json", "{\"ScenariosModel\": {\"Scenarios\": [}}");
     EXPECT_THROW(OpenWorldFolder(folder, document), WorldFileError);
+
+    // Text that parses but does not fit is named where the reader finds it.
+    Write(folder.parent_path() / "scenarios.json", "{\"ScenariosModel\": {\"Scenarios\": []}}");
+    Write(folder / "tiles.json", "{ \"Tiles\" :[{\"Position\": \"north\"}]}");
+    try {
+        OpenWorldFolder(folder, document);
+        FAIL() << "opened";
+    } catch (const WorldFileError&) {
+        FAIL() << "it parses";
+    } catch (const WorldFolderError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("tiles.json"));
+        EXPECT_THAT(error.what(), HasSubstr("Position"));
+    }
 }
 
 TEST(WorldFolder, AFolderThatLacksAFileTheGameReadsIsRefusedBeforeAnythingIsRead)
