@@ -12,6 +12,7 @@
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_resource_manager.h"
 #include "worldeditor/editor_system_controller.h"
+#include "worldeditor/editor_world_object_controller.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/save_controller.h"
 #include "worldeditor/world_editor_controller.h"
@@ -160,6 +161,25 @@ TEST(Editor, OpensTheWorldFolderAndBuildsItsWorld)
     EXPECT_EQ(editor.Require("WorldEditor/World Container").ChildCount(), 14);
     EXPECT_GT(editor.System().EditorModel().WorldModel().Tiles.size(), 1000u);
     EXPECT_EQ(BaseMonoController::EditorModel(), &editor.System().EditorModel());
+}
+
+TEST(Editor, MakesEachKindOfItsTableFromItsTemplateAndRefusesAKindWithout)
+{
+    EditorDriver editor;
+    editor.Open();
+    const EditorWorldObjectController& templates = editor.System().WorldObjectController();
+    ASSERT_FALSE(templates.WorldObjects().empty());
+    Node& parent = editor.Root().AddChild("Made");
+    for (const auto& [kind, from] : templates.WorldObjects()) {
+        SCOPED_TRACE(EnumName(kind));
+        EXPECT_NO_THROW(templates.InstantiateGameObject(kind, parent));
+    }
+    EXPECT_EQ(parent.ChildCount(), int(templates.WorldObjects().size()));
+    EXPECT_THROW(templates.InstantiateGameObject(EDITOR_WORLD_OBJECT::Maevin_Rain, parent), std::out_of_range);
+
+    editor.Errors().Allow("нет такого компонента/объекта");
+    EXPECT_THROW(templates.InstantiatePrefab<Camera>(EDITOR_WORLD_OBJECT::SortObject, parent), std::runtime_error);
+    EXPECT_EQ(parent.ChildCount(), int(templates.WorldObjects().size()) + 1) << "the object stays";
 }
 
 TEST(Editor, TheCameraPansPointForPointAndZoomsAboutTheCursorOutToTheWholeIsland)
