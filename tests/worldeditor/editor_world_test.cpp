@@ -11,6 +11,7 @@
 #include "world/scene/world_layers.h"
 #include "world/scene/world_progress.h"
 #include "worldeditor/editor_data.h"
+#include "worldeditor/layers/grid_controller.h"
 #include "worldeditor/layers/prefab_objects_edit_controller.h"
 #include "worldeditor/layers/sort_objects_edit_controller.h"
 #include "worldeditor/layers/tile_edit_controller.h"
@@ -124,6 +125,11 @@ TEST(EditorWorld, DrawsTheShippedGroundDecorationsAndTemplatesAsTheWorldsBuildDo
         for (int x = 0; x < byTheWorld.Size().x; ++x)
             differing += byTheWorld.At(x, row) != byTheEditor.At(x, row);
     EXPECT_EQ(differing, 0) << "of " << byTheWorld.Size().x * byTheWorld.Size().y << " pixels";
+
+    // The grid lies over the ground and under all that stands on it, each cell on a tile.
+    edited.AddChild("Grid").Add<GridController>().SetCamera(game::Hub().CameraManager().MainCamera());
+    game.Step();
+    game.Screenshot("editor_world_grid");
     gameWorld.SetActive(true);
 }
 

@@ -84,7 +84,8 @@ void GridController::LateUpdate()
 
 engine::TexturePtr GridTile()
 {
-    engine::Bitmap pixels(TilePixels, {255, 255, 255, 0});
+    // Premultiplied, as every picture is drawn.
+    engine::Bitmap pixels(TilePixels, {0, 0, 0, 0});
     const engine::Vec2 half = engine::Vec2(TilePixels) / 2.f;
     // The diamond |x| / a + |y| / b = 1 about the middle, and each pixel's distance from it.
     const float norm = std::sqrt(1 / (half.x * half.x) + 1 / (half.y * half.y));
@@ -93,7 +94,8 @@ engine::TexturePtr GridTile()
             const engine::Vec2 p = glm::abs(engine::Vec2(x + 0.5f, row + 0.5f) - half);
             const float distance = std::abs(p.x / half.x + p.y / half.y - 1) / norm;
             const float cover = std::clamp(LineHalfWidth + 0.5f - distance, 0.f, 1.f);
-            pixels.Set(x, row, {255, 255, 255, std::uint8_t(cover * LineOpacity * 255 + 0.5f)});
+            const auto alpha = std::uint8_t(cover * LineOpacity * 255 + 0.5f);
+            pixels.Set(x, row, {alpha, alpha, alpha, alpha});
         }
     return std::make_shared<engine::Texture>(std::move(pixels), engine::Sampling{.repeat = true, .mipmaps = true});
 }
