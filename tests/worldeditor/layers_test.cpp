@@ -298,6 +298,43 @@ TEST_F(PrefabLayer, ATemplateReplacedAndRemovedLeavesNothingPlaced)
     EXPECT_EQ(LiveChildren(Container("Prefabs")), 1);
 }
 
+class HiddenLayers : public EditorLayers {
+protected:
+    SortObjectsEditController& objects = Make<SortObjectsEditController>();
+    TileEditController& ground = Make<TileEditController>();
+};
+
+TEST_F(HiddenLayers, EachKindHidesAndShowsItsContainerAndARebuildKeepsIt)
+{
+    auto palm = Decoration("palm", {70, 40}, art.decoration);
+    Document().SortObjects = {palm};
+    Document().Tiles = {Tile(Crossing, art.road), Tile(UpRightOf(Crossing), art.grass)};
+    Build();
+    const std::pair<HideType, const char*> kinds[] = {{HideType::Sort, "Sort Objects"},
+                                                      {HideType::Above, "Above Objects"},
+                                                      {HideType::Under, "Under Objects"},
+                                                      {HideType::Tiles, "Tiles"},
+                                                      {HideType::Borders, "Borders"}};
+    for (const auto& [kind, name] : kinds) {
+        data.ToggleHidden(kind);
+        for (const auto& [other, otherName] : kinds)
+            EXPECT_EQ(Container(otherName).IsActiveSelf(), other != kind) << name << " hidden, " << otherName;
+        data.ToggleHidden(kind);
+        EXPECT_TRUE(Container(name).IsActiveSelf()) << name;
+    }
+
+    data.ToggleHidden(HideType::Sort);
+    data.ToggleHidden(HideType::Tiles);
+    Reload();
+    EXPECT_FALSE(Container("Sort Objects").IsActiveSelf());
+    EXPECT_FALSE(Container("Tiles").IsActiveSelf());
+    data.ToggleHidden(HideType::Sort);
+    data.ToggleHidden(HideType::Tiles);
+    driver.Step();
+    EXPECT_EQ(SpriteOf(objects.ViewOf(*palm)->CurrentSprite()), art.decoration) << "built whole while hidden";
+    EXPECT_EQ(SpriteOf(ground.FindTileObjectByPosition(Crossing)->SpriteRenderer()->GetSprite()), art.road);
+}
+
 TEST(ObjectNames, AreMatchedIgnoringCase)
 {
     EXPECT_TRUE(NameHolds("big_LAMP", "lamp"));

@@ -13,7 +13,9 @@ namespace editor {
 REGISTER_EDITOR_LAYER(EditableType::Sort, SortObjectsEditController);
 
 SortObjectsEditController::SortObjectsEditController(const EditorLayerContext& context)
-    : _sortObjectModels(context.document.WorldModel().SortObjects), _objects(context.layers.SortObjectsController())
+    : _sortObjectModels(context.document.WorldModel().SortObjects),
+      _objects(context.layers.SortObjectsController()),
+      _visibility(context.data)
 {
 }
 
@@ -23,12 +25,16 @@ void SortObjectsEditController::SetContainers(const EditorContainers& containers
     _objects.SetContainers(containers.underObjects, containers.sortObjects, containers.aboveObjects,
                            containers.underWaterObjects);
     _objects.Keep(*_kept);
+    _visibility.Follow(HideType::Sort, containers.sortObjects);
+    _visibility.Follow(HideType::Above, containers.aboveObjects);
+    _visibility.Follow(HideType::Under, containers.underObjects);
 }
 
 engine::Task<> SortObjectsEditController::Build()
 {
     for (std::size_t i = 0; i < _sortObjectModels.size(); ++i)
         co_await Place(_sortObjectModels[i], i);
+    _visibility.Apply();
 }
 
 void SortObjectsEditController::Clear()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/scene/kept_world.h"
+#include "worldeditor/layers/layer_visibility.h"
 #include "worldeditor/world_editor_controller.h"
 
 #include <memory>
@@ -23,7 +24,8 @@ public:
 
     explicit SortObjectsEditController(const EditorLayerContext& context);
 
-    /// The world's layer takes the four containers of decorations, and its tables.
+    /// The world's layer takes the four containers of decorations, and its tables. Those of the decorations under,
+    /// among and above the rest show while the working state shows their kind.
     void SetContainers(const EditorContainers& containers) override;
 
     /// Places every object of the document in its order, one after another; a bad entry is logged and skipped alone.
@@ -61,6 +63,7 @@ private:
 
     game::Elements<game::SortObjectModel>& _sortObjectModels;
     game::SortObjectsController& _objects;
+    LayerVisibility _visibility;
     game::KeptWorld::SortObjects* _kept = nullptr;
 };
 

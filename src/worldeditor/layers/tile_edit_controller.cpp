@@ -17,6 +17,7 @@ REGISTER_EDITOR_LAYER(EditableType::Tile, TileEditController);
 TileEditController::TileEditController(const EditorLayerContext& context)
     : _tilesModel(context.document.WorldModel().Tiles),
       _ground(context.layers.TileController()),
+      _visibility(context.data),
       _checker(_ground.GetSprite(std::string(EditorResourceManager::MissingTextureName)))
 {
     _ground.SetMissingSprite(_checker);
@@ -27,12 +28,15 @@ void TileEditController::SetContainers(const EditorContainers& containers)
     _kept = &containers.kept.tiles;
     _ground.SetContainers(containers.borders, containers.tiles);
     _ground.Keep(*_kept);
+    _visibility.Follow(HideType::Tiles, containers.tiles);
+    _visibility.Follow(HideType::Borders, containers.borders);
 }
 
 engine::Task<> TileEditController::Build()
 {
     for (std::size_t i = 0; i < _tilesModel.size(); ++i)
         Lay(_tilesModel[i], i);
+    _visibility.Apply();
     co_return;
 }
 

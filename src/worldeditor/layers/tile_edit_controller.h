@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/scene/kept_world.h"
+#include "worldeditor/layers/layer_visibility.h"
 #include "worldeditor/world_editor_controller.h"
 
 #include "engine/render/sprite.h"
@@ -27,7 +28,8 @@ public:
     /// Lays the document's tiles with the world's ground layer, which shows the editor's checker for a missing sprite.
     explicit TileEditController(const EditorLayerContext& context);
 
-    /// The world's ground takes the "Borders" and "Tiles" containers, each drawn as one batch, and its tables.
+    /// The world's ground takes the "Borders" and "Tiles" containers, each drawn as one batch, and its tables. Each
+    /// container shows while the working state shows its kind.
     void SetContainers(const EditorContainers& containers) override;
 
     /// Lays every tile of the document in its order; an entry that cannot be laid is logged and skipped alone.
@@ -61,6 +63,7 @@ private:
 
     game::Elements<game::TileModel>& _tilesModel;
     game::TileController& _ground;
+    LayerVisibility _visibility;
     engine::SpritePtr _checker;
     game::KeptWorld::Tiles* _kept = nullptr;
 };
