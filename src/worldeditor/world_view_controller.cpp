@@ -10,7 +10,7 @@
 namespace editor {
 namespace {
 
-/// The size of a camera is the height of what it shows.
+/// The height of what a camera shows, which its size is half of.
 float HeightOf(const Camera& camera)
 {
     return camera.View().Size().y;
@@ -32,7 +32,8 @@ void WorldViewController::SetWorldBounds(Rect bounds)
 
 void WorldViewController::ShowWholeWorld()
 {
-    _mainCamera->SetSize(_maxSize);
+    // A camera's size is half the height it shows.
+    _mainCamera->SetSize(_maxSize * _mainCamera->Size() / HeightOf(*_mainCamera));
     Node& node = _mainCamera->GetNode();
     const Vec2 centre = _world.Center();
     node.SetPosition({centre, node.Position().z});
