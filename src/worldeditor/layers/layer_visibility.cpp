@@ -10,11 +10,11 @@ void LayerVisibility::Follow(HideType kind, engine::Node& container)
 {
     std::erase_if(_containers, [&](const auto& each) { return each.first == kind || !each.second; });
     _containers.emplace_back(kind, container);
-    _data.HiddenChanged.Connect(&container, [kind, shown = engine::Ref<engine::Node>(container)](HideType changed,
-                                                                                               bool hidden) {
-        if (changed == kind && shown)
-            shown->SetActive(!hidden);
-    });
+    _data.HiddenChanged.Connect(&container,
+                                [kind, shown = engine::Ref<engine::Node>(container)](HideType changed, bool hidden) {
+                                    if (changed == kind && shown)
+                                        shown->SetActive(!hidden);
+                                });
 }
 
 void LayerVisibility::Apply() const
