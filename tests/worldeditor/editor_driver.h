@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace editor::testing {
@@ -20,13 +21,19 @@ namespace editor::testing {
 /// scenarios beside it, as the checkout keeps them), driven by the pointer and the keys as a designer drives it.
 class EditorDriver : public support::EngineDriver {
 public:
-    explicit EditorDriver(support::DriverOptions options = {}) : EngineDriver(options)
+    /// `prepare` may change the copied world folder before the editor opens it.
+    explicit EditorDriver(support::DriverOptions options = {},
+                          const std::function<void(const std::filesystem::path&)>& prepare = {})
+        : EngineDriver(options)
     {
         namespace fs = std::filesystem;
         const fs::path shipped = ShippedWorldFolder();
         fs::create_directories(_folder);
         fs::copy(shipped, _folder, fs::copy_options::recursive);
+        fs::remove(_folder / ".worldeditor.lock");
         fs::copy_file(shipped.parent_path() / "scenarios.json", _folder.parent_path() / "scenarios.json");
+        if (prepare)
+            prepare(_folder);
         _application = std::make_unique<EditorCoreApplication>(EditorCoreApplication::Options{.worldFolder = _folder});
     }
 

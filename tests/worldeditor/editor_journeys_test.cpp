@@ -1,10 +1,14 @@
+#include "engine/render/batch/sprite_batch.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "world/constructions/tile_object.h"
 #include "world/ground/geom_utils.h"
+#include "world/objects/world_object.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_driver.h"
+#include "worldeditor/editor_resource_manager.h"
 #include "worldeditor/layers/object_filter.h"
 #include "worldeditor/layers/prefab_objects_edit_controller.h"
 #include "worldeditor/layers/sort_objects_edit_controller.h"
@@ -188,6 +192,47 @@ TEST_F(EditorJourney, ReloadedTwiceTheWorldHasItsFourteenContainersAndOnlyItsNew
     for (game::BaseEditorObject* view : now)
         if (view->GetSpriteRenderer())
             EXPECT_TRUE(view->GetSpriteRenderer()->IsEnabled());
+}
+
+/// Replaces the first `from` of a file of the folder with `to`.
+void Replace(const std::filesystem::path& file, std::string_view from, std::string_view to)
+{
+    std::string text = Text(file);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST(EditorBadArt, ADecorationAndATileNamingNoSpriteShowTheCheckerAreToldOnceAndAreSavedBackUnchanged)
+{
+    EditorDriver editor({}, [](const std::filesystem::path& folder) {
+        Replace(folder / "sortObjects.json", "\"Name\": \"deco_palm_0\"", "\"Name\": \"deco_nowhere\"");
+        Replace(folder / "tiles.json", "\"Name\": \"tile_shallows_0\"", "\"Name\": \"tile_nowhere\"");
+    });
+    editor.Errors().Expect("No sprite deco_nowhere (sortObjects.json [0])");
+    editor.Errors().Expect("No sprite tile_nowhere (tiles.json [0])");
+    editor.Open();
+    const std::string decoration = Text(editor.Folder() / "sortObjects.json");
+    const std::string tiles = Text(editor.Folder() / "tiles.json");
+
+    const game::WorldModel& document = editor.Editor().EditorModel().WorldModel();
+    auto& objects = editor.LayerOf<SortObjectsEditController>(EditableType::Sort);
+    const game::WorldObject* ghost = objects.ViewOf(*document.SortObjects.front());
+    ASSERT_TRUE(ghost);
+    EXPECT_EQ(ghost->CurrentSprite()->name, EditorResourceManager::MissingTextureName);
+    const game::TileObject* tile = editor.LayerOf<TileEditController>(EditableType::Tile)
+                                       .FindTileObjectByPosition(document.Tiles.front()->IndexSource);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->SpriteRenderer()->GetSprite()->name, EditorResourceManager::MissingTextureName);
+
+    // Built again, nothing more is told.
+    editor.PressWithControl(Key::R);
+    editor.Step(3);
+    editor.PressWithControl(Key::S);
+    EXPECT_EQ(editor.Editor().EditorData().Status(), "World Saved");
+    EXPECT_EQ(Text(editor.Folder() / "sortObjects.json"), decoration);
+    EXPECT_EQ(Text(editor.Folder() / "tiles.json"), tiles);
 }
 
 } // namespace
