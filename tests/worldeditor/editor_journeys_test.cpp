@@ -1,11 +1,16 @@
+#include "core/camera_manager.h"
+#include "core/hub.h"
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "model/config/system_model.h"
 #include "world/constructions/tile_object.h"
 #include "world/ground/geom_utils.h"
+#include "world/objects/sort_objects_controller.h"
 #include "world/objects/world_object.h"
+#include "world/scene/world_fixture.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_driver.h"
 #include "worldeditor/editor_resource_manager.h"
@@ -29,6 +34,7 @@ namespace {
 
 using engine::Key;
 using engine::Vec2;
+using engine::Vec3;
 
 bool Same(const engine::Bitmap& a, const engine::Bitmap& b)
 {
@@ -233,6 +239,49 @@ TEST(EditorBadArt, ADecorationAndATileNamingNoSpriteShowTheCheckerAreToldOnceAnd
     EXPECT_EQ(editor.Editor().EditorData().Status(), "World Saved");
     EXPECT_EQ(Text(editor.Folder() / "sortObjects.json"), decoration);
     EXPECT_EQ(Text(editor.Folder() / "tiles.json"), tiles);
+}
+
+/// What the editor saved is what the game plays, from the editor's folder: one place of the island, in both.
+TEST(EditorToGame, TheGameStartedFromTheEditorPlaysItsWorldFolder)
+{
+    const std::filesystem::path kept = std::filesystem::temp_directory_path() / fmt::format("played-{}", ::getpid());
+    std::filesystem::remove_all(kept);
+    const Vec3 place{1800, 700, 0};
+    constexpr float Size = 400;
+    std::string removed;
+    {
+        EditorDriver editor;
+        editor.Open();
+        auto& objects = editor.LayerOf<SortObjectsEditController>(EditableType::Sort);
+        game::WorldModel& document = editor.Editor().EditorModel().WorldModel();
+        const auto gone = document.SortObjects.front();
+        removed = gone->ID;
+        objects.RemoveObject(*gone);
+        editor.PressWithControl(Key::S);
+        ASSERT_EQ(editor.Editor().EditorData().Status(), "World Saved");
+        engine::Camera& camera = editor.Editor().WorldController().WorldViewController().MainCamera();
+        camera.GetNode().SetPosition({Vec2(place), camera.GetNode().Position().z});
+        camera.SetSize(Size);
+        editor.Step();
+        editor.Screenshot("start_game.editor");
+        std::filesystem::copy(editor.Folder().parent_path(), kept, std::filesystem::copy_options::recursive);
+        std::filesystem::remove(kept / "world" / ".worldeditor.lock");
+    }
+
+    support::GameOptions options;
+    options.driver.arguments = EditorCoreApplication::GameArguments({"-worldeditor"}, kept / "world");
+    game::testing::WorldDriver game(options);
+    game.StartToHome();
+    const auto& played = game::Config().WorldModel->SortObjects;
+    EXPECT_TRUE(std::ranges::none_of(played, [&](const auto& object) { return object->ID == removed; }))
+        << removed << " was taken out in the editor";
+    EXPECT_EQ(game.World().SortObjectsController().Objects().size(), played.size());
+    engine::Camera& camera = game::Hub().CameraManager().MainCamera();
+    camera.GetNode().SetPosition({Vec2(place), camera.GetNode().Position().z});
+    camera.SetSize(Size);
+    game.Step();
+    game.Screenshot("start_game.game");
+    std::filesystem::remove_all(kept);
 }
 
 } // namespace
