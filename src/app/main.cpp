@@ -1,9 +1,16 @@
 #include "core/core_application.h"
+#include "core/restart.h"
 #include "engine/platform/engine.h"
 #include "sandbox/sandbox.h"
+#include "worldeditor/editor_core_application.h"
+#include "worldeditor/world_folder.h"
+
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -21,6 +28,9 @@ Usage: brambleford [arguments]
   -testlevel FILE   play only this level file, again and again; nothing is saved
   -boosters123      with -testlevel: begin with the start boosters whose digits are given
   -editormode       the design tool's preview: no quests, daily bonus or booster unlocks
+  -worldeditor      open the world editor on the world folder, in place of the game
+  -worldfolder DIR  the world files to play or edit (by default the checkout's content/config/world/), with
+                    the scenarios in its parent
   --help            show this text
 
 Keys: F11 switches full screen; Escape goes back, as the close button of the top window or the pause of a level.
@@ -45,6 +55,36 @@ int Play(std::vector<std::string> arguments)
     return application.ExitCode();
 }
 
+/// The editor's root in place of the game's: no hub of the game, no sandbox and no network.
+int Edit(std::vector<std::string> arguments)
+{
+    std::filesystem::path folder = editor::ShippedWorldFolder();
+    if (const auto named = std::ranges::find(arguments, game::WorldFolderFlag);
+        named != arguments.end() && named + 1 != arguments.end())
+        folder = *(named + 1);
+    engine::Engine engine(
+        {.title = "Brambleford world editor", .seed = std::random_device()(), .arguments = arguments});
+    const editor::EditorCoreApplication application(
+        {.worldFolder = std::filesystem::absolute(folder).lexically_normal(), .arguments = std::move(arguments)});
+    engine.Run();
+    return application.ExitCode();
+}
+
+/// Starts the program again in this process, as the game and the editor hand over to each other; returns only on
+/// failure.
+int Restart(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> line{"brambleford"};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : line)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    ::execv("/proc/self/exe", argv.data());
+    fmt::print(stderr, "brambleford: cannot restart: {}\n", std::strerror(errno));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -56,7 +96,10 @@ int main(int argc, char** argv)
     }
 
     try {
-        return Play(arguments);
+        const int code = std::ranges::count(arguments, game::WorldEditorFlag) ? Edit(arguments) : Play(arguments);
+        if (auto restart = game::TakeRestart())
+            return Restart(*restart);
+        return code;
     } catch (const std::exception& error) {
         fmt::print(stderr, "brambleford: {}\n", error.what());
         return 1;

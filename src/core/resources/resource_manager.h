@@ -40,6 +40,8 @@ enum class GroupTypes {
     expansion_10_ruler,
     expansion_2_dialogs,
     expansion_3_dialogs,
+    /// The world editor's own art and templates.
+    editor,
 };
 
 /// The game's way to its content. Names are unique across groups, so a look-up needs no group; templates are built by
