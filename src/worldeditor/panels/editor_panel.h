@@ -15,6 +15,8 @@ public:
 
     /// The name that the widget map and the window's title use: the `EDITOR_PANELS` name of a panel that has one.
     virtual std::string Name() const = 0;
+    /// What the window's title shows: the name in words, "Edit Light" for "EditLightPanel".
+    virtual std::string Title() const;
     /// Draws what is inside the window.
     virtual void DrawContents() = 0;
 
@@ -35,6 +37,8 @@ public:
         float x = 0, y = 0, width = 0, height = 0;
     };
     virtual std::optional<Placement> FirstPlacement() const { return std::nullopt; }
+    /// Places the window before it is drawn in each frame: where `FirstPlacement` says when it appears.
+    virtual void PlaceWindow();
     /// Window flags of ImGui.
     virtual int WindowFlags() const { return 0; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace editor {
 
@@ -28,6 +29,8 @@ inline constexpr int EditorPanelCount = int(EDITOR_PANELS::LightTypePanel) + 1;
 
 /// "EditLightPanel" for `EditLightPanel`.
 std::string PanelName(EDITOR_PANELS panel);
+/// The name in words, less a closing "Panel": "Edit Light" for `EditLightPanel`, "Create KO" for `CreateKOPanel`.
+std::string PanelTitle(std::string_view name);
 /// Whether it is a row of a list rather than a panel of its own.
 bool IsListRow(EDITOR_PANELS panel);
 

@@ -1,18 +1,25 @@
 #include "worldeditor/panels/editor_view_manager.h"
 
 #include "engine/imgui/imgui_layer.h"
-#include "worldeditor/panels/status_line.h"
+#include "worldeditor/editor_data.h"
+#include "worldeditor/editor_system_controller.h"
 #include "worldeditor/panels/widget_map.h"
 
+#include <fmt/format.h>
 #include <imgui.h>
 
 namespace editor {
 namespace {
 
+constexpr float DefaultWidth = 420;
+constexpr float DefaultHeight = 480;
+/// The collapse and close buttons of a title, and its padding.
+constexpr float TitleButtonsWidth = 90;
+
 void Say(std::string text)
 {
-    if (StatusLine::Exists())
-        StatusLine::Current().Warn(std::move(text));
+    if (EditorData* data = BaseMonoController::EditorData())
+        data->SetStatus(std::move(text));
 }
 
 } // namespace
@@ -89,16 +96,31 @@ void EditorViewManager::DrawFrame()
     CloseMarked();
 }
 
-void EditorViewManager::DrawPanel(EditorPanel& panel)
+std::string EditorPanel::Title() const
 {
-    const std::string name = panel.Name();
-    if (const std::optional<EditorPanel::Placement> place = panel.FirstPlacement()) {
+    return PanelTitle(Name());
+}
+
+void EditorPanel::PlaceWindow()
+{
+    if (const std::optional<Placement> place = FirstPlacement()) {
         ImGui::SetNextWindowPos({place->x, place->y}, ImGuiCond_Appearing);
         if (place->width > 0)
             ImGui::SetNextWindowSize({place->width, place->height}, ImGuiCond_Appearing);
+    } else {
+        ImGui::SetNextWindowSize({DefaultWidth, DefaultHeight}, ImGuiCond_Appearing);
     }
+}
+
+void EditorViewManager::DrawPanel(EditorPanel& panel)
+{
+    const std::string name = panel.Name();
+    panel.PlaceWindow();
+    // Wide enough for the whole title, and the buttons beside it.
+    const float titleWidth = ImGui::CalcTextSize(panel.Title().c_str()).x + TitleButtonsWidth;
+    ImGui::SetNextWindowSizeConstraints({titleWidth, 0}, {FLT_MAX, FLT_MAX});
     // The address tells two open panels of one name apart, for ImGui; the title shows the name alone.
-    const std::string title = fmt::format("{}##{}", name, static_cast<const void*>(&panel));
+    const std::string title = fmt::format("{}##{}", panel.Title(), static_cast<const void*>(&panel));
     bool open = true;
     const bool closable = panel.IsEditPanel();
     if (ImGui::Begin(title.c_str(), closable ? &open : nullptr, panel.WindowFlags())) {

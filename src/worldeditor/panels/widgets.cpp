@@ -2,8 +2,9 @@
 
 #include "engine/base/strings.h"
 #include "engine/imgui/imgui_layer.h"
+#include "worldeditor/editor_data.h"
+#include "worldeditor/editor_system_controller.h"
 #include "worldeditor/panels/name_filter.h"
-#include "worldeditor/panels/status_line.h"
 #include "worldeditor/panels/widget_map.h"
 
 #include <fmt/format.h>
@@ -54,8 +55,8 @@ void Refuse(const char* label, std::string_view why)
 {
     std::string field = WidgetMap::Exists() ? WidgetMap::Current().NameOf(Caption(label)) : std::string(label);
     std::ranges::replace(field, '/', ' ');
-    if (StatusLine::Exists())
-        StatusLine::Current().Warn(fmt::format("{}: {}", field, why));
+    if (EditorData* data = BaseMonoController::EditorData())
+        data->SetStatus(fmt::format("{}: {}", field, why));
 }
 
 /// Draws a text input over `shown`, the value as text. Answers the text when an edit ended with other text than the
@@ -144,9 +145,9 @@ std::optional<std::string> ParseHexColor(std::string_view text)
     return hex;
 }
 
-bool Button(const char* label)
+bool Button(const char* label, float width)
 {
-    const bool pressed = ImGui::Button(label);
+    const bool pressed = ImGui::Button(label, {width, 0});
     RecordItem(Caption(label));
     return pressed;
 }

@@ -17,7 +17,8 @@ std::string SliderCaption(float value);
 /// "#rrggbb" in lower case, from that text or from "rrggbb"; none for another.
 std::optional<std::string> ParseHexColor(std::string_view text);
 
-bool Button(const char* label);
+/// `width` 0 fits the caption.
+bool Button(const char* label, float width = 0);
 bool Checkbox(const char* label, bool& value);
 
 /// Applies the text when its edit ends (Enter, Tab, the focus lost), and only if it changed; Escape restores it.

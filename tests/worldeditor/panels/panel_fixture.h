@@ -3,8 +3,9 @@
 #include "engine/assets/assets.h"
 #include "engine/imgui/imgui_layer.h"
 #include "support/engine/engine_driver.h"
+#include "worldeditor/editor_data.h"
+#include "worldeditor/editor_system_controller.h"
 #include "worldeditor/panels/editor_view_manager.h"
-#include "worldeditor/panels/status_line.h"
 #include "worldeditor/panels/widget_map.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,14 @@ protected:
     PanelFixture()
     {
         driver.Build(R"({"Camera": {"size": 360, "clearColor": "#3fdcd4"}})");
+        BaseMonoController::ForgetSystem();
+        BaseMonoController::SetSystemData(data);
         manager = &driver.Root().AddChild("Panels").Add<EditorViewManager>();
     }
+
+    ~PanelFixture() override { BaseMonoController::ForgetSystem(); }
+
+    const std::string& Status() const { return data.Status(); }
 
     /// The middle of a control that the last frame drew, by its name in the widget map.
     engine::Vec2 At(std::string_view name)
@@ -53,13 +60,16 @@ protected:
     {
         // A field selects its text when clicked, so that typing replaces it.
         Click(name);
-        driver.Type(std::move(text));
+        if (text.empty())
+            driver.PressKey(engine::Key::Backspace);
+        else
+            driver.Type(std::move(text));
     }
 
     support::EngineDriver driver;
     engine::ImGuiLayer layer{engine::Assets::Current().Read(engine::AssetKind::Font, "Default"), 17};
     WidgetMap map{std::filesystem::path()};
-    StatusLine status;
+    EditorData data;
     EditorViewManager* manager = nullptr;
 };
 

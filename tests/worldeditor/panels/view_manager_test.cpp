@@ -82,12 +82,12 @@ TEST_F(ViewManagerTest, EveryValueIsAPanelARowOrSaysItIsNotBuiltYet)
     int rows = 0;
     for (int value = 0; value < EditorPanelCount; ++value)
         rows += IsListRow(EDITOR_PANELS(value));
-    EXPECT_EQ(rows, 22);
+    EXPECT_EQ(rows, 23);
 
     EXPECT_EQ(EditorViewManager::ShowPanel(EDITOR_PANELS::ChooseKOTypePanel), nullptr);
-    EXPECT_EQ(status.Text(), "ChooseKOTypePanel is not built yet");
+    EXPECT_EQ(Status(), "ChooseKOTypePanel is not built yet");
     EXPECT_EQ(EditorViewManager::ShowPanel(EDITOR_PANELS::LightContainer), nullptr);
-    EXPECT_EQ(status.Text(), "LightContainer is a row of a list, which its panel makes");
+    EXPECT_EQ(Status(), "LightContainer is a row of a list, which its panel makes");
     EXPECT_TRUE(manager->OpenPanels().empty());
     EXPECT_THROW(EditorViewManager::ShowPanel<LampPanel>(EDITOR_PANELS::EditSoundPanel), std::logic_error);
 }

@@ -2,6 +2,8 @@
 
 #include "panel_fixture.h"
 
+#include "engine/json/json.h"
+
 #include <fstream>
 #include <imgui.h>
 
@@ -40,9 +42,9 @@ TEST(PanelColours, AColourIsSixHexDigitsWithOrWithoutItsHash)
         EXPECT_EQ(ParseHexColor(bad), std::nullopt) << bad;
 }
 
-class WidgetsTest : public PanelFixture {
+class PanelWidgets : public PanelFixture {
 protected:
-    WidgetsTest()
+    PanelWidgets()
     {
         manager->Register(EDITOR_PANELS::EditLightPanel,
                           [this] { return std::make_unique<TestPanel>(EDITOR_PANELS::EditLightPanel, [this] { Draw(); }); });
@@ -74,7 +76,7 @@ protected:
     float fade = 0.125f;
 };
 
-TEST_F(WidgetsTest, ATextFieldAppliesWhenItsEditEndsAndEscapeRestoresIt)
+TEST_F(PanelWidgets, ATextFieldAppliesWhenItsEditEndsAndEscapeRestoresIt)
 {
     TypeInto("EditLightPanel/Name", "Light_2");
     EXPECT_EQ(name, "Light_1") << "nothing applies while typing";
@@ -97,15 +99,14 @@ TEST_F(WidgetsTest, ATextFieldAppliesWhenItsEditEndsAndEscapeRestoresIt)
     EXPECT_EQ(name, "Light_5");
 }
 
-TEST_F(WidgetsTest, TextThatIsNoNumberTurnsTheFieldRedSaysSoAndAppliesNothing)
+TEST_F(PanelWidgets, TextThatIsNoNumberTurnsTheFieldRedSaysSoAndAppliesNothing)
 {
     for (const std::string_view bad : {"abc", "1,5", "nan"}) {
         TypeInto("EditLightPanel/Range", std::string(bad));
         driver.PressKey(engine::Key::Enter);
         driver.Step();
         EXPECT_EQ(range, 2.5f);
-        EXPECT_EQ(status.Text(), fmt::format("EditLightPanel Range: '{}' is not a number", bad));
-        EXPECT_EQ(status.GetKind(), StatusLine::Kind::Warning);
+        EXPECT_EQ(Status(), fmt::format("EditLightPanel Range: '{}' is not a number", bad));
     }
     driver.Screenshot("editor_field_refused");
     // The refused text stays, red, until it is mended.
@@ -126,10 +127,10 @@ TEST_F(WidgetsTest, TextThatIsNoNumberTurnsTheFieldRedSaysSoAndAppliesNothing)
     TypeInto("EditLightPanel/Count", "2.5");
     driver.PressKey(engine::Key::Enter);
     EXPECT_EQ(count, 0);
-    EXPECT_EQ(status.Text(), "EditLightPanel Count: '2.5' is not a whole number");
+    EXPECT_EQ(Status(), "EditLightPanel Count: '2.5' is not a whole number");
 }
 
-TEST_F(WidgetsTest, ADropDownIsSearchedAndAPickOfTheShownItemCounts)
+TEST_F(PanelWidgets, ADropDownIsSearchedAndAPickOfTheShownItemCounts)
 {
     Click("EditLightPanel/Type");
     driver.Type("allday");
@@ -144,7 +145,7 @@ TEST_F(WidgetsTest, ADropDownIsSearchedAndAPickOfTheShownItemCounts)
     EXPECT_EQ(picks, 2);
 }
 
-TEST_F(WidgetsTest, AColourIsTypedAsHexAndTheSliderShowsTwoDecimals)
+TEST_F(PanelWidgets, AColourIsTypedAsHexAndTheSliderShowsTwoDecimals)
 {
     TypeInto("EditLightPanel/Colour", "#7FF4EC");
     driver.PressKey(engine::Key::Enter);
@@ -152,11 +153,11 @@ TEST_F(WidgetsTest, AColourIsTypedAsHexAndTheSliderShowsTwoDecimals)
     TypeInto("EditLightPanel/Colour", "teal");
     driver.PressKey(engine::Key::Enter);
     EXPECT_EQ(color, "#7ff4ec");
-    EXPECT_EQ(status.Text(), "EditLightPanel Colour: 'teal' is not a colour such as #ff9626");
+    EXPECT_EQ(Status(), "EditLightPanel Colour: 'teal' is not a colour such as #ff9626");
     driver.Screenshot("editor_widgets");
 }
 
-TEST_F(WidgetsTest, TheWidgetMapNamesEachControlAndIsWrittenToItsFile)
+TEST_F(PanelWidgets, TheWidgetMapNamesEachControlAndIsWrittenToItsFile)
 {
     for (const std::string_view name : {"EditLightPanel/Name", "EditLightPanel/Range", "EditLightPanel/Type",
                                         "EditLightPanel/Colour", "EditLightPanel/Fade", "EditLightPanel/Save"})
