@@ -58,14 +58,12 @@ int Play(std::vector<std::string> arguments)
 /// The editor's root in place of the game's: no hub of the game, no sandbox and no network.
 int Edit(std::vector<std::string> arguments)
 {
-    std::filesystem::path folder = editor::ShippedWorldFolder();
-    if (const auto named = std::ranges::find(arguments, game::WorldFolderFlag);
-        named != arguments.end() && named + 1 != arguments.end())
-        folder = *(named + 1);
+    const std::filesystem::path folder =
+        game::WorldFolderArgument(arguments).value_or(game::FolderPath(editor::ShippedWorldFolder()));
     engine::Engine engine(
         {.title = "Brambleford world editor", .seed = std::random_device()(), .arguments = arguments});
     const editor::EditorCoreApplication application(
-        {.worldFolder = std::filesystem::absolute(folder).lexically_normal(), .arguments = std::move(arguments)});
+        {.worldFolder = folder, .arguments = std::move(arguments)});
     engine.Run();
     return application.ExitCode();
 }

@@ -29,6 +29,21 @@ void RestartIntoEditor()
     RequestRestart(std::move(arguments));
 }
 
+std::filesystem::path FolderPath(const std::filesystem::path& folder)
+{
+    std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
+    // "/x/world/" is the folder "/x/world", whose parent is "/x".
+    return path.has_filename() ? path : path.parent_path();
+}
+
+std::optional<std::filesystem::path> WorldFolderArgument(const std::vector<std::string>& arguments)
+{
+    const auto named = std::ranges::find(arguments, WorldFolderFlag);
+    if (named == arguments.end() || named + 1 == arguments.end())
+        return std::nullopt;
+    return FolderPath(*(named + 1));
+}
+
 std::optional<std::vector<std::string>> TakeRestart()
 {
     return std::exchange(Requested(), std::nullopt);

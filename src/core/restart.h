@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@ inline constexpr std::string_view WorldFolderFlag = "-worldfolder";
 /// Ends this run, once its last frame and the saves of its quitting are done, and has `main` start the program again
 /// in the same process with these arguments: so the game and the world editor hand over to each other.
 void RequestRestart(std::vector<std::string> arguments);
+
+/// The folder, absolute and without a separator at its end, so that its parent is the folder above it.
+std::filesystem::path FolderPath(const std::filesystem::path& folder);
+
+/// The folder that "-worldfolder DIR" names among the arguments, made absolute; none without one.
+std::optional<std::filesystem::path> WorldFolderArgument(const std::vector<std::string>& arguments);
 
 /// Restarts into the world editor with this run's arguments, as the cheat window does.
 void RestartIntoEditor();

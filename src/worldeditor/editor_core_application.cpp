@@ -154,7 +154,8 @@ void EditorCoreApplication::Fail(const std::string& reason)
     if (std::exchange(_failed, true))
         return;
     try {
-        engine::Instantiate<game::StartFailureWindow>("StartFailure", engine::Stage::Current().Root()).Show(reason);
+        Node& failure = engine::Instantiate("WorldEditorFailure", engine::Stage::Current().Root());
+        failure.Find("StartFailure")->Require<game::StartFailureWindow>().Show(reason);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         engine::Engine::Current().RequestQuit();
@@ -213,7 +214,7 @@ Task<> EditorCoreApplication::Start()
     system.resources->CheckDocument(*system.model);
     Node& worldContainer = *scene.Find("World Container");
     system.worldEditor = std::make_unique<WorldEditorController>(
-        *system.data, EditorLayerContext{*system.layers, *system.model, *system.data}, worldContainer);
+        EditorLayerContext{*system.layers, *system.model, *system.data}, worldContainer);
     camera.SetClearColor(map.ColorOfBackgound());
 
     WorldViewController& view = system.world->WorldViewController();
@@ -236,21 +237,27 @@ Task<> EditorCoreApplication::Start()
         engine::Engine::Current().GetDesktop().SetClipboard(text);
         system.data->SetStatus(text);
     });
-    input.quickSave.Connect(this, [&system] {
-        if (system.save->Save())
-            system.data->SetStatus("World Saved");
-    });
+    input.quickSave.Connect(this, [&system] { system.save->Save(); });
     input.reloadWorld.Connect(this, [&system] { system.worldEditor->BuildController().HandlerReload(); });
     input.hideObjects.Connect(this, [&system](HideType layer) { system.data->ToggleHidden(layer); });
     input.toggleWater.Connect(this, [&scene] {
         if (Node* water = scene.Find("Water"))
             water->SetActive(!water->IsActiveSelf());
     });
-    scene.Add<EditorFrame>([&input] { input.Step(engine::Input::Current()); });
+    scene.Add<EditorFrame>([&input, &system] {
+        input.Step(engine::Input::Current(), engine::Now());
+        system.save->Tick(engine::DeltaTime());
+    });
 
     WorldEditorBuildController& build = system.worldEditor->BuildController();
     build.CreateContainers();
     co_await build.BuildWorld();
+    _built = true;
+    engine::Engine& engine = engine::Engine::Current();
+    engine.Presented.Connect(this, [&engine, this] {
+        engine.Presented.Disconnect(this);
+        Log::Info("the editor shows its world");
+    });
 }
 
 void EditorCoreApplication::StartGame()

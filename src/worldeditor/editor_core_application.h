@@ -34,6 +34,10 @@ public:
     int ExitCode() const { return _failed ? 1 : 0; }
     /// Null until the world folder is open.
     IEditorSystemController* SystemController() const;
+    /// Whether the editor world stands: its first build is over.
+    bool IsBuilt() const { return _built; }
+    /// The editor's scene, once it is made.
+    Node* Scene() const { return _scene.Get(); }
 
     /// Restarts into the game on the editor's world folder.
     void StartGame();
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<WorldFolderLock> _lock;
     std::unique_ptr<EditorSystemController> _systemController;
     Ref<Node> _scene;
+    bool _built = false;
     bool _failed = false;
 };
 

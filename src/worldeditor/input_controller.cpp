@@ -1,23 +1,22 @@
 #include "worldeditor/input_controller.h"
 
 #include "engine/input/input.h"
-#include "engine/time/scheduler.h"
 
 namespace editor {
 
 using engine::Key;
 using engine::MouseButton;
 
-void InputController::Step(const engine::Input& input)
+void InputController::Step(const engine::Input& input, double now)
 {
     if (!typing || !typing())
         StepKeys(input);
 
     const Vec2 position = input.PointerPosition();
-    const double now = engine::Now();
 
     // Releases first: a stroke, a drag or a pan ends wherever its button goes up, over a panel too.
-    if (input.WasReleased(MouseButton::Left)) {
+    // Only a press that the world had: one that a panel took is the panel's to its end.
+    if (input.WasReleased(MouseButton::Left) && _inDrag && _isLeft) {
         _inDrag = false;
         mouseUp.Raise(position);
         if (_isDoubleClick) {

@@ -19,8 +19,8 @@ public:
     /// A left press this soon after the last left release begins a double click.
     static constexpr double DoubleClickSeconds = 0.15;
 
-    /// Reads the input of this frame and raises what it means.
-    void Step(const engine::Input& input);
+    /// Reads the input of this frame, at the clock's time `now`, and raises what it means.
+    void Step(const engine::Input& input, double now);
     /// Raises `reloadWorld`, as a button would.
     void Reload() { reloadWorld.Raise(); }
 

@@ -1,5 +1,6 @@
 #include "worldeditor/save_controller.h"
 
+#include "core/restart.h"
 #include "engine/json/fields.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/model/editor_model.h"
@@ -7,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <fstream>
@@ -81,7 +83,7 @@ SaveFiles& SaveFiles::Disk()
 }
 
 SaveController::SaveController(fs::path worldFolder, EditorData& data, EditorModel& model, SaveFiles& files)
-    : _path(std::move(worldFolder)), _editorData(data), _editorModel(model), _files(files)
+    : _path(game::FolderPath(worldFolder)), _editorData(data), _editorModel(model), _files(files)
 {
 }
 
@@ -186,12 +188,23 @@ bool SaveController::Save(std::span<const SaveType> types)
         }
         auto pending = Prepare(type, folder);
         if (!pending) {
-            Fail(fmt::format("Not saved: the {} have no file of their own", EnumName(type)));
+            Fail(fmt::format("Not saved: {} has no file of its own", EnumName(type)));
             return false;
         }
         files.push_back(std::move(*pending));
     }
-    return WriteAll(std::move(files));
+    if (!WriteAll(std::move(files)))
+        return false;
+    if (std::ranges::count(types, SaveType::All))
+        _editorData.SetStatus(_droppedLights
+                                  ? fmt::format("World Saved ({} lights sharing an id left out)", _droppedLights)
+                                  : std::string("World Saved"));
+    for (const SaveType type : types)
+        if (type == SaveType::All)
+            _unsaved.reset();
+        else
+            _unsaved.reset(std::size_t(type));
+    return true;
 }
 
 bool SaveController::SaveAnimationsPreset(const std::string& savePath)
@@ -207,9 +220,18 @@ void SaveController::SetAutomatic(bool automatic)
     _editingSeconds = 0;
 }
 
-std::optional<fs::path> SaveController::Tick(double seconds, bool edited)
+void SaveController::Edited(SaveType type)
 {
-    if (!_automatic || !edited)
+    if (type == SaveType::All)
+        _unsaved.set();
+    else
+        _unsaved.set(std::size_t(type));
+    _editedSinceAutoSave = true;
+}
+
+std::optional<fs::path> SaveController::Tick(double seconds)
+{
+    if (!_automatic || !_editedSinceAutoSave)
         return std::nullopt;
     _editingSeconds += seconds;
     if (_editingSeconds < double(AutoSaveInterval.count()))
@@ -236,6 +258,7 @@ std::optional<fs::path> SaveController::AutoSave()
         files.push_back({folder / game::FileNameOf(file), game::WorldFileText(_editorModel.WorldModel(), file)});
     if (!WriteAll(std::move(files)))
         return std::nullopt;
+    _editedSinceAutoSave = false;
     return folder;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/world/world_files.h"
 
+#include <bitset>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -70,13 +71,19 @@ public:
     /// The animation presets, into the default file for an empty path.
     bool SaveAnimationsPreset(const std::string& savePath = "");
 
+    /// Notes that a part of the document changed: what edits it calls this, so that leaving can ask about them.
+    void Edited(SaveType type);
+    /// Whether some part changed since it was last saved.
+    bool HasUnsavedEdits() const { return _unsaved.any(); }
+    bool HasUnsavedEdits(SaveType type) const { return _unsaved.test(std::size_t(type)); }
+
     /// Automatic saves into a new "auto_save_..." folder, off by default; the designer's own saves still write the
     /// world's files.
     bool IsAutomatic() const { return _automatic; }
     void SetAutomatic(bool automatic);
-    /// Counts the time spent editing: the editor calls it each frame with whether the document has edits that no
-    /// automatic save holds yet. Returns the folder of an automatic save it made.
-    std::optional<std::filesystem::path> Tick(double seconds, bool edited);
+    /// Counts the time spent editing, that is while there are edits that no automatic save holds; the editor calls it
+    /// each frame. Returns the folder of an automatic save that it made.
+    std::optional<std::filesystem::path> Tick(double seconds);
     /// Writes every world file into a new automatic save folder, and answers it; none on failure.
     std::optional<std::filesystem::path> AutoSave();
 
@@ -109,6 +116,8 @@ private:
     EditorModel& _editorModel;
     SaveFiles& _files;
     std::filesystem::path _savePath;
+    std::bitset<std::size_t(SaveType::Personages) + 1> _unsaved;
+    bool _editedSinceAutoSave = false;
     bool _automatic = false;
     double _editingSeconds = 0;
     int _droppedLights = 0;

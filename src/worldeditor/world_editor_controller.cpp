@@ -64,6 +64,14 @@ bool RegisterEditorLayer(EditableType type, EditorLayerFactory factory)
     return Factories().emplace(type, std::move(factory)).second;
 }
 
+WorldEditorController::Layers MakeEditorLayers(const EditorLayerContext& context)
+{
+    WorldEditorController::Layers layers;
+    for (const auto& [type, factory] : Factories())
+        layers.emplace(type, factory(context));
+    return layers;
+}
+
 WorldEditorBuildController::WorldEditorBuildController(Node& worldContainer,
                                                        std::vector<IEditorWorldController*> controllers)
     : _worldContainer(worldContainer), _controllers(std::move(controllers))
@@ -154,9 +162,13 @@ Task<> WorldEditorBuildController::HandlerReload()
     co_await BuildWorld();
 }
 
-WorldEditorController::WorldEditorController(EditorData& data, const EditorLayerContext& context, Node& worldContainer)
-    : _editorData(data),
-      _editorModels{
+WorldEditorController::WorldEditorController(const EditorLayerContext& context, Node& worldContainer)
+    : WorldEditorController(MakeEditorLayers(context), worldContainer)
+{
+}
+
+WorldEditorController::WorldEditorController(Layers layers, Node& worldContainer)
+    : _editorModels{
           {typeid(game::LightModel), EditableType::Light},
           {typeid(game::SortObjectModel), EditableType::Sort},
           {typeid(game::PrefabObjectModel), EditableType::Prefab},
@@ -167,16 +179,13 @@ WorldEditorController::WorldEditorController(EditorData& data, const EditorLayer
           {typeid(game::LockZoneModel), EditableType::LockZone},
           {typeid(game::PathModel), EditableType::Path},
           {typeid(game::BuilderZoneModel), EditableType::BuilderZone},
-      }
+      },
+      _editorControllers(std::move(layers))
 {
     std::vector<IEditorWorldController*> controllers;
-    for (const EditableType type : BuildOrder) {
-        const auto factory = Factories().find(type);
-        if (factory == Factories().end())
-            continue;
-        auto& controller = _editorControllers[type] = factory->second(context);
-        controllers.push_back(controller.get());
-    }
+    for (const EditableType type : BuildOrder)
+        if (const auto layer = _editorControllers.find(type); layer != _editorControllers.end())
+            controllers.push_back(layer->second.get());
     _build = std::make_unique<WorldEditorBuildController>(worldContainer, std::move(controllers));
 }
 

@@ -69,6 +69,8 @@ using EditorLayerFactory = std::function<std::unique_ptr<BaseEditorWorldControll
 
 /// Registers the layer that edits `type`; the layers' own files do it with `REGISTER_EDITOR_LAYER`.
 bool RegisterEditorLayer(EditableType type, EditorLayerFactory factory);
+/// A layer of each registered kind.
+std::map<EditableType, std::unique_ptr<BaseEditorWorldController>> MakeEditorLayers(const EditorLayerContext& context);
 
 #define REGISTER_EDITOR_LAYER(type, Class)                                                                             \
     static const bool Class##Registered = ::editor::RegisterEditorLayer(                                               \
@@ -114,8 +116,12 @@ public:
     static constexpr float UnderWaterIndex = 11000;
     static constexpr float AboveIndex = -9000;
 
+    using Layers = std::map<EditableType, std::unique_ptr<BaseEditorWorldController>>;
+
     /// Makes every registered layer on the world's layer controllers.
-    WorldEditorController(EditorData& data, const EditorLayerContext& context, Node& worldContainer);
+    WorldEditorController(const EditorLayerContext& context, Node& worldContainer);
+    /// With these layers alone.
+    WorldEditorController(Layers layers, Node& worldContainer);
     ~WorldEditorController();
 
     /// The kind of the model's exact class; throws `std::out_of_range` for a class not in the table.
@@ -135,9 +141,8 @@ public:
     WorldEditorBuildController& BuildController() { return *_build; }
 
 private:
-    EditorData& _editorData;
     std::map<std::type_index, EditableType> _editorModels;
-    std::map<EditableType, std::unique_ptr<BaseEditorWorldController>> _editorControllers;
+    Layers _editorControllers;
     std::unique_ptr<WorldEditorBuildController> _build;
 };
 

@@ -10,10 +10,16 @@
 namespace editor {
 namespace {
 
-/// The size of a camera is the height of what it shows.
+/// The height of what a camera shows.
 float HeightOf(const Camera& camera)
 {
     return camera.View().Size().y;
+}
+
+/// Makes the camera show that height: its size is a fixed part of it.
+void SetHeight(Camera& camera, float height)
+{
+    camera.SetSize(height * camera.Size() / HeightOf(camera));
 }
 
 } // namespace
@@ -32,7 +38,7 @@ void WorldViewController::SetWorldBounds(Rect bounds)
 
 void WorldViewController::ShowWholeWorld()
 {
-    _mainCamera->SetSize(_maxSize);
+    SetHeight(*_mainCamera, _maxSize);
     Node& node = _mainCamera->GetNode();
     const Vec2 centre = _world.Center();
     node.SetPosition({centre, node.Position().z});
@@ -58,10 +64,8 @@ void WorldViewController::Zoom(float notches, Vec2 screen)
 {
     if (notches == 0)
         return;
-    const float ratio = _mainCamera->Size() / HeightOf(*_mainCamera);
     const Vec2 before = _mainCamera->ScreenToWorld(screen);
-    const float height = std::clamp(HeightOf(*_mainCamera) * std::pow(ZoomStep, -notches), MinSize, _maxSize);
-    _mainCamera->SetSize(height * ratio);
+    SetHeight(*_mainCamera, std::clamp(HeightOf(*_mainCamera) * std::pow(ZoomStep, -notches), MinSize, _maxSize));
     const Vec2 after = _mainCamera->ScreenToWorld(screen);
     Node& node = _mainCamera->GetNode();
     node.SetPosition(node.Position() + Vec3(before - after, 0));

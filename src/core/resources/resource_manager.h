@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "core/hub.h"
 
 #include <optional>
@@ -75,6 +77,10 @@ public:
 
 class ResourceManager final : public IResourceManager {
 public:
+    /// With a world folder, the world's files and the animation presets are read from it, and the scenarios from its
+    /// parent, in place of those that the game ships: the world editor's files, played with no rebuild.
+    explicit ResourceManager(std::optional<std::filesystem::path> worldFolder = std::nullopt);
+
     Task<> LoadGroups(std::vector<GroupTypes> groups) override;
     Task<> LoadExpansion(std::vector<Expansions> expansions) override;
     std::optional<std::string> getDataFile(std::string_view fileName) const override;
@@ -85,6 +91,7 @@ private:
     /// One group after another, `pauseSeconds` between two of them, or a frame when it is 0.
     Task<> LoadInTurn(std::vector<GroupTypes> groups, double pauseSeconds);
 
+    std::optional<std::filesystem::path> _worldFolder;
     bool _soundsLoaded = false;
 };
 
