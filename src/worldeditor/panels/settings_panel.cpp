@@ -27,11 +27,8 @@ constexpr std::pair<EDITOR_PANELS, const char*> ToolPanels[] = {
 
 bool SaveWorld()
 {
-    IEditorSystemController& system = EditorBaseController::SystemController();
-    if (!system.SaveController().Save())
-        return false;
-    system.EditorData().SetStatus("World Saved");
-    return true;
+    // The save says "World Saved", or what failed, in the status line.
+    return EditorBaseController::SystemController().SaveController().Save();
 }
 
 bool HasEdits()

@@ -81,9 +81,8 @@ void TopPanelController::DrawContents()
 
 void TopPanelController::Handler_QuickSave()
 {
-    IEditorSystemController& system = EditorBaseController::SystemController();
-    if (system.SaveController().Save())
-        system.EditorData().SetStatus("World Saved");
+    // The save says "World Saved", or what failed, in the status line.
+    EditorBaseController::SystemController().SaveController().Save();
 }
 
 void TopPanelController::Handler_SearchChanged(const std::string& text)
