@@ -1,48 +1,36 @@
-#include "../common/frame_figures.h"
-#include "engine/render/camera.h"
-#include "engine/scene/node.h"
-#include "worldeditor/editor_driver.h"
-#include "worldeditor/world_view_controller.h"
+#include "support/core/temporary_folder.h"
+#include "worldeditor/editor_data.h"
+#include "worldeditor/model/editor_model.h"
+#include "worldeditor/save_controller.h"
+#include "worldeditor/world_folder.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cmath>
 
 namespace editor {
 namespace {
 
-/// The frames of one slow sway of the view across the island.
-constexpr int SwayFrames = 400;
-/// How far the view sways to either side, in world units: enough that every frame culls anew.
-constexpr float SwayUnits = 200;
+namespace fs = std::filesystem;
 
-/// The editor's whole frame at 1280x720 on the shipped world, with the whole island in view and every layer shown,
-/// shown in a window up to its last pixel: the view sways slowly to and fro, as a designer's view moves. Of each
-/// frame the main thread's time, the render thread's, the process's and the time that passed are kept.
-void EditorFrame(benchmark::State& state)
+/// The designer's full save of the shipped world: the clean-up, the ten texts, and each file written beside itself,
+/// flushed, and renamed over the old one.
+void FullSave(benchmark::State& state)
 {
-    if (!bench::HasDisplay(state))
-        return;
-    testing::EditorDriver editor({.drawsInWindow = true});
-    editor.Open();
-    WorldViewController& view = editor.Editor().WorldController().WorldViewController();
-    view.ShowWholeWorld();
-    engine::Node& camera = view.MainCamera().GetNode();
-    const engine::Vec3 middle = camera.Position();
-    int frame = 0;
-    const auto step = [&] {
-        const float phase = std::sin(float(frame++) / SwayFrames * 2 * 3.14159265f);
-        camera.SetPosition(middle + engine::Vec3(phase * SwayUnits, 0, 0));
-        editor.Step();
-        bench::ShowFrame();
-    };
-    step();
-    bench::FrameFigures figures;
+    const support::TemporaryFolder temporary;
+    const fs::path folder = temporary / "world";
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(ShippedWorldFolder()))
+        if (entry.path().extension() == ".json")
+            fs::copy_file(entry.path(), folder / entry.path().filename());
+    fs::copy_file(ShippedWorldFolder().parent_path() / "scenarios.json", temporary / "scenarios.json");
+    EditorModel document;
+    OpenWorldFolder(folder, document);
+    EditorData data;
+    SaveController save(folder, data, document);
     for (auto _ : state)
-        figures.Time(step);
-    figures.Report(state, "editor");
+        if (!save.Save())
+            state.SkipWithError(data.Status().c_str());
 }
-BENCHMARK(EditorFrame)->Iterations(SwayFrames);
+BENCHMARK(FullSave)->Name("editor_save_ms")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace editor

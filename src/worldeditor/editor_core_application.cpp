@@ -23,6 +23,7 @@
 #include "worldeditor/editor_world_object_controller.h"
 #include "worldeditor/input_controller.h"
 #include "worldeditor/model/editor_model.h"
+#include "worldeditor/panels/editor_interface.h"
 #include "worldeditor/save_controller.h"
 #include "worldeditor/world_editor_controller.h"
 #include "worldeditor/world_folder.h"
@@ -128,6 +129,7 @@ public:
     std::unique_ptr<game::WorldLayers> layers;
     std::unique_ptr<editor::WorldEditorController> worldEditor;
     std::unique_ptr<InputController> input;
+    std::unique_ptr<EditorInterface> panels;
 };
 
 EditorCoreApplication::EditorCoreApplication(Options options) : _options(std::move(options))
@@ -248,11 +250,17 @@ Task<> EditorCoreApplication::Start()
         input.Step(engine::Input::Current(), engine::Now());
         system.save->Tick(engine::DeltaTime());
     });
+    system.panels = std::make_unique<EditorInterface>(scene, input);
 
     WorldEditorBuildController& build = system.worldEditor->BuildController();
     build.CreateContainers();
     co_await build.BuildWorld();
     _built = true;
+    engine::Engine& engine = engine::Engine::Current();
+    engine.Presented.Connect(this, [&engine, this] {
+        engine.Presented.Disconnect(this);
+        Log::Info("the editor shows its world");
+    });
 }
 
 void EditorCoreApplication::StartGame()

@@ -11,6 +11,7 @@ void EditorData::SetCurrentBrush(std::optional<EditorBrush> brush)
 void EditorData::SetStatus(std::string text)
 {
     _status = std::move(text);
+    Log::Info("status: {}", _status);
     StatusChanged.Raise(_status);
 }
 
