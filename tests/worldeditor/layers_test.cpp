@@ -335,15 +335,6 @@ TEST_F(HiddenLayers, EachKindHidesAndShowsItsContainerAndARebuildKeepsIt)
     EXPECT_EQ(SpriteOf(ground.FindTileObjectByPosition(Crossing)->SpriteRenderer()->GetSprite()), art.road);
 }
 
-TEST(ObjectNames, AreMatchedIgnoringCase)
-{
-    EXPECT_TRUE(NameHolds("big_LAMP", "lamp"));
-    EXPECT_TRUE(NameHolds("Lamp_1", "LAMP"));
-    EXPECT_FALSE(NameHolds("Light_2", "lamp"));
-    EXPECT_TRUE(NameHolds("Light_2", ""));
-    EXPECT_FALSE(NameHolds("", "a"));
-}
-
 class ObjectFilter : public EditorLayers {
 protected:
     SortObjectsEditController& objects = Make<SortObjectsEditController>();

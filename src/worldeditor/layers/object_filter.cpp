@@ -3,9 +3,7 @@
 #include "engine/render/components/sprite_renderer.h"
 #include "world/objects/world_object.h"
 #include "worldeditor/layers/prefab_object.h"
-
-#include <algorithm>
-#include <cctype>
+#include "worldeditor/panels/name_filter.h"
 
 namespace editor {
 namespace {
@@ -20,20 +18,12 @@ bool ShowsSprite(const game::BaseEditorObject& object)
 
 } // namespace
 
-bool NameHolds(std::string_view name, std::string_view text)
-{
-    const auto same = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    };
-    return !std::ranges::search(name, text, same).empty() || text.empty();
-}
-
 void FilterObjectsByName(std::span<game::BaseEditorObject* const> objects, std::string_view text)
 {
     for (game::BaseEditorObject* object : objects) {
         if (!object || !ShowsSprite(*object))
             continue;
-        if (NameHolds(object->ObjectName(), text))
+        if (ContainsIgnoringCase(object->ObjectName(), text))
             object->Show();
         else
             object->Hide();

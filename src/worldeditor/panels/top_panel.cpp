@@ -1,11 +1,10 @@
 #include "worldeditor/panels/top_panel.h"
 
 #include "engine/imgui/imgui_layer.h"
-#include "world/objects/world_object.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_system_controller.h"
+#include "worldeditor/layers/object_filter.h"
 #include "worldeditor/panels/editor_view_manager.h"
-#include "worldeditor/panels/name_filter.h"
 #include "worldeditor/panels/settings_panel.h"
 #include "worldeditor/panels/widget_map.h"
 #include "worldeditor/panels/widgets.h"
@@ -87,14 +86,7 @@ void TopPanelController::Handler_QuickSave()
 
 void TopPanelController::Handler_SearchChanged(const std::string& text)
 {
-    for (game::BaseEditorObject* object : EditorBaseController::SystemController().WorldEditorController().InstantiatedObjects()) {
-        if (!object->CurrentSprite())
-            continue;
-        if (ContainsIgnoringCase(object->ObjectName(), text))
-            object->Show();
-        else
-            object->Hide();
-    }
+    FilterObjectsByName(EditorBaseController::SystemController().WorldEditorController().InstantiatedObjects(), text);
 }
 
 void TopPanelController::OpenPanel(EDITOR_PANELS panel)
