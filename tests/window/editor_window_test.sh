@@ -13,7 +13,7 @@ done
 [ -x "$game" ] || { echo "skipped: $game is not built"; exit 77; }
 root=$(dirname "$(realpath "$0")")/../..
 # The panels' controls, as the widget map names them.
-settings_button="Top bar/Settings"
+settings_button="TopBar/Menu"
 save_button="Settings/Save"
 start_button="Settings/Start game"
 
@@ -56,7 +56,7 @@ unchanged() {
 # The middle of a control that the widget map names, in the window's pixels from the top left.
 point() {
     local area
-    area=$(tr -d ' \n' <"$work/widgets.json" | grep -o "\"$1\":\[[^]]*\]" | sed 's/.*\[\(.*\)\]/\1/') ||
+    area=$(tr -d '\n' <"$work/widgets.json" | grep -o "\"$1\": *\[[^]]*\]" | sed 's/.*\[\(.*\)\]/\1/') ||
         fail "the widget map has no $1"
     awk -F, -v height=720 '{printf "%d %d\n", ($1 + $3) / 2, height - ($2 + $4) / 2}' <<<"$area"
 }
@@ -94,8 +94,14 @@ click "$start_button" 0
 window=$(xdotool search --sync --name '^Brambleford$' | head -n 1)
 kill -0 "$pid" || fail "Start game ended the process"
 tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q -- "-worldfolder $folder" || fail "the game is not on the editor's folder"
-for _ in $(seq 300); do grep -q "loaded" "$work/editor.log" && break; alive; sleep 0.1; done
+# A new player: the policy is accepted, and two taps close together skip the intro.
+sleep 8
+xdotool mousemove --window "$window" 640 595 click 1
 sleep 3
+xdotool mousemove --window "$window" 640 360 click 1
+sleep 0.2
+xdotool mousemove --window "$window" 640 360 click 1
+sleep 10
 shot game
 share=$(land game)
 awk -v share="$share" 'BEGIN {exit !(share > 0.15)}' || fail "the game shows no island: $share of the picture is land"
