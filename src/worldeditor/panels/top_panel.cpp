@@ -31,6 +31,12 @@ constexpr std::pair<EDITOR_PANELS, const char*> KindPanels[] = {
 
 } // namespace
 
+float TopPanelController::Height()
+{
+    const ImGuiStyle& style = ImGui::GetStyle();
+    return 2 * style.WindowPadding.y + ImGui::GetFrameHeight() + style.ItemSpacing.y + ImGui::GetTextLineHeight();
+}
+
 int TopPanelController::WindowFlags() const
 {
     return ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
@@ -45,8 +51,8 @@ void TopPanelController::PlaceWindow()
     _hidden = std::clamp(_hidden + (hide ? step : -step), 0.f, 1.f);
     // Out-quad, as the game's own bars slide.
     const float eased = 1 - (1 - _hidden) * (1 - _hidden);
-    ImGui::SetNextWindowPos({0, -eased * (Height + 4)});
-    ImGui::SetNextWindowSize({ImGui::GetIO().DisplaySize.x, Height});
+    ImGui::SetNextWindowPos({0, -eased * (Height() + 4)});
+    ImGui::SetNextWindowSize({ImGui::GetIO().DisplaySize.x, Height()});
 }
 
 void TopPanelController::DrawContents()
@@ -87,7 +93,8 @@ void TopPanelController::Handler_QuickSave()
 
 void TopPanelController::Handler_SearchChanged(const std::string& text)
 {
-    for (game::BaseEditorObject* object : EditorBaseController::SystemController().WorldEditorController().InstantiatedObjects()) {
+    for (game::BaseEditorObject* object :
+         EditorBaseController::SystemController().WorldEditorController().InstantiatedObjects()) {
         if (!object->CurrentSprite())
             continue;
         if (ContainsIgnoringCase(object->ObjectName(), text))
