@@ -89,11 +89,11 @@ ImGuiLayer::~ImGuiLayer()
     ImGui::DestroyContext(_context);
 }
 
-void ImGuiLayer::BeginFrame()
+bool ImGuiLayer::BeginFrame()
 {
     ImGui::SetCurrentContext(_context);
     if (_frameTime == Now())
-        return;
+        return _inFrame;
     // A frame that was never ended shows nothing.
     if (_inFrame)
         ImGui::EndFrame();
@@ -101,6 +101,7 @@ void ImGuiLayer::BeginFrame()
     ImGui::NewFrame();
     _inFrame = true;
     _frameTime = Now();
+    return true;
 }
 
 void ImGuiLayer::EndFrame()

@@ -25,7 +25,8 @@ public:
     /// Starts a frame of the input that the engine has taken for this one; the ImGui calls of the frame follow. Once a
     /// frame of the engine: the first to ask, the world's input or the panels, starts it, and what is asked after the
     /// frame has ended reads that frame.
-    void BeginFrame();
+    /// Answers whether a frame is open to draw into: false once this frame's has ended.
+    bool BeginFrame();
     /// Ends the frame, and hands its picture to the engine's drawing. A frame that was begun and never ended draws
     /// nothing, and the picture before it stays.
     void EndFrame();

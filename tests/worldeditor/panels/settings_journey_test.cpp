@@ -10,6 +10,11 @@
 #include "worldeditor/panels/editor_view_manager.h"
 #include "worldeditor/panels/widget_map.h"
 #include "worldeditor/world_folder.h"
+#include "worldeditor/world_editor_controller.h"
+#include "world/objects/world_object.h"
+#include "engine/render/components/sprite_renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 #include <gmock/gmock.h>
 
@@ -168,6 +173,36 @@ TEST_F(SettingsJourney, AToolPanelNotBuiltSaysSoAndAKindButtonDoesNothingWhileAP
     manager.OpenPanels()[0]->Close();
     Advance(1);
     EXPECT_LT(WidgetMap::Current().Find("TopBar/Lights")->max.y, 720) << "and back once it closed";
+}
+
+TEST_F(SettingsJourney, TheFilterShowsThePlacedObjectsWhoseNamesItHoldsAndLeavesThoseWithoutASprite)
+{
+    Node& container = *System().WorldEditorController().BuildController().Containers()[4];
+    const auto place = [&](std::string_view name, bool withSprite) -> game::BaseEditorObject& {
+        Node& node = container.AddChild(std::string(name));
+        if (withSprite) {
+            engine::SpritePtr sprite =
+                engine::Sprite::Of(std::make_shared<engine::Texture>(engine::Bitmap({4, 4}, engine::Pixel(255))));
+            std::const_pointer_cast<engine::Sprite>(sprite)->name = name;
+            node.Add<engine::SpriteRenderer>().SetSprite(sprite);
+        }
+        return node.Add<game::BaseEditorObject>();
+    };
+    game::BaseEditorObject& palm = place("palm_big", true);
+    game::BaseEditorObject& rock = place("rock_grey", true);
+    game::BaseEditorObject& bare = place("marker", false);
+    Step();
+    Click("TopBar/Filter");
+    Type("PALM");
+    Step();
+    EXPECT_TRUE(palm.GetSpriteRenderer()->IsEnabled());
+    EXPECT_FALSE(rock.GetSpriteRenderer()->IsEnabled());
+    EXPECT_EQ(bare.GetSpriteRenderer(), nullptr);
+
+    Click("TopBar/Filter");
+    PressKey(engine::Key::Backspace);
+    Step();
+    EXPECT_TRUE(rock.GetSpriteRenderer()->IsEnabled()) << "an empty filter shows every object";
 }
 
 } // namespace
