@@ -1,11 +1,10 @@
 #include "worldeditor/panels/top_panel.h"
 
 #include "engine/imgui/imgui_layer.h"
-#include "world/objects/world_object.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_system_controller.h"
+#include "worldeditor/layers/object_filter.h"
 #include "worldeditor/panels/editor_view_manager.h"
-#include "worldeditor/panels/name_filter.h"
 #include "worldeditor/panels/settings_panel.h"
 #include "worldeditor/panels/widget_map.h"
 #include "worldeditor/panels/widgets.h"
@@ -31,12 +30,6 @@ constexpr std::pair<EDITOR_PANELS, const char*> KindPanels[] = {
 
 } // namespace
 
-float TopPanelController::Height()
-{
-    const ImGuiStyle& style = ImGui::GetStyle();
-    return 2 * style.WindowPadding.y + ImGui::GetFrameHeight() + style.ItemSpacing.y + ImGui::GetTextLineHeight();
-}
-
 int TopPanelController::WindowFlags() const
 {
     return ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
@@ -51,8 +44,8 @@ void TopPanelController::PlaceWindow()
     _hidden = std::clamp(_hidden + (hide ? step : -step), 0.f, 1.f);
     // Out-quad, as the game's own bars slide.
     const float eased = 1 - (1 - _hidden) * (1 - _hidden);
-    ImGui::SetNextWindowPos({0, -eased * (Height() + 4)});
-    ImGui::SetNextWindowSize({ImGui::GetIO().DisplaySize.x, Height()});
+    ImGui::SetNextWindowPos({0, -eased * (Height + 4)});
+    ImGui::SetNextWindowSize({ImGui::GetIO().DisplaySize.x, Height});
 }
 
 void TopPanelController::DrawContents()
@@ -93,15 +86,7 @@ void TopPanelController::Handler_QuickSave()
 
 void TopPanelController::Handler_SearchChanged(const std::string& text)
 {
-    for (game::BaseEditorObject* object :
-         EditorBaseController::SystemController().WorldEditorController().InstantiatedObjects()) {
-        if (!object->CurrentSprite())
-            continue;
-        if (ContainsIgnoringCase(object->ObjectName(), text))
-            object->Show();
-        else
-            object->Hide();
-    }
+    FilterObjectsByName(EditorBaseController::SystemController().WorldEditorController().InstantiatedObjects(), text);
 }
 
 void TopPanelController::OpenPanel(EDITOR_PANELS panel)
