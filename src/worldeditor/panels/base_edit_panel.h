@@ -92,7 +92,10 @@ public:
     }
 
     /// Saves that part of the document; answers whether it wrote.
-    static bool SaveChanges(SaveType type) { return EditorBaseController::SystemController().SaveController().Save(type); }
+    static bool SaveChanges(SaveType type)
+    {
+        return EditorBaseController::SystemController().SaveController().Save(type);
+    }
 
 protected:
     /// Makes a row of this panel's class; rows that need their panel take it here.

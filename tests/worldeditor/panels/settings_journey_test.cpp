@@ -1,20 +1,21 @@
 // The settings panel and the top bar by pointer, on the editor over a copy of the shipped world.
 #include "core/restart.h"
+#include "engine/render/components/sprite_renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "model/world/world_files.h"
 #include "support/core/temporary_folder.h"
 #include "support/engine/engine_driver.h"
+#include "world/objects/world_object.h"
 #include "worldeditor/editor_core_application.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/model/editor_model.h"
+#include "worldeditor/panels/editor_interface.h"
 #include "worldeditor/panels/editor_view_manager.h"
 #include "worldeditor/panels/widget_map.h"
-#include "worldeditor/world_folder.h"
 #include "worldeditor/world_editor_controller.h"
-#include "world/objects/world_object.h"
-#include "engine/render/components/sprite_renderer.h"
-#include "engine/render/sprite.h"
-#include "engine/render/texture.h"
+#include "worldeditor/world_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -173,6 +174,14 @@ TEST_F(SettingsJourney, AToolPanelNotBuiltSaysSoAndAKindButtonDoesNothingWhileAP
     manager.OpenPanels()[0]->Close();
     Advance(1);
     EXPECT_LT(WidgetMap::Current().Find("TopBar/Lights")->max.y, 720) << "and back once it closed";
+}
+
+TEST_F(SettingsJourney, TheNameIndexReadsTheConfigurationBesideTheWorldFolder)
+{
+    // The copy holds only the scenarios beside the world, so only their two steps name the hotel.
+    EXPECT_EQ(EditorInterface::Current().Names().Warning("KO_hotel", System().EditorModel().WorldModel()),
+              "KO_hotel is still named by scenarios.json /ScenariosModel/Scenarios/5/steps/3/buildingId, "
+              "scenarios.json /ScenariosModel/Scenarios/27/steps/4/buildingId");
 }
 
 TEST_F(SettingsJourney, TheFilterShowsThePlacedObjectsWhoseNamesItHoldsAndLeavesThoseWithoutASprite)
