@@ -11,6 +11,12 @@ struct ImFont;
 
 namespace engine {
 
+struct Sprite;
+
+/// Draws a sprite of the game as an image of the current ImGui window, `size` pixels wide and high, or at its own size
+/// in its texture's pixels.
+void ImGuiSprite(const Sprite& sprite, glm::vec2 size = {});
+
 /// Dear ImGui over the engine's picture, for tools such as the world editor's panels.
 ///
 /// One context, fed each frame from the engine's input and clock, between `BeginFrame` and `EndFrame`; what it draws
