@@ -5,6 +5,7 @@
 #include "engine/platform/engine.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/time/scheduler.h"
 
 #include <imgui.h>
@@ -62,6 +63,15 @@ void WriteClipboard(void*, const char* text)
 
 } // namespace
 
+void ImGuiSprite(const Sprite& sprite, glm::vec2 size)
+{
+    if (size == glm::vec2())
+        size = sprite.rect.Size();
+    // The painter turns ImGui's coordinates, from the top, into the engine's, from the bottom.
+    const Rect uv = sprite.Uv();
+    ImGui::Image(sprite.texture.get(), {size.x, size.y}, {uv.min.x, 1 - uv.max.y}, {uv.max.x, 1 - uv.min.y});
+}
+
 ImGuiLayer::ImGuiLayer(std::string fontFile, float fontPixels)
     : _context(ImGui::CreateContext()), _fontFile(std::move(fontFile))
 {
@@ -89,11 +99,11 @@ ImGuiLayer::~ImGuiLayer()
     ImGui::DestroyContext(_context);
 }
 
-void ImGuiLayer::BeginFrame()
+bool ImGuiLayer::BeginFrame()
 {
     ImGui::SetCurrentContext(_context);
     if (_frameTime == Now())
-        return;
+        return _inFrame;
     // A frame that was never ended shows nothing.
     if (_inFrame)
         ImGui::EndFrame();
@@ -101,6 +111,7 @@ void ImGuiLayer::BeginFrame()
     ImGui::NewFrame();
     _inFrame = true;
     _frameTime = Now();
+    return true;
 }
 
 void ImGuiLayer::EndFrame()

@@ -11,6 +11,12 @@ struct ImFont;
 
 namespace engine {
 
+struct Sprite;
+
+/// Draws a sprite of the game as an image of the current ImGui window, `size` pixels wide and high, or at its own size
+/// in its texture's pixels.
+void ImGuiSprite(const Sprite& sprite, glm::vec2 size = {});
+
 /// Dear ImGui over the engine's picture, for tools such as the world editor's panels.
 ///
 /// One context, fed each frame from the engine's input and clock, between `BeginFrame` and `EndFrame`; what it draws
@@ -25,7 +31,8 @@ public:
     /// Starts a frame of the input that the engine has taken for this one; the ImGui calls of the frame follow. Once a
     /// frame of the engine: the first to ask, the world's input or the panels, starts it, and what is asked after the
     /// frame has ended reads that frame.
-    void BeginFrame();
+    /// Answers whether a frame is open to draw into: false once this frame's has ended.
+    bool BeginFrame();
     /// Ends the frame, and hands its picture to the engine's drawing. A frame that was begun and never ended draws
     /// nothing, and the picture before it stays.
     void EndFrame();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "worldeditor/editor_system_controller.h"
 #include "worldeditor/panels/base_ud_container.h"
 #include "worldeditor/panels/editor_panel.h"
 #include "worldeditor/panels/name_filter.h"
 #include "worldeditor/panels/widget_map.h"
+#include "worldeditor/save_controller.h"
 
 #include <fmt/format.h>
 #include <imgui.h>
@@ -87,6 +89,12 @@ public:
         auto row = MakeRow();
         row->Setup(std::move(model), repeated);
         return *_containers.emplace_back(std::move(row));
+    }
+
+    /// Saves that part of the document; answers whether it wrote.
+    static bool SaveChanges(SaveType type)
+    {
+        return EditorBaseController::SystemController().SaveController().Save(type);
     }
 
 protected:

@@ -3,10 +3,12 @@
 #include "engine/assets/assets.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/node.h"
+#include "worldeditor/editor_system_controller.h"
 #include "worldeditor/input_controller.h"
 #include "worldeditor/panels/editor_view_manager.h"
 #include "worldeditor/panels/settings_panel.h"
 #include "worldeditor/panels/top_panel.h"
+#include "worldeditor/save_controller.h"
 
 namespace editor {
 
@@ -22,6 +24,17 @@ EditorInterface::EditorInterface(engine::Node& scene, InputController& input)
     input.pointerOverPanel = [this] { return _layer.WantsPointer(); };
     input.typing = [this] { return _layer.WantsKeyboard(); };
     engine::Engine::Current().SetCloseGuard([this] { return _settings->HandleWindowClose(); });
+}
+
+const NameIndex& EditorInterface::Names()
+{
+    if (!_names) {
+        std::filesystem::path world = EditorBaseController::SystemController().SaveController().WorldFolder();
+        if (world.filename().empty())
+            world = world.parent_path();
+        _names.emplace(world.parent_path(), world.filename().string());
+    }
+    return *_names;
 }
 
 EditorInterface::~EditorInterface()

@@ -15,7 +15,9 @@ std::string PanelTitle(std::string_view name)
         name.remove_suffix(5);
     std::string title;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto upper = [&](std::size_t at) { return at < name.size() && std::isupper(static_cast<unsigned char>(name[at])); };
+        const auto upper = [&](std::size_t at) {
+            return at < name.size() && std::isupper(static_cast<unsigned char>(name[at]));
+        };
         // A word begins at a capital after a small letter, or at the last capital of a run before a small letter.
         if (i > 0 && upper(i) && (!upper(i - 1) || (i + 1 < name.size() && !upper(i + 1))))
             title += ' ';

@@ -1,5 +1,6 @@
 #include "worldeditor/panels/editor_view_manager.h"
 
+#include "engine/base/log.h"
 #include "engine/imgui/imgui_layer.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_system_controller.h"
@@ -7,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 namespace editor {
 namespace {
@@ -80,7 +82,8 @@ NamedPanel* EditorViewManager::Find(EDITOR_PANELS kind) const
 void EditorViewManager::DrawFrame()
 {
     engine::ImGuiLayer& layer = engine::ImGuiLayer::Current();
-    layer.BeginFrame();
+    if (!layer.BeginFrame())
+        return;
     if (WidgetMap::Exists())
         WidgetMap::Current().BeginFrame();
     for (const auto& bar : _bars)
@@ -125,7 +128,13 @@ void EditorViewManager::DrawPanel(EditorPanel& panel)
     const bool closable = panel.IsEditPanel();
     if (ImGui::Begin(title.c_str(), closable ? &open : nullptr, panel.WindowFlags())) {
         WidgetMap::Scope scope(name);
-        panel.DrawContents();
+        try {
+            panel.DrawContents();
+        } catch (const std::exception& error) {
+            // What the panel left open is closed, so that one fault costs its frame and not the editor.
+            engine::Log::Error("{}: {}", panel.Title(), error.what());
+            ImGui::ErrorCheckEndWindowRecover(nullptr);
+        }
     }
     ImGui::End();
     if (!open)

@@ -5,6 +5,7 @@
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/panels/editor_view_manager.h"
+#include "worldeditor/panels/top_panel.h"
 #include "worldeditor/panels/widgets.h"
 #include "worldeditor/save_controller.h"
 
@@ -14,7 +15,7 @@ namespace editor {
 namespace {
 
 constexpr float Width = 300;
-constexpr float TopMargin = 64;
+constexpr float Margin = 12;
 
 /// The tool panels that the menu opens, with their captions.
 constexpr std::pair<EDITOR_PANELS, const char*> ToolPanels[] = {
@@ -46,7 +47,7 @@ EditorSettingsPanelController::EditorSettingsPanelController()
 
 std::optional<EditorPanel::Placement> EditorSettingsPanelController::FirstPlacement() const
 {
-    return Placement{ImGui::GetIO().DisplaySize.x - Width - 16, TopMargin, Width, 0};
+    return Placement{ImGui::GetIO().DisplaySize.x - Width - Margin, TopPanelController::Height() + Margin, Width, 0};
 }
 
 int EditorSettingsPanelController::WindowFlags() const

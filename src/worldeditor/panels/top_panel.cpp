@@ -30,6 +30,12 @@ constexpr std::pair<EDITOR_PANELS, const char*> KindPanels[] = {
 
 } // namespace
 
+float TopPanelController::Height()
+{
+    const ImGuiStyle& style = ImGui::GetStyle();
+    return 2 * style.WindowPadding.y + ImGui::GetFrameHeight() + style.ItemSpacing.y + ImGui::GetTextLineHeight();
+}
+
 int TopPanelController::WindowFlags() const
 {
     return ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
@@ -44,8 +50,8 @@ void TopPanelController::PlaceWindow()
     _hidden = std::clamp(_hidden + (hide ? step : -step), 0.f, 1.f);
     // Out-quad, as the game's own bars slide.
     const float eased = 1 - (1 - _hidden) * (1 - _hidden);
-    ImGui::SetNextWindowPos({0, -eased * (Height + 4)});
-    ImGui::SetNextWindowSize({ImGui::GetIO().DisplaySize.x, Height});
+    ImGui::SetNextWindowPos({0, -eased * (Height() + 4)});
+    ImGui::SetNextWindowSize({ImGui::GetIO().DisplaySize.x, Height()});
 }
 
 void TopPanelController::DrawContents()

@@ -11,7 +11,8 @@ class EditorSettingsPanelController;
 /// while the bars are hidden.
 class TopPanelController final : public EditorPanel {
 public:
-    static constexpr float Height = 84;
+    /// Two rows: the buttons, and the status line under them.
+    static float Height();
 
     explicit TopPanelController(EditorSettingsPanelController& settings) : _settings(settings) {}
 

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/imgui/imgui_layer.h"
+#include "engine/render/sprite.h"
 #include "support/engine/engine_driver.h"
 
 #include <imgui.h>
@@ -111,6 +112,42 @@ TEST_F(ImGuiLayerTest, WhatOverrunsAWindowIsCutAtItsEdge)
     const Pixel button = frame.At(200, 180);
     EXPECT_GT(button.r, 200);
     EXPECT_LT(button.b, 180);
+}
+
+TEST_F(ImGuiLayerTest, ASpriteIsShownUprightAndOnlyItsPartOfTheTexture)
+{
+    // Red and green over blue and white, top row first.
+    Bitmap pixels({2, 2});
+    pixels.Set(0, 0, {255, 0, 0, 255});
+    pixels.Set(1, 0, {0, 255, 0, 255});
+    pixels.Set(0, 1, {0, 0, 255, 255});
+    pixels.Set(1, 1, {255, 255, 255, 255});
+    const auto texture = std::make_shared<Texture>(std::move(pixels), Sampling{.mipmaps = false});
+    const SpritePtr whole = Sprite::Of(texture);
+    Sprite green = *whole;
+    green.rect = {{1, 1}, {2, 2}};
+    ImVec2 first{}, second{};
+    draw = [&] {
+        Place("Sprites", {100, 100}, {400, 300});
+        ImGuiSprite(*whole, {80, 80});
+        first = ImGui::GetItemRectMin();
+        ImGuiSprite(green, {40, 40});
+        second = ImGui::GetItemRectMin();
+        ImGui::End();
+    };
+    driver.Step(2);
+    const Bitmap frame = driver.Capture();
+    // The texture is sampled smoothly, so each quarter is looked at near its middle, for the colour that leads there.
+    const auto colourAt = [&](ImVec2 corner, float x, float y) {
+        const Pixel pixel = frame.At(int(corner.x + x), int(corner.y + y));
+        if (pixel.r > 200 && pixel.g > 200 && pixel.b > 200)
+            return 'w';
+        return pixel.r > 200 ? 'r' : pixel.g > 200 ? 'g' : pixel.b > 200 ? 'b' : '?';
+    };
+    EXPECT_EQ(std::string(
+                  {colourAt(first, 10, 10), colourAt(first, 70, 10), colourAt(first, 10, 70), colourAt(first, 70, 70)}),
+              "rgbw");
+    EXPECT_EQ(colourAt(second, 20, 20), 'g') << "only the sprite's part";
 }
 
 TEST_F(ImGuiLayerTest, ThePointerPressesButtonsAndTheKeyboardTypesIntoFields)

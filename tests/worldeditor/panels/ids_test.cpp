@@ -15,7 +15,7 @@ namespace {
 TEST(IdCheck, ATakenOrEmptyIdIsRefusedAndAnElementKeepsItsOwn)
 {
     const std::vector<std::shared_ptr<game::LightModel>> lights{std::make_shared<game::LightModel>(),
-                                                                 std::make_shared<game::LightModel>()};
+                                                                std::make_shared<game::LightModel>()};
     lights[0]->ID = "Light_7";
     lights[1]->ID = "Light_8";
     EXPECT_EQ(IdCheck::Unique("Light_7", lights), "Light_7 is taken");
@@ -33,9 +33,10 @@ protected:
     {
         for (const game::WorldFile file : game::AllWorldFiles) {
             const std::string name = game::FileNameOf(file);
-            game::ReadWorldFile(world, engine::Assets::Current().Read(engine::AssetKind::Data,
-                                                                       std::filesystem::path(name).stem().string()),
-                                name);
+            game::ReadWorldFile(
+                world,
+                engine::Assets::Current().Read(engine::AssetKind::Data, std::filesystem::path(name).stem().string()),
+                name);
         }
     }
 

@@ -15,7 +15,9 @@ namespace editor {
 /// A panel drawn by a function of the test.
 class TestPanel final : public NamedPanel {
 public:
-    explicit TestPanel(EDITOR_PANELS kind, std::function<void()> draw = [] {}) : NamedPanel(kind), draw(std::move(draw)) {}
+    explicit TestPanel(EDITOR_PANELS kind, std::function<void()> draw = [] {}) : NamedPanel(kind), draw(std::move(draw))
+    {
+    }
 
     void DrawContents() override { draw(); }
     std::optional<Placement> FirstPlacement() const override { return Placement{40, 40, 520, 420}; }

@@ -111,6 +111,25 @@ TEST_F(ViewManagerTest, APanelClosesWithItsOwnerAndThoseItOpened)
     EXPECT_EQ(manager->OpenPanels()[0], alone);
 }
 
+TEST_F(ViewManagerTest, APanelThatThrowsWhileDrawnCostsItsFrameAndNotTheEditor)
+{
+    driver.Errors().Expect("Edit Sound: the sound is gone");
+    int draws = 0;
+    manager->Register(EDITOR_PANELS::EditSoundPanel, [&draws] {
+        return std::make_unique<TestPanel>(EDITOR_PANELS::EditSoundPanel, [&draws] {
+            ImGui::PushID("half drawn");
+            ImGui::BeginGroup();
+            if (++draws == 1)
+                throw std::runtime_error("the sound is gone");
+            ImGui::EndGroup();
+            ImGui::PopID();
+        });
+    });
+    EditorViewManager::ShowPanel(EDITOR_PANELS::EditSoundPanel);
+    driver.Step(3);
+    EXPECT_EQ(draws, 3);
+}
+
 TEST_F(ViewManagerTest, EachModelHasARowAndARepeatedIdShowsRed)
 {
     int loaded = 0;

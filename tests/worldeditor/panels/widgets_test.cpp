@@ -15,9 +15,9 @@ using namespace widgets;
 TEST(PanelNumbers, AFieldReadsAPointInAnyLocaleAndRefusesWhatIsNoFiniteNumber)
 {
     const std::pair<std::string_view, std::optional<double>> cases[] = {
-        {"1.5", 1.5}, {" -2 ", -2.0}, {"+3", 3.0}, {"0.125", 0.125}, {"1e3", 1000.0},
-        {"abc", std::nullopt}, {"1,5", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
-        {"1.5x", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt},
+        {"1.5", 1.5},          {" -2 ", -2.0},         {"+3", 3.0},           {"0.125", 0.125},
+        {"1e3", 1000.0},       {"abc", std::nullopt},  {"1,5", std::nullopt}, {"nan", std::nullopt},
+        {"inf", std::nullopt}, {"1.5x", std::nullopt}, {"", std::nullopt},    {"  ", std::nullopt},
     };
     for (const auto& [text, number] : cases)
         EXPECT_EQ(ParseFieldNumber(text, false), number) << "'" << text << "'";
@@ -28,7 +28,8 @@ TEST(PanelNumbers, AFieldReadsAPointInAnyLocaleAndRefusesWhatIsNoFiniteNumber)
 TEST(PanelNumbers, ASliderShowsTwoDecimalsRoundedTiesToEven)
 {
     const std::pair<float, std::string_view> cases[] = {
-        {0.125f, "0.12"}, {0.375f, "0.38"}, {0.135f, "0.14"}, {1, "1"}, {2.5f, "2.5"}, {-0.004f, "0"}, {-1.255f, "-1.25"},
+        {0.125f, "0.12"}, {0.375f, "0.38"}, {0.135f, "0.14"},   {1, "1"},
+        {2.5f, "2.5"},    {-0.004f, "0"},   {-1.255f, "-1.25"},
     };
     for (const auto& [value, caption] : cases)
         EXPECT_EQ(SliderCaption(value), caption) << value;
@@ -46,23 +47,24 @@ class PanelWidgets : public PanelFixture {
 protected:
     PanelWidgets()
     {
-        manager->Register(EDITOR_PANELS::EditLightPanel,
-                          [this] { return std::make_unique<TestPanel>(EDITOR_PANELS::EditLightPanel, [this] { Draw(); }); });
+        manager->Register(EDITOR_PANELS::EditLightPanel, [this] {
+            return std::make_unique<TestPanel>(EDITOR_PANELS::EditLightPanel, [this] { Draw(); });
+        });
         EditorViewManager::ShowPanel(EDITOR_PANELS::EditLightPanel);
         driver.Step(2);
     }
 
     void Draw()
     {
-            TextField("Name", name);
-            if (NumberField("Range", range))
-                ++rangeApplied;
-            NumberField("Count", count, true);
-            if (Choice("Type", types, type))
-                ++picks;
-            ColorField("Colour", color);
-            Slider("Fade", fade, 0, 1);
-            Button("Save");
+        TextField("Name", name);
+        if (NumberField("Range", range))
+            ++rangeApplied;
+        NumberField("Count", count, true);
+        if (Choice("Type", types, type))
+            ++picks;
+        ColorField("Colour", color);
+        Slider("Fade", fade, 0, 1);
+        Button("Save");
     }
 
     std::string name = "Light_1";
