@@ -77,6 +77,8 @@ TEST_F(EditorJourney, OpensOnTheWholeIslandWithItsGroundDecorationsAndTemplates)
 TEST_F(EditorJourney, ControlWithF1ToF5HidesAndShowsEachKindOfTheGround)
 {
     editor.Wheel(15);
+    // The sea moves; without it the picture stands still between frames.
+    editor.PressWithControl(Key::W);
     const std::pair<Key, const char*> keys[] = {{Key::F1, "Sort Objects"},
                                                 {Key::F2, "Above Objects"},
                                                 {Key::F3, "Under Objects"},
