@@ -62,8 +62,7 @@ int Edit(std::vector<std::string> arguments)
         game::WorldFolderArgument(arguments).value_or(game::FolderPath(editor::ShippedWorldFolder()));
     engine::Engine engine(
         {.title = "Brambleford world editor", .seed = std::random_device()(), .arguments = arguments});
-    const editor::EditorCoreApplication application(
-        {.worldFolder = folder, .arguments = std::move(arguments)});
+    const editor::EditorCoreApplication application({.worldFolder = folder, .arguments = std::move(arguments)});
     engine.Run();
     return application.ExitCode();
 }

@@ -143,7 +143,8 @@ void SystemController::CreateFirstServices()
     Create<HardUpdateController>();
     auto& views = Create<ViewManager>(_scene->mainCanvas, _scene->GetNode());
     CoroutineHelper::Instance().OnLateUpdate.Connect(&views, &ViewManager::UpdateViewState);
-    Provide<IResourceManager>(std::make_shared<ResourceManager>(WorldFolderArgument(engine::Engine::Current().Arguments())));
+    Provide<IResourceManager>(
+        std::make_shared<ResourceManager>(WorldFolderArgument(engine::Engine::Current().Arguments())));
     Create<game::LoaderController>(_scene->loaderCanvas);
 }
 

@@ -73,7 +73,8 @@ Task<> ResourceManager::LoadExpansion(std::vector<Expansions> expansions)
     return LoadInTurn(std::move(groups), 0);
 }
 
-ResourceManager::ResourceManager(std::optional<std::filesystem::path> worldFolder) : _worldFolder(std::move(worldFolder))
+ResourceManager::ResourceManager(std::optional<std::filesystem::path> worldFolder)
+    : _worldFolder(std::move(worldFolder))
 {
 }
 
