@@ -183,6 +183,11 @@ Task<> EditorCoreApplication::Start()
     }
 
     hub->data = std::make_unique<EditorData>();
+    // The editor opens such a world, so that it can be mended; each repeated id is named.
+    for (const std::string& line : RepeatedIds(hub->model->WorldModel())) {
+        Log::Error("{}", line);
+        hub->data->SetStatus(line);
+    }
     _systemController = std::move(hub);
     EditorSystemController& system = *_systemController;
     BaseMonoController::SetSystemData(*system.data);

@@ -2,10 +2,20 @@
 
 #include "engine/input/input.h"
 
+#include <algorithm>
+
 namespace editor {
 
 using engine::Key;
 using engine::MouseButton;
+
+namespace {
+
+/// With Control, each hides and shows a kind of `HideType`, in its order.
+constexpr Key HidingKeys[] = {Key::F1, Key::F2, Key::F3, Key::F4, Key::F5,
+                              Key::F6, Key::F7, Key::F8, Key::F9, Key::F10};
+
+} // namespace
 
 void InputController::Step(const engine::Input& input, double now)
 {
@@ -69,31 +79,34 @@ void InputController::Step(const engine::Input& input, double now)
 void InputController::StepKeys(const engine::Input& input)
 {
     const auto pressed = [&](Key key) { return input.WasPressed(key); };
-    const bool control = input.IsHeld(Key::Control);
+    // With Control held now, or held as the key went down: a quick chord can come and go within one frame.
+    const auto withControl = [&](Key key) {
+        return pressed(key) &&
+               (input.IsHeld(Key::Control) || std::ranges::any_of(input.Typed(), [key](const auto& typed) {
+                    const auto* stroke = std::get_if<engine::KeyStroke>(&typed);
+                    return stroke && stroke->key == key && stroke->control;
+                }));
+    };
     if (pressed(Key::Escape))
         return escape.Raise();
-    if (control && pressed(Key::H))
+    if (withControl(Key::H))
         return hide.Raise();
     if (pressed(Key::C))
         return getCoords.Raise();
-    if (control && pressed(Key::S))
+    if (withControl(Key::S))
         return quickSave.Raise();
-    if (control && pressed(Key::O))
+    if (withControl(Key::O))
         return openFile.Raise();
-    if (control && pressed(Key::R))
+    if (withControl(Key::R))
         return reloadWorld.Raise();
-    if (control && pressed(Key::L))
+    if (withControl(Key::L))
         return showLockZones.Raise();
-    if (control && pressed(Key::F11))
+    if (withControl(Key::F11))
         return showBZ.Raise();
-    if (control) {
-        constexpr Key FunctionKeys[] = {Key::F1, Key::F2, Key::F3, Key::F4, Key::F5,
-                                        Key::F6, Key::F7, Key::F8, Key::F9, Key::F10};
-        for (int i = 0; i < int(std::size(FunctionKeys)); ++i)
-            if (pressed(FunctionKeys[i]))
-                return hideObjects.Raise(HideType(i));
-    }
-    if (control && pressed(Key::W))
+    for (int i = 0; i < int(std::size(HidingKeys)); ++i)
+        if (withControl(HidingKeys[i]))
+            return hideObjects.Raise(HideType(i));
+    if (withControl(Key::W))
         return toggleWater.Raise();
     if (pressed(Key::Delete))
         return deleteObject.Raise();

@@ -2,15 +2,18 @@
 
 #include "engine/json/fields.h"
 #include "model/world/world_files.h"
+#include "model/world/world_model.h"
 #include "worldeditor/model/editor_model.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -156,6 +159,32 @@ std::vector<std::string> OpenWorldFolder(const fs::path& folder, EditorModel& do
         return 0;
     });
     return passedOver;
+}
+
+std::vector<std::string> RepeatedIds(const game::WorldModel& world)
+{
+    std::vector<std::string> lines;
+    const auto check = [&](std::string_view file, const auto& list) {
+        std::map<std::string_view, std::vector<std::size_t>> places;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (!list[i]->ID.empty())
+                places[list[i]->ID].push_back(i);
+        for (const auto& [id, at] : places)
+            if (at.size() > 1)
+                lines.push_back(
+                    fmt::format("{}: {} is used {} times, at [{}]", file, id, at.size(), fmt::join(at, "], [")));
+    };
+    check("path.json", world.Path);
+    check("sound.json", world.Sounds);
+    check("light.json", world.Lights);
+    if (world.LockZones)
+        check("lockZones.json", *world.LockZones);
+    check("sortObjects.json", world.SortObjects);
+    check("prefabs.json", world.Prefabs);
+    check("keyObjects.json", world.KeyObjects);
+    check("roofs.json", world.DisappearanceObjectModels);
+    check("builderZone.json", world.BuilderZoneModels);
+    return lines;
 }
 
 } // namespace editor

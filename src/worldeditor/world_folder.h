@@ -4,6 +4,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+namespace game {
+struct WorldModel;
+}
 
 namespace editor {
 
@@ -47,5 +52,9 @@ private:
 /// scenarios in the folder's parent. A folder that lacks a file the game reads is refused; a file that does not parse
 /// throws `WorldFileError`, and the document is then of no use. Answers the keys that were passed over.
 std::vector<std::string> OpenWorldFolder(const std::filesystem::path& folder, EditorModel& document);
+
+/// A line for each id that a list of the world uses more than once, naming the file, the id and the places:
+/// "light.json: Light_7 is used 2 times, at [3], [9]".
+std::vector<std::string> RepeatedIds(const game::WorldModel& world);
 
 } // namespace editor

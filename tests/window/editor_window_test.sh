@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Opens the optimised world editor in a real X window on a copy of the shipped world folder and works it as a designer
 # does: the island is drawn, Ctrl+S and the settings panel's Save write every world file back byte for byte, and Start
-# game restarts the same process into the game on that folder, which shows the island. The panels' controls are found
-# where the editor's widget map (BRAMBLEFORD_EDITOR_WIDGETS) says they lay. Pictures go to
-# build/screens/EditorWindow.*.png. Usage: editor_window_test.sh GAME SCREENS_FOLDER
+# game restarts the same process into the game on that folder, which shows the island. Given a test build of the game
+# too, it goes from the game's cheat window into the editor and back by Start game: one process throughout, and the
+# player's state.json untouched while the editor runs. The panels' controls are found where the editor's widget map
+# (BRAMBLEFORD_EDITOR_WIDGETS) says they lay. Pictures go to build/screens/EditorWindow.*.png.
+# Usage: editor_window_test.sh GAME SCREENS_FOLDER [TEST_GAME]
 set -euo pipefail
 game=$1
 screens=$2
+test_game=${3:-}
 for tool in Xvfb xdotool xwd convert cmp; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
@@ -105,6 +108,45 @@ sleep 10
 shot game
 share=$(land game)
 awk -v share="$share" 'BEGIN {exit !(share > 0.15)}' || fail "the game shows no island: $share of the picture is land"
+kill -TERM "$pid"
+wait "$pid" || fail "the game did not end cleanly"
+if [ -z "$test_game" ] || [ ! -x "$test_game" ]; then
+    echo "passed, but for the cheat window's way in: no test build of the game was given"
+    exit 0
+fi
+
+# From the test build's cheat window into the editor and back, in one process.
+rm -f "$work/widgets.json"
+XDG_DATA_HOME="$work/data" BRAMBLEFORD_LOG=debug BRAMBLEFORD_EDITOR_WIDGETS="$work/widgets.json" \
+    SDL_AUDIODRIVER=dummy "$test_game" -worldfolder "$folder" >"$work/editor.log" 2>&1 &
+pid=$!
+pids+=($pid)
+window=$(xdotool search --sync --name '^Brambleford$' | head -n 1)
+for _ in $(seq 300); do grep -q "The home screen is shown" "$work/editor.log" && break; alive; sleep 0.1; done
+sleep 2
+state=$work/data/brambleford/state.json
+# The cheat window's button lies left of the settings; its World editor in the third column.
+xdotool mousemove --window "$window" 960 38 click 1
+sleep 2
+shot cheat
+xdotool mousemove --window "$window" 772 546 click 1
+window=$(xdotool search --sync --name '^Brambleford world editor$' | head -n 1)
+for _ in $(seq 300); do [ -s "$work/widgets.json" ] && break; alive; sleep 0.1; done
+sleep 2
+kill -0 "$pid" || fail "the cheat window's editor is another process"
+cp "$state" "$work/state.before"
+xdotool key --window "$window" --delay 120 ctrl+s
+sleep 1
+click "$settings_button"
+shot from_cheat
+cmp -s "$state" "$work/state.before" || fail "the editor changed the player's state"
+click "$start_button" 0
+window=$(xdotool search --sync --name '^Brambleford$' | head -n 1)
+for _ in $(seq 300); do [ "$(grep -c "The home screen is shown" "$work/editor.log")" -ge 2 ] && break; alive; sleep 0.1; done
+kill -0 "$pid" || fail "Start game ended the process"
+tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q -- "-worldeditor" && fail "the game came back as the editor"
+sleep 3
+shot back
 kill -TERM "$pid"
 wait "$pid" || fail "the game did not end cleanly"
 echo "passed"

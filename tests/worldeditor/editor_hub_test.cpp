@@ -197,6 +197,15 @@ TEST(Editor, TheCameraPansPointForPointAndZoomsAboutTheCursorOutToTheWholeIsland
     editor.Wheel(-40);
     editor.Step();
     EXPECT_FLOAT_EQ(camera.View().Size().y, view.MaxSize());
+
+    // A panel brings a point into view in a second, eased in and out.
+    const Vec3 start = camera.GetNode().Position();
+    auto move = view.MoveCameraToPoint({1000, 500, 7}, 100);
+    editor.Advance(0.5);
+    const Vec2 halfway = Vec2(camera.GetNode().Position());
+    EXPECT_NEAR(halfway.x, (start.x + 1100) / 2, 60) << "half the way at half the time, within a frame";
+    editor.Await(std::move(move));
+    EXPECT_EQ(camera.GetNode().Position(), Vec3(1100, 500, start.z));
 }
 
 TEST(Editor, CPutsTheCellAndThePointUnderTheCursorOnTheClipboardAndTheStatusLine)

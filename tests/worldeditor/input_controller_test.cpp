@@ -111,6 +111,15 @@ TEST(EditorKeys, ActOneAFrameTheFirstOfTheTable)
     }
 }
 
+TEST(EditorKeys, AChordThatComesAndGoesWithinOneFrameCounts)
+{
+    Inputs inputs;
+    EXPECT_THAT(inputs.Frame(1, {Inputs::Down(Key::Control), Inputs::Down(Key::F1), Inputs::Up(Key::F1),
+                                 Inputs::Up(Key::Control)}),
+                ElementsAre("hideObjects Sort"));
+    EXPECT_THAT(inputs.Frame(2, {Inputs::Down(Key::F1)}), IsEmpty()) << "Control is no longer held";
+}
+
 TEST(EditorKeys, DoNothingWhileAFieldIsTypedInto)
 {
     Inputs inputs;

@@ -1,4 +1,5 @@
 #include "model/world/world_files.h"
+#include "model/world/world_model.h"
 #include "support/core/error_watch.h"
 #include "support/core/temporary_folder.h"
 #include "worldeditor/model/editor_model.h"
@@ -90,6 +91,23 @@ TEST(WorldFolder, AFolderThatLacksAFileTheGameReadsIsRefusedBeforeAnythingIsRead
     fs::remove(folder / "builderZone.json");
     EditorModel document;
     EXPECT_NO_THROW(OpenWorldFolder(folder, document));
+}
+
+TEST(WorldFolder, NamesEachIdThatAListUsesTwice)
+{
+    game::WorldModel world;
+    for (const char* id : {"Light_7", "Light_1", "Light_7", "", ""}) {
+        world.Lights.push_back(std::make_shared<game::LightModel>());
+        world.Lights.back()->ID = id;
+    }
+    for (const char* id : {"palm", "palm", "palm"}) {
+        world.SortObjects.push_back(std::make_shared<game::SortObjectModel>());
+        world.SortObjects.back()->ID = id;
+    }
+    world.Sounds.push_back(std::make_shared<game::SoundModel>());
+    world.Sounds.back()->ID = "palm";
+    EXPECT_THAT(RepeatedIds(world), testing::ElementsAre("light.json: Light_7 is used 2 times, at [0], [2]",
+                                                         "sortObjects.json: palm is used 3 times, at [0], [1], [2]"));
 }
 
 TEST(WorldFolder, OneEditorAtATime)
