@@ -251,7 +251,7 @@ Task<> SystemController::ContinueAfterResourcesLoaded()
     StateLoader loader(Resources().RequireDataFile("state.json"), CoreApplication::GetIntAppVersion(),
                        !CoreApplication::TestLevelPath());
     Provide<UserData>(loader.LoadState());
-    RepairAgainstConfiguration(User(), Config(), MapConfig::OfWorldTemplate());
+    RepairAgainstConfiguration(User(), Config(), MapConfig::OfWorldTemplate().MoveLimits());
     engine::Localization::Current().SetLanguage(User().CurrentLanguage());
 
     Create<game::ABTestController>();
