@@ -1,14 +1,19 @@
 #include "worldeditor/panels/settings_panel.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/engine.h"
+#include "model/world/key_object_model.h"
 #include "worldeditor/editor_core_application.h"
 #include "worldeditor/editor_data.h"
+#include "worldeditor/editor_resource_manager.h"
 #include "worldeditor/editor_system_controller.h"
+#include "worldeditor/model/editor_model.h"
 #include "worldeditor/panels/editor_view_manager.h"
 #include "worldeditor/panels/top_panel.h"
 #include "worldeditor/panels/widgets.h"
 #include "worldeditor/save_controller.h"
 
+#include <fmt/format.h>
 #include <imgui.h>
 
 namespace editor {
@@ -69,6 +74,8 @@ void EditorSettingsPanelController::DrawContents()
     for (const auto& [panel, caption] : ToolPanels)
         if (widgets::Button(caption, full))
             OpenPanel(panel);
+    if (widgets::Button("Set building icons", full))
+        Handler_SetIcons();
     ImGui::Separator();
     if (widgets::Button("Start game", full))
         Handler_StartGame();
@@ -107,6 +114,29 @@ bool EditorSettingsPanelController::HandleWindowClose()
 void EditorSettingsPanelController::Leave(std::function<void()> leave)
 {
     _question.Ask(HasEdits, SaveWorld, std::move(leave));
+}
+
+void EditorSettingsPanelController::Handler_SetIcons()
+{
+    IEditorSystemController& system = EditorBaseController::SystemController();
+    const EditorResourceManager& sprites = system.EditorResourceManager();
+    int set = 0, missing = 0;
+    for (const auto& building : system.EditorModel().WorldModel().KeyObjects)
+        for (const auto& stage : building->KeyObjectUpgradeModels)
+            for (const auto& look : stage->UpgradeVisualModels) {
+                if (look->SpriteIcon.empty() || look->SpriteIcon.find("KO_") != std::string::npos)
+                    continue;
+                if (sprites.HasSprite(look->ID)) {
+                    look->SpriteIcon = look->ID;
+                    ++set;
+                } else {
+                    engine::Log::Error("No sprite {}", look->ID);
+                    ++missing;
+                }
+            }
+    system.EditorData().SetStatus(fmt::format("Building icons: {} set, {} {} no sprite of {} id", set, missing,
+                                              missing == 1 ? "look has" : "looks have",
+                                              missing == 1 ? "its" : "their"));
 }
 
 void EditorSettingsPanelController::OpenPanel(EDITOR_PANELS panel)

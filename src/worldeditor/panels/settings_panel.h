@@ -23,6 +23,10 @@ public:
     void Handler_ClickOpenSavePanel();
     void Handler_StartGame();
     void Handler_ClickExit();
+    /// Gives each building's look whose icon names no building an icon of its own id, where a sprite of that name
+    /// exists: an empty icon stays empty, and one that holds "KO_" is left alone. A look with no such sprite is logged.
+    /// The icons reach the files with the next save.
+    void Handler_SetIcons();
     /// Shows a tool panel without an owner, and hides this one.
     void OpenPanel(EDITOR_PANELS panel);
 

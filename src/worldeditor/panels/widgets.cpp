@@ -21,17 +21,29 @@ constexpr ImU32 RefusedFill = IM_COL32(255, 214, 204, 255);
 constexpr ImU32 RefusedEdge = IM_COL32(196, 42, 46, 255);
 constexpr float ColorSwatchWidth = 36;
 
-/// What a field keeps between frames while it is edited, or after its text was refused.
+/// What a field keeps between frames while it is edited, or after its text was refused. A field that was not drawn in
+/// the frame before starts afresh, so that a panel opened again shows its model's values.
 struct FieldState {
     std::string text;
     bool editing = false;
     bool refused = false;
+    const ImGuiContext* context = nullptr;
+    int frame = -1;
 };
 
-std::unordered_map<ImGuiID, FieldState>& FieldStates()
+FieldState& FieldStateOf(const char* label)
 {
     static std::unordered_map<ImGuiID, FieldState> states;
-    return states;
+    FieldState& state = states[ImGui::GetID(label)];
+    const ImGuiContext* context = ImGui::GetCurrentContext();
+    const int frame = ImGui::GetFrameCount();
+    if (state.frame == frame && state.context == context)
+        return state;
+    if (state.context != context || state.frame != frame - 1)
+        state = {};
+    state.context = context;
+    state.frame = frame;
+    return state;
 }
 
 std::string_view Caption(const char* label)
@@ -63,7 +75,7 @@ void Refuse(const char* label, std::string_view why)
 /// value's, or with text that was refused before; none while editing, after Escape or when nothing changed.
 std::optional<std::string> EditedText(const char* label, const std::string& shown, ImGuiInputTextFlags flags = 0)
 {
-    FieldState& state = FieldStates()[ImGui::GetID(label)];
+    FieldState& state = FieldStateOf(label);
     if (!state.editing && !state.refused)
         state.text = shown;
     if (state.refused) {
@@ -96,7 +108,7 @@ bool EditNumber(const char* label, Number& value, bool emptyIsZero)
     const std::optional<std::string> text = EditedText(label, fmt::format("{}", value));
     if (!text)
         return false;
-    FieldState& state = FieldStates()[ImGui::GetID(label)];
+    FieldState& state = FieldStateOf(label);
     const std::optional<double> number = ParseFieldNumber(*text, emptyIsZero);
     const bool whole = !number || !std::is_integral_v<Number> || std::trunc(*number) == *number;
     if (!number || !whole) {
@@ -226,7 +238,7 @@ bool ColorField(const char* label, std::string& hex)
     ImGui::SetNextItemWidth(std::max(ImGui::CalcItemWidth() - ColorSwatchWidth, ColorSwatchWidth * 2));
     const std::string name = std::string(Caption(label));
     if (const std::optional<std::string> text = EditedText(fmt::format("{}##text", name).c_str(), hex)) {
-        FieldState& state = FieldStates()[ImGui::GetID(fmt::format("{}##text", name).c_str())];
+        FieldState& state = FieldStateOf(fmt::format("{}##text", name).c_str());
         if (const std::optional<std::string> parsed = ParseHexColor(*text)) {
             state.refused = false;
             changed = *parsed != hex;

@@ -3,12 +3,14 @@
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "model/world/key_object_model.h"
 #include "model/world/world_files.h"
 #include "support/core/temporary_folder.h"
 #include "support/engine/engine_driver.h"
 #include "world/objects/world_object.h"
 #include "worldeditor/editor_core_application.h"
 #include "worldeditor/editor_data.h"
+#include "worldeditor/editor_resource_manager.h"
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/panels/editor_interface.h"
@@ -174,6 +176,43 @@ TEST_F(SettingsJourney, AToolPanelNotBuiltSaysSoAndAKindButtonDoesNothingWhileAP
     manager.OpenPanels()[0]->Close();
     Advance(1);
     EXPECT_LT(WidgetMap::Current().Find("TopBar/Lights")->max.y, 720) << "and back once it closed";
+}
+
+TEST_F(SettingsJourney, BuildingIconsAreTakenFromTheLooksOwnSpritesWhereTheIconNamesNoBuilding)
+{
+    game::WorldModel& world = System().EditorModel().WorldModel();
+    const auto look = [&](int building) {
+        return world.KeyObjects[std::size_t(building)]->KeyObjectUpgradeModels[0]->UpgradeVisualModels[0];
+    };
+    // A look whose id names a sprite of the art, one whose id names none, an empty icon, and a building's icon.
+    std::string withSprite;
+    for (const auto& each : world.KeyObjects)
+        for (const auto& stage : each->KeyObjectUpgradeModels)
+            for (const auto& visual : stage->UpgradeVisualModels)
+                for (const auto& part : visual->UpgradeComponentModels)
+                    if (withSprite.empty() && System().EditorResourceManager().HasSprite(part->SpriteName))
+                        withSprite = part->SpriteName;
+    // The other looks keep out of it with empty icons.
+    for (const auto& each : world.KeyObjects)
+        for (const auto& stage : each->KeyObjectUpgradeModels)
+            for (const auto& visual : stage->UpgradeVisualModels)
+                visual->SpriteIcon.clear();
+    look(0)->ID = withSprite;
+    ASSERT_TRUE(System().EditorResourceManager().HasSprite(withSprite)) << withSprite;
+    look(0)->SpriteIcon = "old_icon";
+    look(1)->ID = "Look_without_art";
+    look(1)->SpriteIcon = "old_icon";
+    look(2)->SpriteIcon = "";
+    const std::string building = look(3)->SpriteIcon = "KO_hotel_icon";
+    Errors().Expect("No sprite Look_without_art");
+
+    Click("TopBar/Menu");
+    Click("Settings/Set building icons");
+    EXPECT_EQ(look(0)->SpriteIcon, withSprite);
+    EXPECT_EQ(look(1)->SpriteIcon, "old_icon");
+    EXPECT_EQ(look(2)->SpriteIcon, "");
+    EXPECT_EQ(look(3)->SpriteIcon, building);
+    EXPECT_EQ(Status(), "Building icons: 1 set, 1 look has no sprite of its id");
 }
 
 TEST_F(SettingsJourney, TheNameIndexReadsTheConfigurationBesideTheWorldFolder)

@@ -118,6 +118,14 @@ TEST_F(PanelWidgets, TextThatIsNoNumberTurnsTheFieldRedSaysSoAndAppliesNothing)
     EXPECT_GT(inside.r, 240);
     EXPECT_LT(inside.g, 225);
 
+    // A panel shown again shows its model's value.
+    manager->OpenPanels()[0]->SetShown(false);
+    driver.Step();
+    manager->OpenPanels()[0]->SetShown(true);
+    driver.Step(2);
+    const engine::Pixel reopened = driver.Capture().At(int(field.min.x) + 4, 720 - int(field.Center().y));
+    EXPECT_GT(reopened.g, 240) << "no longer red";
+
     TypeInto("EditLightPanel/Range", "1.75");
     driver.PressKey(engine::Key::Enter);
     EXPECT_EQ(range, 1.75f);
