@@ -359,6 +359,34 @@ TEST(Dialogues, PortraitsEndBehindTheBoxWithinTheFrameAndAnswersNamesAndHintsLea
     }
 }
 
+/// Outside a film the dialogue's own ring skips it: on every shape of screen and in each language, neither the ring nor
+/// its hint covers a face of the finale's crowd.
+TEST(Dialogues, TheRingToSkipAndItsHintLeaveEveryFaceFree)
+{
+    DialogWindow game;
+    game.Open("Dialog_finale_finish");
+    game.Advance(RevealSeconds);
+    ASSERT_TRUE(game.IsActive("HoldSkip"));
+    ASSERT_GE(Faces(game).size(), 4u) << "the crowd stands on both sides";
+    engine::Localization& terms = engine::Localization::Current();
+    for (const glm::ivec2 screen : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2560, 1080}}) {
+        game.Resize(screen);
+        game.Step(2);
+        for (const std::string& language : terms.Languages()) {
+            terms.SetLanguage(language);
+            const std::string where = fmt::format("{} at {}x{}", language, screen.x, screen.y);
+            const auto& hint = game.Require("CharactersDialog/HoldSkip/Hint").Require<engine::Label>();
+            const Rect text = hint.GetNode().LocalToWorld().Bounds(hint.Block().DrawnBounds());
+            const Rect ring = game.Require("CharactersDialog/HoldSkip").WorldRect();
+            for (const Face& face : Faces(game)) {
+                EXPECT_FALSE(text.Overlaps(face.area)) << where << ": the hint covers a face";
+                EXPECT_FALSE(ring.Overlaps(face.area)) << where << ": the ring covers a face";
+            }
+        }
+    }
+    terms.SetLanguage("English");
+}
+
 /// A portrait drawn by a figure of clip parts pales as a listener just as a picture does.
 TEST(Dialogues, AListenerDrawnAsAFigureIsGreyToo)
 {
