@@ -42,7 +42,12 @@ void WaterController::LateUpdate()
 {
     if (!_renderer)
         return;
-    const Camera& camera = Hub().CameraManager().MainCamera();
+    // The game's camera, or in the world editor, which has no hub of the game, the one that draws.
+    const CameraManager* cameras = FindService<CameraManager>();
+    const Camera* main = cameras ? &cameras->MainCamera() : Camera::Main();
+    if (!main)
+        return;
+    const Camera& camera = *main;
     const Vec2 at = Vec2(camera.GetNode().Position());
     const Vec2 half = Vec2(camera.Size() * camera.Aspect(), camera.Size()) * Margin;
     Node& node = GetNode();
