@@ -91,7 +91,9 @@ std::map<std::string, float, std::less<>> PictureAreas(const Path& folder)
     return areas;
 }
 
-void Generate(const Path& content)
+/// Lays the island out from the art of `content`, into `output` alone: the world files there belong to the designers,
+/// who take from a generated island what they want.
+void Generate(const Path& content, const Path& output)
 {
     const Path art = content / "worldgen" / "art.json";
     game::ArtCatalogue catalogue = game::ReadArtCatalogue(ReadFile(art), art.string());
@@ -99,12 +101,10 @@ void Generate(const Path& content)
     game::GeneratedWorld generated = game::GenerateIsland(catalogue);
     game::CleanUpForFullSave(generated.world);
 
-    const Path folder = content / "config" / "world";
-    for (int file = 0; file <= int(game::WorldFile::BuilderZoneModels); ++file)
-        WriteFile(folder / game::FileNameOf(game::WorldFile(file)),
-                  game::WorldFileText(generated.world, game::WorldFile(file)));
-    WriteFile(content / "templates" / "core" / "WorldGenerated.json",
-              GeneratedSceneText(generated, game::DayNightOf(catalogue)));
+    std::filesystem::create_directories(output);
+    for (const game::WorldFile file : game::AllWorldFiles)
+        WriteFile(output / game::FileNameOf(file), game::WorldFileText(generated.world, file));
+    WriteFile(output / "WorldGenerated.json", GeneratedSceneText(generated, game::DayNightOf(catalogue)));
 
     const game::Landing& landing = generated.landing;
     fmt::print("{} tiles, {} buildings; a new player lands on {} at ({}, {})\n", generated.world.Tiles.size(),
@@ -115,8 +115,14 @@ void Generate(const Path& content)
 
 int main(int count, char** arguments)
 {
+    if (count != 3) {
+        fmt::print(stderr, "Usage: world_generator CONTENT_FOLDER OUTPUT_FOLDER\n"
+                           "Lays out an island from the art of CONTENT_FOLDER, and writes its world files and its\n"
+                           "WorldGenerated.json into OUTPUT_FOLDER, and nowhere else.\n");
+        return 2;
+    }
     try {
-        Generate(count > 1 ? arguments[1] : "content");
+        Generate(arguments[1], arguments[2]);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -1,9 +1,17 @@
 #include "core/core_application.h"
+#include "core/restart.h"
 #include "engine/platform/engine.h"
 #include "sandbox/sandbox.h"
+#include "worldeditor/editor_core_application.h"
+#include "worldeditor/world_folder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -21,6 +29,9 @@ Usage: brambleford [arguments]
   -testlevel FILE   play only this level file, again and again; nothing is saved
   -boosters123      with -testlevel: begin with the start boosters whose digits are given
   -editormode       the design tool's preview: no quests, daily bonus or booster unlocks
+  -worldeditor      open the world editor on the world folder, in place of the game
+  -worldfolder DIR  the world files to play or edit (by default the checkout's content/config/world/), with
+                    the scenarios in its parent
   --help            show this text
 
 Keys: F11 switches full screen; Escape goes back, as the close button of the top window or the pause of a level.
@@ -45,6 +56,37 @@ int Play(std::vector<std::string> arguments)
     return application.ExitCode();
 }
 
+/// The editor's root in place of the game's: no hub of the game, no sandbox and no network.
+int Edit(std::vector<std::string> arguments)
+{
+    const std::filesystem::path folder =
+        game::WorldFolderArgument(arguments).value_or(game::FolderPath(editor::ShippedWorldFolder()));
+    engine::Engine engine(
+        {.title = "Brambleford world editor", .seed = std::random_device()(), .arguments = arguments});
+    const editor::EditorCoreApplication application({.worldFolder = folder, .arguments = std::move(arguments)});
+    engine.Run();
+    return application.ExitCode();
+}
+
+/// Starts the program again in this process, as the game and the editor hand over to each other; returns only on
+/// failure.
+int Restart(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> line{"brambleford"};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : line)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    // What this run left open (sockets, databases, the log) goes with it: the next run opens its own.
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        if (const int descriptor = std::stoi(entry.path().filename().string()); descriptor > 2)
+            ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+    ::execv("/proc/self/exe", argv.data());
+    fmt::print(stderr, "brambleford: cannot restart: {}\n", std::strerror(errno));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -56,7 +98,10 @@ int main(int argc, char** argv)
     }
 
     try {
-        return Play(arguments);
+        const int code = std::ranges::count(arguments, game::WorldEditorFlag) ? Edit(arguments) : Play(arguments);
+        if (auto restart = game::TakeRestart())
+            return Restart(*restart);
+        return code;
     } catch (const std::exception& error) {
         fmt::print(stderr, "brambleford: {}\n", error.what());
         return 1;

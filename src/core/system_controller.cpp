@@ -9,6 +9,7 @@
 #include "core/dispatch/event_aggregator.h"
 #include "core/game_controller.h"
 #include "core/resources/resource_manager.h"
+#include "core/restart.h"
 #include "core/sound/brambleford_sound_controller.h"
 #include "core/sound/sound_manager.h"
 #include "core/start_scene.h"
@@ -142,7 +143,8 @@ void SystemController::CreateFirstServices()
     Create<HardUpdateController>();
     auto& views = Create<ViewManager>(_scene->mainCanvas, _scene->GetNode());
     CoroutineHelper::Instance().OnLateUpdate.Connect(&views, &ViewManager::UpdateViewState);
-    Provide<IResourceManager>(std::make_shared<ResourceManager>());
+    Provide<IResourceManager>(
+        std::make_shared<ResourceManager>(WorldFolderArgument(engine::Engine::Current().Arguments())));
     Create<game::LoaderController>(_scene->loaderCanvas);
 }
 
@@ -250,7 +252,7 @@ Task<> SystemController::ContinueAfterResourcesLoaded()
     StateLoader loader(Resources().RequireDataFile("state.json"), CoreApplication::GetIntAppVersion(),
                        !CoreApplication::TestLevelPath());
     Provide<UserData>(loader.LoadState());
-    RepairAgainstConfiguration(User(), Config(), MapConfig::OfWorldTemplate());
+    RepairAgainstConfiguration(User(), Config(), MapConfig::OfWorldTemplate().MoveLimits());
     engine::Localization::Current().SetLanguage(User().CurrentLanguage());
 
     Create<game::ABTestController>();

@@ -3,6 +3,7 @@
 #include "core/core_application.h"
 #include "core/game_controller.h"
 #include "core/resources/resource_manager.h"
+#include "core/restart.h"
 #include "core/time_utility.h"
 #include "engine/base/strings.h"
 #include "engine/platform/engine.h"
@@ -29,7 +30,6 @@
 #include "services/platform/advertising_sdk.h"
 #include "services/updates/expansion_controller.h"
 #include "tools/cheat_events_window_controller.h"
-#include "worldeditor/editor_core_application.h"
 
 namespace game {
 namespace {
@@ -138,7 +138,7 @@ void CheatWindowController::OnCreated()
     _dropSoft->Clicked.Connect(this, &CheatWindowController::DropSoft);
     _dropExpansion->Clicked.Connect(this, &CheatWindowController::DropExpansion);
     _downloadExpansion->Clicked.Connect(this, [this] { DownloadExpansion(); });
-    _startEditor->Clicked.Connect(this, [] { editor::EditorCoreApplication::LoadScene(); });
+    _startEditor->Clicked.Connect(this, [] { RestartIntoEditor(); });
     _minigameButton->Clicked.Connect(this, [this] { StartMiniGame(); });
     _eventsButton->Clicked.Connect(this, &CheatWindowController::OpenEvents);
     _metaButton->Clicked.Connect(this, [this] { _metaContainer->SetActive(true); });

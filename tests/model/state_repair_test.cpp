@@ -44,7 +44,7 @@ protected:
         auto state = Parsed(document);
         for (const std::string& repair : repairs)
             errors.Expect("The state is repaired: " + repair);
-        RepairAgainstConfiguration(*state, config, map);
+        RepairAgainstConfiguration(*state, config, map.MoveLimits());
         return state;
     }
 

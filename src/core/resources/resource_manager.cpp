@@ -4,9 +4,12 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/template.h"
 #include "model/config/expansions.h"
+#include "model/world/world_files.h"
 #include "services/updates/soft_update_controller.h"
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -70,8 +73,25 @@ Task<> ResourceManager::LoadExpansion(std::vector<Expansions> expansions)
     return LoadInTurn(std::move(groups), 0);
 }
 
+ResourceManager::ResourceManager(std::optional<std::filesystem::path> worldFolder)
+    : _worldFolder(std::move(worldFolder))
+{
+}
+
 std::optional<std::string> ResourceManager::getDataFile(std::string_view fileName) const
 {
+    if (_worldFolder) {
+        const bool inFolder = WorldFileNamed(fileName) || fileName == "animationsPreset.json";
+        if (inFolder || fileName == "scenarios.json") {
+            const std::filesystem::path file = (inFolder ? *_worldFolder : _worldFolder->parent_path()) / fileName;
+            std::ifstream in(file, std::ios::binary);
+            if (!in)
+                throw std::runtime_error(fmt::format("{}: the file cannot be read", file.string()));
+            std::ostringstream text;
+            text << in.rdbuf();
+            return text.str();
+        }
+    }
     if (const auto* update = FindService<SoftUpdateController>(); update && update->Has(fileName)) {
         Log::Info("Return config from soft update! ( {} )", fileName);
         return update->Get(fileName);

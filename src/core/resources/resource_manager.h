@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "core/hub.h"
 
 #include <optional>
@@ -40,6 +42,8 @@ enum class GroupTypes {
     expansion_10_ruler,
     expansion_2_dialogs,
     expansion_3_dialogs,
+    /// The world editor's own art and templates.
+    editor,
 };
 
 /// The game's way to its content. Names are unique across groups, so a look-up needs no group; templates are built by
@@ -73,6 +77,10 @@ public:
 
 class ResourceManager final : public IResourceManager {
 public:
+    /// With a world folder, the world's files and the animation presets are read from it, and the scenarios from its
+    /// parent, in place of those that the game ships: the world editor's files, played with no rebuild.
+    explicit ResourceManager(std::optional<std::filesystem::path> worldFolder = std::nullopt);
+
     Task<> LoadGroups(std::vector<GroupTypes> groups) override;
     Task<> LoadExpansion(std::vector<Expansions> expansions) override;
     std::optional<std::string> getDataFile(std::string_view fileName) const override;
@@ -83,6 +91,7 @@ private:
     /// One group after another, `pauseSeconds` between two of them, or a frame when it is 0.
     Task<> LoadInTurn(std::vector<GroupTypes> groups, double pauseSeconds);
 
+    std::optional<std::filesystem::path> _worldFolder;
     bool _soundsLoaded = false;
 };
 

@@ -268,7 +268,9 @@ std::optional<WindowEvent> DesktopWindow::Translate(const SDL_Event& event)
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+        // Ctrl+F11 is the world editor's, which shows the builder zones.
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat &&
+            !(event.key.keysym.mod & KMOD_CTRL))
             ToggleFullScreen();
         if (const auto key = ToKey(event.key.keysym.sym))
             return KeyChanged{*key, event.type == SDL_KEYDOWN};

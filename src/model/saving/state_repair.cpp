@@ -1,7 +1,5 @@
 #include "model/saving/state_repair.h"
 
-#include "world/scene/map_config.h"
-
 #include "model/config/system_model.h"
 #include "model/lookup.h"
 #include "model/state/user_data.h"
@@ -67,9 +65,8 @@ void RepairEnumeration(Enum& value, std::string_view path, std::optional<int> un
 }
 
 /// Where the camera may be: the map's limits, widened by those of every part of the map.
-MoveLimits CameraBounds(const MapConfig& map, const ExpansionsModel& expansions)
+MoveLimits CameraBounds(const MoveLimits& limits, const ExpansionsModel& expansions)
 {
-    const MoveLimits& limits = map.MoveLimits();
     MoveLimits bounds{.Left = std::min(limits.Left, limits.Right),
                       .Right = std::max(limits.Left, limits.Right),
                       .Top = std::max(limits.Top, limits.Bottom),
@@ -165,7 +162,7 @@ Ids VisualIds(const WorldModel& description)
     return ids;
 }
 
-void RepairWorld(UserWorldData& world, const SystemModel& config, const MapConfig& map)
+void RepairWorld(UserWorldData& world, const SystemModel& config, const MoveLimits& mapLimits)
 {
     const WorldModel& description = *config.WorldModel;
     RepairItems(world, description);
@@ -180,7 +177,7 @@ void RepairWorld(UserWorldData& world, const SystemModel& config, const MapConfi
     RepairEnumeration(world.WeatherType, "userWorld.WeatherType", 0);
     RepairEnumeration(world.globalEffectType, "userWorld.globalEffectType");
     RepairEnumeration(world.globalEffectTypeVisual, "userWorld.globalEffectTypeVisual");
-    RepairCamera(world.CameraPosition, CameraBounds(map, config.ExpansionsModel));
+    RepairCamera(world.CameraPosition, CameraBounds(mapLimits, config.ExpansionsModel));
 }
 
 /// Only the scenarios' character steps write these records, for the personages and the extras that they name.
@@ -241,9 +238,9 @@ void RepairPersonages(PersonagesData& personages, const PersonagesModel& descrip
 
 } // namespace
 
-void RepairAgainstConfiguration(UserData& state, const SystemModel& config, const MapConfig& map)
+void RepairAgainstConfiguration(UserData& state, const SystemModel& config, const MoveLimits& mapLimits)
 {
-    RepairWorld(state.userWorld, config, map);
+    RepairWorld(state.userWorld, config, mapLimits);
     RepairCharacters(state.charactersState, config);
     RepairPersonages(state.personages, *config.PersonagesModel, state.quests);
     DropUnknown(

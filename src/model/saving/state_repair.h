@@ -2,7 +2,7 @@
 
 namespace game {
 
-class MapConfig;
+struct MoveLimits;
 class SystemModel;
 class UserData;
 
@@ -10,7 +10,8 @@ class UserData;
 /// that renamed things may have left values that the world cannot show: a stage or a look past those of its key object
 /// takes the nearest one there is, an entry for an id that the configuration does not have goes, an enumeration value
 /// without a name takes its default, and a camera off the map starts at its default position. Each repair is an error
-/// line that names the path and the value.
-void RepairAgainstConfiguration(UserData& state, const SystemModel& config, const MapConfig& map);
+/// line that names the path and the value. `mapLimits` are where the world's camera may go before the map's parts widen
+/// them.
+void RepairAgainstConfiguration(UserData& state, const SystemModel& config, const MoveLimits& mapLimits);
 
 } // namespace game

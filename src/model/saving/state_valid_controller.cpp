@@ -1,7 +1,5 @@
 #include "model/saving/state_valid_controller.h"
 
-#include "world/scene/map_config.h"
-
 #include "model/config/system_model.h"
 #include "model/saving/quest_graph.h"
 #include "model/state/user_data.h"

@@ -13,6 +13,12 @@ void MoveLimits::Describe(Fields<MoveLimits>& fields)
     fields.Add("Bottom", &MoveLimits::Bottom);
 }
 
+void ZoomLimit::Describe(Fields<ZoomLimit>& fields)
+{
+    fields.Add("MaxZoom", &ZoomLimit::MaxZoom);
+    fields.Add("MinZoom", &ZoomLimit::MinZoom);
+}
+
 void PreWatchKo::Describe(Fields<PreWatchKo>& fields)
 {
     fields.Add("KoId", &PreWatchKo::KoId);

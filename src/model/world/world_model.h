@@ -14,6 +14,13 @@ struct MoveLimits {
     float Bottom = 0;
 };
 
+/// A range of the world camera's zoom: orthographic sizes, half the visible height in world units.
+struct ZoomLimit {
+    static void Describe(Fields<ZoomLimit>& fields);
+
+    float MaxZoom = 500;
+    float MinZoom = 200;
+};
 /// A key object as a tour shows it.
 struct PreWatchKo {
     static void Describe(Fields<PreWatchKo>& fields);

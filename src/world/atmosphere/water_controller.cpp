@@ -74,7 +74,12 @@ void WaterController::SetGround(engine::SpriteBatch& ground)
 
 void WaterController::LateUpdate()
 {
-    const Camera& camera = Hub().CameraManager().MainCamera();
+    // The game's camera, or in the world editor, which has no hub of the game, the one that draws.
+    const CameraManager* cameras = FindService<CameraManager>();
+    const Camera* main = cameras ? &cameras->MainCamera() : Camera::Main();
+    if (!main)
+        return;
+    const Camera& camera = *main;
     _at = Vec2(camera.GetNode().Position());
     _half = Vec2(camera.Size() * camera.Aspect(), camera.Size()) * Margin;
     Node& node = GetNode();

@@ -10,7 +10,7 @@
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/ground/geom_utils.h"
 #include "world/scene/disappearance_object_controller.h"
-#include "world/scene/world_controller.h"
+#include "world/scene/dont_destroy_world_controller.h"
 
 #include <algorithm>
 
@@ -20,11 +20,11 @@ namespace {
 /// How much smaller than its parts' reach the box of the view test is, on each axis.
 constexpr float BoundsShrink = 1.6f;
 
-/// The registry of the world on screen; null while there is none, as in a world being taken down.
-DisappearanceObjectController* Registry()
+/// The roofs' layer of the world that the roof stands in; null outside a world, or in one being taken down.
+DisappearanceObjectController* Registry(const Node& roof)
 {
-    const WorldController* world = WorldController::Shown();
-    return world ? world->FindDisappearanceObjectController() : nullptr;
+    const auto* holder = roof.GetInParents<DontDestroyWorldController>();
+    return holder ? holder->Kept().disappearance.Layer.Get() : nullptr;
 }
 
 } // namespace
@@ -35,14 +35,14 @@ void RoofUpgradeObject::AfterInit()
 {
     // Joins once it carries its stage, for the lights beneath find their roof by the stage's id.
     _indexSource = GeomUtils::CalcTileIndex(GetNode().Position());
-    if (DisappearanceObjectController* registry = Registry())
+    if (DisappearanceObjectController* registry = Registry(GetNode()))
         registry->AddDisappearanceObject(*this);
 }
 
 void RoofUpgradeObject::OnDestroyed()
 {
     UpgradeObject::OnDestroyed();
-    if (DisappearanceObjectController* registry = Registry())
+    if (DisappearanceObjectController* registry = Registry(GetNode()))
         registry->RemoveDisappearanceObject(*this);
 }
 

@@ -1,13 +1,10 @@
 #include "world/constructions/tile_object.h"
 
-#include "core/resources/resource_manager.h"
-#include "engine/base/random.h"
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "world/constructions/roof_upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
-#include "world/ground/tile_brushes.h"
 #include "world/objects/world_object.h"
 
 #include <algorithm>
@@ -27,19 +24,10 @@ void TileObject::ChangeColor(Color color)
         _spriteRenderer->SetColor(color);
 }
 
-void TileObject::updateView(engine::SpritePtr sprite)
+void TileObject::UpdateView(engine::SpritePtr sprite)
 {
     if (_spriteRenderer)
         _spriteRenderer->SetSprite(std::move(sprite));
-}
-
-void TileObject::updateView(const WorldEditorBrush* brush, int variant)
-{
-    if (!brush || brush->variants.empty())
-        return updateView(nullptr);
-    const std::size_t index =
-        variant == -1 ? std::size_t(engine::Chance().Range(0, int(brush->variants.size()))) : std::size_t(variant);
-    updateView(Resources().GetSpriteByName(brush->variants.at(index)));
 }
 
 void TileObject::Hold(WorldObject& object)

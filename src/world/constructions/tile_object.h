@@ -17,7 +17,6 @@ class RoofUpgradeObject;
 class UpgradePartComponent;
 class WorldObject;
 struct TileModel;
-struct WorldEditorBrush;
 
 /// A ground tile of the world, with what stands on it: the lock zones' clouds, sorted objects, building parts and
 /// roofs. Its picture is drawn with the rest of the ground, in one batch.
@@ -31,9 +30,8 @@ public:
 
     /// Only when it has a renderer.
     void ChangeColor(Color color);
-    void updateView(engine::SpritePtr sprite);
-    /// The brush's variant, a random one for -1; no brush shows none.
-    void updateView(const WorldEditorBrush* brush, int variant);
+    /// Shows the sprite; null takes it off.
+    void UpdateView(engine::SpritePtr sprite);
 
     /// What a lock zone greys with the tile, and gives back when the last zone that holds it opens: its borders and
     /// the objects, building parts and roofs that stand on it.

@@ -119,7 +119,7 @@ void TileController::LayTile(TileObject& tile, std::shared_ptr<const TileModel> 
     TileLoaded(tile, {tileModel->Position, 0}, tileModel->IndexSource, brush);
     tile.SetEven(tileModel->Even);
     tile.SetIndexSource(tileModel->IndexSource);
-    tile.updateView(std::move(sprite));
+    tile.UpdateView(std::move(sprite));
     tile.TileModel = std::move(tileModel);
     _kept->BrushesHash[&tile] = brush;
 }
@@ -180,7 +180,7 @@ void TileController::ApplyTileUpgrade(std::shared_ptr<UpgradeTileModel> tileMode
             look->AddUpgradeTile(*upgradeTile);
         _kept->BrushesHash[laid] = brush;
         laid->TileModel = tileModel;
-        laid->updateView(std::move(sprite));
+        laid->UpdateView(std::move(sprite));
     } else {
         Node& node = _templates.InstantiateGameObject(WORLD_OBJECT::UpgradeTileComponent, *_tilesContainer);
         auto& upgradeTile = node.Require<UpgradeTileComponent>();
@@ -216,6 +216,34 @@ TileObject* TileController::FindTileObjectByPosition(Vec2 indexSource) const
 {
     const auto found = _kept->Tiles.find(indexSource);
     return found == _kept->Tiles.end() ? nullptr : found->second.Get();
+}
+
+void TileController::ApplyBuilderZone(std::shared_ptr<const BuilderZoneModel> zone)
+{
+    std::vector<Vec2> cells;
+    cells.reserve(zone->TilesIds.size());
+    for (const std::string& key : zone->TilesIds)
+        cells.push_back(GeomUtils::keyToIndex(key));
+    for (const Vec2 cell : cells)
+        _kept->BuilderZones[cell] = zone;
+}
+
+void TileController::RemoveBuilderZone(const BuilderZoneModel& zone)
+{
+    std::erase_if(_kept->BuilderZones, [&zone](const auto& entry) { return entry.second.get() == &zone; });
+}
+
+void TileController::ReplaceBuilderZone(const BuilderZoneModel& zone,
+                                        std::shared_ptr<const BuilderZoneModel> replacement)
+{
+    RemoveBuilderZone(zone);
+    ApplyBuilderZone(std::move(replacement));
+}
+
+const BuilderZoneModel* TileController::BuilderZoneAt(Vec2 indexSource) const
+{
+    const auto found = _kept->BuilderZones.find(indexSource);
+    return found == _kept->BuilderZones.end() ? nullptr : found->second.get();
 }
 
 void TileController::UpdateTile(Vec2 indexSource, bool even)
@@ -294,7 +322,7 @@ void TileController::updateBorders(Vec2 position)
     const std::vector<Ref<WorldObject>>& objects = found->second;
     for (const Ref<WorldObject>& object : objects)
         if (object)
-            object->updateView();
+            object->UpdateView(nullptr);
 
     const WorldEditorBrush* own = BrushAt(position);
     if (!own || own->type != BRUSH_TYPE::ROAD)
@@ -316,7 +344,9 @@ void TileController::updateBorders(Vec2 position)
         const BorderPick& pick = row[i];
         if (pick.variant < 0 || !(mask >> pick.from & 1) || !objects[i])
             continue;
-        objects[i]->updateView(*borders[pick.from], pick.variant);
+        // A border without sprites leaves the object as it is; a number past its list is a fault of the brush.
+        if (const WorldEditorBorder& border = *borders[pick.from]; !border.variants.empty())
+            objects[i]->UpdateView(GetSprite(border.variants.at(std::size_t(pick.variant))));
     }
 }
 

@@ -14,6 +14,7 @@ namespace game {
 class IResourceManager;
 class WorldEditorBrushConfig;
 class WorldObjectController;
+struct BuilderZoneModel;
 struct TileModel;
 struct UpgradeTileModel;
 class UpgradeObject;
@@ -51,6 +52,15 @@ public:
                          const UpgradeObject& upgradeObject, std::vector<Ref<SpriteRenderer>>& tiles);
 
     TileObject* FindTileObjectByPosition(Vec2 indexSource) const;
+
+    /// Files each cell of an editor's builder zone under it, whether ground lies there or not; a cell that another
+    /// zone held is this one's now. Throws for a key that names no cell, having filed nothing.
+    void ApplyBuilderZone(std::shared_ptr<const BuilderZoneModel> zone);
+    /// The cells that the zone holds are in none. Nothing for a zone that holds none.
+    void RemoveBuilderZone(const BuilderZoneModel& zone);
+    void ReplaceBuilderZone(const BuilderZoneModel& zone, std::shared_ptr<const BuilderZoneModel> replacement);
+    /// The builder zone that holds the cell, or null.
+    const BuilderZoneModel* BuilderZoneAt(Vec2 indexSource) const;
     /// Redraws the borders of the tile and of its road neighbours.
     void UpdateTile(Vec2 indexSource, bool even);
 

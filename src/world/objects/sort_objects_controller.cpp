@@ -105,7 +105,7 @@ Task<> SortObjectsController::ApplyObject(std::shared_ptr<const SortObjectModel>
     if (!node.IsDoomed()) {
         object.SetName(model->Name);
         if (model->BrushSide == BrushSide::CENTER) {
-            object.updateView(sprite, false);
+            object.UpdateView(sprite);
             if (model->IsCastShadow)
                 node.SetLocalEulerAngles({-30, 0, 0});
         } else if (sprite) {

@@ -1,33 +1,12 @@
 #include "world/objects/world_object.h"
 
-#include "core/resources/resource_manager.h"
-#include "engine/assets/assets.h"
-#include "engine/base/random.h"
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "world/ground/geom_utils.h"
-#include "world/ground/tile_brushes.h"
-
-#include <stdexcept>
 
 namespace game {
-namespace {
-
-engine::SpritePtr SpriteNamed(const std::string& name)
-{
-    return ISystemController::Exists() ? Resources().GetSpriteByName(name) : engine::Assets::Current().FindSprite(name);
-}
-
-/// A uniform pick for the index -1, as the editor's brushes ask.
-std::size_t Pick(std::size_t count, int variant)
-{
-    return variant == -1 ? std::size_t(engine::Chance().Range(0, int(count))) : std::size_t(variant);
-}
-
-} // namespace
-
 REGISTER_COMPONENT(WorldObject);
 
 void BaseEditorObject::Describe(Fields<BaseEditorObject>& fields)
@@ -117,41 +96,12 @@ void BaseEditorObject::SetRotate(Vec2 rotate)
     GetNode().SetLocalEulerAngles({rotate.x, 0, rotate.y});
 }
 
-void BaseEditorObject::PutSprite(engine::SpritePtr sprite)
+void BaseEditorObject::UpdateView(engine::SpritePtr sprite)
 {
     if (_spriteRenderer)
         _spriteRenderer->SetSprite(std::move(sprite));
     else if (_batchedSprite)
         _batchedSprite->SetSprite(std::move(sprite));
-}
-
-void BaseEditorObject::UpdateView(engine::SpritePtr sprite)
-{
-    PutSprite(std::move(sprite));
-}
-
-void BaseEditorObject::updateView()
-{
-    PutSprite(nullptr);
-}
-
-void BaseEditorObject::updateView(const WorldEditorBrush* brush, int variant)
-{
-    if (!brush || brush->variants.empty())
-        return PutSprite(nullptr);
-    PutSprite(SpriteNamed(brush->variants.at(Pick(brush->variants.size(), variant))));
-}
-
-void BaseEditorObject::updateView(const WorldEditorBorder& border, int variant)
-{
-    if (border.variants.empty())
-        return;
-    PutSprite(SpriteNamed(border.variants.at(Pick(border.variants.size(), variant))));
-}
-
-void BaseEditorObject::updateView(engine::SpritePtr sprite, bool)
-{
-    PutSprite(std::move(sprite));
 }
 
 void BaseEditorObject::Move(Vec3 pos)

@@ -11,9 +11,6 @@ class BatchedSprite;
 
 namespace game {
 
-struct WorldEditorBrush;
-struct WorldEditorBorder;
-
 /// The view of anything placed on the world map, shared by the running world and the editor: its id, kind, renderer
 /// and tile. The renderer is the sprite renderer of its template, or, for ground that is drawn in batches, a
 /// `BatchedSprite`.
@@ -49,15 +46,8 @@ public:
     /// Euler angles (x, 0, y) in degrees.
     void SetRotate(Vec2 rotate);
 
+    /// Shows the sprite; null takes it off.
     void UpdateView(engine::SpritePtr sprite);
-    /// Takes the sprite off.
-    void updateView();
-    /// The brush's variant, or a random one for -1; no brush shows none.
-    void updateView(const WorldEditorBrush* brush, int variant);
-    /// The border's variant, or a random one for -1. A border without variants changes nothing; an index past its
-    /// list throws.
-    void updateView(const WorldEditorBorder& border, int variant);
-    void updateView(engine::SpritePtr sprite, bool isObject);
 
     /// Puts it at `pos`, except that an object sorted by depth takes its depth from the y, divided by its model's
     /// `ZScale`.
@@ -68,8 +58,6 @@ protected:
     virtual float DepthScale() const { return 1; }
 
 private:
-    void PutSprite(engine::SpritePtr sprite);
-
     Ref<SpriteRenderer> _spriteRenderer;
     Ref<engine::BatchedSprite> _batchedSprite;
     std::string _id;

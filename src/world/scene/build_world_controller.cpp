@@ -235,6 +235,9 @@ Task<> BuildWorldController::BuildFirst()
     if (!co_await BuildEach("tiles.json", world.Tiles,
                             [&](const auto& model) { layers.TileController().ApplyTile(model); }))
         co_return;
+    if (!co_await BuildEach("builderZone.json", world.BuilderZoneModels,
+                            [&](const auto& zone) { layers.TileController().ApplyBuilderZone(zone); }))
+        co_return;
     const Elements<LockZoneModel> noZones;
     if (!co_await BuildEach("lockZones.json", world.LockZones ? *world.LockZones : noZones, [&](const auto& zone) {
             if (!zone->ID.empty() && zone->EnabledAtStart && !layers.Progress().IsZoneOpen(zone->ID))

@@ -7,6 +7,18 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+/// Whether the node goes at the end of the frame, with itself or with a node above it.
+bool Going(const Node& node)
+{
+    for (const Node* above = &node; above; above = above->Parent())
+        if (above->IsDoomed())
+            return true;
+    return false;
+}
+
+} // namespace
 
 DisappearanceObjectController::DisappearanceObjectController(LightController& lights) : _lights(lights) {}
 
@@ -18,6 +30,7 @@ void DisappearanceObjectController::SetContainer(Node& disappearanceContainer)
 void DisappearanceObjectController::Keep(KeptWorld::Disappearance& disappearance)
 {
     _kept = &disappearance;
+    disappearance.Layer = *this;
 }
 
 void DisappearanceObjectController::ApplyDisappearanceObject(std::shared_ptr<DisappearanceObjectModel>) {}
@@ -53,7 +66,7 @@ void DisappearanceObjectController::RemoveDisappearanceObject(RoofUpgradeObject&
 RoofUpgradeObject* DisappearanceObjectController::FindById(std::string_view id) const
 {
     for (const Ref<RoofUpgradeObject>& roof : DisappearanceObjects())
-        if (roof && roof->UpgradeId() == id)
+        if (roof && !Going(roof->GetNode()) && roof->UpgradeId() == id)
             return roof.Get();
     return nullptr;
 }

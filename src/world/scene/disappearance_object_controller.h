@@ -20,6 +20,7 @@ public:
     explicit DisappearanceObjectController(LightController& lights);
 
     void SetContainer(Node& disappearanceContainer);
+    /// Takes the roofs' list from the holder, and becomes the layer that the holder's roofs join and leave.
     void Keep(KeptWorld::Disappearance& disappearance);
     /// The world description's list of loose overlays adds nothing: the roofs are stages of buildings.
     void ApplyDisappearanceObject(std::shared_ptr<DisappearanceObjectModel> model);
@@ -29,7 +30,7 @@ public:
     /// The lights it covered follow a roof of the same stage that stands in its place, or go dark.
     void RemoveDisappearanceObject(RoofUpgradeObject& roof);
 
-    /// The first roof whose stage has that id, or null.
+    /// The first roof whose stage has that id, or null. A roof that goes at the end of this frame is none.
     RoofUpgradeObject* FindById(std::string_view id) const;
     /// In the order they joined; a roof that is gone reads as empty.
     const std::vector<Ref<RoofUpgradeObject>>& DisappearanceObjects() const;

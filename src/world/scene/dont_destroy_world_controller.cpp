@@ -30,6 +30,7 @@ void DontDestroyWorldController::Clear()
     _kept.placed = {};
     _kept.tiles.Tiles.clear();
     _kept.tiles.Borders.clear();
+    _kept.tiles.BuilderZones.clear();
     _kept.dictionary.Clear();
     if (Node* effects = _kept.mapEffects.parent.Get())
         effects->Destroy();

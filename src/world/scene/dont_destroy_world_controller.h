@@ -29,6 +29,7 @@ public:
     void SetInit(bool value) { _isFirstBuild = value; }
     const std::map<std::string, Ref<Node>>& Containers() const { return _containers; }
     KeptWorld& Kept() { return _kept; }
+    const KeptWorld& Kept() const { return _kept; }
 
 private:
     void OnCreated() override;

@@ -16,12 +16,14 @@ class BaseLightComponent;
 class BaseUnderRoofLightComponent;
 class Building;
 class Character;
+class DisappearanceObjectController;
 class LockZoneComponent;
 class RoofUpgradeObject;
 class TileObject;
 class UpgradePartComponent;
 class WorldEditorBrushConfig;
 class WorldObject;
+struct BuilderZoneModel;
 struct PrefabObjectModel;
 struct SortObjectModel;
 struct SoundModel;
@@ -86,6 +88,8 @@ struct KeptWorld {
         ByTile<Ref<TileObject>> Tiles;
         ByTile<std::vector<Ref<WorldObject>>> Borders;
         std::unordered_map<const TileObject*, const WorldEditorBrush*> BrushesHash;
+        /// The builder zone that holds each cell: only the editor's document has them.
+        ByTile<std::shared_ptr<const BuilderZoneModel>> BuilderZones;
     };
 
     struct Lights {
@@ -94,8 +98,10 @@ struct KeptWorld {
     };
 
     struct Disappearance {
-        std::vector<Ref<RoofUpgradeObject>> InvertDisappearanceObjects;
         std::vector<Ref<RoofUpgradeObject>> DisappearanceObjects;
+        /// The roofs' layer of this world's present showing, which each roof joins as its stage stands and leaves as
+        /// it goes.
+        Ref<DisappearanceObjectController> Layer;
     };
 
     /// The idle effects of the map, by kind, under their node.

@@ -7,12 +7,6 @@
 
 namespace game {
 
-void ZoomLimit::Describe(Fields<ZoomLimit>& fields)
-{
-    fields.Add("MaxZoom", &ZoomLimit::MaxZoom);
-    fields.Add("MinZoom", &ZoomLimit::MinZoom);
-}
-
 void MapConfig::Describe(Fields<MapConfig>& fields)
 {
     fields.Add("emptySprite", &MapConfig::_emptySprite);

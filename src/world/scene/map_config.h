@@ -5,14 +5,6 @@
 
 namespace game {
 
-/// A range of the world camera's zoom: orthographic sizes, half the visible height in world units.
-struct ZoomLimit {
-    static void Describe(Fields<ZoomLimit>& fields);
-
-    float MaxZoom = 500;
-    float MinZoom = 200;
-};
-
 /// The settings of the world map: the camera's zoom range, limits and start, the timings of taps and long presses, the
 /// colour behind the world and the picture of a sprite that cannot be found. The world scene's template sets them;
 /// what it leaves out keeps the defaults below.

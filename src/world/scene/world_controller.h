@@ -68,11 +68,6 @@ public:
     {
         return _layers->DisappearanceObjectController();
     }
-    /// Null before the scene is shown.
-    game::DisappearanceObjectController* FindDisappearanceObjectController() const
-    {
-        return _layers ? &_layers->DisappearanceObjectController() : nullptr;
-    }
     game::LockZoneController& LockZoneController() const { return _layers->LockZoneController(); }
     game::KeyObjectController& KeyObjectController() const { return _layers->KeyObjectController(); }
     game::OptimizationController& OptimizationController() const { return _layers->OptimizationController(); }

@@ -53,7 +53,8 @@ bool LockZoneComponent::HeldElsewhere(std::unordered_map<std::string, int>& refC
 
 bool LockZoneComponent::IsExcepted(const WorldObject& object) const
 {
-    return std::ranges::any_of(LockZoneExcept, [&](const Ref<WorldObject>& except) { return except.Get() == &object; });
+    return std::ranges::any_of(_lockZoneExcept,
+                               [&](const Ref<WorldObject>& except) { return except.Get() == &object; });
 }
 
 void LockZoneComponent::Ungrey(const std::vector<Ref<WorldObject>>& objects) const
@@ -73,7 +74,7 @@ void LockZoneComponent::UngreyBuildings(const std::function<Building*(std::strin
 void LockZoneComponent::UnlockZone(std::unordered_map<std::string, int>& refCounts,
                                    const std::function<Building*(std::string_view)>& buildings)
 {
-    for (const Ref<TileObject>& held : LockZoneTiles) {
+    for (const Ref<TileObject>& held : _lockZoneTiles) {
         TileObject* tile = held.Get();
         if (!tile || HeldElsewhere(refCounts, GeomUtils::indexToKey(tile->IndexSource())))
             continue;
@@ -88,7 +89,7 @@ void LockZoneComponent::UnlockZone(std::unordered_map<std::string, int>& refCoun
         // Its buildings are given back with every released tile: while no tile is, they stay grey.
         UngreyBuildings(buildings);
     }
-    for (const Veil& veil : Veils) {
+    for (const Veil& veil : _veils) {
         if (HeldElsewhere(refCounts, GeomUtils::indexToKey(veil.index)))
             continue;
         Ungrey(veil.objects);
@@ -97,15 +98,15 @@ void LockZoneComponent::UnlockZone(std::unordered_map<std::string, int>& refCoun
         UngreyBuildings(buildings);
     }
 
-    for (const Ref<LockZoneDecor>& cloud : Decor)
+    for (const Ref<LockZoneDecor>& cloud : _decor)
         if (cloud)
             cloud->DestroyNode();
 
-    for (const Ref<WorldObject>& additional : LockZoneAdditionals)
+    for (const Ref<WorldObject>& additional : _lockZoneAdditionals)
         if (additional && !HeldElsewhere(refCounts, additional->Id()))
             additional->SetColor(Unlocked);
 
-    Decor.clear();
+    _decor.clear();
     DestroyNode();
 }
 

@@ -37,22 +37,22 @@ public:
         std::vector<Ref<WorldObject>> objects;
     };
 
-    void AddTile(TileObject& tile) { LockZoneTiles.push_back(tile); }
-    void AddVeil(Veil veil) { Veils.push_back(std::move(veil)); }
-    void AddAdditional(WorldObject& additional) { LockZoneAdditionals.push_back(additional); }
-    void AddExcept(WorldObject& except) { LockZoneExcept.push_back(except); }
-    void AddDecor(LockZoneDecor& decor) { Decor.push_back(decor); }
+    void AddTile(TileObject& tile) { _lockZoneTiles.emplace_back(tile); }
+    void AddVeil(Veil veil) { _veils.push_back(std::move(veil)); }
+    void AddAdditional(WorldObject& additional) { _lockZoneAdditionals.emplace_back(additional); }
+    void AddExcept(WorldObject& except) { _lockZoneExcept.emplace_back(except); }
+    void AddDecor(LockZoneDecor& decor) { _decor.emplace_back(decor); }
+
+    const std::vector<Ref<TileObject>>& LockZoneTiles() const { return _lockZoneTiles; }
+    const std::vector<Veil>& Veils() const { return _veils; }
+    const std::vector<Ref<WorldObject>>& LockZoneAdditionals() const { return _lockZoneAdditionals; }
+    const std::vector<Ref<WorldObject>>& LockZoneExcept() const { return _lockZoneExcept; }
+    const std::vector<Ref<LockZoneDecor>>& Decor() const { return _decor; }
 
     /// Gives back what `refCounts` says no other zone holds, takes the clouds away and destroys the zone.
     /// `buildings` finds a building by its id.
     void UnlockZone(std::unordered_map<std::string, int>& refCounts,
                     const std::function<Building*(std::string_view)>& buildings);
-
-    std::vector<Ref<TileObject>> LockZoneTiles;
-    std::vector<Veil> Veils;
-    std::vector<Ref<WorldObject>> LockZoneAdditionals;
-    std::vector<Ref<WorldObject>> LockZoneExcept;
-    std::vector<Ref<LockZoneDecor>> Decor;
 
 private:
     /// Whether another zone still holds `key`, after this one lets go of it.
@@ -63,6 +63,11 @@ private:
 
     std::string _id;
     std::shared_ptr<const LockZoneModel> _lockZoneModel;
+    std::vector<Ref<TileObject>> _lockZoneTiles;
+    std::vector<Veil> _veils;
+    std::vector<Ref<WorldObject>> _lockZoneAdditionals;
+    std::vector<Ref<WorldObject>> _lockZoneExcept;
+    std::vector<Ref<LockZoneDecor>> _decor;
 };
 
 /// Colours every part of the look that a building shows.

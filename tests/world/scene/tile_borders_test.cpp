@@ -93,13 +93,11 @@ public:
                             "UpgradeTileComponent": "WorldUpgradeTileComponent",
                             "BorderObject": "WorldBorderObject"}}})")
                         .Require<WorldObjectController>()),
-          tiles(Brushes(), templates, resources)
+          tiles(art.Brushes(), templates, resources)
     {
         resources.names = {art.grass, art.bare, art.road};
         resources.names.insert(art.grassBorder.begin(), art.grassBorder.end());
-        Node& ground = driver.Root().AddChild("Tiles");
         ground.Add<engine::SpriteBatch>();
-        Node& borders = driver.Root().AddChild("Borders");
         borders.Add<engine::SpriteBatch>();
         tiles.SetContainers(borders, ground);
         tiles.Keep(kept);
@@ -112,29 +110,14 @@ public:
             tiles.ApplyTile(tile);
     }
 
-    /// The fixture's three brushes: grass with a border, bare ground without one, and road.
-    TileController::Brushes Brushes() const
-    {
-        const auto quoted = [](const std::vector<std::string>& names) {
-            return fmt::format("[\"{}\"]", fmt::join(names, "\", \""));
-        };
-        auto brushes = engine::ReadJson<std::vector<std::shared_ptr<WorldEditorBrushConfig>>>(
-            fmt::format(R"([{{"WorldEditorBrush": {{"variants": {}, "type": "TILE", "border": {{"variants": {}}}}}}},
-                {{"WorldEditorBrush": {{"variants": {}, "type": "TILE"}}}},
-                {{"WorldEditorBrush": {{"variants": {}, "type": "ROAD"}}}}])",
-                        quoted({art.grass}), quoted(art.grassBorder), quoted({art.bare}), quoted({art.road})),
-            "brushes");
-        for (const auto& brush : brushes)
-            brush->Init();
-        return {brushes.begin(), brushes.end()};
-    }
-
     const FixtureArt art;
     support::EngineDriver driver;
     MadeUpResources resources;
     const WorldObjectController& templates;
     KeptWorld::Tiles kept;
     TileController tiles;
+    Node& ground = driver.Root().AddChild("Tiles");
+    Node& borders = driver.Root().AddChild("Borders");
 };
 
 TEST(TileBorders, ARoadShowsTheBordersOfTheGroundAroundItWhateverTheOrderOfLaying)
@@ -168,22 +151,20 @@ TEST(TileBorders, EachTileIsFiledInTheChunkOfTheGroundWhereItLies)
     // either corner of the island is in view.
     const Vec2 near{0, 0};
     const Vec2 far{40, 80};
-    support::GameOptions options;
-    options.prepare = [=] {
-        const FixtureArt art;
-        UseWorld(art, [&](WorldModel& world) { world.Tiles = {Tile(near, art.grass), Tile(far, art.grass)}; });
-    };
-    WorldDriver game(std::move(options));
-    game.StartToHome();
+    Ground ground;
+    WorldModel world;
+    world.Tiles = {Tile(near, ground.art.grass), Tile(far, ground.art.grass)};
+    ground.Lay(world);
+    ground.driver.Build(R"({"Camera": {"size": 400}})");
     engine::RenderSystem::Current().PrepareFrame();
 
-    const TileController& tiles = game.World().TileController();
+    const TileController& tiles = ground.tiles;
     const auto centreOf = [&](Vec2 index) {
         return tiles.FindTileObjectByPosition(index)->SpriteRenderer()->WorldBounds().Center();
     };
     int holdingNear = 0;
     int holdingFar = 0;
-    for (const auto& chunk : game.Layer("Tiles").Children()) {
+    for (const auto& chunk : ground.ground.Children()) {
         const auto* renderer = chunk->Get<engine::Renderer>();
         if (!renderer || renderer->LocalBounds() == Rect{})
             continue;
@@ -207,17 +188,14 @@ TEST(TileBorders, AnUpgradeLaysItsTilesAndARepaintedOneJoinsTheLookShown)
 {
     const Vec2 road{4, 10};
     const Vec2 upRight = road + GeomUtils::NeighboursOf(false)[UpRight];
-    support::GameOptions options;
-    options.prepare = [=] {
-        const FixtureArt art;
-        UseWorld(art, [&](WorldModel& world) { world.Tiles = {Tile(road, art.road)}; });
-    };
-    WorldDriver game(std::move(options));
-    game.StartToHome();
-    const FixtureArt art;
-    TileController& tiles = game.World().TileController();
+    Ground ground;
+    WorldModel world;
+    world.Tiles = {Tile(road, ground.art.road)};
+    ground.Lay(world);
+    const FixtureArt& art = ground.art;
+    TileController& tiles = ground.tiles;
 
-    Node& building = game.Root().AddChild("Building");
+    Node& building = ground.driver.Root().AddChild("Building");
     auto& stage = building.Add<StaticUpgradeObject>();
     auto& first = building.AddChild("First").Add<UpgradeVisualComponent>();
     auto& second = building.AddChild("Second").Add<UpgradeVisualComponent>();

@@ -2,11 +2,13 @@
 
 #include "engine/assets/asset_kind.h"
 #include "engine/assets/assets.h"
+#include "engine/json/fields.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/template.h"
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
 #include "support/game/world_island.h"
+#include "world/ground/tile_brushes.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
 
@@ -20,21 +22,32 @@ FixtureArt::FixtureArt()
         grassBorder.push_back(fmt::format("border_grass_{:02}", i));
 }
 
+std::string FixtureArt::BrushesJson() const
+{
+    const auto quoted = [](const std::vector<std::string>& names) {
+        return fmt::format("[\"{}\"]", fmt::join(names, "\", \""));
+    };
+    return fmt::format(R"([{{"WorldEditorBrush": {{"variants": {}, "type": "TILE", "border": {{"variants": {}}}}}}},
+        {{"WorldEditorBrush": {{"variants": {}, "type": "TILE"}}}},
+        {{"WorldEditorBrush": {{"variants": {}, "type": "ROAD"}}}}])",
+                       quoted({grass}), quoted(grassBorder), quoted({bare}), quoted({road}));
+}
+
+TileController::Brushes FixtureArt::Brushes() const
+{
+    auto brushes = engine::ReadJson<std::vector<std::shared_ptr<WorldEditorBrushConfig>>>(BrushesJson(), "brushes");
+    for (const auto& brush : brushes)
+        brush->Init();
+    return {brushes.begin(), brushes.end()};
+}
+
 void UseWorld(const FixtureArt& art, std::function<void(WorldModel&)> fill)
 {
     WorldModel& world = *Config().WorldModel;
     world = WorldModel();
     fill(world);
 
-    const auto quoted = [](const std::vector<std::string>& names) {
-        return fmt::format("[\"{}\"]", fmt::join(names, "\", \""));
-    };
-    const std::string brushes = fmt::format(
-        R"([{{"WorldEditorBrush": {{"variants": {}, "type": "TILE", "border": {{"variants": {}}}}}}},
-            {{"WorldEditorBrush": {{"variants": {}, "type": "TILE"}}}},
-            {{"WorldEditorBrush": {{"variants": {}, "type": "ROAD"}}}}])",
-        quoted({art.grass}), quoted(art.grassBorder), quoted({art.bare}), quoted({art.road}));
-    support::DefineWorldTemplate(brushes);
+    support::DefineWorldTemplate(art.BrushesJson());
 }
 
 std::shared_ptr<TileModel> Tile(Vec2 index, std::string sprite)

@@ -2,6 +2,7 @@
 
 #include "model/world/world_model.h"
 #include "support/game/game_driver.h"
+#include "world/ground/tile_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <string>
@@ -20,6 +21,12 @@ struct FixtureArt {
     /// The 17 sprites of the grass's border, by the numbers of the border table.
     std::vector<std::string> grassBorder;
     std::string decoration = "deco_palm_0";
+
+    /// Its three brushes, as the world scene's template lists them: grass with a border, bare ground without one, and
+    /// road.
+    std::string BrushesJson() const;
+    /// The same, read and indexed as the ground's layer takes them.
+    TileController::Brushes Brushes() const;
 };
 
 /// Puts a world of the test's own in place of the shipped one, with brushes for its art: call from `prepare`.

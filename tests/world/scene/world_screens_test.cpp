@@ -40,10 +40,10 @@ TEST(WorldScreens, EachLockedZoneFramedWhole)
 
     for (const Ref<LockZoneComponent>& zone : world.LockZoneController().Zones()) {
         SCOPED_TRACE(zone->Id());
-        ASSERT_FALSE(zone->LockZoneTiles.empty());
+        ASSERT_FALSE(zone->LockZoneTiles().empty());
         Vec2 low{std::numeric_limits<float>::max()};
         Vec2 high{std::numeric_limits<float>::lowest()};
-        for (const Ref<TileObject>& tile : zone->LockZoneTiles) {
+        for (const Ref<TileObject>& tile : zone->LockZoneTiles()) {
             low = glm::min(low, Vec2(tile->GetNode().Position()));
             high = glm::max(high, Vec2(tile->GetNode().Position()));
         }

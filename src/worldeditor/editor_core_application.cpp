@@ -1,0 +1,313 @@
+#include "worldeditor/editor_core_application.h"
+
+#include "core/resources/resource_manager.h"
+#include "core/restart.h"
+#include "engine/input/input.h"
+#include "engine/json/fields.h"
+#include "engine/platform/engine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/template.h"
+#include "gui/windows/start_failure_window.h"
+#include "model/world/world_model.h"
+#include "world/ground/geom_utils.h"
+#include "world/ground/tile_brushes.h"
+#include "world/scene/map_config.h"
+#include "world/scene/world_layers.h"
+#include "world/scene/world_object_controller.h"
+#include "world/scene/world_progress.h"
+#include "worldeditor/editor_data.h"
+#include "worldeditor/editor_resource_manager.h"
+#include "worldeditor/editor_system_controller.h"
+#include "worldeditor/editor_world_object_controller.h"
+#include "worldeditor/input_controller.h"
+#include "worldeditor/model/editor_model.h"
+#include "worldeditor/save_controller.h"
+#include "worldeditor/world_editor_controller.h"
+#include "worldeditor/world_folder.h"
+#include "worldeditor/world_view_controller.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace editor {
+namespace {
+
+/// What the editor loads: the world's art and templates, and the editor's own.
+const std::vector<game::GroupTypes> EditorGroups{game::GroupTypes::core,
+                                                 game::GroupTypes::configs,
+                                                 game::GroupTypes::gui,
+                                                 game::GroupTypes::keyObjects,
+                                                 game::GroupTypes::default_keyObjects,
+                                                 game::GroupTypes::editor};
+
+/// What the world's scene sets for its layers, read from its template, which the editor never shows: the map's
+/// settings and the ground's brushes.
+struct WorldSceneSettings {
+    static void Describe(Fields<WorldSceneSettings>& fields)
+    {
+        fields.Add("config", &WorldSceneSettings::config);
+        fields.Add("brushes", &WorldSceneSettings::brushes);
+    }
+
+    game::MapConfig config;
+    std::vector<std::shared_ptr<game::WorldEditorBrushConfig>> brushes;
+};
+
+WorldSceneSettings ReadWorldSceneSettings()
+{
+    constexpr std::string_view Scene = "World";
+    WorldSceneSettings settings;
+    const engine::Json* controller = engine::Stage::Current().Templates().Expanded(Scene).Find("WorldController");
+    if (!controller)
+        throw std::runtime_error("the world's scene has no WorldController");
+    engine::PopulateJson(settings, *controller, {.file = Scene});
+    for (const auto& brush : settings.brushes)
+        brush->Init();
+    return settings;
+}
+
+/// Steps the editor once a frame, from its scene.
+class EditorFrame final : public Component {
+public:
+    explicit EditorFrame(std::function<void()> step) : _step(std::move(step)) {}
+
+private:
+    void Update() override { _step(); }
+
+    std::function<void()> _step;
+};
+
+/// The one cell of the ground under a world point, and the point: "25_40 (1600.0, 640.0)".
+std::string CoordsText(Vec2 world)
+{
+    const Vec2 cell = game::GeomUtils::CalcTileIndex({world, 0});
+    return fmt::format("{}_{} ({:.1f}, {:.1f})", int(cell.x), int(cell.y), world.x, world.y);
+}
+
+/// Where the island lies: the box around its ground, which the widest view shows.
+Rect IslandBounds(const game::WorldModel& world)
+{
+    if (world.Tiles.empty())
+        return {{-1000, -1000}, {1000, 1000}};
+    Rect bounds{world.Tiles.front()->Position, world.Tiles.front()->Position};
+    for (const auto& tile : world.Tiles)
+        bounds = bounds.Joined({tile->Position, tile->Position});
+    constexpr float Margin = 128;
+    return {bounds.min - Vec2(Margin), bounds.max + Vec2(Margin)};
+}
+
+} // namespace
+
+/// The hub: owns the document, the working state and every service, in the order in which they are made.
+class EditorSystemController final : public IEditorSystemController {
+public:
+    editor::EditorModel& EditorModel() const override { return *model; }
+    editor::EditorData& EditorData() const override { return *data; }
+    editor::SaveController& SaveController() const override { return *save; }
+    editor::EditorResourceManager& EditorResourceManager() const override { return *resources; }
+    editor::WorldEditorController& WorldEditorController() const override { return *worldEditor; }
+    EditorWorldObjectController& WorldObjectController() const override { return *templates; }
+    editor::WorldController& WorldController() const override { return *world; }
+    editor::EditorCoreApplication& EditorCoreApplication() const override { return application; }
+
+    explicit EditorSystemController(editor::EditorCoreApplication& owner) : application(owner) {}
+
+    editor::EditorCoreApplication& application;
+    std::unique_ptr<editor::EditorModel> model;
+    std::unique_ptr<editor::EditorData> data;
+    std::unique_ptr<editor::SaveController> save;
+    std::unique_ptr<game::ResourceManager> gameResources;
+    std::unique_ptr<editor::EditorResourceManager> resources;
+    Ref<EditorWorldObjectController> templates;
+    std::unique_ptr<editor::WorldController> world;
+    WorldSceneSettings worldScene;
+    std::unique_ptr<game::DocumentProgress> progress;
+    std::unique_ptr<game::WorldLayers> layers;
+    std::unique_ptr<editor::WorldEditorController> worldEditor;
+    std::unique_ptr<InputController> input;
+};
+
+EditorCoreApplication::EditorCoreApplication(Options options) : _options(std::move(options))
+{
+    engine::Engine::Current().SetTargetFrameRate(60);
+    Start();
+}
+
+EditorCoreApplication::~EditorCoreApplication()
+{
+    engine::Engine::Current().ClearScene();
+    BaseMonoController::ForgetSystem();
+    _systemController.reset();
+}
+
+IEditorSystemController* EditorCoreApplication::SystemController() const
+{
+    return _systemController.get();
+}
+
+InputController* EditorCoreApplication::InputController() const
+{
+    return _systemController ? _systemController->input.get() : nullptr;
+}
+
+void EditorCoreApplication::Fail(const std::string& reason)
+{
+    Log::Error("The world editor cannot open. {}", reason);
+    if (std::exchange(_failed, true))
+        return;
+    try {
+        Node& failure = engine::Instantiate("WorldEditorFailure", engine::Stage::Current().Root());
+        failure.Find("StartFailure")->Require<game::StartFailureWindow>().Show(reason);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        engine::Engine::Current().RequestQuit();
+    }
+}
+
+Task<> EditorCoreApplication::Start()
+{
+    // The interface's words and the failure window come first, so that even a refusal can be read.
+    auto system = std::make_unique<EditorSystemController>(*this);
+    system->gameResources = std::make_unique<game::ResourceManager>();
+    co_await system->gameResources->LoadGroups(EditorGroups);
+
+    // The document, whole or not at all: an editor opened on part of a world would save the rest away.
+    system->model = std::make_unique<EditorModel>();
+    try {
+        _lock = std::make_unique<WorldFolderLock>(_options.worldFolder);
+        for (const std::string& key : OpenWorldFolder(_options.worldFolder, *system->model))
+            Log::Warning("passed over: {}", key);
+    } catch (const WorldFolderError& error) {
+        Fail(error.what());
+        co_return;
+    }
+
+    // The working state and the hub, before any node of the scene.
+    system->data = std::make_unique<EditorData>();
+    // The editor opens such a world, so that it can be mended; each repeated id is named.
+    for (const std::string& line : RepeatedIds(system->model->WorldModel())) {
+        Log::Error("{}", line);
+        system->data->SetStatus(line);
+    }
+    _systemController = std::move(system);
+    BaseMonoController::SetSystemData(*_systemController->data);
+    BaseMonoController::SetSystemModel(*_systemController->model);
+
+    MakeServices();
+    MakeScene();
+    ConnectInput();
+
+    WorldEditorBuildController& build = _systemController->worldEditor->BuildController();
+    build.CreateContainers();
+    co_await build.BuildWorld();
+    _built = true;
+    engine::Engine& engine = engine::Engine::Current();
+    engine.Presented.Connect(this, [&engine, this] {
+        engine.Presented.Disconnect(this);
+        Log::Info("the editor shows its world");
+    });
+}
+
+void EditorCoreApplication::MakeServices()
+{
+    EditorSystemController& system = *_systemController;
+    system.save = std::make_unique<SaveController>(_options.worldFolder, *system.data, *system.model);
+    const auto expansions = engine::ReadJson<game::ExpansionsModel>(
+        system.gameResources->RequireDataFile("expansionsAssets.json"), "expansionsAssets.json");
+    system.resources = std::make_unique<EditorResourceManager>(*system.gameResources, expansions.ExpansionAssetsModels);
+    system.resources->CheckDocument(*system.model);
+    system.input = std::make_unique<editor::InputController>();
+}
+
+void EditorCoreApplication::MakeScene()
+{
+    EditorSystemController& system = *_systemController;
+    Node& scene = engine::Instantiate("WorldEditor", engine::Stage::Current().Root());
+    _scene = scene;
+    system.templates = scene.Require<EditorWorldObjectController>();
+    Camera& camera = scene.Find("WorldCamera")->Require<Camera>();
+    game::GeomUtils::init(&camera);
+    system.world = std::make_unique<WorldController>(camera);
+
+    // The world's own scene lends its table of templates, its map settings and its brushes; it is never shown.
+    system.worldScene = ReadWorldSceneSettings();
+    const game::MapConfig& map = system.worldScene.config;
+    system.progress = std::make_unique<game::DocumentProgress>();
+    system.layers = std::make_unique<game::WorldLayers>(game::WorldLayers::Context{
+        .document = system.model->WorldModel(),
+        .progress = *system.progress,
+        .templates = scene.Find("World Templates")->Require<game::WorldObjectController>(),
+        .resources = *system.gameResources,
+        .sprites = *system.resources,
+        .presets = system.model->AnimationPresetModel(),
+        .map = map,
+        .brushes = {system.worldScene.brushes.begin(), system.worldScene.brushes.end()},
+    });
+    system.worldEditor = std::make_unique<WorldEditorController>(
+        EditorLayerContext{*system.layers, *system.model, *system.data}, *scene.Find("World Container"));
+    camera.SetClearColor(map.ColorOfBackgound());
+
+    WorldViewController& view = system.world->WorldViewController();
+    view.SetWorldBounds(IslandBounds(system.model->WorldModel()));
+    view.ShowWholeWorld();
+    scene.Add<EditorFrame>([&system] {
+        system.input->Step(engine::Input::Current(), engine::Now());
+        system.save->Tick(engine::DeltaTime());
+    });
+}
+
+void EditorCoreApplication::ConnectInput()
+{
+    EditorSystemController& system = *_systemController;
+    editor::InputController& input = *system.input;
+    WorldViewController& view = system.world->WorldViewController();
+    const auto pointer = [] { return engine::Input::Current().PointerPosition(); };
+
+    input.cameraDown.Connect(this, [&view](Vec2 at) { view.BeginPan(at); });
+    input.cameraDrag.Connect(this, [&view](Vec2 at) { view.Pan(at); });
+    input.zoom.Connect(this, [&view, pointer](float notches) { view.Zoom(notches, pointer()); });
+    input.escape.Connect(this, [&system] {
+        system.data->SetCurrentBrush(std::nullopt);
+        system.data->instanceDrawFlag = false;
+    });
+    input.hide.Connect(this, [&system] { system.data->BarsHidden = !system.data->BarsHidden; });
+    input.getCoords.Connect(this, [&system, &view, pointer] {
+        const std::string text = CoordsText(view.MainCamera().ScreenToWorld(pointer()));
+        engine::Engine::Current().GetDesktop().SetClipboard(text);
+        system.data->SetStatus(text);
+    });
+    input.quickSave.Connect(this, [&system] { system.save->Save(); });
+    input.reloadWorld.Connect(this, [&system] { system.worldEditor->BuildController().HandlerReload(); });
+    input.hideObjects.Connect(this, [&system](HideType layer) { system.data->ToggleHidden(layer); });
+    input.toggleWater.Connect(this, [this] {
+        if (Node* water = _scene->Find("Water"))
+            water->SetActive(!water->IsActiveSelf());
+    });
+}
+
+void EditorCoreApplication::StartGame()
+{
+    game::RequestRestart(GameArguments(_options.arguments, _options.worldFolder));
+}
+
+void EditorCoreApplication::Exit()
+{
+    engine::Engine::Current().RequestQuit();
+}
+
+std::vector<std::string> EditorCoreApplication::GameArguments(std::vector<std::string> arguments,
+                                                              const std::filesystem::path& worldFolder)
+{
+    std::erase(arguments, game::WorldEditorFlag);
+    for (auto at = std::ranges::find(arguments, game::WorldFolderFlag); at != arguments.end();
+         at = std::ranges::find(arguments, game::WorldFolderFlag))
+        arguments.erase(at, std::min(at + 2, arguments.end()));
+    arguments.emplace_back(game::WorldFolderFlag);
+    arguments.push_back(worldFolder.string());
+    return arguments;
+}
+
+} // namespace editor

@@ -1,0 +1,25 @@
+#include "worldeditor/editor_data.h"
+
+namespace editor {
+
+void EditorData::SetCurrentBrush(std::optional<EditorBrush> brush)
+{
+    _currentBrush = std::move(brush);
+    BrushActivate.Raise(_currentBrush);
+}
+
+void EditorData::SetStatus(std::string text)
+{
+    _status = std::move(text);
+    Log::Info("status: {}", _status);
+    StatusChanged.Raise(_status);
+}
+
+void EditorData::ToggleHidden(HideType layer)
+{
+    bool& hidden = _hidden[std::size_t(layer)];
+    hidden = !hidden;
+    HiddenChanged.Raise(layer, hidden);
+}
+
+} // namespace editor

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/world/world_objects.h"
+#include "worldeditor/vocabulary.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace editor {
+
+/// What the editor is editing now.
+enum class EditableType { Null, Path, Sort, Tile, Roof, Sound, KeyObject, Light, Prefab, LockZone, BuilderZone };
+
+/// Whether the document is the whole map, or the builder zones cut out of it.
+enum class BuildType { Full, Zones };
+
+/// What Ctrl with a function key hides and shows: F1 the first.
+enum class HideType { Sort, Above, Under, Tiles, Borders, Sounds, Lights, Roofs, KeyObjects, LockZoneClouds, Count };
+
+/// The palette entry that a stroke lays: a tile brush, a decoration or a template, by its name.
+struct EditorBrush {
+    EditableType type = EditableType::Null;
+    std::string name;
+};
+
+/// What the editor knows of the person using it at this moment: the chosen brush, what is being edited, what is hidden,
+/// and the line that says what the last action did. None of it is part of the document.
+class EditorData final : public engine::Object {
+public:
+    const std::optional<EditorBrush>& currentBrush() const { return _currentBrush; }
+    /// Raises `BrushActivate`, also when the brush is the same.
+    void SetCurrentBrush(std::optional<EditorBrush> brush);
+
+    /// The line under the top bar; each action that the designer should hear of sets it.
+    const std::string& Status() const { return _status; }
+    void SetStatus(std::string text);
+
+    bool IsHidden(HideType layer) const { return _hidden[std::size_t(layer)]; }
+    /// Hides a shown layer and shows a hidden one; raises `HiddenChanged`.
+    void ToggleHidden(HideType layer);
+
+    EditableType EditableType = EditableType::Null;
+    editor::BuildType BuildType = BuildType::Full;
+    /// The builder zone being edited; saves go into its folder while one is.
+    std::shared_ptr<game::BuilderZoneModel> CurrentBuilderZone;
+    /// Set once a stroke has placed its one object, so that the same stroke places no second; painting alone reads it.
+    bool instanceDrawFlag = false;
+    /// The name, without ".json", of the animation presets' file.
+    std::string AnimationsPresetSaveName = "animationsPreset";
+    /// Whether the bars and panels are hidden (Ctrl+H).
+    bool BarsHidden = false;
+
+    engine::Signal<const std::optional<EditorBrush>&> BrushActivate;
+    engine::Signal<HideType, bool> HiddenChanged;
+    engine::Signal<const std::string&> StatusChanged;
+
+private:
+    std::optional<EditorBrush> _currentBrush;
+    std::string _status;
+    std::array<bool, std::size_t(HideType::Count)> _hidden{};
+};
+
+} // namespace editor

@@ -1,0 +1,100 @@
+#include "worldeditor/editor_resource_manager.h"
+
+#include "core/resources/resource_manager.h"
+#include "worldeditor/model/editor_model.h"
+#include "worldeditor/vocabulary.h"
+
+#include <fmt/format.h>
+
+namespace editor {
+
+EditorResourceManager::EditorResourceManager(const game::IResourceManager& resources,
+                                             const std::vector<game::ExpansionAssetsModel>& packs)
+    : _resources(resources),
+      _partSprites(std::make_unique<game::AssetsController>()),
+      _missing(resources.GetSpriteByName(MissingTextureName))
+{
+    for (const game::ExpansionAssetsModel& pack : packs)
+        for (const game::SpriteModel& sprite : pack.Assets)
+            _measures.try_emplace(sprite.Name, sprite);
+}
+
+EditorResourceManager::~EditorResourceManager() = default;
+
+std::shared_ptr<const engine::Sprite> EditorResourceManager::Find(std::string_view name) const
+{
+    if (name.empty())
+        return nullptr;
+    if (const auto cached = _sprites.find(name); cached != _sprites.end())
+        return cached->second;
+    return _resources.GetSpriteByName(name);
+}
+
+bool EditorResourceManager::HasSprite(std::string_view name) const
+{
+    return Find(name) != nullptr;
+}
+
+std::shared_ptr<const engine::Sprite> EditorResourceManager::GetAtlasSprite(const std::string& name, SpriteTypes type)
+{
+    if (type != SpriteTypes::Tile && type != SpriteTypes::Clouds && type != SpriteTypes::Light)
+        throw std::out_of_range("spriteTypes");
+    auto sprite = Find(name);
+    if (sprite)
+        _sprites.try_emplace(name, sprite);
+    return sprite;
+}
+
+std::shared_ptr<const engine::Sprite> EditorResourceManager::LoadSprite(const std::string& spriteId)
+{
+    if (auto sprite = Find(spriteId)) {
+        _sprites.try_emplace(spriteId, sprite);
+        return sprite;
+    }
+    Missing(spriteId, "");
+    return _missing;
+}
+
+void EditorResourceManager::Missing(std::string_view name, std::string_view place) const
+{
+    if (_told.emplace(name).second)
+        Log::Error("No sprite {}{}", name, place);
+}
+
+int EditorResourceManager::CheckDocument(const EditorModel& document)
+{
+    const game::WorldModel& world = document.WorldModel();
+    int missing = 0;
+    const auto check = [&](std::string_view file, const auto& list, const auto& nameOf) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string& name = nameOf(*list[i]);
+            if (name.empty() || HasSprite(name) || _told.contains(name))
+                continue;
+            Missing(name, fmt::format(" ({} [{}])", file, i));
+            ++missing;
+        }
+    };
+    check("tiles.json", world.Tiles, [](const auto& tile) -> const std::string& { return tile.Name; });
+    check("sortObjects.json", world.SortObjects, [](const auto& object) -> const std::string& { return object.Name; });
+    check("roofs.json", world.DisappearanceObjectModels,
+          [](const auto& roof) -> const std::string& { return roof.Name; });
+    return missing;
+}
+
+engine::Task<std::shared_ptr<const engine::Sprite>> EditorResourceManager::GetSpriteAsset(std::string id) const
+{
+    if (id.empty())
+        co_return nullptr;
+    if (auto sprite = Find(id))
+        co_return sprite;
+    Missing(id, "");
+    co_return _missing;
+}
+
+const game::SpriteModel* EditorResourceManager::GetSpriteModelAsset(std::string_view spriteName) const
+{
+    const auto found = _measures.find(spriteName);
+    return found == _measures.end() ? nullptr : &found->second;
+}
+
+} // namespace editor

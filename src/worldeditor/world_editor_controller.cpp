@@ -1,0 +1,221 @@
+#include "worldeditor/world_editor_controller.h"
+
+#include "engine/render/batch/sprite_batch.h"
+#include "engine/scene/node.h"
+#include "model/world/world_model.h"
+#include "world/objects/world_object.h"
+#include "world/scene/kept_world.h"
+
+#include <algorithm>
+#include <array>
+
+namespace editor {
+namespace {
+
+struct Layer {
+    const char* name;
+    float depth;
+    /// Drawn as batches of still sprites.
+    bool batched = false;
+    /// Drawn from pictures of its chunks in wide views.
+    bool pictured = false;
+};
+
+/// The containers, in the order in which they are made.
+constexpr std::array<Layer, 14> Layers{{
+    {"Tiles", WorldEditorController::TilesIndex, true, true},
+    {"Borders", WorldEditorController::BordersIndex, true},
+    {"Under Objects", WorldEditorController::UnderIndex},
+    {"Under Water Objects", WorldEditorController::UnderWaterIndex},
+    {"Sort Objects", 0},
+    {"Above Objects", WorldEditorController::AboveIndex},
+    {"Lock Zone Tiles", 0},
+    {"Builder Zone Tiles", 0},
+    {"Way points", 0},
+    {"Key Objects", 0},
+    {"Light", 0},
+    {"Sounds", WorldEditorController::AboveIndex},
+    {"Roofs", WorldEditorController::AboveIndex},
+    {"Prefabs", 0},
+}};
+
+// The ground is drawn as the game draws it (build_world_controller.cpp): in batches behind the objects, and from
+// pictures of its chunks in wide views.
+constexpr std::string_view GroundSortingLayer = "Background";
+constexpr float GroundPicturePixelsPerUnit = 1;
+constexpr float GroundPictureChunkSize = 1024;
+
+/// The layers are built in the game's order, which lights and roofs rely on: what a key object's look switches on
+/// must be there before it.
+constexpr std::array BuildOrder{EditableType::Sort,  EditableType::Prefab,    EditableType::Roof,
+                                EditableType::Light, EditableType::KeyObject, EditableType::Sound,
+                                EditableType::Tile,  EditableType::LockZone};
+
+std::map<EditableType, EditorLayerFactory>& Factories()
+{
+    static std::map<EditableType, EditorLayerFactory> factories;
+    return factories;
+}
+
+} // namespace
+
+bool RegisterEditorLayer(EditableType type, EditorLayerFactory factory)
+{
+    return Factories().emplace(type, std::move(factory)).second;
+}
+
+WorldEditorController::Layers MakeEditorLayers(const EditorLayerContext& context)
+{
+    WorldEditorController::Layers layers;
+    for (const auto& [type, factory] : Factories())
+        layers.emplace(type, factory(context));
+    return layers;
+}
+
+WorldEditorBuildController::WorldEditorBuildController(Node& worldContainer,
+                                                       std::vector<IEditorWorldController*> controllers)
+    : _worldContainer(worldContainer), _controllers(std::move(controllers))
+{
+}
+
+WorldEditorBuildController::~WorldEditorBuildController() = default;
+
+Node& WorldEditorBuildController::CreateLayer(std::string name, Vec3 position, Node& parent)
+{
+    Node& layer = parent.AddChild(std::move(name));
+    layer.SetLocalPosition(position);
+    return layer;
+}
+
+void WorldEditorBuildController::CreateContainers()
+{
+    _containers.clear();
+    for (const Layer& layer : Layers) {
+        Node& node = CreateLayer(layer.name, {0, 0, layer.depth}, *_worldContainer);
+        if (layer.batched) {
+            auto& batch = node.Add<engine::SpriteBatch>();
+            batch.SetSortingLayer(GroundSortingLayer);
+            if (layer.pictured) {
+                batch.SetCachePixelsPerUnit(GroundPicturePixelsPerUnit);
+                batch.SetChunkSize(GroundPictureChunkSize);
+            }
+        }
+        _containers.emplace_back(node);
+    }
+    _kept = std::make_unique<game::KeptWorld>();
+}
+
+Node& WorldEditorBuildController::Container(std::string_view name) const
+{
+    for (const Ref<Node>& container : _containers)
+        if (container && container->Name() == name)
+            return *container;
+    throw std::out_of_range("the editor has no layer " + std::string(name));
+}
+
+Task<> WorldEditorBuildController::BuildWorld()
+{
+    Log::Info("build");
+    const EditorContainers containers{
+        .tiles = *_containers[0],
+        .borders = *_containers[1],
+        .underObjects = *_containers[2],
+        .underWaterObjects = *_containers[3],
+        .sortObjects = *_containers[4],
+        .aboveObjects = *_containers[5],
+        .lockZoneTiles = *_containers[6],
+        .builderZoneTiles = *_containers[7],
+        .wayPoints = *_containers[8],
+        .keyObjects = *_containers[9],
+        .light = *_containers[10],
+        .sounds = *_containers[11],
+        .roofs = *_containers[12],
+        .prefabs = *_containers[13],
+        .kept = *_kept,
+    };
+    for (IEditorWorldController* controller : _controllers)
+        controller->SetContainers(containers);
+    // A layer that fails costs only itself: the others are built all the same.
+    for (IEditorWorldController* controller : _controllers) {
+        try {
+            co_await controller->Build();
+        } catch (const std::exception& error) {
+            Log::Error("build: a layer failed: {}", error.what());
+        }
+    }
+}
+
+void WorldEditorBuildController::ClearWorld()
+{
+    for (IEditorWorldController* controller : _controllers)
+        controller->Clear();
+    for (const Ref<Node>& container : _containers)
+        if (container)
+            container->Destroy();
+    _containers.clear();
+}
+
+Task<> WorldEditorBuildController::HandlerReload()
+{
+    ClearWorld();
+    CreateContainers();
+    co_await BuildWorld();
+}
+
+WorldEditorController::WorldEditorController(const EditorLayerContext& context, Node& worldContainer)
+    : WorldEditorController(MakeEditorLayers(context), worldContainer)
+{
+}
+
+WorldEditorController::WorldEditorController(Layers layers, Node& worldContainer)
+    : _editorModels{
+          {typeid(game::LightModel), EditableType::Light},
+          {typeid(game::SortObjectModel), EditableType::Sort},
+          {typeid(game::PrefabObjectModel), EditableType::Prefab},
+          {typeid(game::DisappearanceObjectModel), EditableType::Roof},
+          {typeid(game::TileModel), EditableType::Tile},
+          {typeid(game::SoundModel), EditableType::Sound},
+          {typeid(game::KeyObjectModel), EditableType::KeyObject},
+          {typeid(game::LockZoneModel), EditableType::LockZone},
+          {typeid(game::PathModel), EditableType::Path},
+          {typeid(game::BuilderZoneModel), EditableType::BuilderZone},
+      },
+      _editorControllers(std::move(layers))
+{
+    std::vector<IEditorWorldController*> controllers;
+    for (const EditableType type : BuildOrder)
+        if (const auto layer = _editorControllers.find(type); layer != _editorControllers.end())
+            controllers.push_back(layer->second.get());
+    _build = std::make_unique<WorldEditorBuildController>(worldContainer, std::move(controllers));
+}
+
+WorldEditorController::~WorldEditorController() = default;
+
+EditableType WorldEditorController::GetEditorType(const std::type_info& modelClass) const
+{
+    const auto found = _editorModels.find(modelClass);
+    if (found == _editorModels.end())
+        throw std::out_of_range("the editor has no kind for " + engine::TypeName(modelClass));
+    return found->second;
+}
+
+BaseEditorWorldController& WorldEditorController::GetController(EditableType type) const
+{
+    const auto found = _editorControllers.find(type);
+    if (found == _editorControllers.end())
+        throw std::out_of_range("the editor has no layer for " + EnumName(type));
+    return *found->second;
+}
+
+std::vector<game::BaseEditorObject*> WorldEditorController::InstantiatedObjects() const
+{
+    std::vector<game::BaseEditorObject*> views;
+    for (const Ref<Node>& container : _build->Containers())
+        if (container && !container->IsDoomed())
+            for (game::BaseEditorObject* view : container->GetAllInChildren<game::BaseEditorObject>())
+                if (!view->GetNode().IsDoomed())
+                    views.push_back(view);
+    return views;
+}
+
+} // namespace editor

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace game {
+struct WorldModel;
+}
+
+namespace editor {
+
+class EditorModel;
+
+/// The world folder of the checkout, which the editor opens when no other is named.
+std::filesystem::path ShippedWorldFolder();
+
+/// Why a world folder cannot be opened, in the words shown to the designer.
+class WorldFolderError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// A file that does not parse: only where, so that the designer finds it.
+class WorldFileError : public WorldFolderError {
+public:
+    WorldFileError(std::string file, int line, int column);
+
+    const std::string file;
+    const int line;
+    const int column;
+};
+
+/// One editor per world folder: held while the editor runs, let go of when it ends, also by a crash or a restart.
+class WorldFolderLock {
+public:
+    /// Throws `WorldFolderError` when another editor holds the folder.
+    explicit WorldFolderLock(const std::filesystem::path& folder);
+    ~WorldFolderLock();
+    WorldFolderLock(const WorldFolderLock&) = delete;
+    WorldFolderLock& operator=(const WorldFolderLock&) = delete;
+
+    static constexpr const char* FileName = ".worldeditor.lock";
+
+private:
+    int _descriptor = -1;
+};
+
+/// Reads every file of the world folder into `document`: the world files, the animation presets beside them and the
+/// scenarios in the folder's parent. A folder that lacks a file the game reads is refused; a file that does not parse
+/// throws `WorldFileError`, and the document is then of no use. Answers the keys that were passed over.
+std::vector<std::string> OpenWorldFolder(const std::filesystem::path& folder, EditorModel& document);
+
+/// A line for each id that a list of the world uses more than once, naming the file, the id and the places:
+/// "light.json: Light_7 is used 2 times, at [3], [9]".
+std::vector<std::string> RepeatedIds(const game::WorldModel& world);
+
+} // namespace editor
