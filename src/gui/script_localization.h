@@ -22,6 +22,14 @@ struct ScriptLocalization {
     static constexpr Term General_Days_Short{"General_Days_Short"};
     static constexpr Term General_Hours_Short_nospace{"General_Hours_Short_nospace"};
     static constexpr Term General_Minutes_Short_nospace{"General_Minutes_Short_nospace"};
+    static constexpr Term Reward_Time_Minutes{"Reward_Time_Minutes"};
+    static constexpr Term Reward_Time_Hours{"Reward_Time_Hours"};
+    static constexpr Term Reward_Time_HoursMinutes{"Reward_Time_HoursMinutes"};
+
+    // Numbers
+    static constexpr Term General_Number_Groups{"General_Number_Groups"};
+    static constexpr Term General_Number_Decimals{"General_Number_Decimals"};
+    static constexpr Term General_Price{"General_Price"};
 
     // Lives
     static constexpr Term General_Text_Lives_Full{"General_Text_Lives_Full"};

@@ -23,6 +23,7 @@
 #include "worldeditor/editor_world_object_controller.h"
 #include "worldeditor/input_controller.h"
 #include "worldeditor/model/editor_model.h"
+#include "worldeditor/panels/editor_interface.h"
 #include "worldeditor/save_controller.h"
 #include "worldeditor/world_editor_controller.h"
 #include "worldeditor/world_folder.h"
@@ -128,6 +129,7 @@ public:
     std::unique_ptr<game::WorldLayers> layers;
     std::unique_ptr<editor::WorldEditorController> worldEditor;
     std::unique_ptr<InputController> input;
+    std::unique_ptr<EditorInterface> panels;
 };
 
 EditorCoreApplication::EditorCoreApplication(Options options) : _options(std::move(options))
@@ -199,6 +201,7 @@ Task<> EditorCoreApplication::Start()
     MakeServices();
     MakeScene();
     ConnectInput();
+    _systemController->panels = std::make_unique<EditorInterface>(*_scene, *_systemController->input);
 
     WorldEditorBuildController& build = _systemController->worldEditor->BuildController();
     build.CreateContainers();

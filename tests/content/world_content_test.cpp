@@ -4,6 +4,8 @@
 #include "model/config/config_reader.h"
 #include "model/config/events_model.h"
 #include "model/config/system_model.h"
+#include "model/story/scenario_model.h"
+#include "model/story/scenario_steps.h"
 #include "model/world/animation_preset_model.h"
 #include "model/world/key_object_model.h"
 #include "model/world/world_files.h"
@@ -160,6 +162,52 @@ TEST_F(ShippedWorldContent, AStageRisesPartByPartWithDustAtEachLanding)
             }
     }
     EXPECT_GT(rises, 0);
+}
+
+/// How long the parts of a stage's looks take to go (`leaving`) or to rise, to the last landing.
+float LongestOf(const AnimationPresetModel& presets, const KeyObjectUpgradeModel& stage, bool leaving)
+{
+    float seconds = 0;
+    for (const auto& look : stage.UpgradeVisualModels)
+        for (const auto& part : look->UpgradeComponentModels) {
+            const auto& animations = leaving ? part->DisappearingAnimationUpgradeModels : part->AnimationUpgradeModels;
+            if (animations.empty())
+                continue;
+            if (const auto preset = presets.GetAnimationPreset(animations.front()->AnimationId))
+                seconds = std::max(seconds, animations.front()->Delay + LengthOf(*preset));
+        }
+    return seconds;
+}
+
+// A scene that raises a stage lets the player watch it whole: the old stage goes, the new one rises, and only once its
+// last part has landed do the cheers, the words about it, a game or the end of the film follow.
+TEST_F(ShippedWorldContent, AScenarioGoesOnOnlyOnceTheStageItRaisesHasLanded)
+{
+    AnimationPresetModel presets;
+    ReadAnimationPresetFile(presets, Text("animationsPreset.json"), "animationsPreset.json");
+    SystemModel config;
+    engine::PopulateJson(config, Text("scenarios.json"), "scenarios.json");
+    int raised = 0;
+    for (const auto& scenario : config.ScenariosModel->Scenarios)
+        for (auto step = scenario->steps.begin(); step != scenario->steps.end(); ++step) {
+            const auto* upgrade = (*step)->As<ScenarioStepModel::BuildingUpgradeScenarioStep>();
+            if (!upgrade || upgrade->upgradeId.empty())
+                continue;
+            SCOPED_TRACE(scenario->id + " raises " + upgrade->upgradeId);
+            const auto building =
+                std::ranges::find(world.KeyObjects, upgrade->buildingId, [](const auto& object) { return object->ID; });
+            ASSERT_NE(building, world.KeyObjects.end());
+            const auto& stages = (*building)->KeyObjectUpgradeModels;
+            const auto stage = std::ranges::find(stages, upgrade->upgradeId, [](const auto& each) { return each->ID; });
+            ASSERT_NE(stage, stages.end());
+            const float before = stage == stages.begin() ? 0 : LongestOf(presets, **std::prev(stage), true);
+            const float landed = upgrade->delay + before + LongestOf(presets, **stage, false);
+            EXPECT_GE(upgrade->delay + upgrade->duration, landed) << "the step ends before its stage has landed";
+            for (auto later = std::next(step); later != scenario->steps.end(); ++later)
+                EXPECT_GE((*later)->delay, landed) << "a " << (*later)->type << " step starts while the stage rises";
+            ++raised;
+        }
+    EXPECT_GT(raised, 0);
 }
 
 } // namespace

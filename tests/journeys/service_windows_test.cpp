@@ -284,10 +284,25 @@ TEST(ServiceWindows, UpdatingFromTheStorePaysOnce)
     EXPECT_EQ(User().money.GetValue(), coins + 100);
 }
 
-TEST(ServiceWindows, TimeOfUnlimitedLivesCountsWholeDaysAsHours)
+TEST(ServiceWindows, TimeOfUnlimitedLivesCountsWholeDaysAsHoursInEachLanguage)
 {
-    for (const auto& [minutes, text] : {std::pair(30, "30M"), {120, "2H"}, {90, "1H:30M"}, {1440, "24H"}})
-        EXPECT_EQ(RewardItemPresenter::TimeFormat(std::chrono::minutes(minutes)), text);
+    struct Case {
+        int minutes;
+        const char* english;
+        const char* russian;
+    };
+    const support::EngineDriver driver;
+    engine::Localization& terms = engine::Localization::Current();
+    for (const Case& time : {Case{30, "30M", "30\u00a0мин"},
+                             {120, "2H", "2\u00a0ч"},
+                             {90, "1H:30M", "1\u00a0ч 30\u00a0мин"},
+                             {1440, "24H", "24\u00a0ч"}}) {
+        const auto text = [&] { return RewardItemPresenter::TimeFormat(std::chrono::minutes(time.minutes)); };
+        terms.SetLanguage("Russian");
+        EXPECT_EQ(text(), time.russian);
+        terms.SetLanguage("English");
+        EXPECT_EQ(text(), time.english);
+    }
 }
 
 TEST(ServiceWindows, PurchaseTellsItsOpenerAndComesBackFromTheBank)

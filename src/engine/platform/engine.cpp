@@ -202,7 +202,7 @@ void Engine::Handle(const WindowEvent& event)
         SetFocus(focus->focused);
     else if (std::holds_alternative<PictureLost>(event))
         _services->render.ForgetShownFrame();
-    else
+    else if (!_closeGuard || _closeGuard())
         RequestQuit();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/platform/device_info.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace engine {
 
@@ -51,6 +52,9 @@ public:
 
     /// Ends `Run` after this frame.
     void RequestQuit() { _quitRequested = true; }
+    /// Asked when the window is closed: answering false keeps the run going, as a tool with unsaved work does while it
+    /// asks what to do, and then quits itself. None quits at once.
+    void SetCloseGuard(std::function<bool()> guard) { _closeGuard = std::move(guard); }
     bool IsQuitRequested() const { return _quitRequested; }
     /// Raises `Quitting`, once, and lets the work that it starts finish.
     void Quit();
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<Desktop> _desktop;
     std::unique_ptr<DesktopWindow> _window;
     std::unique_ptr<Services> _services;
+    std::function<bool()> _closeGuard;
     int _targetFrameRate = 60;
     bool _hasFocus = true;
     bool _quitRequested = false;

@@ -165,6 +165,12 @@ void RenderSystem::DrawFrame(const Texture* screen, bool show)
                 Open().NewList());
     for (const Camera* camera : _cameras)
         Draw(*camera, camera->Target() ? camera->Target().get() : screen);
+    if (_overlay) {
+        DrawList& copy = Open().NewList();
+        copy.CopyFrom(*_overlay);
+        const glm::ivec2 size = Screen::Current().Size();
+        AddDraw({.target = screen, .targetSize = size, .view = {Vec2(0), Vec2(size)}, .seconds = float(Now())}, copy);
+    }
     if (show)
         Open().Add(command::Present());
     Open().Add(command::CollectGarbage());

@@ -73,6 +73,11 @@ public:
     /// The processor time that the render thread has spent, in milliseconds; 0 before it starts.
     double RenderThreadMilliseconds() const;
 
+    /// Draws `list` over the pictures of every camera in each frame, in screen pixels from the bottom left corner,
+    /// until it is set to null: a layer of tools, such as the world editor's panels. The list must outlive that; each
+    /// frame draws a copy of it as it stands.
+    void SetOverlay(const DrawList* list) { _overlay = list; }
+
     /// Sees each pass as it is handed to the render thread, with all that it draws: for measuring what a frame draws.
     using PassWatcher = std::function<void(const RenderPass&, const DrawList&)>;
     /// An empty one stops watching.
@@ -105,6 +110,7 @@ private:
     DrawList _scratch;
     FrameStatistics _statistics;
     PassWatcher _passWatcher;
+    const DrawList* _overlay = nullptr;
     DrawCommands _commands[2];
     int _open = 0;
     /// Whether the set handed over last, the one not open, is the picture that the window shows.

@@ -1,5 +1,6 @@
 #include "gui/windows/common_element_purchase_window_controller.h"
 
+#include "core/number_format.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -46,7 +47,7 @@ void CommonElementPurchaseWindowController::HandleArguments(ElementPurchaseParam
     _description->SetTerm(_openParameter.DescriptionKey);
     _count->SetActive(element.Count > 1);
     _count->SetText(fmt::format("X{}", element.Count));
-    _priceText->SetText(fmt::format("<sprite=0> {}", element.Price.Value()));
+    ShowAmount(*_priceText, element.Price.Value(), "<sprite=0> ");
     if (element.Image) {
         const Vec2 shape = element.Image->Size();
         _image->SetSprite(element.Image);

@@ -1,6 +1,7 @@
 #include "gui/windows/hard_update_reward_window_controller.h"
 
 #include "core/game_controller.h"
+#include "core/number_format.h"
 #include "engine/assets/localization.h"
 #include "engine/scene/registry.h"
 #include "engine/storage/settings_store.h"
@@ -70,7 +71,7 @@ void HardUpdateRewardWindowController::HandleArguments(HardUpdateRewardWindowPar
     if (const auto* lives = dynamic_cast<const EndlessLiveRewardItem*>(item))
         ShowFormatted(*_lifeRewardText, RewardItemPresenter::TimeFormat(std::chrono::minutes(lives->value)));
     else if (const auto* money = dynamic_cast<const MoneyRewardItem*>(item))
-        ShowFormatted(*_hardRewardText, money->reward.Value());
+        ShowFormatted(*_hardRewardText, FormatAmount(money->reward.Value()));
 }
 
 bool HardUpdateRewardWindowController::HasReward() const

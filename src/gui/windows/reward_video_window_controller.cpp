@@ -1,6 +1,7 @@
 #include "gui/windows/reward_video_window_controller.h"
 
 #include "core/game_controller.h"
+#include "core/number_format.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
@@ -83,7 +84,8 @@ void RewardVideoWindowController::OnCreated()
     UpdateSliderProgress();
     const auto money = Config().ADConfig.RewardToWatchVideo->GetReward<MoneyRewardItem>();
     _descriptionText->SetComposedText([coins = money ? money->reward.Value() : 0] {
-        return fmt::format("{} {}<size=65><sprite=0></size>", ScriptLocalization::AdRewardWindow_RewardCount(), coins);
+        return fmt::format("{} {}<size=65><sprite=0></size>", ScriptLocalization::AdRewardWindow_RewardCount(),
+                           FormatAmount(coins));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/hidden/hidden_mt_controller.h"
 
 #include "core/game_controller.h"
+#include "core/number_format.h"
 #include "core/sound/sound_manager.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -108,7 +109,7 @@ int HiddenMTController::CountFullReward() const
 void HiddenMTController::SetCount(int count)
 {
     _count = count;
-    _moneyCounter->SetText(std::to_string(count));
+    ShowAmount(*_moneyCounter, count);
 }
 
 void HiddenMTController::ShowStart()

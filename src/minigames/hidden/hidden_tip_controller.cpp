@@ -1,5 +1,6 @@
 #include "minigames/hidden/hidden_tip_controller.h"
 
+#include "core/number_format.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/random.h"
 #include "engine/scene/node.h"
@@ -272,7 +273,7 @@ void HiddenTipController::Countdown()
 
 void HiddenTipController::UpdateCounter()
 {
-    _countText->SetText(std::to_string(NextPrice()));
+    ShowAmount(*_countText, NextPrice());
     _countBack->SetActive(true);
     tween::Scale(_countBack, 1.f, MarkerSeconds).From(0.f);
 }

@@ -1,5 +1,6 @@
 #include "minigames/investigation/investigation_rewards.h"
 
+#include "core/number_format.h"
 #include "engine/assets/localization.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
@@ -40,7 +41,7 @@ void RewardPanelPresenter::Show(int attempt, const MoneyRewardItem& reward, std:
 {
     _text->SetComposedText([attempt, value = reward.reward.Value()] {
         return engine::Translate("Investigation_TryToast", engine::Translate(InvestigationModel::TryTerm(attempt))) +
-               fmt::format("\n<size=60%><sprite=0> +{}</size>", value);
+               fmt::format("\n<size=60%><sprite=0> +{}</size>", FormatAmount(value));
     });
     GetNode().SetActive(true);
     _currentCallback = std::move(onCloseCallback);
@@ -84,7 +85,7 @@ RewardPresenter& RewardPresenter::Clone(const engine::Template& prefab, Node& pa
 void RewardPresenter::Init(std::shared_ptr<const engine::Sprite> sprite, const MoneyRewardItem& reward)
 {
     _icon->SetSprite(std::move(sprite));
-    _reward->SetText(fmt::format("{}", reward.reward.Value()));
+    ShowAmount(*_reward, reward.reward.Value());
 }
 
 void CompletionPanel::Describe(Fields<CompletionPanel>& fields)
@@ -120,10 +121,10 @@ void CompletionPanel::GiveReward(const std::vector<Ref<SlotPresenter>>& slots, c
     auto model = std::make_shared<RewardModel>();
     model->id = RewardId;
     model->rewards.push_back(std::make_shared<MoneyRewardItem>(total));
-    _sum->SetText(fmt::format("{}", total));
+    ShowAmount(*_sum, total);
     _additionalRewardParent->GetNode().SetActive(perfect);
     if (perfect)
-        _additionalRewardText->SetText(fmt::format("{}", additionalReward.reward.Value()));
+        ShowAmount(*_additionalRewardText, additionalReward.reward.Value());
 
     // No receiver: the reward window waits for the game's window to hide, and opens over the world.
     _total = total;

@@ -127,16 +127,18 @@ void TileController::LayTile(TileObject& tile, std::shared_ptr<const TileModel> 
 void TileController::ApplyTile(std::shared_ptr<const TileModel> tileModel)
 {
     engine::SpritePtr sprite = GetSprite(tileModel->Name);
-    if (!sprite)
+    const WorldEditorBrush* brush = sprite ? GetBrush(tileModel->Name) : nullptr;
+    if (!sprite && !_missingSprite)
         throw std::runtime_error(fmt::format("no tile sprite {}", tileModel->Name));
-    const WorldEditorBrush* brush = GetBrush(tileModel->Name);
-    if (!brush)
+    if (!brush && !_missingSprite)
         throw std::runtime_error(fmt::format("no brush paints with {}", tileModel->Name));
+    if (!sprite)
+        sprite = _missingSprite;
 
     auto& tile = _templates.InstantiatePrefab<TileObject>(WORLD_OBJECT::TileObject, *_tilesContainer);
     LayTile(tile, tileModel, std::move(sprite), brush);
     // Ground laid over a road takes the road's borders away with it.
-    if (brush->type != BRUSH_TYPE::ROAD)
+    if (!brush || brush->type != BRUSH_TYPE::ROAD)
         RemoveBorders(tileModel->IndexSource);
 
     updateBorders(tileModel->IndexSource);

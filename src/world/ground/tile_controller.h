@@ -32,11 +32,16 @@ public:
                    const IResourceManager& resources);
 
     void SetContainers(Node& bordersContainer, Node& tilesContainer);
+    /// The editor's: from then on a tile is laid even where the game could not paint it, so that every entry of the
+    /// description is seen and kept. One whose sprite is not there shows `sprite`, one whose sprite no brush paints
+    /// with shows its own; neither has a brush, so neither counts as ground or road for the borders.
+    void SetMissingSprite(engine::SpritePtr sprite) { _missingSprite = std::move(sprite); }
     /// Takes its tables from the holder. The brushes of a first build stay with them.
     void Keep(KeptWorld::Tiles& tiles);
 
     /// Places a tile of the world description, in place of one already at its cell, and redraws the borders around it.
-    /// Throws for a sprite that is not there or that no brush paints with; the layer is then unchanged.
+    /// Throws for a sprite that is not there or that no brush paints with, unless a missing sprite is set; the layer is
+    /// then unchanged.
     void ApplyTile(std::shared_ptr<const TileModel> tileModel);
     /// Takes the model's tile off the ground with its borders, and redraws the borders of its neighbours. Nothing for a
     /// model whose tile is not on the ground.
@@ -98,6 +103,7 @@ private:
     Brushes _worldEditorBrushes;
     std::map<std::string, engine::SpritePtr, std::less<>> _sprites;
     std::map<std::string, const WorldEditorBrush*, std::less<>> _spriteBrushes;
+    engine::SpritePtr _missingSprite;
     Ref<Node> _bordersContainer;
     Ref<Node> _tilesContainer;
     KeptWorld::Tiles* _kept = nullptr;

@@ -1,3 +1,4 @@
+#include "core/number_format.h"
 #include "engine/assets/localization.h"
 #include "gui/loader/loader_controller.h"
 #include "level_player.h"
@@ -44,7 +45,7 @@ TEST(LevelEnd, AWinIsPaidWithItsBonusTurnAndLeadsHomeOnce)
     player.Advance(0.9);
     player.ScreenshotsInEveryShape("CompletedLevelMagicTime");
     const int coins = CoinsWon();
-    EXPECT_EQ(player.TextOf("CompletedLevelMagicTime/Amount"), std::to_string(coins));
+    EXPECT_EQ(player.TextOf("CompletedLevelMagicTime/Amount"), FormatAmount(coins));
     EXPECT_EQ(User().money.GetViewValue(), LevelPlayer::Coins);
     EXPECT_EQ(User().stars.GetViewValue(), 0);
 
@@ -105,7 +106,7 @@ TEST(LevelEnd, SpecialChipsLeftByTheLastMovePayTheirCoinsThoughTheBonusTurnEndsF
     // Nothing comes later on top.
     player.Advance(5);
     EXPECT_EQ(CoinsWon(), 50 + BonusCoins);
-    EXPECT_EQ(player.TextOf("CompletedLevelMagicTime/Amount"), std::to_string(50 + BonusCoins));
+    EXPECT_EQ(player.TextOf("CompletedLevelMagicTime/Amount"), FormatAmount(50 + BonusCoins));
     player.Tap("CompletedLevelMagicTime");
     player.WaitForScene(Scene::World);
     EXPECT_EQ(player.SavedState()->money.GetValue(), LevelPlayer::Coins + 50 + BonusCoins);

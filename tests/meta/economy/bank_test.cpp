@@ -40,15 +40,6 @@ protected:
     }
 };
 
-TEST(BankTexts, AmountsAndPrices)
-{
-    EXPECT_EQ(BankItemPresenter::FormatAmount(500), "500");
-    EXPECT_EQ(BankItemPresenter::FormatAmount(1'500'000), "1500 000");
-    for (const auto& [price, text] :
-         std::map<double, std::string>{{0.99, "0.99 EUR"}, {1.5, "1.5 EUR"}, {2, "2 EUR"}, {149'000, "149000 EUR"}})
-        EXPECT_EQ(BankItemPresenter::FormatPrice(price, "EUR"), text);
-}
-
 TEST_F(Bank, ListsGoodsByRankAndKeepsTheCatalogueOrderOfEquals)
 {
     options.prepare = [] {
@@ -64,6 +55,32 @@ TEST_F(Bank, ListsGoodsByRankAndKeepsTheCatalogueOrderOfEquals)
     driver->Advance(0.6);
     EXPECT_THAT(CardsIn("AllPacks"), ElementsAre("bf_pack_2", "bf_pack_3", "bf_pack_4", "bf_pack_1"));
     EXPECT_THAT(CardsIn("AllCoins"), SizeIs(6)) << "the moneybox is not listed";
+}
+
+// Amounts, prices and the hours of unlimited boosters are written as the language writes them, and follow a change.
+TEST_F(Bank, ItsCardsWriteAmountsPricesAndHoursInTheLanguage)
+{
+    Start();
+    OpenFromHud();
+    driver->Tap("Bank/More");
+    driver->Advance(0.6);
+    const auto texts = [&](std::string_view card) {
+        std::vector<std::string> shown;
+        for (const engine::Label* label : driver->Require(card).GetAllInChildren<engine::Label>())
+            shown.push_back(label->Text());
+        return shown;
+    };
+    using testing::Contains;
+    engine::Localization& terms = engine::Localization::Current();
+    for (const auto& [language, amount, price, hours] :
+         {std::tuple("English", "9,000", "19.99 USD", "3H"), {"Russian", "9\u00a0000", "19,99\u00a0USD", "3\u00a0ч"}}) {
+        terms.SetLanguage(language);
+        const std::vector<std::string> shown = texts("Bank/AllPacks/bf_pack_3");
+        EXPECT_THAT(shown, Contains(amount)) << language;
+        EXPECT_THAT(shown, Contains(price)) << language;
+        EXPECT_THAT(shown, Contains(hours)) << language;
+    }
+    terms.SetLanguage("English");
 }
 
 TEST_F(Bank, ACancelledPurchaseChangesNothingAndAPaidOneArrivesOnce)

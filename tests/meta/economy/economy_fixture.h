@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game_controller.h"
+#include "core/number_format.h"
 #include "engine/assets/localization.h"
 #include "engine/ui/label.h"
 #include "services/services_fixture.h"
@@ -26,7 +27,7 @@ protected:
         const auto saved = driver->SavedState();
         EXPECT_EQ(saved->money.GetValue(), coins);
         EXPECT_EQ(saved->life.Value, lives);
-        EXPECT_EQ(TextOf("CurrencyPanel/Value"), std::to_string(coins));
+        EXPECT_EQ(TextOf("CurrencyPanel/Value"), game::FormatAmount(coins));
         EXPECT_EQ(TextOf("LivesPanel/Count"), std::to_string(lives));
     }
 

@@ -1,3 +1,4 @@
+#include "core/number_format.h"
 #include "engine/clips/clip_player.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
@@ -38,11 +39,25 @@ protected:
     void TapScreen() { driver->TapAt({640, 100}); }
 };
 
-TEST(RewardTimes, AreHoursAndMinutes)
+TEST(RewardTimes, AreHoursAndMinutesInEachLanguage)
 {
-    for (const auto& [minutes, text] :
-         std::map<int, std::string>{{45, "45M"}, {60, "1H"}, {61, "1H:1M"}, {1440, "24H"}, {1530, "25H:30M"}})
-        EXPECT_EQ(RewardItemPresenter::TimeFormat(std::chrono::minutes(minutes)), text);
+    const support::EngineDriver driver;
+    const std::map<std::string, std::map<int, std::string>> languages{
+        {"English", {{45, "45M"}, {60, "1H"}, {61, "1H:1M"}, {1440, "24H"}, {1530, "25H:30M"}}},
+        {"Russian",
+         {{45, "45\u00a0мин"},
+          {60, "1\u00a0ч"},
+          {61, "1\u00a0ч 1\u00a0мин"},
+          {1440, "24\u00a0ч"},
+          {1530, "25\u00a0ч 30\u00a0мин"}}}};
+    engine::Localization& terms = engine::Localization::Current();
+    ASSERT_EQ(terms.Languages().size(), languages.size()) << "every language is written down here";
+    for (const auto& [language, times] : languages) {
+        ASSERT_TRUE(terms.SetLanguage(language));
+        for (const auto& [minutes, text] : times)
+            EXPECT_EQ(RewardItemPresenter::TimeFormat(std::chrono::minutes(minutes)), text) << language;
+    }
+    terms.SetLanguage("English");
 }
 
 TEST_F(Rewards, AreSavedAtOnceAndShownOnlyWhenTheyArrive)
@@ -72,12 +87,12 @@ TEST_F(Rewards, AreSavedAtOnceAndShownOnlyWhenTheyArrive)
     driver->Advance(1.1);
     TapScreen();
     driver->Screenshot("reward_flight");
-    EXPECT_EQ(TextOf("CurrencyPanel/Value"), std::to_string(coins));
+    EXPECT_EQ(TextOf("CurrencyPanel/Value"), FormatAmount(coins));
     EXPECT_FALSE(driver->Find("CurrencyPanel/Plus"));
     EXPECT_TRUE(Controller().RewardsInProgress(RewardType::REWARD));
 
     driver->Advance(0.3);
-    EXPECT_EQ(TextOf("CurrencyPanel/Value"), std::to_string(coins + 1500));
+    EXPECT_EQ(TextOf("CurrencyPanel/Value"), FormatAmount(coins + 1500));
     EXPECT_FALSE(Controller().RewardsInProgress(RewardType::REWARD));
     EXPECT_NEAR(User().life.EndlessTime(), endless, 1000) << "it runs from the arrival";
 

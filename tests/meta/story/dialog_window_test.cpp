@@ -221,10 +221,15 @@ TEST(Dialogues, InACrowdedPhraseTheSpeakerIsShownAndNamedAndTheListenersAreGrey)
 constexpr Rect PortraitFace{{176, 190}, {388, 400}};
 constexpr Vec2 PortraitSize{560, 760};
 
+struct Face {
+    Rect area;
+    bool speaks;
+};
+
 /// The faces of the portraits shown, on the screen, whichever way each looks.
-std::vector<Rect> Faces(DialogWindow& game)
+std::vector<Face> Faces(DialogWindow& game)
 {
-    std::vector<Rect> faces;
+    std::vector<Face> faces;
     for (const char* side : {"Left", "Right"})
         for (const auto& slot : game.Require(fmt::format("CharactersDialog/{}", side)).Children())
             if (slot->IsActiveSelf())
@@ -240,7 +245,8 @@ std::vector<Rect> Faces(DialogWindow& game)
                                                 picture.max.x - PortraitFace.max.x * scale.x);
                     const float right = std::max(picture.min.x + PortraitFace.max.x * scale.x,
                                                  picture.max.x - PortraitFace.min.x * scale.x);
-                    faces.push_back({{left, top}, {right, bottom}});
+                    // A listener stands a little smaller.
+                    faces.push_back({{{left, top}, {right, bottom}}, std::abs(slot->LocalScale().y - 1) < 1e-3f});
                 }
     return faces;
 }
@@ -267,19 +273,60 @@ void ExpectPortraitsInTheirFrame(DialogWindow& game, const std::string& where)
 
 void ExpectAnswersClearOfFaces(DialogWindow& game, const std::string& where)
 {
-    const std::vector<Rect> faces = Faces(game);
+    const std::vector<Face> faces = Faces(game);
     EXPECT_FALSE(faces.empty()) << where;
     for (const char* answer : {"Answer0", "Answer1"}) {
         if (!game.IsActive(answer))
             continue;
         const Rect button = game.Require(fmt::format("CharactersDialog/{}", answer)).WorldRect();
-        for (const Rect& face : faces)
-            EXPECT_FALSE(button.Overlaps(face)) << where << ": " << answer << " covers a face";
+        for (const Face& face : faces)
+            EXPECT_FALSE(button.Overlaps(face.area)) << where << ": " << answer << " covers a face";
     }
 }
 
+/// The speaker's name covers no face and stands under the speaker's own, nearer to it than to any other.
+void ExpectNameUnderItsSpeaker(DialogWindow& game, const std::string& where)
+{
+    const std::vector<Face> faces = Faces(game);
+    const auto speaker = std::ranges::find_if(faces, &Face::speaks);
+    if (speaker == faces.end())
+        return; // A phrase that nobody shown speaks names nobody.
+    const char* ribbon = game.IsActive("LeftName") ? "LeftName" : "RightName";
+    ASSERT_TRUE(game.IsActive(ribbon)) << where;
+    const Rect name = game.Require(fmt::format("CharactersDialog/{}", ribbon)).WorldRect();
+    const auto distance = [&](const Face& face) { return std::abs(face.area.Center().x - name.Center().x); };
+    EXPECT_TRUE(name.min.x < speaker->area.max.x && speaker->area.min.x < name.max.x)
+        << where << ": the name stands beside its speaker";
+    for (const Face& face : faces) {
+        EXPECT_FALSE(name.Overlaps(face.area)) << where << ": the name covers a face";
+        if (!face.speaks)
+            EXPECT_LT(distance(*speaker), distance(face)) << where << ": the name stands under another portrait";
+    }
+}
+
+/// The film's hint to hold its ring, in each language, stays on the screen and clear of every portrait.
+void ExpectSkipHintClear(DialogWindow& game, const std::string& where)
+{
+    const auto& hint = game.Require("CinemaMod/BottomBar/Skip/Hint").Require<engine::Label>();
+    const Rect screen = game.Require("CinemaMod").WorldRect();
+    engine::Localization& terms = engine::Localization::Current();
+    for (const std::string& language : terms.Languages()) {
+        terms.SetLanguage(language);
+        const Rect text = hint.GetNode().LocalToWorld().Bounds(hint.Block().DrawnBounds());
+        EXPECT_GE(text.min.x, screen.min.x) << where << " in " << language;
+        for (const char* side : {"Left", "Right"})
+            for (const auto& slot : game.Require(fmt::format("CharactersDialog/{}", side)).Children())
+                if (slot->IsActiveSelf())
+                    for (const engine::Renderer* picture : slot->GetAllInChildren<engine::Renderer>())
+                        EXPECT_FALSE(text.Overlaps(picture->WorldBounds()))
+                            << where << " in " << language << ": the hint runs under " << slot->Name() << " of "
+                            << side;
+    }
+    terms.SetLanguage("English");
+}
+
 /// Every phrase of the story under the film's bars, on a 16:9, a 4:3 and a 21:9 screen.
-TEST(Dialogues, PortraitsEndBehindTheBoxWithinTheFrameAndAnswersLeaveEveryFaceFree)
+TEST(Dialogues, PortraitsEndBehindTheBoxWithinTheFrameAndAnswersNamesAndHintsLeaveEveryFaceFree)
 {
     DialogWindow game;
     Hub().BlackScreenController().ActivateCinemaMode(true);
@@ -292,6 +339,9 @@ TEST(Dialogues, PortraitsEndBehindTheBoxWithinTheFrameAndAnswersLeaveEveryFaceFr
                 const std::string where = fmt::format("{} {} at {}x{}", branch->Id, index, screen.x, screen.y);
                 game.FinishTyping();
                 ExpectPortraitsInTheirFrame(game, where);
+                ExpectNameUnderItsSpeaker(game, where);
+                if (index == 0)
+                    ExpectSkipHintClear(game, where);
                 if (index + 1 < branch->Phrases.size()) {
                     game.TapWindow();
                 } else if (!branch->Fork.empty()) {
@@ -307,6 +357,34 @@ TEST(Dialogues, PortraitsEndBehindTheBoxWithinTheFrameAndAnswersLeaveEveryFaceFr
         }
         EXPECT_GE(forks, 7) << "every answer of the story was seen";
     }
+}
+
+/// Outside a film the dialogue's own ring skips it: on every shape of screen and in each language, neither the ring nor
+/// its hint covers a face of the finale's crowd.
+TEST(Dialogues, TheRingToSkipAndItsHintLeaveEveryFaceFree)
+{
+    DialogWindow game;
+    game.Open("Dialog_finale_finish");
+    game.Advance(RevealSeconds);
+    ASSERT_TRUE(game.IsActive("HoldSkip"));
+    ASSERT_GE(Faces(game).size(), 4u) << "the crowd stands on both sides";
+    engine::Localization& terms = engine::Localization::Current();
+    for (const glm::ivec2 screen : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2560, 1080}}) {
+        game.Resize(screen);
+        game.Step(2);
+        for (const std::string& language : terms.Languages()) {
+            terms.SetLanguage(language);
+            const std::string where = fmt::format("{} at {}x{}", language, screen.x, screen.y);
+            const auto& hint = game.Require("CharactersDialog/HoldSkip/Hint").Require<engine::Label>();
+            const Rect text = hint.GetNode().LocalToWorld().Bounds(hint.Block().DrawnBounds());
+            const Rect ring = game.Require("CharactersDialog/HoldSkip").WorldRect();
+            for (const Face& face : Faces(game)) {
+                EXPECT_FALSE(text.Overlaps(face.area)) << where << ": the hint covers a face";
+                EXPECT_FALSE(ring.Overlaps(face.area)) << where << ": the ring covers a face";
+            }
+        }
+    }
+    terms.SetLanguage("English");
 }
 
 /// A portrait drawn by a figure of clip parts pales as a listener just as a picture does.

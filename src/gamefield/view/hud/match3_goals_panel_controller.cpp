@@ -1,6 +1,7 @@
 #include "gamefield/view/hud/match3_goals_panel_controller.h"
 
 #include "core/hub.h"
+#include "core/number_format.h"
 #include "engine/scene/registry.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -23,12 +24,6 @@ constexpr float MoneyPanelGrowSeconds = 1;
 constexpr float MoneyCountSeconds = 1;
 constexpr int CoinFlashBeats = 3;
 constexpr float CoinFlashSeconds = 0.2f;
-
-std::string WithThousandsSeparators(int amount)
-{
-    return amount < 1000 ? std::to_string(amount)
-                         : fmt::format("{},{:03}", WithThousandsSeparators(amount / 1000), amount % 1000);
-}
 
 } // namespace
 
@@ -122,7 +117,7 @@ void Match3GoalsPanelController::AnimationMoneyCounter(MoneyData& rewardMoney)
 
 void Match3GoalsPanelController::ShowMoney(int amount)
 {
-    _moneyCountText->SetText(WithThousandsSeparators(amount));
+    ShowAmount(*_moneyCountText, amount);
 }
 
 Node* Match3GoalsPanelController::GetTutorialElement(std::string_view target)

@@ -1,5 +1,6 @@
 #include "meta/economy/bank/bank_presenters.h"
 
+#include "core/number_format.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -12,8 +13,6 @@
 
 namespace game {
 namespace {
-
-constexpr std::size_t GroupDigits = 3;
 
 // The template's grid holds four boosters. More than that stand closer, in a wider one.
 constexpr std::size_t RoomyGridBoosters = 4;
@@ -42,26 +41,14 @@ void BankItemPresenter::Describe(Fields<BankItemPresenter>& fields)
     fields.Required("buyButton", &BankItemPresenter::_buyButton);
 }
 
-std::string BankItemPresenter::FormatAmount(int amount)
-{
-    std::string text = std::to_string(amount);
-    if (text.size() > GroupDigits)
-        text.insert(text.size() - GroupDigits, " ");
-    return text;
-}
-
-std::string BankItemPresenter::FormatPrice(double price, std::string_view currency)
-{
-    return fmt::format("{} {}", std::round(price * 100) / 100, currency);
-}
-
 void BankItemPresenter::Init(const BankGoods& goods)
 {
     GetNode().SetName(goods.Id);
     _icon->SetSprite(goods.Id);
     _icon->SetNativeSize();
-    _hardCurrencyValueText->SetText(FormatAmount(goods.Value.Value()));
-    _priceText->SetText(FormatPrice(goods.Price, goods.Currency));
+    ShowAmount(*_hardCurrencyValueText, goods.Value.Value());
+    _priceText->SetComposedText(
+        [price = goods.Price, currency = goods.Currency] { return FormatPrice(price, currency); });
     _buyButton->Clicked.Connect(this, [this, id = goods.Id] { BuyProduct.Raise(id); });
 }
 
@@ -108,8 +95,10 @@ void BankBoosterElement::Init(const BankBoosterModel& booster)
 
     const bool isEndless = kind == BoosterType::EndlessStartBooster;
     _endlessMark->SetActive(isEndless);
-    _countText->SetText(isEndless ? RewardItemPresenter::TimeFormat(std::chrono::minutes(count))
-                                  : fmt::format("x{}", count));
+    if (isEndless)
+        _countText->SetComposedText([count] { return RewardItemPresenter::TimeFormat(std::chrono::minutes(count)); });
+    else
+        ShowAmount(*_countText, count, "x");
 }
 
 REGISTER_COMPONENT(BankItemShowMoreView);

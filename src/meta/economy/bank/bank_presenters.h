@@ -19,12 +19,6 @@ class BankItemPresenter : public Component {
 public:
     static void Describe(Fields<BankItemPresenter>& fields);
 
-    /// The last three digits stand apart: "1 500", "1500 000".
-    static std::string FormatAmount(int amount);
-
-    /// No more decimals than it takes, up to two: "0.99 USD", "2 USD".
-    static std::string FormatPrice(double price, std::string_view currency);
-
     virtual void Init(const BankGoods& goods);
 
     /// Raised with the id of the goods.

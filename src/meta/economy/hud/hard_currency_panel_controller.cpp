@@ -1,6 +1,7 @@
 #include "meta/economy/hud/hard_currency_panel_controller.h"
 
 #include "core/hub.h"
+#include "core/number_format.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -64,7 +65,7 @@ Task<> HardCurrencyPanelController::ShowBank()
 
 void HardCurrencyPanelController::UpdateValue()
 {
-    _value->SetText(std::to_string(User().money.GetViewValue()));
+    ShowAmount(*_value, User().money.GetViewValue());
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "meta/economy/hud/resort_level_panel_controller.h"
 
 #include "core/hub.h"
+#include "core/number_format.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -28,7 +29,7 @@ void ResortLevelPanelController::OnCreated()
 
 void ResortLevelPanelController::UpdateValue()
 {
-    _amount->SetText(std::to_string(User().stars.GetViewValue()));
+    ShowAmount(*_amount, User().stars.GetViewValue());
 }
 
 } // namespace game

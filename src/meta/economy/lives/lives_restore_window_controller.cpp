@@ -1,6 +1,7 @@
 #include "meta/economy/lives/lives_restore_window_controller.h"
 
 #include "core/game_controller.h"
+#include "core/number_format.h"
 #include "core/time_utility.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/button.h"
@@ -156,7 +157,7 @@ void LivesRestoreWindowController::ShowOffers()
     _lifesCounter->SetText(std::to_string(User().life.Value));
     _priceText->SetComposedText([price = Config().Balance.RestoreLivesPrice.price.Value()] {
         return ScriptLocalization::LivesRestoreWindow_button_restore() +
-               fmt::format("<voffset=-0.1em><size=120%><sprite=0></size></voffset>{0}", price);
+               fmt::format("<voffset=-0.1em><size=120%><sprite=0></size></voffset>{0}", FormatAmount(price));
     });
 
     const bool hasVideo = Game().AdvertisingController().AdPlacementAvailable(AdPlacementType::LivesRestore);

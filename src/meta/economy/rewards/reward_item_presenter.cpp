@@ -1,16 +1,19 @@
 #include "meta/economy/rewards/reward_item_presenter.h"
 
+#include "core/number_format.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "gui/script_localization.h"
 #include "meta/economy/rewards/booster_config.h"
 #include "model/config/reward_items.h"
 
 namespace game {
 namespace {
 
-constexpr std::size_t ShortCountDigits = 3;
+/// A count of more than three digits is shown larger.
+constexpr int LongestShortCount = 999;
 constexpr float LongCountScale = 1.5f;
 
 engine::Sequence StepThatShows(const Object& owner, const Ref<Node>& effect)
@@ -46,8 +49,9 @@ std::string RewardItemPresenter::TimeFormat(std::chrono::minutes time)
     const auto hours = time.count() / 60;
     const auto minutes = time.count() % 60;
     if (hours == 0)
-        return fmt::format("{0}M", minutes);
-    return minutes == 0 ? fmt::format("{0}H", hours) : fmt::format("{0}H:{1}M", hours, minutes);
+        return ScriptLocalization::Reward_Time_Minutes(minutes);
+    return minutes == 0 ? ScriptLocalization::Reward_Time_Hours(hours)
+                        : ScriptLocalization::Reward_Time_HoursMinutes(hours, minutes);
 }
 
 RewardItemPresenter& RewardItemPresenter::Clone(Node& parent, std::shared_ptr<IReward> reward, bool isDaily) const
@@ -67,7 +71,7 @@ void RewardItemPresenter::Init(std::shared_ptr<IReward> reward, bool isDaily)
     const IReward* item = _reward.get();
     if (const auto* money = dynamic_cast<const MoneyRewardItem*>(item)) {
         ShowCount("reward_coins", money->reward.Value());
-        if (_rewardCountText->Text().size() > ShortCountDigits)
+        if (money->reward.Value() > LongestShortCount)
             EnlargeCount();
     } else if (const auto* stars = dynamic_cast<const StarsRewardItem*>(item)) {
         ShowCount("icon_star", stars->stars);
@@ -91,7 +95,7 @@ void RewardItemPresenter::ShowCount(std::string_view sprite, int count)
     if (!sprite.empty())
         _rewardTypeImage->SetSprite(sprite);
     _rewardCountPanel->SetActive(true);
-    _rewardCountText->SetText(std::to_string(count));
+    ShowAmount(*_rewardCountText, count);
 }
 
 void RewardItemPresenter::ShowTime(std::string_view sprite, int minutes, Node& panel, Label& text)
@@ -99,7 +103,7 @@ void RewardItemPresenter::ShowTime(std::string_view sprite, int minutes, Node& p
     if (!sprite.empty())
         _rewardTypeImage->SetSprite(sprite);
     panel.SetActive(true);
-    text.SetText(TimeFormat(std::chrono::minutes(minutes)));
+    text.SetComposedText([minutes] { return TimeFormat(std::chrono::minutes(minutes)); });
 }
 
 void RewardItemPresenter::HideAmounts()

@@ -17,7 +17,7 @@ class RewardItemPresenter final : public Component {
 public:
     static void Describe(Fields<RewardItemPresenter>& fields);
 
-    /// "45M", "2H" or "1H:30M". Days count as hours.
+    /// In the current language: "45M", "2H" or "1H:30M" in English. Days count as hours.
     static std::string TimeFormat(std::chrono::minutes time);
 
     /// An active copy of this view under `parent`, showing `reward`.

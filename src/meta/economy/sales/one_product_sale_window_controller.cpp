@@ -1,6 +1,7 @@
 #include "meta/economy/sales/one_product_sale_window_controller.h"
 
 #include "core/game_controller.h"
+#include "core/number_format.h"
 #include "core/time_utility.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/button.h"
@@ -84,8 +85,9 @@ Task<> OneProductSaleWindowController::Show()
         ShowRewards(*goods.RewardModel);
 
     Hub().PurchaseController().SetPriceAndCurrency();
-    _coinsText->SetText(fmt::format("<sprite index=0>{}", goods.Value.Value()));
-    _priceText->SetText(BankItemPresenter::FormatPrice(goods.Price, goods.Currency));
+    ShowAmount(*_coinsText, goods.Value.Value(), "<sprite index=0>");
+    _priceText->SetComposedText(
+        [price = goods.Price, currency = goods.Currency] { return FormatPrice(price, currency); });
     _discountText->SetTerm("OneProduct_Discount", sale.Discount);
 
     Report("show");

@@ -46,6 +46,18 @@ std::string CharacterOf(const std::string& speakerId)
     return cut != std::string::npos && cut > 0 ? speakerId.substr(0, cut) : speakerId;
 }
 
+/// How far a tail keeps from the box's ends, clear of its rounded corners.
+constexpr float TailInset = 90;
+
+/// Moves `mark` along the screen to stand under `speaker`, as far as it stays whole between `left` and `right`.
+void StandUnder(Node& mark, const Node& speaker, float left, float right)
+{
+    const Rect drawn = mark.WorldRect();
+    const float half = drawn.Size().x / 2;
+    const float centre = std::clamp(speaker.Position().x, left + half, std::max(left + half, right - half));
+    mark.SetPosition(mark.Position() + Vec3(centre - drawn.Center().x, 0, 0));
+}
+
 } // namespace
 
 REGISTER_COMPONENT(CharactersDialogController);
@@ -139,6 +151,12 @@ void CharactersDialogController::ShowPhrase(const PhraseModel& phrase)
     // Bound to terms, so that the window follows a change of language.
     if (!speakerId.empty())
         (speakerOnLeft ? _speakerLeftName : _speakerRightName)->SetTerm(CharacterOf(speakerId));
+    // The name and the tail stand under the speaker, wherever on its side it stands, rather than under a neighbour.
+    if (const Node* speaker = _participants[speakerOnLeft ? 0 : 1]->SpeakerSlot()) {
+        const Rect box = _leftTail->Parent()->WorldRect();
+        StandUnder(*(speakerOnLeft ? _speakerLeftNamePanel : _speakerRightNamePanel), *speaker, box.min.x, box.max.x);
+        StandUnder(*(speakerOnLeft ? _leftTail : _rightTail), *speaker, box.min.x + TailInset, box.max.x - TailInset);
+    }
 
     AnimateTextReveal(phrase.TextId);
     for (const auto& animation : phrase.WorldAnimations)

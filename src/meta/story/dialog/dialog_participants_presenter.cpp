@@ -30,6 +30,7 @@ void DialogParticipantsPresenter::Describe(Fields<DialogParticipantsPresenter>& 
 void DialogParticipantsPresenter::Show(const std::vector<PhraseModel::DialogParticipant>& participants)
 {
     _speakerId.clear();
+    _speakerSlot = nullptr;
     for (const auto& slot : _images)
         slot->SetActive(false);
     RestoreOrder();
@@ -49,6 +50,7 @@ void DialogParticipantsPresenter::Show(const std::vector<PhraseModel::DialogPart
         const float look = float(participant.Look == PhraseModel::Direction::Left ? -1 : 1);
         if (participant.IsSpeaker) {
             _speakerId = participant.Id;
+            _speakerSlot = slot;
             slot.SetLocalScale({look, 1, 1});
             // Portraits overlap where a side is full: the speaker stands in front of the others.
             slot.SetAsLastSibling();

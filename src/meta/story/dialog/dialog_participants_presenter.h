@@ -19,6 +19,8 @@ public:
 
     /// The speaker among those shown; empty when none of them speaks.
     const std::string& SpeakerId() const { return _speakerId; }
+    /// Where the speaker stands; null when none of them speaks.
+    const Node* SpeakerSlot() const { return _speakerSlot.Get(); }
 
 private:
     static constexpr float ListenerScale = 0.95f;
@@ -28,6 +30,7 @@ private:
     std::vector<Ref<Node>> _images;
     bool _rightAlign = false;
     std::string _speakerId;
+    Ref<Node> _speakerSlot;
     /// Each slot's place among the side's children, as the template has it.
     std::vector<int> _restingOrder;
 };

@@ -1,5 +1,6 @@
 #include "meta/story/organiser/quest_goal_presenter.h"
 
+#include "core/number_format.h"
 #include "core/resources/resource_manager.h"
 
 #include "core/game_controller.h"
@@ -94,14 +95,14 @@ void QuestGoalPresenter::Init(std::shared_ptr<QuestItemModel> quest, const DayGo
     _questCompleteImage->SetActive(false);
     _starIcon->SetActive(false);
     _price->GetNode().SetActive(false);
-    _price->SetText(fmt::format("<sprite=0> -{}", _quest->cost));
+    ShowAmount(*_price, _quest->cost, "<sprite=0> -");
     GetNode().SetActive(true);
 
     _questIcon->SetSprite(Resources().GetSpriteByName(_quest->iconId));
     _questIcon->SetNativeSize();
 
     _completeButtonTitle->SetTerm("OrganizerWindow_Button_Complete", _quest->cost);
-    _completeButtonPrice->SetText(std::to_string(_quest->cost));
+    ShowAmount(*_completeButtonPrice, _quest->cost);
 
     _completeButton->Clicked.Clear();
     _completeButton->Clicked.Connect(this, &QuestGoalPresenter::OnCompleteBtn);

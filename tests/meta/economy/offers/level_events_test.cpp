@@ -1,4 +1,5 @@
 #include "core/game_controller.h"
+#include "core/number_format.h"
 #include "engine/ui/label.h"
 #include "meta/economy/events/moneybox/moneybox_event_controller.h"
 #include "meta/economy/events/ruler/ruler_event_controller.h"
@@ -121,7 +122,7 @@ TEST(EventsInLevels, AWinPlaysTheHuntAndThenTheRulerAndTheirPresentsArriveOnce)
     const int total = coins + prize + 75 + 50;
     EXPECT_EQ(User().money.GetValue(), total);
     EXPECT_EQ(User().money.GetViewValue(), total);
-    EXPECT_EQ(game->Require("CurrencyPanel/Value").Require<Label>().Text(), std::to_string(total));
+    EXPECT_EQ(game->Require("CurrencyPanel/Value").Require<Label>().Text(), FormatAmount(total));
     EXPECT_EQ(game->SavedState()->money.GetValue(), total);
     EXPECT_EQ(ruler->GetCurrentStep(), 2);
     EXPECT_EQ(hunt->GetData().currentStep, 1);

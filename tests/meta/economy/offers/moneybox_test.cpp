@@ -50,7 +50,7 @@ TEST_F(Moneybox, ShowsItselfAtItsStartItsMinimumAndItsLimit)
     EXPECT_EQ(Box().Add(499), 1996);
     Start();
     PhotographIcon("moneybox_icon");
-    EXPECT_EQ(TextOf("MoneyboxIcon/Timer/Label"), "1996");
+    EXPECT_EQ(TextOf("MoneyboxIcon/Timer/Label"), "1,996");
     TapInto("MoneyboxIcon", Window::MoneyBox);
     EXPECT_FALSE(driver->CanTap("MoneyBox/Buy"));
     driver->ScreenshotsInEveryShape("moneybox_low");

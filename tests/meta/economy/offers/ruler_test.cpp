@@ -1,3 +1,4 @@
+#include "core/number_format.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -240,7 +241,7 @@ TEST_F(SculptureGarden, TheLastStatueEndsItForGoodAndThePresentOfTheCollectionIs
     EXPECT_FALSE(Views().IsShowingAnyWindow());
     Start();
     EXPECT_EQ(driver->SavedState()->money.GetValue(), coins + 2000);
-    EXPECT_EQ(TextOf("CurrencyPanel/Value"), std::to_string(coins + 2000));
+    EXPECT_EQ(TextOf("CurrencyPanel/Value"), FormatAmount(coins + 2000));
     EXPECT_TRUE(driver->Find("LivesPanel/Endless")) << "three hours of endless lives";
     EXPECT_FALSE(Ruler());
 }

@@ -1,3 +1,4 @@
+#include "core/number_format.h"
 #include "gui/windows/no_internet_window_controller.h"
 #include "meta/economy/offers/offers_fixture.h"
 #include "meta/economy/sales/one_product_sale_controller.h"
@@ -45,7 +46,7 @@ TEST_F(Sale, IsOfferedOnceAndAfterACancelledPurchaseSoldOnce)
     EXPECT_EQ(User().money.GetViewValue(), coins);
     CollectReward();
 
-    EXPECT_EQ(TextOf("CurrencyPanel/Value"), std::to_string(coins + 2000));
+    EXPECT_EQ(TextOf("CurrencyPanel/Value"), FormatAmount(coins + 2000));
     EXPECT_EQ(SavedHammers(), hammers + 2);
     EXPECT_THAT(Events("realpurchase"), SizeIs(1));
     Start();

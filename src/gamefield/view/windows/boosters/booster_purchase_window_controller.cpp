@@ -1,6 +1,7 @@
 #include "gamefield/view/windows/boosters/booster_purchase_window_controller.h"
 
 #include "core/hub.h"
+#include "core/number_format.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -66,7 +67,7 @@ void BoosterPurchaseWindowController::SetParameters()
     };
     std::visit(show, _offer.BoostersVariant);
 
-    _priceText->SetText(fmt::format("<sprite=0> {}", Pack().price.Value()));
+    ShowAmount(*_priceText, Pack().price.Value(), "<sprite=0> ");
     _countBoosterText->SetText(fmt::format("X{}", Pack().amountInPack));
 }
 

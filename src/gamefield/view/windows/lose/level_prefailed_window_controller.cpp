@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "core/hub.h"
+#include "core/number_format.h"
 #include "core/sound/sound_manager.h"
 #include "engine/scene/registry.h"
 #include "engine/tween/tweens.h"
@@ -124,7 +125,7 @@ void LevelPrefailedWindowController::ShowOffer()
     _movesCountTextField->SetText(fmt::format("+{}", balance.AdditionalMovesCount));
     _price->SetComposedText([price = balance.GetMovesPrice(_level->movesPurchaseCount).price.Value()] {
         return fmt::format("{} <voffset=-0.1em><size=150%><sprite=0></size></voffset> {}",
-                           ScriptLocalization::Match3LevelPrefailedWindow_Continue(), price);
+                           ScriptLocalization::Match3LevelPrefailedWindow_Continue(), FormatAmount(price));
     });
 
     for (GoalData& goal : _level->goals)

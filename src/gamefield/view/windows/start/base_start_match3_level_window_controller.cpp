@@ -3,6 +3,7 @@
 #include "core/core_application.h"
 #include "core/game_controller.h"
 #include "core/hub.h"
+#include "core/number_format.h"
 #include "engine/scene/registry.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/canvas_group.h"
@@ -161,7 +162,7 @@ void BaseStartMatch3LevelWindowController::ShowLevel()
 
     for (const Ref<CanvasGroup>& mark : _hardLevelElements)
         mark->SetAlpha(_level->isHard ? 1 : 0);
-    _rewardValue->SetText(fmt::format("<sprite=0>{}", GameFieldConsts::HardLevelGoldReward));
+    ShowAmount(*_rewardValue, GameFieldConsts::HardLevelGoldReward, "<sprite=0>");
 }
 
 void BaseStartMatch3LevelWindowController::ShowVideoOffer()

@@ -3,6 +3,7 @@
 #include "core/core_application.h"
 #include "core/game_controller.h"
 #include "core/hub.h"
+#include "core/number_format.h"
 #include "core/sound/brambleford_sound_controller.h"
 #include "core/sound/sound_manager.h"
 #include "engine/scene/registry.h"
@@ -144,7 +145,7 @@ void CompleteMagicTimeWindowController::OnStarted()
     SoundManager::FadeOutAndStopSound(AudioClipType::win, WinFadeSeconds);
     SoundManager::Play(AudioClipType::win_long, {.audioMixerType = AudioMixerType::Music, .loop = true});
 
-    _currencyCountText->SetText(std::to_string(MoneyWon()));
+    ShowAmount(*_currencyCountText, MoneyWon());
     tween::AnchoredMove(_talwyn, _target->AnchoredPosition(), TalwynSeconds).Eased(Ease::Linear);
 }
 

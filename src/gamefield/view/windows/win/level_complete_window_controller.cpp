@@ -1,6 +1,7 @@
 #include "gamefield/view/windows/win/level_complete_window_controller.h"
 
 #include "core/hub.h"
+#include "core/number_format.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
@@ -12,8 +13,8 @@
 namespace game {
 namespace {
 
-/// Empty unless the reward begins with money.
-std::string MoneyText(const RewardModel& reward)
+/// None unless the reward begins with money.
+std::optional<int> MoneyOf(const RewardModel& reward)
 {
     if (reward.rewards.empty()) {
         Log::Error("There is no reward.");
@@ -23,7 +24,7 @@ std::string MoneyText(const RewardModel& reward)
         Log::Error("There is more than one reward.");
 
     if (const auto money = std::dynamic_pointer_cast<MoneyRewardItem>(reward.rewards.front()))
-        return std::to_string(money->reward.Value());
+        return money->reward.Value();
     Log::Error("Reward type isn't soft currency.");
     return {};
 }
@@ -40,8 +41,12 @@ void LevelCompleteWindowController::Describe(Fields<LevelCompleteWindowControlle
 
 void LevelCompleteWindowController::OnStarted()
 {
-    if (const auto& level = User().LevelData; level && level->winReward)
-        _reward->SetText(fmt::format("{}<size=70%><sprite=0>", MoneyText(*level->winReward)));
+    if (const auto& level = User().LevelData; level && level->winReward) {
+        if (const std::optional<int> money = MoneyOf(*level->winReward))
+            ShowAmount(*_reward, *money, "", "<size=70%><sprite=0>");
+        else
+            _reward->SetText("<size=70%><sprite=0>");
+    }
     for (const Ref<Button>& button : _closeButtons)
         button->Clicked.Connect(this, [] { ReturnToWorld(Window::LevelComplete); });
 }

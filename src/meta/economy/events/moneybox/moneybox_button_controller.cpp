@@ -1,6 +1,7 @@
 #include "meta/economy/events/moneybox/moneybox_button_controller.h"
 
 #include "core/game_controller.h"
+#include "core/number_format.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
@@ -32,7 +33,7 @@ void MoneyboxButtonController::Init(const IActiveEvent& data)
     if (moneybox->IsMax())
         _status->SetTerm("Moneybox_window_text_full");
     else
-        _status->SetText(std::to_string(moneybox->GetData().AccumulatedAmount));
+        ShowAmount(*_status, moneybox->GetData().AccumulatedAmount);
 }
 
 } // namespace game

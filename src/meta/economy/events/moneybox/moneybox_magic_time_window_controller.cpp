@@ -1,6 +1,7 @@
 #include "meta/economy/events/moneybox/moneybox_magic_time_window_controller.h"
 
 #include "core/game_controller.h"
+#include "core/number_format.h"
 #include "core/sound/sound_manager.h"
 #include "engine/clips/clip_player.h"
 #include "engine/scene/registry.h"
@@ -56,9 +57,9 @@ void MoneyboxMagicTimeWindowController::HandleArguments(MoneyboxMagicTimeParams 
 
     _x4Canvas->SetAlpha(0);
     _valueCanvas->SetAlpha(1);
-    _value->SetText(fmt::format("+{}", params.Value));
+    ShowAmount(*_value, params.Value, "+");
     _totalValueCanvas->SetAlpha(0);
-    _totalValue->SetText(std::to_string(moneybox.GetData().AccumulatedAmount));
+    ShowAmount(*_totalValue, moneybox.GetData().AccumulatedAmount);
 
     Animate(std::move(params));
     _closeTrigger->Clicked.Connect(this, &MoneyboxMagicTimeWindowController::Skip);
@@ -66,9 +67,7 @@ void MoneyboxMagicTimeWindowController::HandleArguments(MoneyboxMagicTimeParams 
 
 void MoneyboxMagicTimeWindowController::Animate(MoneyboxMagicTimeParams params)
 {
-    const auto showProduct = [this, product = params.Value * ShownMultiplier] {
-        _value->SetText(fmt::format("+{}", product));
-    };
+    const auto showProduct = [this, product = params.Value * ShownMultiplier] { ShowAmount(*_value, product, "+"); };
     const auto startSound = [this] {
         if (!_isSkipped)
             PlaySound();

@@ -1,6 +1,7 @@
 #include "meta/economy/events/moneybox/moneybox_window_controller.h"
 
 #include "core/game_controller.h"
+#include "core/number_format.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
@@ -89,10 +90,10 @@ void MoneyboxWindowController::UpdateView()
 
     const float markX = (shareOf(model.MinMoneyAmount) - 0.5f) * _progressTransform->Size().x;
     _minMoneyTransform->SetAnchoredPosition({markX, _minMoneyTransform->AnchoredPosition().y});
-    _minMoneyAmount->SetText(std::to_string(model.MinMoneyAmount));
-    _maxMoneyAmount->SetText(std::to_string(model.MaxMoneyAmount));
+    ShowAmount(*_minMoneyAmount, model.MinMoneyAmount);
+    ShowAmount(*_maxMoneyAmount, model.MaxMoneyAmount);
     _progressBar->SetValue(shareOf(amount));
-    _moneyAmount->SetText(std::to_string(amount));
+    ShowAmount(*_moneyAmount, amount);
     UpdateSafeStage();
     UpdateButtons();
 }

@@ -1,5 +1,6 @@
 #include "meta/economy/events/ruler/ruler_reward_presenter.h"
 
+#include "core/number_format.h"
 #include "core/time_utility.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
@@ -33,14 +34,17 @@ void RulerRewardPresenter::Show(const RewardModel* reward, bool withStatue)
 
 void RulerRewardPresenter::AddItem(const IReward* item)
 {
-    const auto times = [](int count) { return fmt::format("x{0}", count); };
+    const auto times = [this](std::string_view sprite, int count) {
+        if (Label* label = AddIcon(sprite))
+            ShowAmount(*label, count, "x");
+    };
 
     if (const auto* money = dynamic_cast<const MoneyRewardItem*>(item))
-        AddIcon("reward_coins", times(money->reward.Value()));
+        times("reward_coins", money->reward.Value());
     else if (const auto* booster = dynamic_cast<const GamefieldBoosterRewardItem*>(item))
-        AddIcon(BoosterConfig::SpriteOf(booster->boosterType), times(booster->value));
+        times(BoosterConfig::SpriteOf(booster->boosterType), booster->value);
     else if (const auto* start = dynamic_cast<const StartBoosterRewardItem*>(item))
-        AddIcon(BoosterConfig::SpriteOf(start->boosterType), times(start->value));
+        times(BoosterConfig::SpriteOf(start->boosterType), start->value);
     else if (const auto* lives = dynamic_cast<const EndlessLiveRewardItem*>(item))
         AddIcon("icon_heart_endless")->SetComposedText([minutes = lives->value] {
             return TimeUtility::FormatMinutesToHoursOrMinutes(minutes);

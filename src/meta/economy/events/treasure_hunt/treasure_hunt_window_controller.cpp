@@ -1,6 +1,7 @@
 #include "meta/economy/events/treasure_hunt/treasure_hunt_window_controller.h"
 
 #include "core/game_controller.h"
+#include "core/number_format.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
@@ -84,7 +85,10 @@ void TreasureHuntWindowController::ShowGreatPrize()
         dynamic_cast<const MoneyRewardItem*>(model.StepsProto.back().rewardModel->rewards.front().get());
     if (!money)
         Log::Error("The great prize of {} is not money", model.Id);
-    _greatPrizeText->SetText(money ? std::to_string(money->reward.Value()) : "");
+    if (money)
+        ShowAmount(*_greatPrizeText, money->reward.Value());
+    else
+        _greatPrizeText->SetText("");
 }
 
 void TreasureHuntWindowController::Report(std::string_view action) const

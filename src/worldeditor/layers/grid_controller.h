@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/base/object.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Camera;
+class MeshRenderer;
+} // namespace engine
+
+namespace editor {
+
+/// The outline of the ground's cells over the whole view, so that the designer sees where each tile lies even over
+/// water: one cell's outline repeated every 64 by 32 world units, drawn just above the ground and under everything
+/// that stands on it. Each frame it covers what the camera sees.
+class GridController final : public engine::Component {
+public:
+    /// The size of one repeat of the grid's picture in world units: a ground tile.
+    static constexpr engine::Vec2 TileSize{64, 32};
+
+    /// The part of the grid's picture that covers the screen, in repeats of one tile: its width and height are the
+    /// tiles across and down, its corner where the camera's view begins within a repeat. `orthographicSize` is half
+    /// the view's height in world units.
+    static engine::Rect TextureRect(engine::Vec2 camera, float orthographicSize, engine::Vec2 screen);
+
+    void SetCamera(engine::Camera& camera);
+
+private:
+    void OnCreated() override;
+    void LateUpdate() override;
+
+    engine::Ref<engine::Camera> _mainCamera;
+    engine::Ref<engine::MeshRenderer> _gridImage;
+    engine::Rect _uv;
+    engine::Rect _covered;
+};
+
+/// One cell of the grid: the outline of a ground tile's diamond, whose corners touch the middle of each edge.
+engine::TexturePtr GridTile();
+
+} // namespace editor

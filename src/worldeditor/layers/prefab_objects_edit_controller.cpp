@@ -1,0 +1,163 @@
+#include "worldeditor/layers/prefab_objects_edit_controller.h"
+
+#include "engine/render/components/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/template.h"
+#include "model/world/world_objects.h"
+#include "world/ground/geom_utils.h"
+#include "world/ground/tile_controller.h"
+#include "world/objects/sort_objects_controller.h"
+#include "world/scene/world_layers.h"
+#include "worldeditor/editor_resource_manager.h"
+#include "worldeditor/model/editor_model.h"
+
+#include <algorithm>
+
+namespace editor {
+namespace {
+
+constexpr std::string_view SortSortingLayer = "Sort";
+
+} // namespace
+
+REGISTER_EDITOR_LAYER(EditableType::Prefab, PrefabObjectsEditController);
+
+PrefabObjectsEditController::PrefabObjectsEditController(const EditorLayerContext& context)
+    : _prefabObjectModels(context.document.WorldModel().Prefabs),
+      _placed(context.layers.PrefabObjectsController()),
+      _checker(context.layers.TileController().GetSprite(std::string(EditorResourceManager::MissingTextureName)))
+{
+}
+
+void PrefabObjectsEditController::SetContainers(const EditorContainers& containers)
+{
+    _prefabObjectContainer = containers.prefabs;
+    _placed.SetContainers(containers.prefabs);
+    _placed.Keep(containers.kept.placed);
+}
+
+engine::Task<> PrefabObjectsEditController::Build()
+{
+    for (std::size_t i = 0; i < _prefabObjectModels.size(); ++i)
+        Place(_prefabObjectModels[i], i);
+    co_return;
+}
+
+void PrefabObjectsEditController::Clear()
+{
+    _objects.clear();
+    _views.clear();
+}
+
+std::vector<game::BaseEditorObject*> PrefabObjectsEditController::GetObjectsByIndex(engine::Vec2 index) const
+{
+    std::vector<game::BaseEditorObject*> found;
+    for (PrefabObject* object : Objects())
+        if (object->IndexSource() == index)
+            found.push_back(object);
+    return found;
+}
+
+void PrefabObjectsEditController::Place(const std::shared_ptr<game::PrefabObjectModel>& model, std::size_t index)
+{
+    engine::Node* node = nullptr;
+    try {
+        _placed.ApplyObject(*model);
+        node = _placed.ViewOf(*model);
+    } catch (const std::exception& error) {
+        if (engine::Stage::Current().Templates().Contains(model->PrefabName)) {
+            // The template is there, but it is wrong: that is no missing art.
+            engine::Log::Error("{}: [{}] {}: {}", File, index, model->ID, error.what());
+            return;
+        }
+    }
+    if (!node) {
+        if (_told.emplace(model->PrefabName).second)
+            engine::Log::Error("{}: [{}] No template {}", File, index, model->PrefabName);
+        node = &_prefabObjectContainer->AddChild(model->PrefabName);
+        auto& checker = node->Add<engine::SpriteRenderer>();
+        checker.SetSortingLayer(SortSortingLayer);
+        checker.SetSprite(_checker);
+    }
+    auto& view = node->Add<PrefabObject>();
+    view.Init(model);
+    view.SetIndexSourceValue(game::GeomUtils::CalcTileIndex(node->Position()));
+    _objects.emplace_back(view);
+    _views[model.get()] = view;
+}
+
+std::size_t PrefabObjectsEditController::IndexOf(const game::PrefabObjectModel& model) const
+{
+    return std::size_t(std::ranges::find(_prefabObjectModels, &model, &std::shared_ptr<game::PrefabObjectModel>::get) -
+                       _prefabObjectModels.begin());
+}
+
+void PrefabObjectsEditController::ApplyObject(const std::shared_ptr<game::PrefabObjectModel>& model)
+{
+    Place(model, IndexOf(*model));
+    AddPrefabObject(model);
+}
+
+bool PrefabObjectsEditController::AddPrefabObject(const std::shared_ptr<game::PrefabObjectModel>& model)
+{
+    if (std::ranges::find(_prefabObjectModels, model) != _prefabObjectModels.end())
+        return false;
+    const auto same = std::ranges::find(_prefabObjectModels, model->ID, &game::PrefabObjectModel::ID);
+    if (same != _prefabObjectModels.end()) {
+        (*same)->Position = model->Position;
+        return false;
+    }
+    _prefabObjectModels.push_back(model);
+    return true;
+}
+
+void PrefabObjectsEditController::Lift(const game::PrefabObjectModel& model)
+{
+    _placed.RemoveObject(model);
+    const auto view = _views.find(&model);
+    if (view == _views.end())
+        return;
+    if (view->second)
+        view->second->GetNode().Destroy();
+    std::erase_if(_objects, [&](const engine::Ref<PrefabObject>& each) { return each.Get() == view->second.Get(); });
+    _views.erase(view);
+}
+
+void PrefabObjectsEditController::RemoveObject(const game::PrefabObjectModel& model)
+{
+    const std::size_t index = IndexOf(model);
+    if (index == _prefabObjectModels.size())
+        return;
+    const std::shared_ptr<game::PrefabObjectModel> kept = _prefabObjectModels[index];
+    _prefabObjectModels.erase(_prefabObjectModels.begin() + std::ptrdiff_t(index));
+    Lift(*kept);
+}
+
+void PrefabObjectsEditController::ReplaceObject(const game::PrefabObjectModel& model,
+                                                std::shared_ptr<game::PrefabObjectModel> replacement)
+{
+    const std::size_t index = IndexOf(model);
+    if (index == _prefabObjectModels.size())
+        return;
+    const std::shared_ptr<game::PrefabObjectModel> old = std::exchange(_prefabObjectModels[index], replacement);
+    Lift(*old);
+    Place(replacement, index);
+}
+
+PrefabObject* PrefabObjectsEditController::ViewOf(const game::PrefabObjectModel& model) const
+{
+    const auto view = _views.find(&model);
+    return view == _views.end() ? nullptr : view->second.Get();
+}
+
+std::vector<PrefabObject*> PrefabObjectsEditController::Objects() const
+{
+    std::vector<PrefabObject*> objects;
+    for (const engine::Ref<PrefabObject>& object : _objects)
+        if (object)
+            objects.push_back(object.Get());
+    return objects;
+}
+
+} // namespace editor

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "world/scene/kept_world.h"
+#include "worldeditor/layers/prefab_object.h"
+#include "worldeditor/world_editor_controller.h"
+
+#include "engine/render/sprite.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+namespace game {
+class PrefabObjectsController;
+} // namespace game
+
+namespace editor {
+
+/// The editor's placed templates: the document's own list placed by the world's layer as the game places it, each
+/// with a `PrefabObject` view that knows its model and its tile. One whose template is not there shows the checker in
+/// its place, and stays in the document as it was read. Building never looks at the stroke guard.
+class PrefabObjectsEditController final : public BaseEditorWorldController {
+public:
+    static constexpr std::string_view File = "prefabs.json";
+
+    explicit PrefabObjectsEditController(const EditorLayerContext& context);
+
+    /// The world's layer takes the "Prefabs" container, and its table.
+    void SetContainers(const EditorContainers& containers) override;
+
+    /// Places every template of the document in its order; a bad entry is logged and skipped alone.
+    engine::Task<> Build() override;
+    void Clear() override;
+    std::vector<game::BaseEditorObject*> GetObjectsByIndex(engine::Vec2 index) const override;
+
+    /// Places one template and records its model (`AddPrefabObject`).
+    void ApplyObject(const std::shared_ptr<game::PrefabObjectModel>& prefabObjectModel);
+    /// Records a model in the document. The very model listed already changes nothing; another one with its id gives
+    /// the listed one its position; a new one is appended, and the result is true.
+    bool AddPrefabObject(const std::shared_ptr<game::PrefabObjectModel>& prefabObjectModel);
+    /// Takes the model out of the document and its template out of the world.
+    void RemoveObject(const game::PrefabObjectModel& prefabObjectModel);
+    /// Puts `replacement` in the model's place in the document and in the world.
+    void ReplaceObject(const game::PrefabObjectModel& prefabObjectModel,
+                       std::shared_ptr<game::PrefabObjectModel> replacement);
+
+    /// The view of the model, or null.
+    PrefabObject* ViewOf(const game::PrefabObjectModel& prefabObjectModel) const;
+    /// The views, in the order in which they were placed.
+    std::vector<PrefabObject*> Objects() const;
+
+private:
+    void Place(const std::shared_ptr<game::PrefabObjectModel>& prefabObjectModel, std::size_t index);
+    /// Takes the model's template and view out of the world.
+    void Lift(const game::PrefabObjectModel& prefabObjectModel);
+    std::size_t IndexOf(const game::PrefabObjectModel& prefabObjectModel) const;
+
+    game::Elements<game::PrefabObjectModel>& _prefabObjectModels;
+    game::PrefabObjectsController& _placed;
+    engine::SpritePtr _checker;
+    /// The names of missing templates that the log has told of: each once.
+    std::set<std::string, std::less<>> _told;
+    engine::Ref<engine::Node> _prefabObjectContainer;
+    std::vector<engine::Ref<PrefabObject>> _objects;
+    std::unordered_map<const game::PrefabObjectModel*, engine::Ref<PrefabObject>> _views;
+};
+
+} // namespace editor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace editor {
+
+/// Whether an id may be given to an element of a list: ids tell the elements of a list apart, and other elements and
+/// files name them.
+class IdCheck {
+public:
+    static constexpr std::string_view EmptyId = "an id cannot be empty";
+
+    /// Why `id` cannot be that of an element of `elements` (shared pointers to models with an `ID`), "Light_7 is
+    /// taken", or none when it can. `renamed`, if given, is the element that is to take the id, whose own id does not
+    /// count.
+    template <class Elements>
+    static std::optional<std::string> Unique(std::string_view id, const Elements& elements,
+                                             const void* renamed = nullptr)
+    {
+        if (id.empty())
+            return std::string(EmptyId);
+        for (const auto& element : elements)
+            if (element && element.get() != renamed && element->ID == id)
+                return fmt::format("{} is taken", id);
+        return std::nullopt;
+    }
+};
+
+} // namespace editor
