@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/base/type_name.h"
-#include "engine/scene/template.h"
+#include "engine/scene/template_table.h"
 #include "worldeditor/vocabulary.h"
-
-#include <map>
 
 namespace editor {
 
@@ -65,29 +62,7 @@ enum class EDITOR_WORLD_OBJECT {
 
 /// The one place where the editor makes its scene objects: a table of templates by kind, which the editor scene's
 /// template fills.
-class EditorWorldObjectController final : public Component {
-public:
-    static void Describe(Fields<EditorWorldObjectController>& fields);
-
-    /// Throws `std::out_of_range` for a kind that has no template.
-    Node& InstantiateGameObject(EDITOR_WORLD_OBJECT kind, Node& parent) const;
-
-    /// The same, giving the `T` on the new object. Without one, that is an error, and the object stays.
-    template <class T>
-    T& InstantiatePrefab(EDITOR_WORLD_OBJECT kind, Node& parent) const
-    {
-        Node& node = InstantiateGameObject(kind, parent);
-        if (T* found = node.Get<T>())
-            return *found;
-        MissingComponent(engine::TypeName(typeid(T)));
-    }
-
-    const std::map<EDITOR_WORLD_OBJECT, Template>& WorldObjects() const { return _worldObjects; }
-
-private:
-    [[noreturn]] void MissingComponent(const std::string& typeName) const;
-
-    std::map<EDITOR_WORLD_OBJECT, Template> _worldObjects;
-};
+class EditorWorldObjectController final
+    : public engine::TemplateTable<EDITOR_WORLD_OBJECT, EditorWorldObjectController> {};
 
 } // namespace editor

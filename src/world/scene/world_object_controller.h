@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/base/type_name.h"
-#include "engine/scene/template.h"
+#include "engine/scene/template_table.h"
 #include "gui/base_viewer_controller.h"
-
-#include <map>
 
 namespace game {
 
@@ -55,29 +52,6 @@ enum class WORLD_OBJECT {
 
 /// The one place where the world's layers make their objects: a table of templates by kind, which the world scene's
 /// template fills.
-class WorldObjectController final : public Component {
-public:
-    static void Describe(Fields<WorldObjectController>& fields);
-
-    /// Throws for a kind that has no template.
-    Node& InstantiateGameObject(WORLD_OBJECT worldObject, Node& parent) const;
-
-    /// The same, giving the `T` on the new object. Without one, that is an error, and the object stays.
-    template <class T>
-    T& InstantiatePrefab(WORLD_OBJECT worldObject, Node& parent) const
-    {
-        Node& node = InstantiateGameObject(worldObject, parent);
-        if (T* found = node.Get<T>())
-            return *found;
-        MissingComponent(engine::TypeName(typeid(T)));
-    }
-
-    const std::map<WORLD_OBJECT, Template>& WorldObjects() const { return _worldObjects; }
-
-private:
-    [[noreturn]] void MissingComponent(const std::string& typeName) const;
-
-    std::map<WORLD_OBJECT, Template> _worldObjects;
-};
+class WorldObjectController final : public engine::TemplateTable<WORLD_OBJECT, WorldObjectController> {};
 
 } // namespace game
