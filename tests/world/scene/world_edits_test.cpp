@@ -1,11 +1,13 @@
 #include "core/camera_manager.h"
 #include "core/hub.h"
+#include "engine/render/batch/sprite_batch.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/node.h"
 #include "gui/view_manager.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
 #include "world/atmosphere/light_controller.h"
+#include "world/atmosphere/water_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/light_component.h"
@@ -332,6 +334,10 @@ TEST(WorldOfTheDocument, DrawsWhatTheGameDrawsAtTheFirstStageWithEveryZoneClosed
     const engine::Bitmap played = game.Capture();
     gameWorld.SetActive(false);
     documentWorld.SetActive(true);
+    // The sea is left out under the ground that is drawn.
+    game.Require("World/Water")
+        .Require<WaterController>()
+        .SetGround(build.Container("Tiles").Require<engine::SpriteBatch>());
     const engine::Bitmap edited = game.Capture();
     game.Screenshot("world_of_the_document");
 
