@@ -9,6 +9,8 @@
 #include "../common/frame_recording.h"
 
 #include "engine/platform/desktop_window.h"
+#include "engine/render/gl/gl_device.h"
+#include "engine/render/gl/gl_program.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -26,12 +28,10 @@ using bench::RecordedFrame;
 using bench::RecordedPass;
 using bench::RecordedRun;
 using bench::RecordedVertex;
-using engine::BlendMode;
 
 /// Of the floor's one texture; it repeats, so that any texture coordinate of the scene reads it at the same density.
+/// It has the same mipmaps as the game's atlases, read with the same bias.
 constexpr int TextureSize = 2048;
-/// The same mipmaps as the game's atlases, read with the same bias.
-constexpr int LastMipmapLevel = 3;
 
 constexpr std::string_view VertexStage = R"(#version 300 es
 layout(location = 0) in vec2 vertexPosition;
@@ -60,52 +60,6 @@ uniform sampler2D _MainTex;
 void main() { fragmentColor = texture(_MainTex, uv, -0.5) * tint; }
 )";
 
-/// The blending of the game's device for each mode, on colours multiplied by their alpha.
-void Apply(BlendMode mode)
-{
-    if (mode == BlendMode::Opaque) {
-        glDisable(GL_BLEND);
-        return;
-    }
-    glEnable(GL_BLEND);
-    switch (mode) {
-    case BlendMode::Additive: return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-    case BlendMode::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    case BlendMode::Screen: return glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE);
-    default: return glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
-}
-
-GLuint CompileStage(GLenum type, std::string_view source)
-{
-    const GLuint stage = glCreateShader(type);
-    const char* text = source.data();
-    const auto length = GLint(source.size());
-    glShaderSource(stage, 1, &text, &length);
-    glCompileShader(stage);
-    GLint compiled = 0;
-    glGetShaderiv(stage, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char log[2048] = "";
-        glGetShaderInfoLog(stage, sizeof log, nullptr, log);
-        throw std::runtime_error(fmt::format("The floor's shader does not compile: {}", log));
-    }
-    return stage;
-}
-
-GLuint LinkProgram()
-{
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, CompileStage(GL_VERTEX_SHADER, VertexStage));
-    glAttachShader(program, CompileStage(GL_FRAGMENT_SHADER, FragmentStage));
-    glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked)
-        throw std::runtime_error("The floor's shader does not link");
-    return program;
-}
-
 /// A picture with detail at every scale, so that no level of it is flat: rings of colour over a grain.
 std::vector<std::uint8_t> Picture()
 {
@@ -131,11 +85,7 @@ GLuint MakeTexture()
     glBindTexture(GL_TEXTURE_2D, texture);
     const std::vector<std::uint8_t> pixels = Picture();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, TextureSize, TextureSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    engine::ApplySampling({.repeat = true, .mipmaps = true});
     return texture;
 }
 
@@ -166,9 +116,7 @@ private:
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset, bool fraction = false)
 {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, fraction, sizeof(RecordedVertex),
-                          reinterpret_cast<const void*>(offset));
+    engine::DescribeAttribute(location, count, type, sizeof(RecordedVertex), offset, fraction);
 }
 
 /// Draws the recorded frames in turn. Each frame's vertices are sent anew, as the game sends its own.
@@ -176,7 +124,7 @@ class Floor {
 public:
     explicit Floor(std::vector<RecordedFrame> frames) : _frames(std::move(frames))
     {
-        _program = LinkProgram();
+        _program = engine::LinkStages("The floor's shader", VertexStage, FragmentStage);
         glUseProgram(_program);
         glUniform1f(glGetUniformLocation(_program, "_TexelSize"), 1.f / TextureSize);
         glUniform1i(glGetUniformLocation(_program, "_MainTex"), 0);
@@ -207,7 +155,7 @@ public:
                 glClear(GL_COLOR_BUFFER_BIT);
             }
             for (const RecordedRun& run : pass.runs) {
-                Apply(run.blend);
+                engine::ApplyBlend(run.blend);
                 glBindTexture(GL_TEXTURE_2D, _texture);
                 glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(run.vertices.size() * sizeof(RecordedVertex)),
                              run.vertices.data(), GL_STREAM_DRAW);

@@ -12,7 +12,8 @@
 set -euo pipefail
 build=$1
 runs=3
-# A program that loses its display waits in the driver for ever: the run fails instead.
+# A program whose display goes fails at its next frame; one that loses it in the middle of showing a frame spins in the
+# driver for ever, and the run fails instead after this long.
 patience=900
 # benchmark, figure name, frames measured: those of the benchmark's own iterations.
 scenes=("WorldFrame world 400" "WorldNightFrame world_night 200" "WorldWeatherFrame world_weather 200"

@@ -57,21 +57,14 @@ swipe() {
         mousemove --window "$window" "$3" "$4" sleep 0.05 mouseup 1
     sleep 0.4
 }
-# logged N PATTERN SECONDS: waits until the log of start N has a line that matches.
+# logged N PATTERN SECONDS [POLL]: waits until the log of start N has a line that matches, looking every POLL seconds
+# (0.1 unless given; a figure timed from the line polls more often).
 logged() {
-    for _ in $(seq $((${3} * 10))); do
+    local poll=${4:-0.1}
+    for _ in $(seq "$(awk -v s="$3" -v p="$poll" 'BEGIN{printf "%d", s / p}')"); do
         grep -q "$2" "$work/game$1.log" && return 0
         alive
-        sleep 0.1
-    done
-    return 1
-}
-# shown N PATTERN SECONDS: waits, polling often, until the log of start N has a line that matches.
-shown() {
-    for _ in $(seq $((${3} * 100))); do
-        grep -q "$2" "$work/game$1.log" && return 0
-        alive
-        sleep 0.01
+        sleep "$poll"
     done
     return 1
 }
@@ -99,7 +92,7 @@ second_cell() { echo $((386 + 72 * $1)) $((107 + 72 * $2)); }
 play=(1140 635)
 
 start 1
-shown 1 'The policy window is shown' 30 || fail "the policy window was not shown"
+logged 1 'The policy window is shown' 30 0.01 || fail "the policy window was not shown"
 since_launch 1 'The policy window is shown' first_start_to_policy_s
 sleep 1
 click 640 595 3
@@ -111,7 +104,7 @@ sleep 2
 quit
 
 start 2
-shown 2 'The home screen is shown' 60 || fail "the home screen was not shown"
+logged 2 'The home screen is shown' 60 0.01 || fail "the home screen was not shown"
 started=$(cpu_seconds)
 since_launch 2 'The home screen is shown' startup_to_home_s
 echo "startup_process_cpu_s $started s"

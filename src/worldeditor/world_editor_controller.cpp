@@ -1,9 +1,9 @@
 #include "worldeditor/world_editor_controller.h"
 
-#include "engine/render/batch/sprite_batch.h"
 #include "engine/scene/node.h"
 #include "model/world/world_model.h"
 #include "world/objects/world_object.h"
+#include "world/scene/build_world_controller.h"
 #include "world/scene/kept_world.h"
 
 #include <algorithm>
@@ -12,17 +12,8 @@
 namespace editor {
 namespace {
 
-struct Layer {
-    const char* name;
-    float depth;
-    /// Drawn as batches of still sprites.
-    bool batched = false;
-    /// Drawn from pictures of its chunks in wide views.
-    bool pictured = false;
-};
-
 /// The containers, in the order in which they are made.
-constexpr std::array<Layer, 14> Layers{{
+constexpr std::array<game::LayerContainer, 14> Layers{{
     {"Tiles", WorldEditorController::TilesIndex, true, true},
     {"Borders", WorldEditorController::BordersIndex, true},
     {"Under Objects", WorldEditorController::UnderIndex},
@@ -38,12 +29,6 @@ constexpr std::array<Layer, 14> Layers{{
     {"Roofs", WorldEditorController::AboveIndex},
     {"Prefabs", 0},
 }};
-
-// The ground is drawn as the game draws it (build_world_controller.cpp): in batches behind the objects, and from
-// pictures of its chunks in wide views.
-constexpr std::string_view GroundSortingLayer = "Background";
-constexpr float GroundPicturePixelsPerUnit = 1;
-constexpr float GroundPictureChunkSize = 1024;
 
 /// The layers are built in the game's order, which lights and roofs rely on: what a key object's look switches on
 /// must be there before it.
@@ -90,16 +75,10 @@ Node& WorldEditorBuildController::CreateLayer(std::string name, Vec3 position, N
 void WorldEditorBuildController::CreateContainers()
 {
     _containers.clear();
-    for (const Layer& layer : Layers) {
+    for (const game::LayerContainer& layer : Layers) {
         Node& node = CreateLayer(layer.name, {0, 0, layer.depth}, *_worldContainer);
-        if (layer.batched) {
-            auto& batch = node.Add<engine::SpriteBatch>();
-            batch.SetSortingLayer(GroundSortingLayer);
-            if (layer.pictured) {
-                batch.SetCachePixelsPerUnit(GroundPicturePixelsPerUnit);
-                batch.SetChunkSize(GroundPictureChunkSize);
-            }
-        }
+        // The ground is drawn as the game draws it.
+        game::DrawAsLayer(node, layer);
         _containers.emplace_back(node);
     }
     _kept = std::make_unique<game::KeptWorld>();

@@ -1,7 +1,9 @@
 #include "engine/platform/desktop_window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fmt/format.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <climits>
@@ -162,6 +164,12 @@ DesktopWindow::DesktopWindow(Kind kind, const std::string& title, glm::ivec2 siz
     if (kind == Kind::Shown)
         SDL_SetWindowMinimumSize(_window.get(), SmallestSize.x, SmallestSize.y);
     SDL_GL_MakeCurrent(_window.get(), nullptr);
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(_window.get(), &system) && system.subsystem == SDL_SYSWM_X11)
+        _displaySocket = ConnectionNumber(system.info.x11.display);
+#endif
 }
 
 DesktopWindow::~DesktopWindow() = default;
@@ -229,6 +237,11 @@ void DesktopWindow::MakeCurrent(bool current)
 
 void DesktopWindow::Present()
 {
+    // Mesa's software renderer sends the picture to an X display in pieces until all of it has gone, and a connection
+    // whose server has ended takes none: it would spin there for ever.
+    pollfd socket{.fd = _displaySocket, .events = POLLRDHUP};
+    if (_displaySocket >= 0 && poll(&socket, 1, 0) > 0 && (socket.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+        throw DisplayError("Cannot draw: the display has gone.");
     SDL_GL_SwapWindow(_window.get());
 }
 

@@ -63,6 +63,7 @@ public:
 
     /// For the render thread.
     void MakeCurrent(bool current) override;
+    /// Throws `DisplayError` once the display has gone: the driver would go on sending it the picture for ever.
     void Present() override;
 
 private:
@@ -82,6 +83,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     std::optional<glm::ivec2> _chosenSize;
+    /// The connection to an X display, or -1 on another kind.
+    int _displaySocket = -1;
 };
 
 } // namespace engine

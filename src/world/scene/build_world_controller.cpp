@@ -26,17 +26,8 @@
 namespace game {
 namespace {
 
-struct Layer {
-    const char* name;
-    float depth;
-    /// Drawn as batches of still sprites.
-    bool batched = false;
-    /// Drawn from pictures of its chunks in wide views.
-    bool pictured = false;
-};
-
 /// The kept layers, in the order in which they are made.
-constexpr std::array<Layer, 14> KeptLayers{{
+constexpr std::array<LayerContainer, 14> KeptLayers{{
     {"Tiles", BuildWorldController::TilesIndex, true, true},
     {"Borders", BuildWorldController::BordersIndex, true},
     {"Under Objects", BuildWorldController::UnderIndex},
@@ -86,6 +77,18 @@ void RemoveAddedSince(Node& layer, int childCount)
 
 } // namespace
 
+void DrawAsLayer(Node& node, const LayerContainer& layer)
+{
+    if (!layer.batched)
+        return;
+    auto& batch = node.Add<engine::SpriteBatch>();
+    batch.SetSortingLayer(GroundSortingLayer);
+    if (layer.pictured) {
+        batch.SetCachePixelsPerUnit(GroundPicturePixelsPerUnit);
+        batch.SetChunkSize(GroundPictureChunkSize);
+    }
+}
+
 BuildWorldController::BuildWorldController(WorldLayers& layers, const MapConfig& config, Node& worldContainer,
                                            Camera& mainCamera)
     : _layers(layers),
@@ -126,16 +129,9 @@ void BuildWorldController::CreateContainers()
         auto& holder = _layers.WorldObjectController().InstantiatePrefab<game::DontDestroyWorldController>(
             WORLD_OBJECT::DontDestroyWorldObjects, scenes);
         _dontDestroyWorldController = holder;
-        for (const Layer& layer : KeptLayers) {
+        for (const LayerContainer& layer : KeptLayers) {
             Node& node = createLayer(layer.name, {0, 0, layer.depth}, holder.GetNode());
-            if (layer.batched) {
-                auto& batch = node.Add<engine::SpriteBatch>();
-                batch.SetSortingLayer(GroundSortingLayer);
-                if (layer.pictured) {
-                    batch.SetCachePixelsPerUnit(GroundPicturePixelsPerUnit);
-                    batch.SetChunkSize(GroundPictureChunkSize);
-                }
-            }
+            DrawAsLayer(node, layer);
             _containers.emplace(layer.name, node);
         }
         holder.Init(_containers);

@@ -13,6 +13,19 @@ class DontDestroyWorldController;
 class MapConfig;
 class WorldLayers;
 
+/// One of the containers of the world's layers, for the game's world and the editor's alike.
+struct LayerContainer {
+    const char* name;
+    float depth;
+    /// The ground: drawn as batches of still sprites, behind the objects.
+    bool batched = false;
+    /// Drawn from pictures of its chunks in wide views.
+    bool pictured = false;
+};
+
+/// Makes `node` draw as `layer` asks: a ground container as batches, the others as their objects do.
+void DrawAsLayer(Node& node, const LayerContainer& layer);
+
 /// Turns the world description into the world's objects, layer by layer. It owns the named layers under the kept
 /// holder, gives each layer controller its own, and runs their builds in a fixed order, one object after another where
 /// a build loads its art. The first showing builds everything, a few milliseconds of each frame, so that the loader

@@ -5,6 +5,7 @@
 #include "core/sound/brambleford_sound_controller.h"
 #include "core/sound/sound_manager.h"
 #include "engine/json/fields.h"
+#include "engine/render/batch/sprite_batch.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "gui/loader/loader_controller.h"
@@ -14,6 +15,7 @@
 #include "model/world/animation_preset_model.h"
 #include "model/world/world_model.h"
 #include "world/atmosphere/light_controller.h"
+#include "world/atmosphere/water_controller.h"
 #include "world/constructions/map_upgrade_controller.h"
 #include "world/constructions/optimization_controller.h"
 #include "world/constructions/visual_upgrade_controller.h"
@@ -100,6 +102,9 @@ Task<> WorldController::Show()
     _mapVFXController = std::make_unique<game::MapVFXController>(_vfxDictionary);
     _buildWorldController = std::make_unique<game::BuildWorldController>(*_layers, _config, GetNode(), mainCamera);
     Holder() = _buildWorldController->DontDestroyWorldController();
+    if (auto* water = GetNode().GetInChildren<WaterController>())
+        if (auto* ground = _buildWorldController->Container("Tiles").Get<engine::SpriteBatch>())
+            water->SetGround(*ground);
     _mapVFXController->Keep(_buildWorldController->DontDestroyWorldController());
     _worldCameraController = std::make_unique<game::WorldCameraController>(_config);
     _layers->OptimizationController().Follow(mainCamera, _worldCameraController->Moving);

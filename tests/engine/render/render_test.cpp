@@ -75,6 +75,20 @@ protected:
         return rows;
     }
 
+    /// A camera that draws layer 14, which the main one hides, into a blue target of 2 by 2 pixels: there a green box,
+    /// and a red one on the main camera's layers.
+    Camera& AddSecondCamera()
+    {
+        auto& second = driver
+                           .Build(R"({"position": [1, 1], "Camera": {"size": 1, "layers": [14], "targetSize": 2,
+                                        "clearColor": "#0000ff"}})")
+                           .Require<Camera>();
+        camera.SetCullingMask(~(1u << 14));
+        AddBox(root, {{0, 1}, {1, 2}}, Green).GetNode().SetLayer(14);
+        AddBox(root, {{1, 0}, {2, 1}}, Red);
+        return second;
+    }
+
     int DrawCalls()
     {
         RenderSystem::Current().PrepareFrame();
@@ -300,14 +314,7 @@ TEST_F(RenderTest, EveryShaderCompilesAndABrokenOneSaysWhere)
 
 TEST_F(RenderTest, ASecondCameraDrawsItsOwnLayerIntoATextureThatAMeshShows)
 {
-    auto& second = driver
-                       .Build(R"({"position": [1, 1], "Camera": {"size": 1, "layers": [14], "targetSize": 2,
-                                    "clearColor": "#0000ff"}})")
-                       .Require<Camera>();
-    camera.SetCullingMask(~(1u << 14));
-    AddBox(root, {{0, 1}, {1, 2}}, Green).GetNode().SetLayer(14);
-    AddBox(root, {{1, 0}, {2, 1}}, Red);
-
+    Camera& second = AddSecondCamera();
     Mesh quad;
     quad.AddQuad({5, 1}, {7, 3});
     auto& shown = root.AddChild("Picture").Add<MeshRenderer>();
@@ -320,13 +327,7 @@ TEST_F(RenderTest, ASecondCameraDrawsItsOwnLayerIntoATextureThatAMeshShows)
 
 TEST_F(RenderTest, AWatcherSeesEachPassOfAFrameWithAllThatItDrawsUntilItIsRemoved)
 {
-    auto& second = driver
-                       .Build(R"({"position": [1, 1], "Camera": {"size": 1, "layers": [14], "targetSize": 2,
-                                    "clearColor": "#0000ff"}})")
-                       .Require<Camera>();
-    camera.SetCullingMask(~(1u << 14));
-    AddBox(root, {{0, 1}, {1, 2}}, Green).GetNode().SetLayer(14);
-    AddBox(root, {{1, 0}, {2, 1}}, Red);
+    Camera& second = AddSecondCamera();
     AddBox(root, {{3, 0}, {4, 1}}, Blue);
 
     struct Seen {

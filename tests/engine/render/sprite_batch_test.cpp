@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -78,6 +80,48 @@ TEST_F(SpriteBatchTest, ADiamondCoversOnlyTheMiddleOfItsPicture)
         Sprite::Of(std::make_shared<Texture>(Bitmap({8, 4}, ToPixel(White)), Sampling{.mipmaps = false}));
     Add(white, {4, 2}).SetShape(BatchShape::Diamond);
     EXPECT_THAT(Picture(), ElementsAre("...WW...", ".WWWWWW.", ".WWWWWW.", "...WW..."));
+}
+
+TEST_F(SpriteBatchTest, ItNamesTheDiamondsThatItDrawsOpaqueWithTheirChunks)
+{
+    // An opaque diamond in a picture whose corners are clear, and the same with one pixel of its middle clear.
+    Bitmap diamond({8, 4}, ToPixel(White));
+    for (const glm::ivec2 corner : {glm::ivec2(0, 0), {7, 0}, {0, 3}, {7, 3}})
+        diamond.Set(corner.x, corner.y, Pixel(0));
+    Bitmap holed = diamond;
+    holed.Set(4, 2, Pixel(0));
+    const auto sprite = [](Bitmap pixels) {
+        return Sprite::Of(std::make_shared<Texture>(std::move(pixels), Sampling{.mipmaps = false}));
+    };
+    const SpritePtr opaque = sprite(diamond);
+    const auto add = [&](const SpritePtr& picture, Vec2 at) -> BatchedSprite& {
+        BatchedSprite& added = Add(picture, at);
+        added.SetShape(BatchShape::Diamond);
+        return added;
+    };
+    add(opaque, {2, 2});
+    add(opaque, {6, 2});
+    add(sprite(holed), {2, 6});
+    add(opaque, {6, 6}).SetColor({1, 1, 1, 0.5f});
+    Add(opaque, {2, 10});
+    add(opaque, {6, 10}).SetEnabled(false);
+
+    const auto opaqueDiamonds = [&] {
+        batch.RefreshChunks();
+        std::vector<std::pair<Rect, const void*>> found;
+        batch.ForEachOpaqueDiamond([&](const Rect& area, const void* chunk) { found.emplace_back(area, chunk); });
+        std::ranges::sort(found, {}, [](const auto& one) { return std::pair(one.first.min.y, one.first.min.x); });
+        return found;
+    };
+    const auto found = opaqueDiamonds();
+    ASSERT_EQ(found.size(), 2u) << "neither the holed, the faded, the square nor the hidden one";
+    EXPECT_EQ(found[0].first, Rect({-2, 0}, {6, 4}));
+    EXPECT_EQ(found[1].first, Rect({2, 0}, {10, 4}));
+    EXPECT_NE(found[0].second, found[1].second) << "chunks are 4 units wide";
+
+    // What is drawn anew counts from the next refresh.
+    const Rect last = add(opaque, {6, 14}).WorldBounds();
+    EXPECT_EQ(opaqueDiamonds().back().first, last);
 }
 
 TEST_F(SpriteBatchTest, AChangeRebuildsOnlyItsChunkAndAHiddenSpriteLeavesIt)

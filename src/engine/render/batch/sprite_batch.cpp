@@ -57,11 +57,29 @@ public:
         }
         std::erase_if(_pages, [](const Page& page) { return page.mesh.vertices.empty(); });
         _pictureDirty = true;
+        _opaqueKnown = false;
         return true;
     }
 
     bool Empty() const { return _members.empty(); }
     Rect LocalBounds() const override { return _bounds; }
+
+    void ForEachOpaqueDiamond(std::unordered_map<const Texture*, Bitmap>& pictures,
+                              const std::function<void(const Rect&, const void*)>& each)
+    {
+        if (GetColor().a < 1 || GetMaterial())
+            return;
+        if (!_opaqueKnown) {
+            _opaque.clear();
+            for (BatchedSprite* member : _members)
+                if (member->_drawnLive && member->_sprite && member->_shape == BatchShape::Diamond &&
+                    member->_color.a >= 1 && _batch.FillsDiamond(member->_sprite, pictures))
+                    _opaque.push_back(member->WorldBounds());
+            _opaqueKnown = true;
+        }
+        for (const Rect& diamond : _opaque)
+            each(diamond, this);
+    }
 
     void Draw(Painter& painter) override
     {
@@ -117,6 +135,9 @@ private:
     bool _dirty = false;
     TexturePtr _picture;
     bool _pictureDirty = true;
+    /// The world bounds of the members drawn as opaque diamonds, once asked for since the last rebuild.
+    std::vector<Rect> _opaque;
+    bool _opaqueKnown = false;
 };
 
 void SpriteBatch::Describe(Fields<SpriteBatch>& fields)
@@ -135,18 +156,67 @@ void SpriteBatch::Contribute(NodeDrawing& drawing)
     const float shown = main ? float(main->PixelSize().y) / (2 * main->Size()) : 0;
     _drawCached = _cachePixelsPerUnit > 0 && shown > 0 && shown <= _cachePixelsPerUnit;
     _bakeVerticesLeft = BakedVerticesPerFrame;
+    RefreshChunks();
     _renderers.clear();
-    for (auto& [key, chunk] : _chunks) {
-        if (!chunk)
-            continue;
-        if (chunk->Refresh())
-            ++_rebuilds;
-
-        if (!chunk->Empty())
+    for (auto& [key, chunk] : _chunks)
+        if (chunk && !chunk->Empty())
             _renderers.push_back(chunk.Get());
-    }
     drawing.renderers.insert(drawing.renderers.end(), _renderers.begin(), _renderers.end());
     drawing.drawsChildren = true;
+}
+
+void SpriteBatch::RefreshChunks()
+{
+    for (auto& [key, chunk] : _chunks)
+        if (chunk && chunk->Refresh())
+            ++_rebuilds;
+}
+
+void SpriteBatch::ForEachOpaqueDiamond(const std::function<void(const Rect& diamond, const void* chunk)>& each)
+{
+    // The pictures of the sprites not met before, each read once.
+    std::unordered_map<const Texture*, Bitmap> pictures;
+    for (auto& [key, chunk] : _chunks)
+        if (chunk)
+            chunk->ForEachOpaqueDiamond(pictures, each);
+}
+
+/// Whether every pixel of the sprite's picture whose middle lies within its diamond, short of its tips' last pixel, is
+/// opaque.
+bool SpriteBatch::FillsDiamond(const SpritePtr& sprite, std::unordered_map<const Texture*, Bitmap>& pictures)
+{
+    auto [found, added] = _fillings.try_emplace(sprite.get());
+    if (!added && found->second.sprite.lock() == sprite)
+        return found->second.fills;
+    found->second = {sprite, false};
+    if (!sprite->texture)
+        return false;
+    auto [picture, first] = pictures.try_emplace(sprite->texture.get());
+    if (first)
+        picture->second = sprite->texture->Pixels();
+    const Bitmap& pixels = picture->second;
+    if (pixels.IsEmpty())
+        return false;
+
+    // The picture may be at another density than the sizes that sprites are measured in.
+    const Vec2 scale = Vec2(pixels.Size()) / Vec2(sprite->texture->Size());
+    const Rect area{sprite->rect.min * scale, sprite->rect.max * scale};
+    const Vec2 middle = area.Center();
+    // The tips of a diamond are smoothed over their last pixel, which lets through a few hundredths of what lies under.
+    const Vec2 half = area.Size() / 2.f - 1.f;
+    if (half.x <= 0 || half.y <= 0)
+        return false;
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(area.min)), 0);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(area.max)), pixels.Size());
+    for (int y = low.y; y < high.y; ++y)
+        for (int x = low.x; x < high.x; ++x) {
+            const Vec2 off = glm::abs(Vec2(float(x) + 0.5f, float(y) + 0.5f) - middle) / half;
+            // A sprite counts its rows from the bottom, a bitmap from the top.
+            if (off.x + off.y <= 1 && pixels.At(x, pixels.Size().y - 1 - y).a < 255)
+                return false;
+        }
+    found->second.fills = true;
+    return true;
 }
 
 SpriteBatch::Chunk& SpriteBatch::ChunkAt(Vec2 worldPoint)

@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,15 @@ public:
     /// How many pictures of chunks have been made.
     int Bakes() const { return _bakes; }
 
+    /// Rebuilds the chunks whose sprites have changed, as drawing does; `Rebuilds` counts them.
+    void RefreshChunks();
+    /// Calls `each` with the world bounds of every diamond that the chunks drew opaque when they were last rebuilt: a
+    /// `BatchShape::Diamond` sprite at full alpha, of a chunk at full alpha with the plain material, whose picture is
+    /// opaque wherever the diamond reads it (but for the smoothing of its tips' last pixel); and with the chunk that
+    /// draws it, since where two chunks drawn from their pictures meet, a little of what lies under them shows
+    /// through. Reads the pictures of sprites it has not met.
+    void ForEachOpaqueDiamond(const std::function<void(const Rect& diamond, const void* chunk)>& each);
+
 private:
     friend class BatchedSprite;
     class Chunk;
@@ -52,6 +62,7 @@ private:
     void Leave(BatchedSprite& sprite);
     void Changed(BatchedSprite& sprite);
     Chunk& ChunkAt(Vec2 worldPoint);
+    bool FillsDiamond(const SpritePtr& sprite, std::unordered_map<const Texture*, Bitmap>& pictures);
 
     /// A frame makes pictures of chunks until they have taken this many vertices, since what a picture costs is its
     /// triangles; chunks that wait for theirs are drawn as meshes meanwhile.
@@ -68,6 +79,13 @@ private:
     std::vector<Renderer*> _renderers;
     int _rebuilds = 0;
     std::uint64_t _nextTicket = 0;
+    /// Of each sprite met, whether its picture fills its diamond; the pointer keeps a sprite that has gone apart from
+    /// a new one at its address.
+    struct Filling {
+        std::weak_ptr<const Sprite> sprite;
+        bool fills = false;
+    };
+    std::unordered_map<const Sprite*, Filling> _fillings;
 };
 
 /// How a `BatchedSprite` covers its picture.

@@ -75,21 +75,9 @@ void Clear(const RenderPass& pass, const DrawList& list)
 }
 
 /// Colours are bytes that the shader reads as fractions.
-void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset, bool fraction = false)
+void DescribeVertexAttribute(GLuint location, GLint count, GLenum type, std::size_t offset, bool fraction = false)
 {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, fraction, sizeof(DrawVertex), reinterpret_cast<const void*>(offset));
-}
-
-void ApplySampling(const Sampling& sampling)
-{
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (sampling.mipmaps) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    DescribeAttribute(location, count, type, sizeof(DrawVertex), offset, fraction);
 }
 
 void Free(GlTexture& texture)
@@ -130,6 +118,31 @@ int DriverLimit(GLenum name)
 
 } // namespace
 
+void ApplyBlend(BlendMode mode)
+{
+    const BlendFactors factors = FactorsOf(mode);
+    Switch(GL_BLEND, mode != BlendMode::Opaque);
+    glBlendFuncSeparate(factors.source, factors.destination, factors.sourceAlpha, factors.destinationAlpha);
+}
+
+void ApplySampling(const Sampling& sampling)
+{
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (sampling.mipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void DescribeAttribute(unsigned location, int count, unsigned type, std::size_t stride, std::size_t offset,
+                       bool fraction)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, fraction, GLsizei(stride), reinterpret_cast<const void*>(offset));
+}
+
 GlDevice::GlDevice()
     : _white(std::make_shared<Texture>(Bitmap({1, 1}, Pixel(255)), Sampling{.mipmaps = false})),
       _plain(Material::FromSource("plain", PlainShader)),
@@ -146,10 +159,10 @@ GlDevice::GlDevice()
     glVertexAttrib4f(ExtraAttribute, 0, 0, 0, 0);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    DescribeAttribute(0, 2, GL_FLOAT, offsetof(DrawVertex, position));
-    DescribeAttribute(1, 2, GL_FLOAT, offsetof(DrawVertex, uv));
-    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color), true);
-    DescribeAttribute(4, 1, GL_FLOAT, offsetof(DrawVertex, glow));
+    DescribeVertexAttribute(0, 2, GL_FLOAT, offsetof(DrawVertex, position));
+    DescribeVertexAttribute(1, 2, GL_FLOAT, offsetof(DrawVertex, uv));
+    DescribeVertexAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color), true);
+    DescribeVertexAttribute(4, 1, GL_FLOAT, offsetof(DrawVertex, glow));
     glDisable(GL_DITHER);
     Upload(*_white, _white->Pixels());
 }
@@ -333,9 +346,7 @@ void GlDevice::Use(const Shading& shading, const RenderPass& pass)
         }
     }
 
-    const BlendFactors factors = FactorsOf(shader.Blend());
-    Switch(GL_BLEND, shader.Blend() != BlendMode::Opaque);
-    glBlendFuncSeparate(factors.source, factors.destination, factors.sourceAlpha, factors.destinationAlpha);
+    ApplyBlend(shader.Blend());
 }
 
 void GlDevice::CopyScreen(const RenderPass& pass)

@@ -7,6 +7,17 @@
 
 namespace engine {
 
+// The settings that the device draws with, for a program beside it that draws as it does.
+
+/// The blending of `mode`, on colours multiplied by their alpha.
+void ApplyBlend(BlendMode mode);
+/// Of the texture bound.
+void ApplySampling(const Sampling& sampling);
+/// Where the attribute at `location` lies in each vertex of the array buffer bound; a `fraction` of bytes is read as
+/// numbers from 0 to 1.
+void DescribeAttribute(unsigned location, int count, unsigned type, std::size_t stride, std::size_t offset,
+                       bool fraction = false);
+
 /// All of the engine's OpenGL. It lives on the render thread, and needs a current context for as long as it lives. It
 /// reads of a texture only its size and sampling: the pixels come with the commands.
 class GlDevice {

@@ -77,22 +77,27 @@ std::string AttachStage(GLuint program, GLenum type, std::string_view source)
 
 } // namespace
 
-GlProgram LinkProgram(const Shader& shader)
+unsigned LinkStages(std::string_view name, std::string_view vertexStage, std::string_view fragmentStage)
 {
-    const GLuint name = glCreateProgram();
-    std::string log = AttachStage(name, GL_VERTEX_SHADER, VertexStage);
-    log +=
-        AttachStage(name, GL_FRAGMENT_SHADER, fmt::format("{}{}{}", FragmentPrologue, shader.Code(), FragmentEpilogue));
-    glLinkProgram(name);
+    const GLuint program = glCreateProgram();
+    std::string log = AttachStage(program, GL_VERTEX_SHADER, vertexStage);
+    log += AttachStage(program, GL_FRAGMENT_SHADER, fragmentStage);
+    glLinkProgram(program);
 
     GLint linked = GL_FALSE;
-    glGetProgramiv(name, GL_LINK_STATUS, &linked);
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
-        log += LogOf(name, glGetProgramInfoLog);
-        glDeleteProgram(name);
-        throw std::runtime_error(fmt::format("{}.glsl: {}", shader.Name(), log));
+        log += LogOf(program, glGetProgramInfoLog);
+        glDeleteProgram(program);
+        throw std::runtime_error(fmt::format("{}: {}", name, log));
     }
+    return program;
+}
 
+GlProgram LinkProgram(const Shader& shader)
+{
+    const GLuint name = LinkStages(fmt::format("{}.glsl", shader.Name()), VertexStage,
+                                   fmt::format("{}{}{}", FragmentPrologue, shader.Code(), FragmentEpilogue));
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "_MainTex"), MainTextureUnit);
     glUniform1i(glGetUniformLocation(name, "_ScreenTex"), ScreenTextureUnit);
