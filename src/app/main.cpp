@@ -2,6 +2,7 @@
 #include "core/restart.h"
 #include "engine/platform/engine.h"
 #include "sandbox/sandbox.h"
+#include "tools/design_tool_pipe.h"
 #include "worldeditor/editor_core_application.h"
 #include "worldeditor/world_folder.h"
 
@@ -51,7 +52,8 @@ int Play(std::vector<std::string> arguments)
 {
     engine::Engine engine({.title = "Brambleford", .seed = std::random_device()(), .arguments = std::move(arguments)});
     const sandbox::Sandbox sandbox(sandbox::SandboxOptions::FromEnvironment());
-    const game::CoreApplication application(sandbox.Platform(), Build);
+    game::DesignToolPipe link;
+    const game::CoreApplication application(sandbox.Platform(), link, Build);
     engine.Run();
     return application.ExitCode();
 }

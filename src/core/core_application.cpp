@@ -15,8 +15,6 @@
 #include "gui/windows/start_failure_window.h"
 #include "model/saving/user_controller.h"
 #include "services/statistics/statistic_controller.h"
-#include "tools/link_commands.h"
-#include "tools/pipe_read_controller.h"
 
 namespace game {
 namespace {
@@ -52,7 +50,8 @@ UserController* FindUserController()
 
 } // namespace
 
-CoreApplication::CoreApplication(const Platform& platform, BuildKind kind) : _platform(platform)
+CoreApplication::CoreApplication(const Platform& platform, DesignToolLink& link, BuildKind kind)
+    : _platform(platform), _link(link)
 {
     engine::Engine& engine = engine::Engine::Current();
     Log::SetEnabled(false);
@@ -102,8 +101,8 @@ bool CoreApplication::IsPlayTestBuild()
 
 void CoreApplication::SendComplete()
 {
-    auto& link = Current()._scene->GetNode().Require<PipeReadController>();
-    link.StartRoutine(link.SendComplete());
+    CoreApplication& self = Current();
+    self._link.SendComplete(self._scene->GetNode());
 }
 
 void CoreApplication::FailStartUp(const std::string& reason)
@@ -131,11 +130,8 @@ Task<> CoreApplication::StartApplication()
 
     _systemController = std::make_unique<SystemController>(_scene);
     _systemController->Start();
-    auto& link = _scene->GetNode().Require<PipeReadController>();
-    link.CommandReceived.Connect(this, &CoreApplication::handler_externalCommandReceived);
     // Only a game started for the design tool connects to it: whatever listens on its port can rewrite the story.
-    if (EditorMode())
-        link.ConnectToTcpServer();
+    _link.Open(_scene->GetNode(), EditorMode());
 }
 
 void CoreApplication::OnFocusChanged(bool hasFocus)
@@ -162,12 +158,6 @@ void CoreApplication::OnQuit()
     if (auto* statistics = FindService<StatisticController>())
         statistics->Stop();
     SoundManager::Destroy();
-}
-
-void CoreApplication::handler_externalCommandReceived(int code, const std::string& text)
-{
-    if (FindService<GameController>())
-        ExecuteLinkCommand(code, text);
 }
 
 } // namespace game

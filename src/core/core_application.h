@@ -7,11 +7,25 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Node;
+}
+
 namespace game {
 
 class SystemController;
 struct Platform;
 struct StartScene;
+
+/// The link to the desktop design tool, which the test tools make: the application opens it on the start scene once the
+/// hub is made, connecting only when the game was started for the tool, and tells it when start-up is complete.
+class DesignToolLink {
+public:
+    virtual ~DesignToolLink() = default;
+
+    virtual void Open(engine::Node& startScene, bool connect) = 0;
+    virtual void SendComplete(engine::Node& startScene) = 0;
+};
 
 /// A test build carries the cheat window, and plays mock adverts. A command-line flag cannot make one, since mock
 /// adverts reward for nothing.
@@ -23,8 +37,8 @@ class CoreApplication final : public Object, public engine::Ambient<CoreApplicat
 public:
     static constexpr std::string_view Version = "1.0.100";
 
-    /// Builds the start scene on the current engine. Both that and `platform` outlive the application.
-    CoreApplication(const Platform& platform, BuildKind kind = BuildKind::Normal);
+    /// Builds the start scene on the current engine. That, `platform` and `link` outlive the application.
+    CoreApplication(const Platform& platform, DesignToolLink& link, BuildKind kind = BuildKind::Normal);
     ~CoreApplication() override;
 
     /// 0, unless start-up has failed.
@@ -62,9 +76,9 @@ private:
     Task<> StartApplication();
     void OnFocusChanged(bool hasFocus);
     void OnQuit();
-    void handler_externalCommandReceived(int code, const std::string& text);
 
     const Platform& _platform;
+    DesignToolLink& _link;
     Ref<StartScene> _scene;
     std::unique_ptr<SystemController> _systemController;
     std::optional<std::string> _testLevelPath;

@@ -2,6 +2,7 @@
 
 #include "core/back_key_controller.h"
 #include "core/core_application.h"
+#include "core/dispatch/action_system_controller.h"
 #include "gamefield/view/flow/start_level_controller.h"
 #include "meta/economy/daily_bonus/daily_bonus_controller.h"
 #include "meta/economy/events/events_controller.h"
@@ -39,6 +40,23 @@ void WireTheWorldToTheStory(ScenarioController& scenarios)
     };
 }
 
+/// Popups wait for the tutorials and the scenarios, which are built above the dispatch.
+void HoldPopupsForTheStory()
+{
+    Hub().Get<ActionSystemController>().WaitFor({
+        .IsPlaying =
+            [] {
+                return Game().TutorialController().IsTutorialActive() ||
+                       Game().ScenarioController().ScenarioInProgress();
+            },
+        .WhenSomethingEnds =
+            [](const Object& listener, const std::function<void()>& wake) {
+                Game().TutorialController().tutorialComplete.Connect(&listener, wake);
+                Game().ScenarioController().ScenarioEnd.Connect(&listener, wake);
+            },
+    });
+}
+
 } // namespace
 
 void GameController::CreateControllers()
@@ -48,6 +66,7 @@ void GameController::CreateControllers()
     Create<game::QuestController>();
     WireTheWorldToTheStory(Create<game::ScenarioController>());
     Create<game::TutorialController>();
+    HoldPopupsForTheStory();
     Create<BackKeyController>();
     Create<game::RewardController>();
     Create<game::EventsController>();

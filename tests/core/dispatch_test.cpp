@@ -1,9 +1,13 @@
 #include "core/dispatch/action_system_controller.h"
 #include "core/dispatch/coroutine_helper.h"
 #include "core/dispatch/event_aggregator.h"
+#include "core/game_controller.h"
+#include "engine/json/fields.h"
 #include "engine/json/json.h"
+#include "meta/story/scenario_controller.h"
 #include "model/config/system_model.h"
 #include "model/story/dialogs_model.h"
+#include "model/story/scenario_model.h"
 #include "support/game/game_driver.h"
 #include "tools/link_commands.h"
 
@@ -50,6 +54,21 @@ TEST_F(Dispatch, APopupThatAWindowHoldsUpKeepsItsTurn)
     game.Tap("ComingSoon/Close");
     game.Advance(1);
     EXPECT_THAT(trace, ElementsAre(1, 2));
+}
+
+TEST_F(Dispatch, APopupWaitsForTheScenarioThatPlaysAndComesWhenItEnds)
+{
+    Config().ScenariosModel->Scenarios.push_back(engine::ReadJson<std::shared_ptr<ScenarioItemModel>>(
+        R"({"id": "pause", "steps": [{"type": "weather", "delay": 3, "duration": 0, "action": "Sunny"}]})",
+        "scenario"));
+    ASSERT_TRUE(Game().ScenarioController().StartScenario("pause"));
+    Queue(Priority::RateUs, 1);
+    game.Advance(2);
+    EXPECT_THAT(trace, ElementsAre()) << "the scenario plays";
+
+    game.WaitUntil([] { return !Game().ScenarioController().ScenarioInProgress(); });
+    game.Advance(1);
+    EXPECT_THAT(trace, ElementsAre(1));
 }
 
 TEST_F(Dispatch, QueuedWorkIsSpreadOverFrames)

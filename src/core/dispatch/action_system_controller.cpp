@@ -1,10 +1,7 @@
 #include "core/dispatch/action_system_controller.h"
 
-#include "core/game_controller.h"
 #include "gui/loader/loader_controller.h"
 #include "gui/view_manager.h"
-#include "meta/story/scenario_controller.h"
-#include "meta/story/tutorial/tutorial_controller.h"
 
 namespace game {
 namespace {
@@ -57,23 +54,22 @@ Task<> ActionSystemController::NextChanceOfIdleWorld()
     if (Views().CurrentScene() == Scene::NONE)
         co_return co_await engine::NextRaise(Views().SceneShown);
 
-    const Object listener; // the five connections end with it
+    const Object listener; // the connections end with it
     const TaskSource<> changed;
     const auto wake = [changed] { changed.Complete(); };
 
     Views().SceneShown.Connect(&listener, wake);
     Views().WindowHidden.Connect(&listener, wake);
-    Game().TutorialController().tutorialComplete.Connect(&listener, wake);
-    Game().ScenarioController().ScenarioEnd.Connect(&listener, wake);
+    if (_story.WhenSomethingEnds)
+        _story.WhenSomethingEnds(listener, wake);
     Hub().LoaderController().Hidden.Connect(&listener, wake);
     co_await changed.GetTask();
 }
 
-bool ActionSystemController::IsWorldBusy()
+bool ActionSystemController::IsWorldBusy() const
 {
     return Views().CurrentScene() != Scene::World || Views().IsShowingAnyWindow() ||
-           Game().TutorialController().IsTutorialActive() || Game().ScenarioController().ScenarioInProgress() ||
-           Hub().LoaderController().IsShowed();
+           (_story.IsPlaying && _story.IsPlaying()) || Hub().LoaderController().IsShowed();
 }
 
 } // namespace game

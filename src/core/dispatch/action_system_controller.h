@@ -29,16 +29,27 @@ class ActionSystemController final : public BaseController {
 public:
     using GameAction = std::function<void()>;
 
+    /// What plays above the world and holds popups back while it plays: the game's tutorials and scenarios.
+    struct Story {
+        std::function<bool()> IsPlaying;
+        /// Calls `wake` once something ends that may leave nothing playing, for as long as `listener` lives.
+        std::function<void(const Object& listener, const std::function<void()>& wake)> WhenSomethingEnds;
+    };
+
     /// Queues `action`, unless one of that priority waits already. It may run long after, so it captures by value.
     static void AddAction(Priority priority, GameAction action);
+
+    /// Holds popups back while the story plays: the game hands its story over once it is made.
+    void WaitFor(Story story) { _story = std::move(story); }
 
 private:
     Task<> Queue(Priority priority, GameAction action);
     Task<> ProcessNextAction();
     Task<> NextChanceOfIdleWorld();
-    static bool IsWorldBusy();
+    bool IsWorldBusy() const;
 
     std::map<Priority, GameAction> _actions;
+    Story _story;
     bool _queueProcessed = false;
 };
 

@@ -27,7 +27,21 @@ void MountedPackSprites::Load(const std::string& name, std::function<void(Sprite
     done(engine::Assets::Current().FindSprite(name));
 }
 
-AssetsController::AssetsController(std::shared_ptr<SpriteBundles> bundles) : _bundles(std::move(bundles)) {}
+AssetsController::AssetsController(std::shared_ptr<SpriteBundles> bundles, ShippedSprites shipped)
+    : _bundles(std::move(bundles)), _shipped(std::move(shipped))
+{
+}
+
+AssetsController::AssetsController(std::shared_ptr<SpriteBundles> bundles, const IResourceManager& resources)
+    : AssetsController(std::move(bundles),
+                       [&resources](std::string_view name) { return resources.GetSpriteByName(name); })
+{
+}
+
+SpritePtr AssetsController::LoadedSprite(std::string_view name)
+{
+    return engine::Assets::Current().FindSprite(name);
+}
 
 AssetsController& AssetsController::Instance()
 {
@@ -70,7 +84,7 @@ void AssetsController::Fetch(const std::string& name)
         });
         return;
     }
-    if (SpritePtr sprite = Resources().GetSpriteByName(name))
+    if (SpritePtr sprite = _shipped(name))
         return Deliver(name, std::move(sprite), false);
     Log::Error("{} no sprite", name);
     Fail(name);
@@ -130,42 +144,40 @@ int AssetsController::Count(std::string_view name) const
 }
 
 ExpansionAssetController::ExpansionAssetController(bool firstLoad)
+    : PackSprites(Resources(), AssetsController::Instance())
 {
-    Hub().ExpansionController().LoadedCallback.Connect(this, &ExpansionAssetController::CheckPack);
+    Hub().ExpansionController().LoadedCallback.Connect(
+        this, [this](Expansions pack) { AddPack(Config().ExpansionsModel, pack); });
     if (firstLoad)
         Hub().ExpansionController().SetStartPacks();
-    CheckPacks();
+    if (User().expansionsData)
+        for (const Expansions pack : User().expansionsData->Exp())
+            AddPack(Config().ExpansionsModel, pack);
 }
 
 ExpansionAssetController::ExpansionAssetController(const std::vector<Expansions>& packs)
+    : PackSprites(Resources(), AssetsController::Instance())
 {
     for (const Expansions pack : packs)
-        CheckPack(pack);
+        AddPack(Config().ExpansionsModel, pack);
 }
 
-void ExpansionAssetController::CheckPacks()
+void PackSprites::AddPack(const ExpansionsModel& configuration, Expansions pack)
 {
-    if (User().expansionsData)
-        for (const Expansions expansion : User().expansionsData->Exp())
-            CheckPack(expansion);
-}
-
-void ExpansionAssetController::CheckPack(Expansions expansion)
-{
-    for (const ExpansionAssetsModel& pack : Config().ExpansionsModel.ExpansionAssetsModels)
-        if (pack.ExpansionId == EnumName(expansion))
-            for (const SpriteModel& sprite : pack.Assets)
+    for (const ExpansionAssetsModel& assets : configuration.ExpansionAssetsModels)
+        if (assets.ExpansionId == EnumName(pack))
+            for (const SpriteModel& sprite : assets.Assets)
                 _assets.try_emplace(sprite.Name, sprite);
 }
 
-Task<SpritePtr> ExpansionAssetController::GetSpriteAsset(std::string id) const
+Task<SpritePtr> PackSprites::GetSpriteAsset(std::string id) const
 {
     if (id.empty() || !_assets.contains(id))
         co_return nullptr;
-    co_return Resources().GetSpriteByName(id);
+    co_return _resources.GetSpriteByName(id);
 }
 
-const SpriteModel* ExpansionAssetController::GetSpriteModelAsset(std::string_view spriteName) const
+const SpriteModel* PackSprites::GetSpriteModelAsset(std::string_view spriteName) const
 {
     const auto found = _assets.find(spriteName);
     return found == _assets.end() ? nullptr : &found->second;

@@ -17,6 +17,7 @@ struct Sprite;
 
 namespace game {
 
+class IResourceManager;
 using SpritePtr = std::shared_ptr<const engine::Sprite>;
 
 /// Where the sprites of downloaded packs come from. They arrive later, and are let go of again.
@@ -41,16 +42,24 @@ public:
 };
 
 /// The cache of building parts' sprites, which are many and large: each is loaded once, its users are counted, and a
-/// pack's sprite is let go of when its last user gives it back. One lives for the whole run, across world scenes, as a
-/// service of the hub.
+/// pack's sprite is let go of when its last user gives it back. The game's lives for the whole run, across world
+/// scenes, as a service of the hub; the editor and the tests make their own.
 ///
 /// Every delivery counts a user, and each user gives back what it received exactly once. Requests that come while a
 /// sprite is on its way wait for it with the first.
 class AssetsController final : public BaseController {
 public:
     using Delivery = std::function<void(const SpritePtr&)>;
+    /// Where a sprite that no pack holds is found, null when nowhere: one of the groups that are loaded, or the
+    /// resources given.
+    using ShippedSprites = std::function<SpritePtr(std::string_view name)>;
 
-    explicit AssetsController(std::shared_ptr<SpriteBundles> bundles = std::make_shared<MountedPackSprites>());
+    explicit AssetsController(std::shared_ptr<SpriteBundles> bundles = std::make_shared<MountedPackSprites>(),
+                              ShippedSprites shipped = LoadedSprite);
+    AssetsController(std::shared_ptr<SpriteBundles> bundles, const IResourceManager& resources);
+
+    /// The sprite of that name in the groups that are loaded.
+    static SpritePtr LoadedSprite(std::string_view name);
 
     static AssetsController& Instance();
 
@@ -81,35 +90,45 @@ private:
     void Fail(const std::string& name);
 
     std::shared_ptr<SpriteBundles> _bundles;
+    ShippedSprites _shipped;
     std::map<std::string, SpriteAsset, std::less<>> _assetsLoad;
     std::map<std::string, SpritePtr, std::less<>> _loadedSprites;
     std::vector<std::string> _needUnload;
 };
 
-/// What the player's downloaded packs add to the world: the measures of their sprites, which are known before a sprite
-/// is loaded, and the sprites themselves. One is made with each world scene.
-class ExpansionAssetController final : public BaseController, public WorldSprites {
+/// What packs add to the world: the measures of their sprites, which are known before a sprite is loaded, and the
+/// sprites themselves, from the resources given; the building parts load through the cache given. It needs no hub, save
+/// or scene, so that the world editor and the tests show the world with the player's packs, or any others.
+class PackSprites : public WorldSprites {
+public:
+    PackSprites(const IResourceManager& resources, AssetsController& parts) : _resources(resources), _parts(parts) {}
+
+    /// Lists the sprites of a pack as the configuration gives them.
+    void AddPack(const ExpansionsModel& configuration, Expansions pack);
+
+    /// Null for an empty id and for a sprite that no pack added lists.
+    Task<SpritePtr> GetSpriteAsset(std::string id) const override;
+    /// Null when no pack added lists it.
+    const SpriteModel* GetSpriteModelAsset(std::string_view spriteName) const override;
+    AssetsController& PartSprites() const override { return _parts; }
+
+private:
+    const IResourceManager& _resources;
+    AssetsController& _parts;
+    std::map<std::string, SpriteModel, std::less<>> _assets;
+};
+
+/// The sprites of the player's packs, as the hub's configuration, resources and cache give them, and of those the
+/// player downloads while it lives. One is made with each world scene.
+class ExpansionAssetController final : public BaseController, public PackSprites {
 public:
     /// `firstLoad` when the world is about to be built from scratch: the packs there now are noted as its start packs.
     explicit ExpansionAssetController(bool firstLoad);
     /// Knows the sprites of these packs only, and follows no downloads.
     explicit ExpansionAssetController(const std::vector<Expansions>& packs);
 
-    /// Null for an empty id and for a sprite that no pack of the player lists.
-    Task<SpritePtr> GetSpriteAsset(std::string id) const override;
-    /// Null when no pack of the player lists it.
-    const SpriteModel* GetSpriteModelAsset(std::string_view spriteName) const override;
-    /// The hub's cache, which outlives the world scene.
-    AssetsController& PartSprites() const override { return AssetsController::Instance(); }
-
     /// Whether an active quest needs a pack that the world was built without.
     bool NeedRestart() const;
-
-private:
-    void CheckPacks();
-    void CheckPack(Expansions expansion);
-
-    std::map<std::string, SpriteModel, std::less<>> _assets;
 };
 
 } // namespace game

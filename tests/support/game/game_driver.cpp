@@ -61,7 +61,7 @@ void FinishAllSales()
 GameDriver::GameDriver(GameOptions options)
     : EngineDriver(options.driver),
       _sandbox(options.sandbox),
-      _application(_sandbox.Platform(), options.testBuild ? game::BuildKind::Test : game::BuildKind::Normal)
+      _application(_sandbox.Platform(), _link, options.testBuild ? game::BuildKind::Test : game::BuildKind::Normal)
 {
     if (!options.firstRun)
         engine::SettingsStore::Current().SetString("AcceptPolicy", "Accept");

@@ -4,6 +4,7 @@
 #include "gui/view_manager.h"
 #include "sandbox/sandbox.h"
 #include "support/engine/engine_driver.h"
+#include "tools/design_tool_pipe.h"
 
 #include <functional>
 
@@ -79,6 +80,7 @@ public:
 
 private:
     sandbox::Sandbox _sandbox;
+    game::DesignToolPipe _link;
     game::CoreApplication _application;
     bool _quits = true;
 };

@@ -93,7 +93,7 @@ protected:
         hub.Create<SystemModel>();
         hub.Create<UserData>();
         hub.Provide<IResourceManager>(resources);
-        hub.Create<AssetsController>(packs);
+        hub.Create<AssetsController>(packs, *resources);
         engine::PopulateJson(*Config().AnimationPresetModel, R"({"AnimationPresets": [
             {"Id": "None", "steps": [{"Type": "None"}]},
             {"Id": "BottomPop", "AnimationPivot": "BottomCenter", "steps": [{"Type": "None"}]}]})",

@@ -1,13 +1,19 @@
 #include "core/camera_manager.h"
 #include "core/hub.h"
-#include "engine/render/batch/sprite_batch.h"
+#include "core/resources/resource_manager.h"
+#include "engine/json/fields.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/template.h"
 #include "gui/view_manager.h"
+#include "model/config/expansions_model.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
+#include "model/world/animation_preset_model.h"
+#include "model/world/world_files.h"
 #include "world/atmosphere/light_controller.h"
-#include "world/atmosphere/water_controller.h"
 #include "world/constructions/building.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/light_component.h"
@@ -19,8 +25,10 @@
 #include "world/scene/assets_controller.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
+#include "world/scene/map_config.h"
 #include "world/scene/world_fixture.h"
 #include "world/scene/world_layers.h"
+#include "world/scene/world_object_controller.h"
 #include "world/scene/world_progress.h"
 
 #include <gtest/gtest.h>
@@ -297,57 +305,152 @@ TEST_F(ShippedWorldEdits, AKeyObjectRemovedTakesTheTilesItsLookLaidAndLaysThemAg
 
 /// The shipped world built as the editor builds it, from the document with the document's own progress, beside the
 /// game's, draws what the game draws for a new player: every building at its first stage and every zone closed.
-TEST(WorldOfTheDocument, DrawsWhatTheGameDrawsAtTheFirstStageWithEveryZoneClosed)
+/// Leaves active, under `node`, only the nodes kept, what lies under them and what leads to them.
+void HideAllBut(Node& node, const std::vector<const Node*>& kept)
+{
+    const auto leadsTo = [&](const Node& child) {
+        return std::ranges::any_of(kept, [&](const Node* shown) {
+            for (const Node* up = shown; up; up = up->Parent())
+                if (up == &child)
+                    return true;
+            return false;
+        });
+    };
+    for (const auto& child : node.Children())
+        if (std::ranges::find(kept, child.get()) == kept.end()) {
+            if (leadsTo(*child))
+                HideAllBut(*child, kept);
+            else
+                child->SetActive(false);
+        }
+}
+
+std::vector<Expansions> EveryPack()
+{
+    std::vector<Expansions> every;
+    for (int pack = int(Expansions::expansion_1); pack <= int(Expansions::expansion_10_ruler); ++pack)
+        every.push_back(Expansions(pack));
+    return every;
+}
+
+/// What the game shows of its world when a new player comes home: the frame of the world alone, the camera it is seen
+/// with, and how many of each element stand.
+struct GameWorld {
+    engine::Bitmap frame;
+    Vec3 cameraAt;
+    float cameraSize = 0;
+    float cameraFar = 0;
+    std::uint32_t cameraMask = 0;
+    std::size_t buildings = 0, zones = 0, tiles = 0;
+};
+
+GameWorld DrawTheGamesWorld()
 {
     WorldDriver game{support::GameOptions{}};
     game.StartToHome();
     WorldController& world = game.World();
-    ASSERT_TRUE(User().userWorld.ItemsData().empty() && User().userWorld.UnlockedZones().empty()) << "a new player";
+    EXPECT_TRUE(User().userWorld.ItemsData().empty() && User().userWorld.UnlockedZones().empty()) << "a new player";
+    std::vector<Expansions> owned = User().expansionsData->Exp();
+    std::ranges::sort(owned);
+    EXPECT_EQ(owned, EveryPack()) << "the test driver's player has every pack";
+    const Camera& camera = Hub().CameraManager().MainCamera();
+    GameWorld shown{.cameraAt = camera.GetNode().Position(),
+                    .cameraSize = camera.Size(),
+                    .cameraFar = camera.Far(),
+                    .cameraMask = camera.CullingMask(),
+                    .buildings = world.KeyObjectController().Buildings().size(),
+                    .zones = world.LockZoneController().Zones().size(),
+                    .tiles = world.TileController().Tiles().size()};
+    // The people, their effects, the water and the interface are the game's alone.
+    Node& holder = world.BuildWorldController().DontDestroyWorldController().GetNode();
+    for (const char* alone : {"Characters", "VFX"})
+        if (Node* layer = holder.Find(alone))
+            layer->SetActive(false);
+    HideAllBut(game.Root(), {&holder, &camera.GetNode()});
+    shown.frame = game.Capture();
+    game.Screenshot("world_of_the_game");
+    return shown;
+}
+
+/// The shipped world as the world editor builds it: its files read into a document, at the document's own progress,
+/// with sprites from the groups and packs it loads itself, and no game scene, hub or save.
+TEST(WorldOfTheDocument, DrawsWhatTheGameDrawsAtTheFirstStageWithEveryZoneClosed)
+{
+    const GameWorld played = DrawTheGamesWorld();
+    ASSERT_FALSE(::testing::Test::HasFailure());
+
+    support::EngineDriver driver;
+    ASSERT_FALSE(ISystemController::Exists()) << "no hub";
+    ResourceManager resources;
+    using enum GroupTypes;
+    driver.Await(resources.LoadGroups({core, configs, gamefield, gui, default_keyObjects, object_icons}), 60);
+    driver.Await(resources.LoadExpansion(EveryPack()), 60);
+    WorldModel document;
+    for (const WorldFile file : AllWorldFiles)
+        if (GameReads(file))
+            EXPECT_EQ(ReadWorldFile(document, resources.RequireDataFile(FileNameOf(file)), FileNameOf(file)),
+                      std::vector<std::string>{});
+    AnimationPresetModel presets;
+    ReadAnimationPresetFile(presets, resources.RequireDataFile("animationsPreset.json"), "animationsPreset.json");
+    const engine::Json packsFile =
+        engine::Json::Parse(resources.RequireDataFile("expansionsAssets.json"), "expansionsAssets.json");
+    ExpansionsModel packs;
+    engine::JsonReader(*packsFile.Find("ExpansionsModel"), {.file = "expansionsAssets.json"}).Read(packs);
+    AssetsController parts(std::make_shared<MountedPackSprites>(), resources);
+    PackSprites sprites(resources, parts);
+    for (const Expansions pack : EveryPack())
+        sprites.AddPack(packs, pack);
+
+    WorldObjectController& templates =
+        driver.Build(R"({"WorldObjectController": {}})").Require<WorldObjectController>();
+    Camera& camera = driver.Build(R"({"Camera": {}})").Require<Camera>();
+    // The world scene's template lends its table of templates, its map and its brushes.
+    const engine::Json& scene = engine::Stage::Current().Templates().Expanded("World");
+    engine::JsonReader(*scene.Find("WorldObjectController"), {.file = "World.json"}).Read(templates);
+    const engine::Json& settings = *scene.Find("WorldController");
+    MapConfig map;
+    engine::JsonReader(*settings.Find("config"), {.file = "World.json"}).Read(map);
+    auto brushes = engine::JsonReader(*settings.Find("brushes"), {.file = "World.json"})
+                       .As<std::vector<std::shared_ptr<WorldEditorBrushConfig>>>();
+    for (const auto& brush : brushes)
+        brush->Init();
+
+    camera.GetNode().SetPosition(played.cameraAt);
+    camera.SetSize(played.cameraSize);
+    camera.SetFar(played.cameraFar);
+    camera.SetCullingMask(played.cameraMask);
+    GeomUtils::init(&camera);
 
     const DocumentProgress progress;
     WorldLayers layers({
-        .document = *Config().WorldModel,
+        .document = document,
         .progress = progress,
-        .templates = world.WorldObjectController(),
-        .resources = Resources(),
-        .sprites = world.ExpansionAssetController(),
-        .presets = *Config().AnimationPresetModel,
-        .map = world.MapConfig(),
-        .brushes = world.BuildWorldController().DontDestroyWorldController().Kept().tiles.Brushes,
+        .templates = templates,
+        .resources = resources,
+        .sprites = sprites,
+        .presets = presets,
+        .map = map,
+        .brushes = {brushes.begin(), brushes.end()},
     });
-    Node& scenes = game.Root().AddChild("Editor");
-    BuildWorldController build(layers, world.MapConfig(), scenes.AddChild("World"), Hub().CameraManager().MainCamera());
-    game.Await(build.BuildWorld(), 60);
-    EXPECT_EQ(layers.KeyObjectController().Buildings().size(), world.KeyObjectController().Buildings().size());
-    EXPECT_EQ(layers.LockZoneController().Zones().size(), world.LockZoneController().Zones().size());
-    EXPECT_EQ(layers.TileController().Tiles().size(), world.TileController().Tiles().size());
-    // The parts' pictures arrive from their packs.
-    game.Advance(1);
+    Node& scenes = driver.Root().AddChild("Editor");
+    BuildWorldController build(layers, map, scenes.AddChild("World"), camera);
+    driver.Await(build.BuildWorld(), 60);
+    EXPECT_EQ(layers.KeyObjectController().Buildings().size(), played.buildings);
+    EXPECT_EQ(layers.LockZoneController().Zones().size(), played.zones);
+    EXPECT_EQ(layers.TileController().Tiles().size(), played.tiles);
+    driver.Advance(1);
+    const engine::Bitmap edited = driver.Capture();
+    driver.Screenshot("world_of_the_document");
 
-    // The people and their effects are the game's alone; both pictures are drawn at one moment.
-    Node& gameWorld = world.BuildWorldController().DontDestroyWorldController().GetNode();
-    Node& documentWorld = build.DontDestroyWorldController().GetNode();
-    for (const char* alone : {"Characters", "VFX"})
-        if (Node* layer = gameWorld.Find(alone))
-            layer->SetActive(false);
-    documentWorld.SetActive(false);
-    const engine::Bitmap played = game.Capture();
-    gameWorld.SetActive(false);
-    documentWorld.SetActive(true);
-    // The sea is left out under the ground that is drawn.
-    game.Require("World/Water")
-        .Require<WaterController>()
-        .SetGround(build.Container("Tiles").Require<engine::SpriteBatch>());
-    const engine::Bitmap edited = game.Capture();
-    game.Screenshot("world_of_the_document");
-
-    ASSERT_EQ(edited.Size(), played.Size());
+    ASSERT_EQ(edited.Size(), played.frame.Size());
     int differing = 0;
-    for (int row = 0; row < played.Size().y; ++row)
-        for (int x = 0; x < played.Size().x; ++x)
-            differing += played.At(x, row) != edited.At(x, row);
-    EXPECT_EQ(differing, 0) << "of " << played.Size().x * played.Size().y << " pixels";
-    gameWorld.SetActive(true);
+    for (int row = 0; row < edited.Size().y; ++row)
+        for (int x = 0; x < edited.Size().x; ++x)
+            differing += played.frame.At(x, row) != edited.At(x, row);
+    EXPECT_EQ(differing, 0) << "of " << edited.Size().x * edited.Size().y << " pixels";
+    build.SelfDestroy();
+    scenes.Destroy();
+    driver.Step();
 }
 
 } // namespace
