@@ -4,6 +4,7 @@
 #include "core/restart.h"
 #include "engine/input/input.h"
 #include "engine/json/fields.h"
+#include "engine/json/json_reader.h"
 #include "engine/platform/engine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -218,8 +219,15 @@ void EditorCoreApplication::MakeServices()
 {
     EditorSystemController& system = *_systemController;
     system.save = std::make_unique<SaveController>(_options.worldFolder, *system.data, *system.model);
-    const auto expansions = engine::ReadJson<game::ExpansionsModel>(
-        system.gameResources->RequireDataFile("expansionsAssets.json"), "expansionsAssets.json");
+    // The file holds the packs under the key by which the game's configuration names them.
+    const engine::Json packsFile =
+        engine::Json::Parse(system.gameResources->RequireDataFile("expansionsAssets.json"), "expansionsAssets.json");
+    game::ExpansionsModel expansions;
+    const engine::JsonReader packsReader(packsFile, {.file = "expansionsAssets.json"});
+    if (const auto packs = packsReader.Find("ExpansionsModel"))
+        packs->Read(expansions);
+    else
+        packsReader.Fail("has no ExpansionsModel");
     system.resources = std::make_unique<EditorResourceManager>(*system.gameResources, expansions.ExpansionAssetsModels);
     system.resources->CheckDocument(*system.model);
     system.input = std::make_unique<editor::InputController>();

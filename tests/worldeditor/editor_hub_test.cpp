@@ -298,6 +298,7 @@ TEST(Editor, ADecorationNamingNoSpriteShowsTheCheckerIsLoggedOnceAndIsSavedBackU
     EXPECT_EQ(resources.LoadSprite("no_such_sprite"), resources.MissingTexture());
     EXPECT_EQ(told, 1) << "once, however often it is asked for";
     EXPECT_THROW(resources.GetAtlasSprite("tile_grass_0", SpriteTypes::Other), std::out_of_range);
+    ASSERT_TRUE(resources.GetSpriteModelAsset("deco_barrel_0")) << "the packs' sprites are measured";
     EXPECT_TRUE(resources.GetAtlasSprite("tile_grass_0", SpriteTypes::Tile));
 
     ASSERT_TRUE(editor.System().SaveController().Save());
