@@ -245,6 +245,7 @@ void EditorCoreApplication::MakeScene()
 
     // The world's own scene lends its table of templates, its map settings and its brushes; it is never shown.
     system.worldScene = ReadWorldSceneSettings();
+    system.data->Brushes = {system.worldScene.brushes.begin(), system.worldScene.brushes.end()};
     const game::MapConfig& map = system.worldScene.config;
     system.progress = std::make_unique<game::DocumentProgress>();
     system.layers = std::make_unique<game::WorldLayers>(game::WorldLayers::Context{

@@ -7,6 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace game {
+class WorldEditorBrushConfig;
+struct WorldEditorBrush;
+} // namespace game
 
 namespace editor {
 
@@ -23,6 +29,8 @@ enum class HideType { Sort, Above, Under, Tiles, Borders, Sounds, Lights, Roofs,
 struct EditorBrush {
     EditableType type = EditableType::Null;
     std::string name;
+    /// The world's brush that a tile brush paints with; null for other kinds.
+    const game::WorldEditorBrush* tileBrush = nullptr;
 };
 
 /// What the editor knows of the person using it at this moment: the chosen brush, what is being edited, what is hidden,
@@ -51,6 +59,8 @@ public:
     std::string AnimationsPresetSaveName = "animationsPreset";
     /// Whether the bars and panels are hidden (Ctrl+H).
     bool BarsHidden = false;
+    /// The world's ground brushes, in its order: the palette's first tabs, and what painting and the ground read.
+    std::vector<std::shared_ptr<const game::WorldEditorBrushConfig>> Brushes;
 
     engine::Signal<const std::optional<EditorBrush>&> BrushActivate;
     engine::Signal<HideType, bool> HiddenChanged;
