@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/base/random.h"
 #include "model/world/world_objects.h"
 #include "worldeditor/vocabulary.h"
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,8 @@ public:
     bool BarsHidden = false;
     /// The world's ground brushes, in its order: the palette's first tabs, and what painting and the ground read.
     std::vector<std::shared_ptr<const game::WorldEditorBrushConfig>> Brushes;
+    /// What painting draws its pictures from; a test seeds its own.
+    engine::Random Chance{std::random_device()()};
 
     engine::Signal<const std::optional<EditorBrush>&> BrushActivate;
     engine::Signal<HideType, bool> HiddenChanged;
