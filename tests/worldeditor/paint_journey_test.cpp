@@ -231,7 +231,7 @@ TEST_F(PaintJourney, ARoadPaintedAcrossTheLawnTakesItsBordersIsSavedAndIsWhatThe
     std::filesystem::remove_all(kept);
 }
 
-TEST_F(PaintJourney, TheSearchEscapeAndAReleaseOverThePaletteEndWhatPaints)
+TEST_F(PaintJourney, TheSearchNarrowsThePaletteAndEscapeAReleaseAnywhereOrTheLostFocusEndAStroke)
 {
     Click("Palette/Roads");
     Palette().handler_searchChanged("pav");
@@ -259,6 +259,17 @@ TEST_F(PaintJourney, TheSearchEscapeAndAReleaseOverThePaletteEndWhatPaints)
         editor.MovePointer(Camera().WorldToScreen({RoadFrom + 50.f * float(frame), RoadY}));
     EXPECT_EQ(Looks(Row()), afterRelease) << "ten frames over the map after it paint nothing";
 
+    // Losing the window's focus ends a stroke as a release does.
+    editor.MovePointer(Camera().WorldToScreen({RoadTo, RoadY}));
+    editor.Press(Camera().WorldToScreen({RoadTo, RoadY}));
+    editor.SetFocus(false);
+    editor.SetFocus(true);
+    const std::map<std::string, CellLook> unfocused = Looks(Row());
+    EXPECT_NE(unfocused.at("29_40"), lawn.at("29_40"));
+    for (int frame = 1; frame <= 10; ++frame)
+        editor.MovePointer(Camera().WorldToScreen({RoadTo - 50.f * float(frame), RoadY}));
+    EXPECT_EQ(Looks(Row()), unfocused);
+
     // A press over a panel paints nothing either, nor does the right button.
     editor.Press(At("Palette/Search"));
     editor.MovePointer(Camera().WorldToScreen({RoadTo, RoadY}));
@@ -268,7 +279,7 @@ TEST_F(PaintJourney, TheSearchEscapeAndAReleaseOverThePaletteEndWhatPaints)
     editor.Step();
     editor.GetEngine().Handle(engine::MouseButtonChanged{right, engine::MouseButton::Right, false});
     editor.Step();
-    EXPECT_EQ(Looks(Row()), afterRelease);
+    EXPECT_EQ(Looks(Row()), unfocused);
     EXPECT_TRUE(editor.Editor().SaveController().HasUnsavedEdits(SaveType::Tiles));
 }
 

@@ -95,8 +95,7 @@ bool TileEditController::Paint(engine::Vec2 cell, const game::WorldEditorBrush& 
         return false;
 
     const bool even = game::GeomUtils::IsEven(cell.y);
-    const engine::Vec2 position{cell.x * game::GeomUtils::TileWidth + (even ? game::GeomUtils::TileWidth / 2 : 0),
-                                cell.y * game::GeomUtils::RowStep};
+    const engine::Vec2 position(game::GeomUtils::GetTargetPosition(cell));
     const std::string& picture = chance.Pick(brush.variants);
 
     // The model that the document lists for the cell, by its tile or by its place, is the one painted; else a new one.
