@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/ranges.h>
 
@@ -86,15 +87,27 @@ std::array<int, 4> Shown(TileController& tiles, const FixtureArt& art, Vec2 cell
 
 /// The ground layer alone, as the editor or a test makes it: tiles and borders made from the world's templates and
 /// painted with sprites of their names, with no game scene, hub or save.
+/// The fixture's brushes, the grass's border cut to its first `borderSprites` sprites when given.
+TileController::Brushes BrushesOf(const FixtureArt& art, std::optional<std::size_t> borderSprites)
+{
+    if (!borderSprites)
+        return art.Brushes();
+    auto brushes = engine::ReadJson<std::vector<std::shared_ptr<WorldEditorBrushConfig>>>(art.BrushesJson(), "brushes");
+    brushes.front()->WorldEditorBrush.border->variants.resize(*borderSprites);
+    for (const auto& brush : brushes)
+        brush->Init();
+    return {brushes.begin(), brushes.end()};
+}
+
 class Ground {
 public:
-    Ground()
+    explicit Ground(std::optional<std::size_t> borderSprites = std::nullopt)
         : templates(driver
                         .Build(R"({"WorldObjectController": {"WorldObjects": {"TileObject": "WorldTileObject",
                             "UpgradeTileComponent": "WorldUpgradeTileComponent",
                             "BorderObject": "WorldBorderObject"}}})")
                         .Require<WorldObjectController>()),
-          tiles(art.Brushes(), templates, resources)
+          tiles(BrushesOf(art, borderSprites), templates, resources)
     {
         resources.names = {art.grass, art.bare, art.road};
         resources.names.insert(art.grassBorder.begin(), art.grassBorder.end());
@@ -191,6 +204,23 @@ TEST(TileBorders, ARoadShowsTheBordersOfTheGroundAroundItWhateverTheOrderOfLayin
         for (std::size_t i = 0; i < BorderCases.size(); ++i)
             EXPECT_EQ(Shown(ground.tiles, ground.art, CentreOf(i)), BorderCases[i].shown)
                 << BorderCases[i].name << (backwards ? ", laid backwards" : "");
+    }
+}
+
+TEST(TileBorders, ABorderShortOfTheSpriteAskedForLeavesThatObjectEmpty)
+{
+    const Vec2 surrounded{4, 10}, besideOne{12, 10};
+    for (const std::size_t sprites : {std::size_t(4), std::size_t(0)}) {
+        Ground ground(sprites);
+        WorldModel world;
+        world.Tiles = {Tile(surrounded, ground.art.road), Tile(besideOne, ground.art.road)};
+        for (int slot = 0; slot < 4; ++slot)
+            world.Tiles.push_back(Tile(surrounded + GeomUtils::neights[std::size_t(slot)], ground.art.grass));
+        world.Tiles.push_back(Tile(besideOne + GeomUtils::neights[UpRight], ground.art.grass));
+        ground.Lay(world);
+        EXPECT_EQ(Shown(ground.tiles, ground.art, surrounded), (std::array<int, 4>{-1, -1, -1, -1}))
+            << "all four edges ask for the 17th sprite; " << sprites << " sprites";
+        EXPECT_EQ(Shown(ground.tiles, ground.art, besideOne)[0], sprites > 3 ? 3 : -1) << sprites << " sprites";
     }
 }
 
