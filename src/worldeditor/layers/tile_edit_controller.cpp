@@ -98,26 +98,16 @@ bool TileEditController::Paint(engine::Vec2 cell, const game::WorldEditorBrush& 
     const engine::Vec2 position(game::GeomUtils::GetTargetPosition(cell));
     const std::string& picture = chance.Pick(brush.variants);
 
-    // The model that the document lists for the cell, by its tile or by its place, is the one painted; else a new one.
+    // The model that the document lists for the cell, by its tile or by its place, is the one painted, so that it keeps
+    // its place in the file and the tile shows what the document holds; a cell without one gets a new one at the end.
     auto listed = _tilesModel.end();
     if (tile && tile->TileModel)
         listed = std::ranges::find(_tilesModel, tile->TileModel.get(), &std::shared_ptr<game::TileModel>::get);
     if (listed == _tilesModel.end())
         listed = std::ranges::find(_tilesModel, position, &game::TileModel::Position);
-    if (listed == _tilesModel.end()) {
-        auto model = std::make_shared<game::TileModel>();
-        model->IndexSource = cell;
-        model->Even = even;
-        model->Position = position;
-        model->Name = picture;
-        _tilesModel.push_back(model);
-        listed = std::prev(_tilesModel.end());
-        if (!tile) {
-            ApplyTile(model);
-            return true;
-        }
-    }
-    const std::shared_ptr<game::TileModel>& model = *listed;
+    if (listed == _tilesModel.end())
+        listed = _tilesModel.insert(_tilesModel.end(), std::make_shared<game::TileModel>());
+    const std::shared_ptr<game::TileModel> model = *listed;
     model->IndexSource = cell;
     model->Even = even;
     model->Position = position;
@@ -135,7 +125,8 @@ void TileEditController::Repaint(game::TileObject& tile, const std::shared_ptr<g
     tile.SetEven(model->Even);
     tile.SetIndexSource(model->IndexSource);
     tile.TileModel = model;
-    tile.UpdateView(_ground.GetSprite(model->Name));
+    engine::SpritePtr sprite = _ground.GetSprite(model->Name);
+    tile.UpdateView(sprite ? std::move(sprite) : _checker);
     _kept->BrushesHash[&tile] = &brush;
     // A road takes four border objects; a former road keeps its four, empty while it is ground, for when it is again.
     if (brush.type == game::BRUSH_TYPE::ROAD) {
