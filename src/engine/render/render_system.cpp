@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/gl_device.h"
 #include "engine/render/gl/render_thread.h"
 #include "engine/render/material.h"
 #include "engine/render/screen.h"
@@ -112,6 +113,16 @@ Bitmap RenderSystem::Read(const Texture& target)
     Open().Add(command::Read{target.shared_from_this(), &pixels});
     Flush();
     return pixels;
+}
+
+bool RenderSystem::ChecksPartialFrames()
+{
+    return GlDevice::CheckPartialFrames();
+}
+
+int RenderSystem::PartialFrameMismatches()
+{
+    return GlDevice::PartialMismatches();
 }
 
 Bitmap RenderSystem::ReadShown()

@@ -53,6 +53,10 @@ public:
     int UnchangedFrames() const { return _unchangedFrames; }
     /// How many frames `ShowFrame` has drawn only in part, where they changed the picture on show.
     int PartlyDrawnFrames() const { return _partlyDrawnFrames; }
+    /// Whether BRAMBLEFORD_CHECK_PARTIAL=1 has each frame drawn in part drawn whole beside it and compared, and how
+    /// many of those have differed so far.
+    static bool ChecksPartialFrames();
+    static int PartialFrameMismatches();
     /// Draws the frame into a texture of the screen's size, and returns its pixels.
     Bitmap CaptureFrame();
     /// Culls, sorts and batches the frame but rasterises nothing, so it needs no context.

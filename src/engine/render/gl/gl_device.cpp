@@ -1,11 +1,14 @@
 #include "engine/render/gl/gl_device.h"
 
+#include "engine/base/log.h"
 #include "engine/render/gl/gl_program.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -146,7 +149,8 @@ void DescribeAttribute(unsigned location, int count, unsigned type, std::size_t 
 GlDevice::GlDevice()
     : _white(std::make_shared<Texture>(Bitmap({1, 1}, Pixel(255)), Sampling{.mipmaps = false})),
       _plain(Material::FromSource("plain", PlainShader)),
-      _maskShape(Material::FromSource("mask shape", MaskShapeShader))
+      _maskShape(Material::FromSource("mask shape", MaskShapeShader)),
+      _checkPartial(CheckPartialFrames())
 {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -220,6 +224,49 @@ void GlDevice::Draw(const RenderPass& pass, const DrawList& list, const Damage* 
         DrawBatches(pass, list, &box);
     }
     glDisable(GL_SCISSOR_TEST);
+    if (_checkPartial)
+        DrawWholeToCompare(pass, list, *damage);
+}
+
+void GlDevice::DrawWholeToCompare(const RenderPass& pass, const DrawList& list, const Damage& damage)
+{
+    if (!_compared || _compared->Size() != pass.targetSize) {
+        _compared = Texture::RenderTarget(pass.targetSize);
+        Upload(*_compared, {});
+    }
+    BindTarget(_compared.get());
+    Clear(pass, list);
+    DrawBatches(pass, list);
+    _comparedBoxes.assign(damage.Boxes().begin(), damage.Boxes().end());
+    _comparedDrawn = true;
+}
+
+void GlDevice::CompareWithWhole()
+{
+    if (!std::exchange(_comparedDrawn, false))
+        return;
+    if (++_partialCompared % 100 == 1)
+        Log::Warning("Compared {} frames drawn in part with the same frames drawn whole", _partialCompared);
+    const Bitmap partly = Read(*_picture);
+    const Bitmap whole = Read(*_compared);
+    const glm::ivec2 size = partly.Size();
+    for (int row = 0; row < size.y; ++row) {
+        for (int x = 0; x < size.x; ++x) {
+            const Pixel drawn = partly.At(x, row);
+            const Pixel expected = whole.At(x, row);
+            if (std::memcmp(&drawn, &expected, sizeof drawn) == 0)
+                continue;
+            std::string boxes;
+            for (const PixelBox& box : _comparedBoxes)
+                boxes += fmt::format(" [{},{} - {},{})", box.min.x, size.y - box.max.y, box.max.x, size.y - box.min.y);
+            ++_partialMismatches;
+            Log::Error("A frame drawn in part differs from the same frame drawn whole, first at x {} y {} from the top "
+                       "({},{},{},{} against {},{},{},{}); it drew{}",
+                       x, row, drawn.r, drawn.g, drawn.b, drawn.a, expected.r, expected.g, expected.b, expected.a,
+                       boxes);
+            return;
+        }
+    }
 }
 
 void GlDevice::DrawBatches(const RenderPass& pass, const DrawList& list, const PixelBox* box)
@@ -249,6 +296,7 @@ void GlDevice::ShowPicture()
 {
     if (!std::exchange(_pictureDrawn, false))
         return;
+    CompareWithWhole();
     const glm::ivec2 size = _picture->Size();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Uploaded(*_picture).framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -321,6 +369,15 @@ void GlDevice::BindTexture(int unit, const Texture* texture)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, Uploaded(texture ? *texture : *_white).name);
+}
+
+bool GlDevice::CheckPartialFrames()
+{
+    static const bool check = [] {
+        const char* setting = std::getenv("BRAMBLEFORD_CHECK_PARTIAL");
+        return setting && std::string_view(setting) == "1";
+    }();
+    return check;
 }
 
 void GlDevice::BindTarget(const Texture* target)

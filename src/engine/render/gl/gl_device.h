@@ -5,6 +5,8 @@
 #include "engine/render/gl/graphics_info.h"
 #include "engine/render/material.h"
 
+#include <atomic>
+
 namespace engine {
 
 // The settings that the device draws with, for a program beside it that draws as it does.
@@ -43,6 +45,11 @@ public:
     Bitmap Read(const Texture& target);
     /// The window's picture, as the last pass into it left it; empty where that pass drew straight into the window.
     Bitmap ReadPicture();
+    /// With BRAMBLEFORD_CHECK_PARTIAL=1 each frame drawn in part is drawn whole beside it, the two are compared as it
+    /// is shown, and where they differ the first pixel and the boxes are logged as an error.
+    static bool CheckPartialFrames();
+    /// How many frames drawn in part have differed from the same frames drawn whole, under that check.
+    static int PartialMismatches() { return _partialMismatches.load(); }
     /// Waits until all that was drawn has been rasterised.
     void Finish();
     /// Frees the textures and programs whose owners have gone.
@@ -69,6 +76,8 @@ private:
     /// Within `box` alone where it is given, passing over the batches that lie outside it.
     void DrawBatches(const RenderPass& pass, const DrawList& list, const PixelBox* box = nullptr);
     Shading ShadingOf(const Batch& batch, const DrawList& list) const;
+    void DrawWholeToCompare(const RenderPass& pass, const DrawList& list, const Damage& damage);
+    void CompareWithWhole();
 
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
@@ -91,6 +100,13 @@ private:
     bool _pictureDrawn = false;
     MaterialPtr _plain;
     MaterialPtr _maskShape;
+    const bool _checkPartial;
+    /// Under the check, the frame being drawn in part drawn whole, and the boxes of its last pass.
+    TexturePtr _compared;
+    std::vector<PixelBox> _comparedBoxes;
+    bool _comparedDrawn = false;
+    static inline std::atomic<int> _partialMismatches = 0;
+    int _partialCompared = 0;
 };
 
 } // namespace engine
