@@ -29,6 +29,7 @@
 #include "worldeditor/world_editor_controller.h"
 #include "worldeditor/world_folder.h"
 #include "worldeditor/world_view_controller.h"
+#include "worldeditor/zone_input.h"
 
 #include <fmt/format.h>
 
@@ -258,7 +259,7 @@ void EditorCoreApplication::MakeScene()
         .brushes = {system.worldScene.brushes.begin(), system.worldScene.brushes.end()},
     });
     system.worldEditor = std::make_unique<WorldEditorController>(
-        EditorLayerContext{*system.layers, *system.model, *system.data}, *scene.Find("World Container"));
+        EditorLayerContext{*system.layers, *system.model, *system.data, _options.worldFolder}, *scene.Find("World Container"));
     camera.SetClearColor(map.ColorOfBackgound());
 
     WorldViewController& view = system.world->WorldViewController();
@@ -293,6 +294,7 @@ void EditorCoreApplication::ConnectInput()
     input.quickSave.Connect(this, [&system] { system.save->Save(); });
     input.reloadWorld.Connect(this, [&system] { system.worldEditor->BuildController().HandlerReload(); });
     input.hideObjects.Connect(this, [&system](HideType layer) { system.data->ToggleHidden(layer); });
+    ConnectZoneInput(input, system, this);
     input.toggleWater.Connect(this, [this] {
         if (Node* water = _scene->Find("Water"))
             water->SetActive(!water->IsActiveSelf());

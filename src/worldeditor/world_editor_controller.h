@@ -4,6 +4,7 @@
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/vocabulary.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,6 +64,8 @@ struct EditorLayerContext {
     game::WorldLayers& layers;
     EditorModel& document;
     EditorData& data;
+    /// The folder of the world files, in which the builder zones keep theirs.
+    std::filesystem::path worldFolder = {};
 };
 
 using EditorLayerFactory = std::function<std::unique_ptr<BaseEditorWorldController>(const EditorLayerContext&)>;

@@ -29,6 +29,7 @@ constexpr std::pair<EDITOR_PANELS, const char*> ToolPanels[] = {
     {EDITOR_PANELS::DaytimePanel, "Time of day"},
     {EDITOR_PANELS::EditPersonagePanel, "Characters"},
     {EDITOR_PANELS::EditBuildersZonePanel, "Builder zones"},
+    {EDITOR_PANELS::BuildWorldPanel, "Build world"},
 };
 
 bool SaveWorld()
