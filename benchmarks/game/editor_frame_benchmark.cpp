@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "worldeditor/editor_driver.h"
+#include "worldeditor/layers/lock_edit_zone_controller.h"
 #include "worldeditor/panels/widget_map.h"
 #include "worldeditor/world_view_controller.h"
 
@@ -17,10 +18,10 @@ constexpr int SwayFrames = 400;
 /// How far the view sways to either side, in world units: enough that every frame culls anew.
 constexpr float SwayUnits = 200;
 
-/// The editor's whole frame at 1280x720 on the shipped world, with the whole island in view, every layer shown and the
-/// settings panel open over it, shown in a window up to its last pixel: the view sways slowly to and fro, as a
-/// designer's view moves. Of each frame the main thread's time, the render thread's, the process's and the time that
-/// passed are kept.
+/// The editor's whole frame at 1280x720 on the shipped world, with the whole island in view, every layer shown, every
+/// lock zone shown with its clouds (Ctrl+L) and the settings panel open over it, shown in a window up to its last
+/// pixel: the view sways slowly to and fro, as a designer's view moves. Of each frame the main thread's time, the
+/// render thread's, the process's and the time that passed are kept.
 void EditorFrame(benchmark::State& state)
 {
     if (!bench::HasDisplay(state))
@@ -41,6 +42,11 @@ void EditorFrame(benchmark::State& state)
     }
     WorldViewController& view = editor.Editor().WorldController().WorldViewController();
     view.ShowWholeWorld();
+    editor.PressWithControl(engine::Key::L);
+    if (!editor.LayerOf<LockeEditZoneController>(EditableType::LockZone).IsShowingAll()) {
+        state.SkipWithError("Ctrl+L showed no lock zones");
+        return;
+    }
     engine::Node& camera = view.MainCamera().GetNode();
     const engine::Vec3 middle = camera.Position();
     int frame = 0;

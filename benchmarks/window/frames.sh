@@ -61,3 +61,5 @@ done
 
 # The characters' figures are of one run, against no floor.
 timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^CharactersFrame/'
+# The editor's zones: a lock zone opened for editing and a builder zone cropped, each to its frame shown.
+timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^(LockZoneOpen|ZoneCrop)/'

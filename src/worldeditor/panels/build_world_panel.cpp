@@ -43,6 +43,11 @@ BuildWorldPanel::BuildWorldPanel() : NamedPanel(EDITOR_PANELS::BuildWorldPanel)
     Init();
 }
 
+int BuildWorldPanel::WindowFlags() const
+{
+    return ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse;
+}
+
 void BuildWorldPanel::Init()
 {
     _buttons.clear();

@@ -37,6 +37,7 @@ public:
 
     void DrawContents() override;
     bool IsEditPanel() const override { return false; }
+    int WindowFlags() const override;
 
     /// Lists a button for each builder zone of the document.
     void Init();
