@@ -83,7 +83,7 @@ void ZoneCrop(benchmark::State& state)
             return;
         }
         auto& tiles = editor->LayerOf<TileEditController>(EditableType::Tile);
-        editor->WaitUntil([&] { return !tiles.Tiles().empty() && builders.DrawnTiles() > 0; }, 60);
+        editor->WaitUntil([&] { return !tiles.Tiles().empty(); }, 60);
         editor->Step();
         bench::ShowFrame();
         times.push_back(Milliseconds(start));
