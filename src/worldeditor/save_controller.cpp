@@ -222,7 +222,9 @@ bool SaveController::Save(std::span<const SaveType> types)
     }
     if (!WriteAll(std::move(files)))
         return false;
-    if (std::ranges::count(types, SaveType::All))
+    if (std::ranges::count(types, SaveType::All) && _opened == Opened::Zone)
+        _editorData.SetStatus(fmt::format("Zone {} Saved", _openedZone));
+    else if (std::ranges::count(types, SaveType::All))
         _editorData.SetStatus(_droppedLights
                                   ? fmt::format("World Saved ({} lights sharing an id left out)", _droppedLights)
                                   : std::string("World Saved"));

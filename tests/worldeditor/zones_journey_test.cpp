@@ -256,6 +256,39 @@ TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSave
     EXPECT_EQ(std::ranges::count_if(Document().SortObjects, [&](const auto& each) { return each->ID == palm->ID; }), 0);
 }
 
+TEST_F(ZonesJourney, TheBuildWorldPanelHandsItsReceiverTheZoneChosenOrNoneForTheGeneralButtons)
+{
+    editor.PressWithControl(Key::O);
+    auto* panel = dynamic_cast<BuildWorldPanel*>(EditorViewManager::Current().Find(EDITOR_PANELS::BuildWorldPanel));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->Buttons().empty()) << "no builder zones: only the two general buttons";
+    std::vector<std::shared_ptr<game::BuilderZoneModel>> loaded;
+    panel->Load = [&](std::shared_ptr<game::BuilderZoneModel> zone) { loaded.push_back(std::move(zone)); };
+    panel->Handler_LoadZones();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded.back(), nullptr);
+    EXPECT_EQ(System().EditorData().BuildType, BuildType::Zones);
+
+    auto dock = std::make_shared<game::BuilderZoneModel>();
+    dock->ID = "Dock";
+    ASSERT_EQ(Builders().AddBuilderZone(dock), std::nullopt);
+    panel->Init();
+    ASSERT_EQ(panel->Buttons().size(), 1u);
+    EXPECT_EQ(panel->Buttons().front().BuilderZoneModel(), dock);
+    EXPECT_EQ(panel->Buttons().front().BuilderZoneModel()->ID, "Dock");
+    ASSERT_TRUE(System().SaveController().Save(SaveType::BuildersZone));
+    panel->Handler_LoadAll();
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded.back(), nullptr);
+    EXPECT_EQ(System().EditorData().BuildType, BuildType::Full);
+    panel->Buttons().front().Click();
+    ASSERT_EQ(loaded.size(), 3u);
+    EXPECT_EQ(loaded.back(), dock);
+    EXPECT_EQ(System().EditorData().BuildType, BuildType::Zones);
+    editor.Step();
+    EXPECT_EQ(EditorViewManager::Current().Find(EDITOR_PANELS::BuildWorldPanel), nullptr) << "a choice closes it";
+}
+
 TEST(ZonesBadInput, ZonesOfBadIdsAreKeptAndNoFolderOperationIsDoneForThem)
 {
     EditorDriver editor({}, [](const fs::path& folder) {
