@@ -259,7 +259,8 @@ void EditorCoreApplication::MakeScene()
         .brushes = {system.worldScene.brushes.begin(), system.worldScene.brushes.end()},
     });
     system.worldEditor = std::make_unique<WorldEditorController>(
-        EditorLayerContext{*system.layers, *system.model, *system.data, _options.worldFolder}, *scene.Find("World Container"));
+        EditorLayerContext{*system.layers, *system.model, *system.data, _options.worldFolder},
+        *scene.Find("World Container"));
     camera.SetClearColor(map.ColorOfBackgound());
 
     WorldViewController& view = system.world->WorldViewController();
