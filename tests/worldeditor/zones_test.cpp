@@ -138,6 +138,12 @@ TEST(LockZoneWrapper, AnIdIsNeverBothExceptedAndAdditional)
     EXPECT_THAT(model->TilesIds, ::testing::ElementsAre("1_2"));
 }
 
+TEST(LockZoneClouds, LieByTheirCellsAnchorAndDrawsTheOddRowsShiftedHalfATile)
+{
+    EXPECT_EQ(LockeEditZoneController::CloudPosition({2, 4}, {32, 16}, 0.5f, 0.25f), Vec2(144, 68));
+    EXPECT_EQ(LockeEditZoneController::CloudPosition({2, 5}, {32, 16}, 0.5f, 0.25f), Vec2(176, 84));
+}
+
 /// The zone layers on a small world of the test's own, saved in a world folder of its own.
 class Zones : public testing::EditorLayers {
 protected:

@@ -319,6 +319,12 @@ bool LockeEditZoneController::EditLockZoneTile(Vec2 worldPoint, bool left, const
     return false;
 }
 
+Vec2 LockeEditZoneController::CloudPosition(Vec2 cell, Vec2 anchor, float rx, float ry)
+{
+    const float rowShift = game::GeomUtils::IsEven(cell.y) ? 32.f : 0.f;
+    return {rowShift + cell.x * 64 + anchor.x * rx, cell.y * 16 + anchor.y * ry};
+}
+
 void LockeEditZoneController::GenerateClouds()
 {
     const std::shared_ptr<LockZone>& zone = _data.CurrentLockZone;
@@ -342,7 +348,6 @@ void LockeEditZoneController::GenerateClouds()
     for (const Marker& marker : _markers) {
         std::vector<Vec2> anchors(Anchors.begin(), Anchors.end());
         const int count = _random.Range(0, MaxCloudsPerCell + 1);
-        const float rowShift = game::GeomUtils::IsEven(marker.cell.y) ? 32.f : 0.f;
         for (int i = 0; i < count; ++i) {
             const Vec2 anchor = anchors[std::size_t(_random.Range(0, int(anchors.size())))];
             const float rx = _random.Value();
@@ -350,7 +355,7 @@ void LockeEditZoneController::GenerateClouds()
             anchors.erase(std::ranges::find(anchors, anchor));
             auto cloud = std::make_shared<game::LockZoneDecorModel>();
             cloud->ID = freeId();
-            cloud->Position = {rowShift + marker.cell.x * 64 + anchor.x * rx, marker.cell.y * 16 + anchor.y * ry};
+            cloud->Position = CloudPosition(marker.cell, anchor, rx, ry);
             cloud->Flip = _random.Value() > 0.5f;
             cloud->Scale = {1, 1};
             cloud->Name = std::string(_random.Pick(Sprites));

@@ -65,6 +65,10 @@ public:
     /// the first free number from the count of clouds before; the zone keeps the clouds it had.
     void GenerateClouds();
 
+    /// Where a cloud of the cell lies, drawn at `anchor` (a corner's offset from the cell's middle) scaled by the
+    /// draws `rx` and `ry`: the odd rows are shifted half a tile.
+    static Vec2 CloudPosition(Vec2 cell, Vec2 anchor, float rx, float ry);
+
     /// The cells marked now, of the zone being edited or of every zone.
     std::size_t MarkedCells() const { return _markers.size(); }
     /// The clouds shown.
