@@ -10,6 +10,7 @@
 #include "world/scene/world_layers.h"
 #include "worldeditor/layers/zone_marks.h"
 #include "worldeditor/model/editor_model.h"
+#include "worldeditor/panels/editor_interface.h"
 #include "worldeditor/panels/id_check.h"
 #include "worldeditor/save_controller.h"
 #include "worldeditor/world_folder.h"
@@ -67,6 +68,17 @@ void CollectByPosition(const game::Elements<Element>& list, const CellSet& cells
             Merge(into, element);
 }
 
+/// Says where other files name the zone that is renamed or removed, which then name nothing.
+void WarnOfNames(std::string_view id, const game::WorldModel& world, EditorData& data)
+{
+    if (!EditorInterface::Exists())
+        return;
+    if (std::string warning = EditorInterface::Current().Names().Warning(id, world); !warning.empty()) {
+        Log::Warning("{}", warning);
+        data.SetStatus(std::move(warning));
+    }
+}
+
 } // namespace
 
 REGISTER_EDITOR_LAYER(EditableType::BuilderZone, BuildersZoneEditController);
@@ -80,6 +92,7 @@ void BuilderZoneTile::ChangeColor(Color color)
 BuildersZoneEditController::BuildersZoneEditController(const EditorLayerContext& context)
     : _builderZonesModels(context.document.WorldModel().BuilderZoneModels),
       _document(context.document),
+      _data(context.data),
       _ground(context.layers.TileController()),
       _folders(context.worldFolder)
 {
@@ -140,7 +153,9 @@ std::optional<std::string> BuildersZoneEditController::RemoveBuilderZone(const g
         DestroyZone();
         _currentBuilderZone.reset();
     }
+    const std::string id = zone.ID;
     _builderZonesModels.erase(listed);
+    WarnOfNames(id, _document.WorldModel(), _data);
     return std::nullopt;
 }
 
@@ -155,7 +170,8 @@ std::optional<std::string> BuildersZoneEditController::Rename(game::BuilderZoneM
     // A zone whose own id names no folder has none to move: it gets the new one.
     if (auto why = IdCheck::ZoneFolder(zone.ID) ? _folders.Create(id) : _folders.Rename(zone.ID, id))
         return why;
-    zone.ID = id;
+    const std::string old = std::exchange(zone.ID, id);
+    WarnOfNames(old, _document.WorldModel(), _data);
     return std::nullopt;
 }
 

@@ -69,10 +69,10 @@ public:
     /// Lists the zone and makes its folder; refused for an id that is taken or cannot name a folder.
     std::optional<std::string> AddBuilderZone(std::shared_ptr<game::BuilderZoneModel> zone);
     /// Takes the listed zone of that id out of the list and deletes its folder with its files. A zone whose id names
-    /// no folder of its own leaves the list, and no folder is touched.
+    /// no folder of its own leaves the list, and no folder is touched. Where other files name the zone, that is said.
     std::optional<std::string> RemoveBuilderZone(const game::BuilderZoneModel& zone);
     /// Gives the zone a new id, moving its folder; refused for an id that is taken or cannot name a folder, and when
-    /// a folder of that name exists.
+    /// a folder of that name exists. Where other files name the zone by its old id, that is said.
     std::optional<std::string> Rename(game::BuilderZoneModel& zone, const std::string& id);
 
     /// Draws the zone's cells in magenta: it is the zone being edited.
@@ -105,6 +105,7 @@ private:
 
     game::Elements<game::BuilderZoneModel>& _builderZonesModels;
     editor::EditorModel& _document;
+    editor::EditorData& _data;
     game::TileController& _ground;
     ZoneFolders _folders;
     Ref<Node> _builderZoneContainer;
