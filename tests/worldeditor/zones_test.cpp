@@ -321,6 +321,31 @@ TEST_F(Zones, SavesGoWhereTheOpenDocumentSaysNeverWhereTheZoneEditorIs)
     EXPECT_EQ(File(folder, game::WorldFile::SortObjects), saved);
 }
 
+TEST_F(Zones, ARenameMovesTheZonesFolderAndIsRefusedForATakenOrBadIdWhichIsNamed)
+{
+    auto& layer = Make<BuildersZoneEditController>();
+    layer.SetSavePath(folder);
+    const auto harbour = Zone("Harbour", {});
+    ASSERT_EQ(layer.AddBuilderZone(harbour), std::nullopt);
+    ASSERT_EQ(layer.AddBuilderZone(Zone("Dock", {})), std::nullopt);
+    Write(folder / "Harbour" / "tiles.json", "{ \"Tiles\" :[]}");
+    EXPECT_THAT(layer.Rename(*harbour, "Dock").value_or(""), ::testing::HasSubstr("Dock"));
+    EXPECT_THAT(layer.AddBuilderZone(Zone("a/b", {})).value_or(""), ::testing::HasSubstr("a/b"));
+    EXPECT_THAT(layer.Rename(*harbour, "a/b").value_or(""), ::testing::HasSubstr("a/b"));
+    EXPECT_EQ(harbour->ID, "Harbour");
+    ASSERT_EQ(layer.Rename(*harbour, "Pier"), std::nullopt);
+    EXPECT_EQ(harbour->ID, "Pier");
+    EXPECT_TRUE(fs::exists(folder / "Pier" / "tiles.json"));
+    EXPECT_FALSE(fs::exists(folder / "Harbour"));
+
+    // A zone read with a bad id leaves the list, and no folder is touched for it.
+    layer.BuilderZones().push_back(Zone("..", {}));
+    driver.Errors().Expect("\"..\"");
+    EXPECT_EQ(layer.RemoveBuilderZone(*layer.BuilderZones().back()), std::nullopt);
+    EXPECT_EQ(layer.BuilderZones().size(), 2u);
+    EXPECT_TRUE(fs::exists(folder / "tiles.json"));
+}
+
 TEST_F(Zones, ABuilderZonesCellsAreDrawnInMagentaAndAStrokeAddsAndRemovesThem)
 {
     auto& layer = Make<BuildersZoneEditController>();
