@@ -179,6 +179,14 @@ std::vector<std::string> OpenWorldFolder(const fs::path& folder, EditorModel& do
 
 void ReadZoneFiles(const fs::path& zoneFolder, game::WorldModel& zone)
 {
+    // A link or a file in the zone folder's place is not the zone's: it reads as no folder.
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(zoneFolder, error);
+    if (!fs::is_directory(status)) {
+        if (fs::exists(status))
+            Log::Error("{} is no folder of its own: the zone is read as empty", zoneFolder.filename().string());
+        return;
+    }
     for (const game::WorldFile file : SaveController::ZoneFiles) {
         const std::string name = game::FileNameOf(file);
         if (!fs::is_regular_file(fs::symlink_status(zoneFolder / name)))

@@ -59,7 +59,8 @@ std::vector<std::string> OpenWorldFolder(const std::filesystem::path& folder, Ed
 /// with one log line; a file that does not parse throws `WorldFileError`.
 void OpenZoneFolders(const std::filesystem::path& folder, const std::vector<std::string>& zones, EditorModel& document);
 
-/// The files of one zone's folder as they are, into `zone`'s lists: none where the folder or a file is missing.
+/// The files of one zone's folder as they are, into `zone`'s lists: none where the folder or a file is missing, or
+/// where a link stands in the place of either.
 void ReadZoneFiles(const std::filesystem::path& zoneFolder, game::WorldModel& zone);
 
 /// A line for each id that a list of the world uses more than once, naming the file, the id and the places:

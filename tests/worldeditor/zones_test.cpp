@@ -100,6 +100,11 @@ TEST_F(ZoneFolderOperations, DeletionTakesOnlyARealFolderNeverALinkOrAFile)
     EXPECT_NE(folders.Create("Plain"), std::nullopt);
     EXPECT_EQ(Read(outside / "kept" / "file.json"), "outside");
     EXPECT_EQ(Read(world / "Plain"), "a file where a folder would be");
+    Write(outside / "kept" / "tiles.json", R"({ "Tiles" :[{"Name": "elsewhere"}]})");
+    errors.Expect("Linked is no folder of its own");
+    game::WorldModel read;
+    ReadZoneFiles(world / "Linked", read);
+    EXPECT_TRUE(read.Tiles.empty()) << "nothing is read through a link";
 
     ASSERT_EQ(folders.Create("Harbour"), std::nullopt);
     Write(world / "Harbour" / "tiles.json", "zone");
