@@ -1,11 +1,14 @@
 #include "engine/render/camera.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "model/world/world_files.h"
 #include "world/ground/geom_utils.h"
+#include "world/objects/world_object.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_driver.h"
 #include "worldeditor/layers/builders_zone_edit_controller.h"
 #include "worldeditor/layers/lock_edit_zone_controller.h"
+#include "worldeditor/layers/sort_objects_edit_controller.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/panels/build_world_panel.h"
 #include "worldeditor/panels/editor_view_manager.h"
@@ -162,6 +165,29 @@ TEST_F(ZonesJourney, ALockZoneGainsCellsByADragLosesOneByARightClickAndSavesJust
     ASSERT_EQ(cove->TilesIds.size(), cellsBefore.size() + 3);
     RightClick(run[1]);
     editor.Screenshot("editor_lock_zone_edited");
+
+    // Except mode: a click on a palm of the zone takes it out, white.
+    const std::set<std::string> cells(cove->TilesIds.begin(), cove->TilesIds.end());
+    auto& decorations = editor.LayerOf<SortObjectsEditController>(EditableType::Sort);
+    game::WorldObject* palm = nullptr;
+    for (const auto& object : decorations.Objects())
+        if (object && object->GetSpriteRenderer() && object->Model() &&
+            object->Model()->Name.starts_with("deco_palm") &&
+            cells.contains(game::GeomUtils::indexToKey(object->IndexSource()))) {
+            palm = object.Get();
+            break;
+        }
+    ASSERT_NE(palm, nullptr);
+    EXPECT_EQ(palm->GetSpriteRenderer()->GetColor(), LockeEditZoneController::ZoneGrey);
+    System().EditorData().CurrentLockZone->Mode = LockZoneEditMode::Except;
+    const Vec2 onPalm = palm->GetSpriteRenderer()->WorldBounds().Center();
+    LookAt(game::GeomUtils::CalcTileIndex({onPalm, 0}));
+    editor.TapAt(Camera().WorldToScreen(onPalm));
+    editor.Step();
+    ASSERT_EQ(cove->Except.size(), 1u);
+    game::WorldObject* picked = decorations.FindWorldObject(cove->Except.front());
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->GetSpriteRenderer()->GetColor(), LockeEditZoneController::White);
     ASSERT_TRUE(System().SaveController().Save(SaveType::LockZones));
 
     EditorModel saved;
@@ -178,8 +204,10 @@ TEST_F(ZonesJourney, ALockZoneGainsCellsByADragLosesOneByARightClickAndSavesJust
             EXPECT_EQ(read[i]->LockZoneDecorModels.size(), zones[i]->LockZoneDecorModels.size());
         }
         EXPECT_EQ(read[i]->TilesIds, expected) << read[i]->ID;
+        EXPECT_EQ(read[i]->Except, zones[i]->Except) << read[i]->ID;
     }
     EXPECT_EQ(read[1]->LockZoneDecorModels.size(), cloudsBefore) << "opening a zone keeps its clouds";
+    EXPECT_EQ(read[1]->Except.size(), 1u);
 }
 
 TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSavedThere)
