@@ -41,6 +41,9 @@ bool SaveWorld()
 bool HasEdits()
 {
     IEditorSystemController& system = EditorBaseController::SystemController();
+    // A zone's document is not the world's files: only what was edited in it counts.
+    if (system.SaveController().OpenedDocument() != SaveController::Opened::World)
+        return system.SaveController().HasUnsavedEdits();
     return HasUnsavedEdits(system.EditorModel(), system.SaveController().WorldFolder());
 }
 
