@@ -75,7 +75,6 @@ public:
     std::size_t ShownClouds() const { return _clouds.size(); }
     /// A colour whose red, green and blue are each from 0 to 0.5, then red or green raised by 0.5.
     Color GetNextPseudoRandomColor(float alpha);
-    engine::Random& Chance() { return _random; }
 
 private:
     struct Marker {
