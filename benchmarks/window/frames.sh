@@ -59,7 +59,8 @@ for scene in "${scenes[@]}"; do
         }'
 done
 
-# The characters' figures are of one run, against no floor.
+# The characters' figures and those of a paint stroke are of one run, against no floor.
 timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^CharactersFrame/'
+timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^EditorPaintFrame/'
 # The editor's zones: a lock zone opened for editing and a builder zone cropped, each to its frame shown.
 timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^(LockZoneOpen|ZoneCrop)/'
