@@ -140,6 +140,17 @@ void BuildWorldAssets(Build& build)
         build.AddFile("configs", {"Data", "expansionsAssets", "config/expansionsAssets.json"}, file.dump(1) + "\n");
     });
 
+    // The editor's palette offers the sorted sprites by the folders of their art.
+    build.problems.Attempt(state, [&] {
+        const Path art = build.options.source / "art" / WorldGroup / SortedAtlas;
+        nlohmann::json folders = nlohmann::json::object();
+        for (const auto& [name, picture] : sorted)
+            if (const std::vector<std::string> between = FoldersBetween(art, picture->source); !between.empty())
+                folders[between.front()].push_back(name);
+        build.AddFile("editor", {"Data", "spriteFolders", "config/spriteFolders.json"},
+                      nlohmann::json{{"SpriteFolders", folders}}.dump(1) + "\n");
+    });
+
     const SpriteCheck sortedCheck(sorted, SortedAtlas);
     const SpriteCheck tileCheck(tiles, TilesAtlas);
     CheckFile(build, "sortObjects.json", [&](const auto& file) { CheckList(file, "SortObjects", sortedCheck); });

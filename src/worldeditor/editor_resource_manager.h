@@ -8,6 +8,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 struct Sprite;
@@ -45,6 +47,12 @@ public:
     std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& spriteId);
     /// Whether any source holds a sprite of that name.
     bool HasSprite(std::string_view name) const;
+
+    /// The sorted art by its folders, as the content build lists it in `spriteFolders` (a table from folder to
+    /// sprite names); a name that no source holds is left out.
+    void ReadFolderSprites(std::string_view spriteFolders);
+    /// The palette's folder tabs: each folder of the world's sorted art, with its sprites.
+    std::map<std::string, std::vector<std::shared_ptr<const engine::Sprite>>> FolderSprites;
 
     /// Logs each sprite that the document names and no source holds, once each, with its file and place: "No sprite "
     /// and the name. Answers how many names were missing.
