@@ -75,28 +75,38 @@ void ObjectsInputController::Place(const EditorBrush& brush, Vec2 world)
         return;
     data.instanceDrawFlag = true;
     if (brush.type == EditableType::Sort) {
-        const SortObjectSettings& settings = data.SortObjectSettings;
-        auto model = std::make_shared<game::SortObjectModel>();
-        model->ID = _context.decorations.NextId();
-        model->Name = brush.name;
-        model->Position = world;
-        model->ObjectType = brush.objectType;
-        model->BrushSide = game::BrushSide::CENTER;
-        model->Scale = {settings.ScaleX, settings.ScaleY};
-        model->RotateX = settings.Rotate;
-        model->IsCastShadow = settings.Shadow;
-        model->ZScale = 1;
-        _context.decorations.ApplyObject(model);
+        _context.decorations.ApplyObject(NewDecoration(brush, world));
         _context.save.Save(SaveType::Sort);
     } else {
-        auto model = std::make_shared<game::PrefabObjectModel>();
-        model->ID = _context.templates.NextId();
-        model->PrefabName = brush.name;
-        model->Position = world;
-        model->ZPosition = world.y;
-        _context.templates.ApplyObject(model);
+        _context.templates.ApplyObject(NewTemplate(brush, world));
         _context.save.Save(SaveType::Prefabs);
     }
+}
+
+std::shared_ptr<game::SortObjectModel> ObjectsInputController::NewDecoration(const EditorBrush& brush, Vec2 world) const
+{
+    const SortObjectSettings& settings = _context.data.SortObjectSettings;
+    auto model = std::make_shared<game::SortObjectModel>();
+    model->ID = _context.decorations.NextId();
+    model->Name = brush.name;
+    model->Position = world;
+    model->ObjectType = brush.objectType;
+    model->BrushSide = game::BrushSide::CENTER;
+    model->Scale = {settings.ScaleX, settings.ScaleY};
+    model->RotateX = settings.Rotate;
+    model->IsCastShadow = settings.Shadow;
+    model->ZScale = 1;
+    return model;
+}
+
+std::shared_ptr<game::PrefabObjectModel> ObjectsInputController::NewTemplate(const EditorBrush& brush, Vec2 world) const
+{
+    auto model = std::make_shared<game::PrefabObjectModel>();
+    model->ID = _context.templates.NextId();
+    model->PrefabName = brush.name;
+    model->Position = world;
+    model->ZPosition = world.y;
+    return model;
 }
 
 void ObjectsInputController::OnMouseDown(Vec2 screen)

@@ -4,6 +4,7 @@
 #include "worldeditor/vocabulary.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -53,6 +54,11 @@ public:
     void OnDelete(Vec2 screen);
     /// Removes the object from its layer and the document, and saves its file.
     void DeleteObject(game::BaseEditorObject& object);
+
+    /// A new decoration of the brush at the world point, as the working state's settings say, with the next id.
+    std::shared_ptr<game::SortObjectModel> NewDecoration(const EditorBrush& brush, Vec2 world) const;
+    /// A new template of the brush at the world point, sorted by its y, with the next id.
+    std::shared_ptr<game::PrefabObjectModel> NewTemplate(const EditorBrush& brush, Vec2 world) const;
 
     /// The object being moved, or null.
     game::BaseEditorObject* Moving() const { return _editObject.Get(); }
