@@ -26,6 +26,8 @@
 #include "worldeditor/input_controller.h"
 #include "worldeditor/layers/prefab_objects_edit_controller.h"
 #include "worldeditor/layers/sort_objects_edit_controller.h"
+#include "worldeditor/layers/tile_edit_controller.h"
+#include "worldeditor/layers/tile_stroke.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/objects_input_controller.h"
 #include "worldeditor/panels/editor_interface.h"
@@ -135,6 +137,7 @@ public:
     std::unique_ptr<editor::WorldEditorController> worldEditor;
     std::unique_ptr<InputController> input;
     std::unique_ptr<ObjectsInputController> objects;
+    std::unique_ptr<TileStroke> tileStroke;
     std::unique_ptr<EditorInterface> panels;
 };
 
@@ -299,6 +302,15 @@ void EditorCoreApplication::ConnectInput()
         system.data->SetStatus(text);
     });
     input.quickSave.Connect(this, [&system] { system.save->Save(); });
+    system.tileStroke = std::make_unique<TileStroke>(TileStroke::Context{
+        .input = input,
+        .data = *system.data,
+        .ground = [&system]() -> TileEditController& {
+            return dynamic_cast<TileEditController&>(system.worldEditor->GetController(EditableType::Tile));
+        },
+        .toWorld = [&view](Vec2 screen) { return view.MainCamera().ScreenToWorld(screen); },
+        .edited = [&system] { system.save->Edited(SaveType::Tiles); },
+    });
     input.reloadWorld.Connect(this, [&system] { system.worldEditor->BuildController().HandlerReload(); });
     input.hideObjects.Connect(this, [&system](HideType layer) { system.data->ToggleHidden(layer); });
     input.toggleWater.Connect(this, [this] {

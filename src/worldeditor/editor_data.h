@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/random.h"
 #include "engine/render/sprite.h"
 #include "model/world/world_objects.h"
 #include "worldeditor/vocabulary.h"
@@ -7,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,8 @@ public:
     editor::SortObjectSettings SortObjectSettings;
     /// The world's ground brushes, in its order: the palette's first tabs, and what painting and the ground read.
     std::vector<std::shared_ptr<const game::WorldEditorBrushConfig>> Brushes;
+    /// What painting draws its pictures from; a test seeds its own.
+    engine::Random Chance{std::random_device()()};
 
     engine::Signal<const std::optional<EditorBrush>&> BrushActivate;
     engine::Signal<HideType, bool> HiddenChanged;
