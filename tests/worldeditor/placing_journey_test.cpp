@@ -232,6 +232,27 @@ TEST(PlacingBadInput, AnEntryNamingNoSpriteIsLeftOutAndTwoDecorationsSharingAnId
     editor.TapAt(sea);
     editor.Step(2);
     EXPECT_TRUE(EditorViewManager::Current().OpenPanels().empty());
+    editor.MovePointer(sea);
+    editor.Step();
+    editor.PressKey(Key::Delete);
+    editor.Step();
+    EXPECT_EQ(editor.Editor().EditorData().Status(), "Nothing to delete here");
+    EXPECT_TRUE(EditorViewManager::Current().OpenPanels().empty());
+
+    // On a decoration, a double click asks for the object list, which another part of the editor makes.
+    const auto& shipped = editor.Editor().EditorModel().WorldModel().SortObjects;
+    const auto open = std::ranges::find_if(shipped, [&camera](const auto& model) {
+        const Vec2 at = camera.WorldToScreen(model->Position);
+        return model->ObjectType == game::OBJECT_TYPE::SORT && at.x > 500 && at.x < 1200 && at.y > 150 && at.y < 550;
+    });
+    ASSERT_NE(open, shipped.end());
+    const Vec2 palm = camera.WorldToScreen((*open)->Position);
+    editor.Advance(0.3);
+    editor.TapAt(palm);
+    editor.Step();
+    editor.TapAt(palm);
+    editor.Step(2);
+    EXPECT_EQ(editor.Editor().EditorData().Status(), "EditObjectPanel is not built yet");
 }
 
 /// What the editor placed by the pointer is what the game shows, from the editor's folder.
