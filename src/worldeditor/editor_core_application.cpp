@@ -240,6 +240,8 @@ void EditorCoreApplication::MakeServices()
     system.resources->CheckDocument(*system.model);
     if (const std::optional<std::string> folders = system.gameResources->getDataFile("spriteFolders.json"))
         system.resources->ReadFolderSprites(*folders);
+    if (const std::optional<std::string> assets = system.gameResources->getDataFile("assetConfig.json"))
+        system.resources->ReadAssetConfig(*assets);
     system.input = std::make_unique<editor::InputController>();
 }
 

@@ -44,6 +44,28 @@ struct SpriteFoldersFile {
 
 } // namespace
 
+void BaseAsset::Describe(engine::Fields<BaseAsset>& fields)
+{
+    fields.Add("Name", &BaseAsset::Name);
+}
+
+void SkeletonAsset::Describe(engine::Fields<SkeletonAsset>& fields)
+{
+    fields.Include<BaseAsset>();
+    fields.Add("AnimationClip", &SkeletonAsset::AnimationClip);
+}
+
+void AssetConfig::Describe(engine::Fields<AssetConfig>& fields)
+{
+    fields.Add("_assets", &AssetConfig::_assets);
+    fields.Add("_skeletonAssets", &AssetConfig::_skeletonAssets);
+}
+
+void EditorResourceManager::ReadAssetConfig(std::string_view assetConfig)
+{
+    AssetConfig = engine::ReadJson<editor::AssetConfig>(assetConfig, "assetConfig.json");
+}
+
 void EditorResourceManager::ReadFolderSprites(std::string_view spriteFolders)
 {
     FolderSprites.clear();

@@ -11,6 +11,7 @@
 #include "world/scene/world_fixture.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_driver.h"
+#include "worldeditor/editor_resource_manager.h"
 #include "worldeditor/layers/prefab_objects_edit_controller.h"
 #include "worldeditor/layers/sort_objects_edit_controller.h"
 #include "worldeditor/model/editor_model.h"
@@ -199,6 +200,22 @@ TEST_F(PlacingJourney, ThePreviewFollowsThePointerAtTheSizeOfWhatIsPlacedAndATil
     editor.PressKey(Key::Escape);
     editor.Step(2);
     EXPECT_FALSE(preview->IsActiveInHierarchy());
+}
+
+TEST_F(PlacingJourney, ThePaletteHasATabForEachGroupAndArtFolderAndTheClipSetsAreListedWithTheirClips)
+{
+    std::vector<std::string> titles;
+    for (const PaletteTab& tab : EditorInterface::Current().Palette().Tabs())
+        titles.push_back(tab.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Grounds", "Roads", "Plants", "Beach", "Sea", "Town", "Boats",
+                                                "buildings", "decorations"}));
+    const EditorResourceManager& resources = editor.Editor().EditorResourceManager();
+    const auto& decorations = resources.FolderSprites.at("decorations");
+    EXPECT_TRUE(std::ranges::any_of(decorations, [](const auto& sprite) { return sprite->name == "deco_palm_0"; }));
+    const auto& sets = resources.AssetConfig.SkeletonAssets();
+    const auto gull = std::ranges::find(sets, std::string("world_gull"), &SkeletonAsset::Name);
+    ASSERT_NE(gull, sets.end());
+    EXPECT_FALSE(gull->AnimationClip.empty());
 }
 
 TEST(PlacingBadInput, AnEntryNamingNoSpriteIsLeftOutAndTwoDecorationsSharingAnIdAreBothShownAndWrittenBack)
