@@ -178,7 +178,13 @@ TEST_F(PaintJourney, ARoadPaintedAcrossTheLawnTakesItsBordersIsSavedAndIsWhatThe
     // Grass in the middle of the road: the road on either side takes its borders.
     Click("Palette/Grounds");
     Click("Palette/grass");
+    auto& batch =
+        editor.Editor().WorldEditorController().BuildController().Container("Tiles").Require<engine::SpriteBatch>();
+    batch.RefreshChunks();
+    const int rebuilt = batch.Rebuilds();
     Stroke({1600, RoadY}, {1600, RoadY}, 1);
+    batch.RefreshChunks();
+    EXPECT_EQ(batch.Rebuilds() - rebuilt, 1) << "one cell makes only its chunk of " << batch.ChunkCount() << " again";
     EXPECT_EQ(LookOf(Ground().Ground(), {25, 40}).at(0).rfind("tile_grass_", 0), 0u);
     const std::map<std::string, CellLook> crossed = Looks(Row());
     EXPECT_EQ(crossed.at("22_40"), paved.at("22_40")) << "the road away from it is as it was";

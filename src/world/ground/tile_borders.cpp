@@ -6,21 +6,21 @@ namespace {
 /// The neighbour slots of the grid, as bits of a border mask.
 enum Slot { UpRight, DownRight, DownLeft, UpLeft, Up, Right, Down, Left };
 
-/// A piece of a row: an edge piece's neighbour is ground whenever the row is chosen; a corner's must be checked.
+/// A piece of a row: the sprite `variant` of the border of the neighbour in slot `from`, shown while that neighbour
+/// has ground (always so for an edge piece of the row its edges chose).
 struct Piece {
     int variant = -1;
     Slot from = UpRight;
-    bool corner = false;
 };
 
 constexpr Piece Edge(int variant, Slot from)
 {
-    return {variant, from, false};
+    return {variant, from};
 }
 
 constexpr Piece Corner(int variant, Slot from)
 {
-    return {variant, from, true};
+    return {variant, from};
 }
 
 constexpr Piece None{};
