@@ -195,8 +195,8 @@ void ObjectsInputController::OnDelete(Vec2 screen)
 void ObjectsInputController::DeleteObject(game::BaseEditorObject& object)
 {
     if (auto* placed = dynamic_cast<PrefabObject*>(&object)) {
-        const std::shared_ptr<game::PrefabObjectModel> model = _context.templates.FindModel(placed->Id());
-        if (model) {
+        // Only a view that its layer still shows stands for a model of the document.
+        if (_context.templates.ViewOf(placed->PrefabObjectModel()) == placed) {
             _context.templates.RemoveObject(placed->PrefabObjectModel());
             _context.save.Save(SaveType::Prefabs);
         }

@@ -171,6 +171,20 @@ TEST_F(PlacingJourney, APalmAndABuoyArePlacedOneAClickThePalmIsMovedAndDeletedAn
     Click(fmt::format("DeletePanel/{} deco_palm_0", panel->Rows().front().Index));
     EXPECT_FALSE(ById(Saved(editor.Folder() / "sortObjects.json").SortObjects, "Sort_1001"));
     EXPECT_FALSE(Decorations().FindWorldObject("Sort_1001"));
+
+    // A template is deleted the same way.
+    editor.MovePointer(Screen({1920, 32}));
+    editor.Step();
+    editor.PressKey(Key::Delete);
+    editor.Step(2);
+    panel = dynamic_cast<DeletePanelController*>(EditorViewManager::Current().Find(EDITOR_PANELS::DeletePanel));
+    ASSERT_TRUE(panel);
+    const auto row =
+        std::ranges::find(panel->Rows(), std::string("WorldBuoy"), &DeletePanelController::DeleteContainer::Name);
+    ASSERT_NE(row, panel->Rows().end());
+    editor.Advance(0.5);
+    Click(fmt::format("DeletePanel/{} WorldBuoy", row->Index));
+    EXPECT_FALSE(ById(Saved(editor.Folder() / "prefabs.json").Prefabs, "Prefab_8"));
 }
 
 TEST_F(PlacingJourney, ThePreviewFollowsThePointerAtTheSizeOfWhatIsPlacedAndATileBrushOrNoneHidesIt)

@@ -175,12 +175,6 @@ std::string PrefabObjectsEditController::NextId() const
     return NextNumberedId(_prefabObjectModels, "Prefab_");
 }
 
-std::shared_ptr<game::PrefabObjectModel> PrefabObjectsEditController::FindModel(std::string_view id) const
-{
-    const auto model = std::ranges::find(_prefabObjectModels, id, &game::PrefabObjectModel::ID);
-    return model == _prefabObjectModels.end() ? nullptr : *model;
-}
-
 PrefabObject* PrefabObjectsEditController::ViewOf(const game::PrefabObjectModel& model) const
 {
     const auto view = _views.find(&model);

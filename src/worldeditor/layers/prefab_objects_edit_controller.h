@@ -52,8 +52,6 @@ public:
     void ChangePosition(const game::PrefabObjectModel& prefabObjectModel, engine::Vec2 position);
     /// "Prefab_" and one more than the largest number of the "Prefab_" ids.
     std::string NextId() const;
-    /// The first model of that id, or null.
-    std::shared_ptr<game::PrefabObjectModel> FindModel(std::string_view id) const;
 
     /// The view of the model, or null.
     PrefabObject* ViewOf(const game::PrefabObjectModel& prefabObjectModel) const;
