@@ -195,16 +195,43 @@ void GlDevice::Compile(const Shader& shader)
         shader._compiled = _programs.emplace_back(std::make_shared<GlProgram>(LinkProgram(shader)));
 }
 
-void GlDevice::Draw(const RenderPass& pass, const DrawList& list)
+void GlDevice::Draw(const RenderPass& pass, const DrawList& list, const Damage* damage)
 {
+    if (!pass.target) {
+        _intoPicture = damage != nullptr;
+        _pictureDrawn = _pictureDrawn || _intoPicture;
+        if (_intoPicture && (!_picture || _picture->Size() != pass.targetSize)) {
+            _picture = Texture::RenderTarget(pass.targetSize);
+            Upload(*_picture, {});
+        }
+    }
     BindTarget(pass.target);
     glViewport(0, 0, pass.targetSize.x, pass.targetSize.y);
-    Clear(pass, list);
     Upload(list);
+    if (!damage || damage->IsAll()) {
+        Clear(pass, list);
+        return DrawBatches(pass, list);
+    }
+    // The clear and every batch again, but only within each box: the pixels come out as a whole frame would make them.
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelBox& box : damage->Boxes()) {
+        glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
+        Clear(pass, list);
+        DrawBatches(pass, list, &box);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
 
+void GlDevice::DrawBatches(const RenderPass& pass, const DrawList& list, const PixelBox* box)
+{
     std::size_t firstIndex = 0;
     std::optional<Shading> inUse;
     for (const Batch& batch : list.Batches()) {
+        // A batch that lies wholly outside the box changes none of its pixels.
+        if (box && !box->Overlaps(Damage::PixelsOf(batch.min, batch.max, pass.view, pass.targetSize))) {
+            firstIndex += batch.IndexCount();
+            continue;
+        }
         const Shading shading = ShadingOf(batch, list);
         if (shading.shader->ReadsScreen())
             CopyScreen(pass);
@@ -218,6 +245,17 @@ void GlDevice::Draw(const RenderPass& pass, const DrawList& list)
     }
 }
 
+void GlDevice::ShowPicture()
+{
+    if (!std::exchange(_pictureDrawn, false))
+        return;
+    const glm::ivec2 size = _picture->Size();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Uploaded(*_picture).framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Bitmap GlDevice::Read(const Texture& target)
 {
     BindTarget(&target);
@@ -225,6 +263,11 @@ Bitmap GlDevice::Read(const Texture& target)
     glReadPixels(0, 0, target.Size().x, target.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Bytes().data());
     pixels.FlipVertically();
     return pixels;
+}
+
+Bitmap GlDevice::ReadPicture()
+{
+    return _picture && _intoPicture ? Read(*_picture) : Bitmap();
 }
 
 void GlDevice::Finish()
@@ -282,6 +325,8 @@ void GlDevice::BindTexture(int unit, const Texture* texture)
 
 void GlDevice::BindTarget(const Texture* target)
 {
+    if (!target && _intoPicture)
+        target = _picture.get();
     if (!target)
         return glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
@@ -351,6 +396,9 @@ void GlDevice::Use(const Shading& shading, const RenderPass& pass)
 
 void GlDevice::CopyScreen(const RenderPass& pass)
 {
+    // The copy is whole, whatever part of the target is being drawn.
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
     if (!_screenCopy || _screenCopy->Size() != pass.targetSize) {
         _screenCopy = Texture::RenderTarget(pass.targetSize);
         Upload(*_screenCopy, {});
@@ -359,10 +407,12 @@ void GlDevice::CopyScreen(const RenderPass& pass)
     // A blit, since a plain copy refuses a window that has no alpha channel.
     BindTexture(ScreenTextureUnit, _screenCopy.get());
     BindTarget(_screenCopy.get());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, pass.target ? Uploaded(*pass.target).framebuffer : 0);
+    const Texture* read = pass.target ? pass.target : _intoPicture ? _picture.get() : nullptr;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, read ? Uploaded(*read).framebuffer : 0);
     const glm::ivec2 size = pass.targetSize;
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     BindTarget(pass.target);
+    Switch(GL_SCISSOR_TEST, scissored);
 }
 
 GlDevice::Shading GlDevice::ShadingOf(const Batch& batch, const DrawList& list) const
