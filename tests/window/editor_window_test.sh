@@ -20,20 +20,10 @@ settings_button="TopBar/Menu"
 save_button="Settings/Save"
 start_button="Settings/Start game"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$root/scripts/x_display.sh"
 fail() { echo "FAILED: $*"; tail -n 20 "$work"/editor.log; exit 1; }
 
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+start_display 1280x720
 mkdir -p "$screens" "$work/config"
 cp -r "$root/content/config/world" "$work/config/world"
 cp "$root/content/config/scenarios.json" "$work/config/"
