@@ -17,7 +17,7 @@ runs=3
 patience=900
 # benchmark, figure name, frames measured: those of the benchmark's own iterations.
 scenes=("WorldFrame world 400" "WorldNightFrame world_night 200" "WorldWeatherFrame world_weather 200"
-    "Cascade level 700" "EditorFrame editor 400")
+    "Cascade level 700" "EditorFrame editor 400" "EditorMoveFrame editor_move 200")
 command -v Xvfb >/dev/null || { echo "frames.sh: Xvfb is missing" >&2; exit 1; }
 
 root=$(dirname "$(realpath "$0")")/../..

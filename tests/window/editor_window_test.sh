@@ -114,6 +114,15 @@ xdotool key --window "$window" --delay 120 ctrl+s
 sleep 2
 boards=$(grep -c '"tile_boardwalk_' "$folder/tiles.json" || true)
 [ "$boards" -ge $((boards_before + 5)) ] || fail "the painted road was not saved: $boards_before boardwalk tiles, then $boards"
+# A palm placed by the pointer: the Plants tab, a palm, a click on the island; its file has it at once.
+click "Palette/Plants"
+click "Palette/deco_palm_0"
+xdotool mousemove --window "$window" 1000 300 click 1
+sleep 1
+shot placed
+grep -q '"ID": "Sort_1001"' "$folder/sortObjects.json" || fail "the palm placed is not in sortObjects.json"
+xdotool key --window "$window" Escape
+sleep 0.5
 click "$settings_button"
 click "$start_button" 0
 # The process goes on as the game, on the same folder.
@@ -129,6 +138,7 @@ sleep 0.2
 xdotool mousemove --window "$window" 640 360 click 1
 sleep 10
 shot game
+grep -q "sortObjects.json" "$work/editor.log" && fail "the game could not read the palm placed"
 share=$(land game)
 awk -v share="$share" 'BEGIN {exit !(share > 0.15)}' || fail "the game shows no island: $share of the picture is land"
 kill -TERM "$pid"
