@@ -18,14 +18,18 @@
 #include "world/scene/world_layers.h"
 #include "world/scene/world_object_controller.h"
 #include "world/scene/world_progress.h"
+#include "worldeditor/drag_helper_controller.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_resource_manager.h"
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/editor_world_object_controller.h"
 #include "worldeditor/input_controller.h"
+#include "worldeditor/layers/prefab_objects_edit_controller.h"
+#include "worldeditor/layers/sort_objects_edit_controller.h"
 #include "worldeditor/layers/tile_edit_controller.h"
 #include "worldeditor/layers/tile_stroke.h"
 #include "worldeditor/model/editor_model.h"
+#include "worldeditor/objects_input_controller.h"
 #include "worldeditor/panels/editor_interface.h"
 #include "worldeditor/save_controller.h"
 #include "worldeditor/world_editor_controller.h"
@@ -133,6 +137,7 @@ public:
     std::unique_ptr<game::WorldLayers> layers;
     std::unique_ptr<editor::WorldEditorController> worldEditor;
     std::unique_ptr<InputController> input;
+    std::unique_ptr<ObjectsInputController> objects;
     std::unique_ptr<TileStroke> tileStroke;
     std::unique_ptr<EditorInterface> panels;
 };
@@ -234,6 +239,10 @@ void EditorCoreApplication::MakeServices()
         packsReader.Fail("has no ExpansionsModel");
     system.resources = std::make_unique<EditorResourceManager>(*system.gameResources, expansions.ExpansionAssetsModels);
     system.resources->CheckDocument(*system.model);
+    if (const std::optional<std::string> folders = system.gameResources->getDataFile("spriteFolders.json"))
+        system.resources->ReadFolderSprites(*folders);
+    if (const std::optional<std::string> assets = system.gameResources->getDataFile("assetConfig.json"))
+        system.resources->ReadAssetConfig(*assets);
     system.input = std::make_unique<editor::InputController>();
 }
 
@@ -312,6 +321,30 @@ void EditorCoreApplication::ConnectInput()
     input.toggleWater.Connect(this, [this] {
         if (Node* water = _scene->Find("Water"))
             water->SetActive(!water->IsActiveSelf());
+    });
+
+    // Placing, moving and deleting decorations and templates, and the preview of what a click places.
+    const auto toWorld = [&view](Vec2 screen) { return view.MainCamera().ScreenToWorld(screen); };
+    system.objects = std::make_unique<ObjectsInputController>(ObjectsInputController::Context{
+        .data = *system.data,
+        .decorations = dynamic_cast<SortObjectsEditController&>(system.worldEditor->GetController(EditableType::Sort)),
+        .templates =
+            dynamic_cast<PrefabObjectsEditController&>(system.worldEditor->GetController(EditableType::Prefab)),
+        .save = *system.save,
+        .toWorld = toWorld,
+    });
+    ObjectsInputController& objects = *system.objects;
+    input.mouseDown.Connect(this, [&objects](Vec2 at) { objects.OnMouseDown(at); });
+    input.mouseDrag.Connect(this, [&objects](Vec2 at, bool left) { objects.OnMouseDrag(at, left); });
+    input.mouseUp.Connect(this, [&objects](Vec2 at) { objects.OnMouseUp(at); });
+    input.doubleClick.Connect(this, [&objects](Vec2 at) { objects.OnDoubleClick(at); });
+    input.deleteObject.Connect(this, [&objects, pointer] { objects.OnDelete(pointer()); });
+    Node& preview = _scene->AddChild("DragHelper");
+    preview.SetLayer(_scene->Find("World Container")->Layer());
+    preview.Add<DragHelperController>().SetPointer([&system, toWorld, pointer]() -> std::optional<Vec2> {
+        if (system.panels && system.panels->PointerOverPanel())
+            return std::nullopt;
+        return toWorld(pointer());
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/random.h"
+#include "engine/render/sprite.h"
 #include "model/world/world_objects.h"
 #include "worldeditor/vocabulary.h"
 
@@ -35,6 +36,24 @@ struct EditorBrush {
     std::string name;
     /// The world's brush that a tile brush paints with; null for other kinds.
     const game::WorldEditorBrush* tileBrush = nullptr;
+    /// The layer that a decoration is placed in.
+    game::OBJECT_TYPE objectType = game::OBJECT_TYPE::SORT;
+    /// What the cursor shows while it is current: a decoration's sprite, a template's icon.
+    engine::SpritePtr icon;
+};
+
+/// How new decorations are placed: the last settings chosen for them.
+struct SortObjectSettings {
+    game::OBJECT_TYPE Type = game::OBJECT_TYPE::SORT;
+    game::BrushSide Side = game::BrushSide::CENTER;
+    int Layer = 0;
+    /// Mirrored.
+    bool Rotate = false;
+    bool Shadow = false;
+    float ScaleX = 1;
+    float ScaleY = 1;
+    float RotateX = 0;
+    float RotateY = 0;
 };
 
 /// What the editor knows of the person using it at this moment: the chosen brush, what is being edited, what is hidden,
@@ -65,6 +84,8 @@ public:
     std::string AnimationsPresetSaveName = "animationsPreset";
     /// Whether the bars and panels are hidden (Ctrl+H).
     bool BarsHidden = false;
+    /// How new decorations are placed.
+    editor::SortObjectSettings SortObjectSettings;
     /// The world's ground brushes, in its order: the palette's first tabs, and what painting and the ground read.
     std::vector<std::shared_ptr<const game::WorldEditorBrushConfig>> Brushes;
     /// What painting draws its pictures from; a test seeds its own.

@@ -12,21 +12,23 @@
 namespace editor {
 namespace {
 
-/// The containers, in the order in which they are made.
+using World = game::BuildWorldController;
+
+/// The containers, in the order in which they are made, at the depths of the game's world.
 constexpr std::array<game::LayerContainer, 14> Layers{{
-    {"Tiles", WorldEditorController::TilesIndex, true, true},
-    {"Borders", WorldEditorController::BordersIndex, true},
-    {"Under Objects", WorldEditorController::UnderIndex},
-    {"Under Water Objects", WorldEditorController::UnderWaterIndex},
+    {"Tiles", World::TilesIndex, true, true},
+    {"Borders", World::BordersIndex, true},
+    {"Under Objects", World::UnderIndex},
+    {"Under Water Objects", World::UnderWaterIndex},
     {"Sort Objects", 0},
-    {"Above Objects", WorldEditorController::AboveIndex},
+    {"Above Objects", World::AboveIndex},
     {"Lock Zone Tiles", 0},
     {"Builder Zone Tiles", 0},
     {"Way points", 0},
     {"Key Objects", 0},
     {"Light", 0},
-    {"Sounds", WorldEditorController::AboveIndex},
-    {"Roofs", WorldEditorController::AboveIndex},
+    {"Sounds", World::AboveIndex},
+    {"Roofs", World::AboveIndex},
     {"Prefabs", 0},
 }};
 

@@ -112,13 +112,6 @@ private:
 /// The editor's layers and tools, and the tables that find a model's kind and a kind's layer.
 class WorldEditorController final : public EditorBaseController {
 public:
-    // The depths of the layer containers; the camera looks along increasing z, so smaller is nearer.
-    static constexpr float TilesIndex = 9999;
-    static constexpr float BordersIndex = 9999;
-    static constexpr float UnderIndex = 8000;
-    static constexpr float UnderWaterIndex = 11000;
-    static constexpr float AboveIndex = -9000;
-
     using Layers = std::map<EditableType, std::unique_ptr<BaseEditorWorldController>>;
 
     /// Makes every registered layer on the world's layer controllers.
