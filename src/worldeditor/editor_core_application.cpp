@@ -257,8 +257,10 @@ void EditorCoreApplication::MakeScene()
         .map = map,
         .brushes = {system.worldScene.brushes.begin(), system.worldScene.brushes.end()},
     });
-    system.worldEditor = std::make_unique<WorldEditorController>(
-        EditorLayerContext{*system.layers, *system.model, *system.data}, *scene.Find("World Container"));
+    system.worldEditor =
+        std::make_unique<WorldEditorController>(EditorLayerContext{*system.layers, *system.model, *system.data,
+                                                                   system.resources.get(), system.gameResources.get()},
+                                                *scene.Find("World Container"));
     camera.SetClearColor(map.ColorOfBackgound());
 
     WorldViewController& view = system.world->WorldViewController();
