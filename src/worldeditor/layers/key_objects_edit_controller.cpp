@@ -98,11 +98,15 @@ void KeyObjectsEditController::FileParts(const game::Building& building, const S
     const game::UpgradeVisualComponent* look = stage ? stage->CurrentUpgradeVisual() : nullptr;
     if (look)
         for (game::UpgradePartComponent* part : look->UpgradePartComponents()) {
-            if (!part->UpgradeComponentModel())
+            const auto& model = part->UpgradeComponentModel();
+            // A part without a sprite shows nothing, and nothing finds it.
+            if (!model || model->SpriteName.empty())
                 continue;
             auto& view = part->GetNode().Get<KeyObjectPart>() ? *part->GetNode().Get<KeyObjectPart>()
                                                               : part->GetNode().Add<KeyObjectPart>();
-            view.Init(part->UpgradeComponentModel(), game::GeomUtils::CalcTileIndex(part->GetNode().Position()));
+            // The tile of the part's place in the building, from the building's own place.
+            const Vec2 at = building.KeyObjectModel().Position + Vec2(model->UpgradePosition);
+            view.Init(model, game::GeomUtils::CalcTileIndex({at, 0}));
             _parts[view.IndexSource()].emplace_back(view);
         }
     if (!shown.look || !shown.look->UpgradeLightModelsIds || !_lightView)
