@@ -124,6 +124,7 @@ Task<> WorldEditorBuildController::BuildWorld()
             Log::Error("build: a layer failed: {}", error.what());
         }
     }
+    Built.Raise();
 }
 
 void WorldEditorBuildController::ClearWorld()

@@ -103,6 +103,9 @@ public:
     Node& Container(std::string_view name) const;
     Node& WorldContainer() const { return *_worldContainer; }
 
+    /// Raised once each build of the world has ended, the first one and those of a reload.
+    engine::Signal<> Built;
+
 private:
     Node& CreateLayer(std::string name, Vec3 position, Node& parent);
 

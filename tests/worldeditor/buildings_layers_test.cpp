@@ -1,12 +1,17 @@
+#include "core/dispatch/event_aggregator.h"
+#include "core/hub.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/text/text_renderer.h"
 #include "model/world/key_object_model.h"
+#include "world/atmosphere/global_effect_system.h"
 #include "world/constructions/building.h"
 #include "world/constructions/light_component.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/ground/geom_utils.h"
+#include "worldeditor/day_time_controller.h"
 #include "worldeditor/editor_layers_fixture.h"
 #include "worldeditor/layers/key_object_part.h"
 #include "worldeditor/layers/key_objects_edit_controller.h"
@@ -255,6 +260,48 @@ TEST_F(BuildingsLayers, ALightAddedAndRemovedTakesItsViewsAndAReloadLeavesNoDead
     Reload();
     EXPECT_EQ(lights.Views().size(), 2u);
     EXPECT_EQ(LiveChildren(Container("Light")), 2);
+}
+
+TEST_F(BuildingsLayers, NightTintsTheIslandAndLightsItsLampsInTheEditorsOwnWorldWithNoPlayer)
+{
+    // The editor's hub holds the event bus alone: any reach for a player's state would throw.
+    game::ISystemController hub;
+    hub.Create<game::EventAggregator>();
+    game::GlobalEffectConfig config;
+    using Step = game::GlobalEffectStep;
+    config.DayTimeConditions = {
+        {game::GlobalEffectType::Night, {{Step::ShowMask}, {Step::TurnOnLight}, {Step::DateTime}}},
+        {game::GlobalEffectType::Day, {{Step::TurnOffLight}, {Step::HideMask}, {Step::DateTime}}}};
+    config.DayTimeMaskConditions = {{game::GlobalEffectType::Night, engine::Color{0.2f, 0.2f, 0.5f, 1}, 1}};
+    Document().Lights = {Light("Light_1", "default", "light_lamp", {10, 10})};
+    Build();
+    engine::Camera& main = driver.Root().AddChild("Main").Add<engine::Camera>();
+    engine::Camera& lightCamera = driver.Root().AddChild("LightCamera").Add<engine::Camera>();
+    auto& dayTime = driver.Root().AddChild("DayTime").Add<DayTimeController>(config, layers->LightController(), main,
+                                                                             lightCamera, data);
+    dayTime.Follow(Container("Light"));
+    EXPECT_FALSE(dayTime.System()) << "the editor opens at day, each light as its layer shows it";
+
+    game::EventAggregator::Invoke(game::GlobalEffectChangeEvent{game::GlobalEffectType::Night});
+    driver.Advance(6);
+    ASSERT_TRUE(dayTime.System());
+    EXPECT_EQ(dayTime.Shown(), game::GlobalEffectType::Night);
+    EXPECT_FALSE(dayTime.System()->Mask().IsResting());
+    EXPECT_GT(lights.Views()[0]->GetNode().Require<game::LightComponent>().Opacity(), 0.5f);
+    EXPECT_TRUE(Container("Light").IsActiveSelf()) << "the lamps are what the night is for";
+
+    // A reload hands the system the new lights, at night still.
+    Reload();
+    dayTime.Follow(Container("Light"));
+    driver.Advance(1);
+    EXPECT_EQ(dayTime.System()->EffectShown(), game::GlobalEffectType::Night);
+
+    game::EventAggregator::Invoke(game::GlobalEffectChangeEvent{game::GlobalEffectType::Day});
+    driver.Advance(6);
+    EXPECT_EQ(dayTime.Shown(), game::GlobalEffectType::Day);
+    EXPECT_TRUE(dayTime.System()->Mask().IsResting());
+    dayTime.GetNode().Destroy();
+    driver.Step();
 }
 
 class LooseLayers : public EditorLayers {

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/input_controller.h"
+#include "worldeditor/panels/daytime_panel.h"
 #include "worldeditor/panels/editor_view_manager.h"
 #include "worldeditor/panels/settings_panel.h"
 #include "worldeditor/panels/top_panel.h"
@@ -20,6 +21,7 @@ EditorInterface::EditorInterface(engine::Node& scene, InputController& input)
     _settings = settings.get();
     _manager->AddBar(std::make_unique<TopPanelController>(*_settings));
     _manager->AddBar(std::move(settings));
+    _manager->Register(EDITOR_PANELS::DaytimePanel, [] { return std::make_unique<DaytimePanelController>(); });
 
     input.pointerOverPanel = [this] { return _layer.WantsPointer(); };
     input.typing = [this] { return _layer.WantsKeyboard(); };
