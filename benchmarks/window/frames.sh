@@ -17,7 +17,7 @@ runs=3
 patience=900
 # benchmark, figure name, frames measured: those of the benchmark's own iterations.
 scenes=("WorldFrame world 400" "WorldNightFrame world_night 200" "WorldWeatherFrame world_weather 200"
-    "Cascade level 700" "EditorFrame editor 400")
+    "Cascade level 700" "EditorFrame editor 400" "EditorNightFrame editor_night 200")
 command -v Xvfb >/dev/null || { echo "frames.sh: Xvfb is missing" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -61,3 +61,5 @@ done
 
 # The characters' figures are of one run, against no floor.
 timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^CharactersFrame/'
+# So are the editor's reloads (Ctrl+R to the rebuilt world's first frame), the median of five.
+timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^EditorReload/'
