@@ -170,6 +170,51 @@ TEST_F(BuildingsLayers, TheShownLooksPartsAreFiledByTileAndItsLightsGetAViewOfTh
     EXPECT_EQ(PartsOn(HutTile()), std::vector<std::string>{"rubble"});
 }
 
+TEST_F(BuildingsLayers, APartsAriseIsPlayedFromAListNotYetSavedAndAnUnknownPartOrPresetPlaysNothing)
+{
+    engine::PopulateJson(document.AnimationPresetModel(), R"({"AnimationPresets": [{"Id": "Rise", "steps": [
+        {"Type": "Translate", "Start": [0, -20], "End": [0, 0], "Time": 0.5, "Delay": 0.25},
+        {"Type": "Fade", "Start": 0, "End": 1, "Time": 0.5, "Delay": 0.25}]}]})",
+                         "animationsPreset.json");
+    auto hut = KeyObject(Hut);
+    hut->CurrentUpgradeID = 1;
+    hut->KeyObjectUpgradeModels[1]->CurrentVisual = 1;
+    Document().KeyObjects = {hut};
+    Document().Lights = {Light("Light_1", "default", "light_window", {640, 340})};
+    Build();
+    const auto porch = [&]() -> engine::Node& {
+        for (game::BaseEditorObject* part : buildings.GetObjectsByIndex(GeomUtils::CalcTileIndex({704, 320, 0})))
+            return *part->GetNode().Parent();
+        throw std::logic_error("no porch");
+    };
+    const engine::Vec3 standing = porch().LocalPosition();
+    auto rise = std::make_shared<game::AnimationUpgradeModel>();
+    rise->AnimationId = "Rise";
+    rise->Delay = 0.5;
+
+    int ended = 0;
+    buildings.PlayKOAnimation("KO_hut", "porch", {rise}, true, [&ended] { ++ended; });
+    driver.Advance(0.5);
+    EXPECT_EQ(porch().LocalPosition(), standing + engine::Vec3(0, -20, 0)) << "held below until the delays pass";
+    driver.Advance(1);
+    EXPECT_EQ(porch().LocalPosition(), standing) << "ends where its steps end";
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(hut->KeyObjectUpgradeModels[1]
+                    ->UpgradeVisualModels[1]
+                    ->UpgradeComponentModels[1]
+                    ->AnimationUpgradeModels.empty())
+        << "the list played is not the part's";
+
+    rise->AnimationId = "NoSuchPreset";
+    driver.Errors().Expect("there is no animation preset NoSuchPreset");
+    driver.Errors().Expect("KO_hut shows no part chimney to play");
+    buildings.PlayKOAnimation("KO_hut", "porch", {rise}, true, [&ended] { ++ended; });
+    buildings.PlayKOAnimation("KO_hut", "chimney", {rise}, true, [&ended] { ++ended; });
+    driver.Advance(1);
+    EXPECT_EQ(porch().LocalPosition(), standing);
+    EXPECT_EQ(ended, 3) << "each told once that nothing plays";
+}
+
 TEST_F(BuildingsLayers, FirstAndLastStagesSetEveryIndexAndABuildingWithoutStagesKeepsNone)
 {
     auto hut = KeyObject(Hut);

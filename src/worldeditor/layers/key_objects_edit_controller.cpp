@@ -10,6 +10,7 @@
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
+#include "world/constructions/world_object_animation_controller.h"
 #include "world/ground/geom_utils.h"
 #include "world/scene/world_layers.h"
 #include "worldeditor/layers/key_object_part.h"
@@ -34,9 +35,13 @@ KeyObjectsEditController::KeyObjectsEditController(const EditorLayerContext& con
       _lights(context.document.WorldModel().Lights),
       _world(context.layers.KeyObjectController()),
       _optimization(context.layers.OptimizationController()),
+      _preview(std::make_unique<game::WorldObjectAnimationController>(game::WorldObjectAnimationConfig{},
+                                                                      &context.document.AnimationPresetModel())),
       _visibility(context.data)
 {
 }
+
+KeyObjectsEditController::~KeyObjectsEditController() = default;
 
 void KeyObjectsEditController::SetContainers(const EditorContainers& containers)
 {
@@ -190,6 +195,23 @@ engine::Task<> KeyObjectsEditController::Rebuild(const game::KeyObjectModel& mod
         Forget(*building);
     _world.RemoveKeyObject(*listed);
     co_await Place(std::move(listed), index);
+}
+
+void KeyObjectsEditController::PlayKOAnimation(std::string_view keyObjectId, std::string_view partId,
+                                               const game::Elements<game::AnimationUpgradeModel>& animations,
+                                               bool arise, std::function<void()> done)
+{
+    if (!done)
+        done = [] {};
+    const game::Building* building = _world.GetBuilding(keyObjectId);
+    const game::UpgradeObject* stage = building ? building->CurrentUpgradeObject() : nullptr;
+    const game::UpgradeVisualComponent* look = stage ? stage->CurrentUpgradeVisual() : nullptr;
+    if (look)
+        for (game::UpgradePartComponent* part : look->UpgradePartComponents())
+            if (part->UpgradeComponentModel() && part->UpgradeComponentModel()->ID == partId)
+                return _preview->PlayPart(*part, animations, !arise, std::move(done));
+    Log::Error("{}: {} shows no part {} to play", File, keyObjectId, partId);
+    done();
 }
 
 void KeyObjectsEditController::ResetAll()

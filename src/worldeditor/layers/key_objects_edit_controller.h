@@ -10,6 +10,8 @@
 
 namespace game {
 class Building;
+class WorldObjectAnimationController;
+struct AnimationUpgradeModel;
 class KeyObjectController;
 class OptimizationController;
 struct KeyObjectModel;
@@ -30,6 +32,7 @@ public:
     static constexpr std::string_view File = "keyObjects.json";
 
     explicit KeyObjectsEditController(const EditorLayerContext& context);
+    ~KeyObjectsEditController() override;
 
     void SetContainers(const EditorContainers& containers) override;
     /// Builds every key object of the document in its order, one after another; a bad entry is logged and skipped.
@@ -53,6 +56,14 @@ public:
     void ResetAll();
     /// Every key object at its last stage, -1 for one without stages. The world is rebuilt after it.
     void UpgradeAll();
+
+    /// Plays `animations` (a list that may not be saved yet) on the part `partId` of the shown look of the building
+    /// `keyObjectId`, as its arise would play them, or its disappearance: from the part as it stands to where the steps
+    /// end. A building or part that is not shown is said once, and nothing plays; so is a preset that the document
+    /// lacks. `done` follows once, when the animations have ended.
+    void PlayKOAnimation(std::string_view keyObjectId, std::string_view partId,
+                         const game::Elements<game::AnimationUpgradeModel>& animations, bool arise,
+                         std::function<void()> done = {});
 
     /// The building of the model, or null.
     game::Building* ViewOf(const game::KeyObjectModel& keyObjectModel) const;
@@ -79,6 +90,7 @@ private:
     const game::Elements<game::LightModel>& _lights;
     game::KeyObjectController& _world;
     game::OptimizationController& _optimization;
+    std::unique_ptr<game::WorldObjectAnimationController> _preview;
     LayerVisibility _visibility;
     LightView _lightView;
     /// The parts of the shown looks, by tile, each with the building it belongs to.
