@@ -3,9 +3,12 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/time/stopwatch.h"
+#include "model/world/key_object_model.h"
 #include "world/atmosphere/global_effect_system.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_driver.h"
+#include "worldeditor/layers/key_objects_edit_controller.h"
+#include "worldeditor/model/editor_model.h"
 #include "worldeditor/panels/widget_map.h"
 #include "worldeditor/world_editor_controller.h"
 #include "worldeditor/world_view_controller.h"
@@ -94,6 +97,50 @@ void EditorNightFrame(benchmark::State& state)
     Sway(state, "editor_night", true);
 }
 BENCHMARK(EditorNightFrame)->Iterations(NightFrames);
+
+/// The frames of the preview's figure, and how often the arise starts again among them.
+constexpr int PreviewFrames = 200;
+constexpr int PreviewReplayFrames = 60;
+
+/// The editor's frame while a part of the hotel's last stage arises on the map, over and over, the whole island in view
+/// with every layer shown: of each frame the main thread's time above all, as `editor_preview`.
+void EditorPreviewFrame(benchmark::State& state)
+{
+    if (!bench::HasDisplay(state))
+        return;
+    testing::EditorDriver editor({.drawsInWindow = true});
+    OpenShowingAll(editor);
+    auto& buildings = dynamic_cast<KeyObjectsEditController&>(
+        editor.Editor().WorldEditorController().GetController(EditableType::KeyObject));
+    const auto hotel = std::ranges::find(buildings.KeyObjects(), "KO_hotel", &game::KeyObjectModel::ID);
+    if (hotel == buildings.KeyObjects().end()) {
+        state.SkipWithError("the shipped world has no KO_hotel");
+        return;
+    }
+    (*hotel)->CurrentUpgradeID = int((*hotel)->KeyObjectUpgradeModels.size()) - 1;
+    editor.Await(buildings.Rebuild(**hotel));
+    const auto& stage = *(*hotel)->KeyObjectUpgradeModels.back();
+    const auto& look = *stage.UpgradeVisualModels.at(std::size_t(std::max(stage.CurrentVisual, 0)));
+    const auto part = std::ranges::find_if(look.UpgradeComponentModels,
+                                           [](const auto& each) { return !each->AnimationUpgradeModels.empty(); });
+    if (part == look.UpgradeComponentModels.end()) {
+        state.SkipWithError("the hotel's last look has no part that arises");
+        return;
+    }
+    int frame = 0;
+    const auto step = [&] {
+        if (frame++ % PreviewReplayFrames == 0)
+            buildings.PlayKOAnimation("KO_hotel", (*part)->ID, (*part)->AnimationUpgradeModels, true);
+        editor.Step();
+        bench::ShowFrame();
+    };
+    step();
+    bench::FrameFigures figures;
+    for (auto _ : state)
+        figures.Time(step);
+    figures.Report(state, "editor_preview");
+}
+BENCHMARK(EditorPreviewFrame)->Iterations(PreviewFrames);
 
 /// Ctrl+R on the shipped world, in a window: from the key to the first frame shown of the world built anew, the median
 /// of the iterations.

@@ -17,7 +17,8 @@ runs=3
 patience=900
 # benchmark, figure name, frames measured: those of the benchmark's own iterations.
 scenes=("WorldFrame world 400" "WorldNightFrame world_night 200" "WorldWeatherFrame world_weather 200"
-    "Cascade level 700" "EditorFrame editor 400" "EditorNightFrame editor_night 200")
+    "Cascade level 700" "EditorFrame editor 400" "EditorNightFrame editor_night 200"
+    "EditorPreviewFrame editor_preview 200")
 command -v Xvfb >/dev/null || { echo "frames.sh: Xvfb is missing" >&2; exit 1; }
 
 work=$(mktemp -d)
