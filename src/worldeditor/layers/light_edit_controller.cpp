@@ -1,6 +1,6 @@
 #include "worldeditor/layers/light_edit_controller.h"
 
-#include "engine/assets/assets.h"
+#include "core/resources/resource_manager.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
@@ -25,14 +25,14 @@ constexpr std::string_view IdLabel = "EditorIdLabel";
 
 } // namespace
 
-void LightObject::Init(std::shared_ptr<const game::LightModel> lightModel)
+void LightObject::Init(std::shared_ptr<const game::LightModel> lightModel, const engine::SpritePtr& checker)
 {
     _lightModel = std::move(lightModel);
     SetId(_lightModel->ID);
     SetObjectType(game::OBJECT_TYPE::ABOVE);
     // Read from the node itself: a view made under a hidden layer is not created until the layer shows.
     if (auto* glow = GetNode().Get<engine::SpriteRenderer>(); glow && !glow->GetSprite())
-        glow->SetSprite(engine::Assets::Current().FindSprite(EditorResourceManager::MissingTextureName));
+        glow->SetSprite(checker);
     SetIndexSourceValue(game::GeomUtils::CalcTileIndex(GetNode().Position()));
     engine::Instantiate(IdLabel, GetNode()).Require<engine::TextRenderer>().SetText(_lightModel->ID);
 }
@@ -40,6 +40,8 @@ void LightObject::Init(std::shared_ptr<const game::LightModel> lightModel)
 LightEditController::LightEditController(const EditorLayerContext& context)
     : _lightModels(context.document.WorldModel().Lights),
       _world(context.layers.LightController()),
+      _checker(context.resources ? context.resources->GetSpriteByName(EditorResourceManager::MissingTextureName)
+                                 : nullptr),
       _visibility(context.data)
 {
 }
@@ -76,7 +78,7 @@ LightObject* LightEditController::ApplyLight(std::shared_ptr<game::LightModel> l
     game::BaseLightComponent& light = *_world.LightComponents().back();
     light.Show(0);
     LightObject& view = light.GetNode().Add<LightObject>();
-    view.Init(std::move(lightModel));
+    view.Init(std::move(lightModel), _checker);
     _lightObjects.emplace_back(view);
     return &view;
 }

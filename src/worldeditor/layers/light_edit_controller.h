@@ -19,7 +19,8 @@ namespace editor {
 /// that the lights' atlas does not hold shows the checker; the model keeps the name it was read with.
 class LightObject final : public game::BaseEditorObject {
 public:
-    void Init(std::shared_ptr<const game::LightModel> lightModel);
+    /// Takes the model; `checker` stands in for a glow that the atlas lacks.
+    void Init(std::shared_ptr<const game::LightModel> lightModel, const engine::SpritePtr& checker);
     const game::LightModel& LightModel() const { return *_lightModel; }
 
 private:
@@ -60,6 +61,7 @@ private:
 
     game::Elements<game::LightModel>& _lightModels;
     game::LightController& _world;
+    engine::SpritePtr _checker;
     LayerVisibility _visibility;
     std::vector<engine::Ref<LightObject>> _lightObjects;
 };
