@@ -60,7 +60,8 @@ for scene in "${scenes[@]}"; do
         }'
 done
 
-# The characters' figures are of one run, against no floor.
+# The characters' figures and those of a paint stroke are of one run, against no floor.
 timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^CharactersFrame/'
+timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^EditorPaintFrame/'
 # So are the editor's reloads (Ctrl+R to the rebuilt world's first frame), the median of five.
 timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^EditorReload/'

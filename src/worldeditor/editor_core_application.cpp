@@ -27,6 +27,8 @@
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/editor_world_object_controller.h"
 #include "worldeditor/input_controller.h"
+#include "worldeditor/layers/tile_edit_controller.h"
+#include "worldeditor/layers/tile_stroke.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/panels/editor_interface.h"
 #include "worldeditor/save_controller.h"
@@ -138,6 +140,7 @@ public:
     std::unique_ptr<game::WorldLayers> layers;
     std::unique_ptr<editor::WorldEditorController> worldEditor;
     std::unique_ptr<InputController> input;
+    std::unique_ptr<TileStroke> tileStroke;
     std::unique_ptr<EditorInterface> panels;
 };
 
@@ -255,6 +258,7 @@ void EditorCoreApplication::MakeScene()
 
     // The world's own scene lends its table of templates, its map settings and its brushes; it is never shown.
     system.worldScene = ReadWorldSceneSettings();
+    system.data->Brushes = {system.worldScene.brushes.begin(), system.worldScene.brushes.end()};
     const game::MapConfig& map = system.worldScene.config;
     system.progress = std::make_unique<game::DocumentProgress>();
     system.layers = std::make_unique<game::WorldLayers>(game::WorldLayers::Context{
@@ -309,6 +313,15 @@ void EditorCoreApplication::ConnectInput()
         system.data->SetStatus(text);
     });
     input.quickSave.Connect(this, [&system] { system.save->Save(); });
+    system.tileStroke = std::make_unique<TileStroke>(TileStroke::Context{
+        .input = input,
+        .data = *system.data,
+        .ground = [&system]() -> TileEditController& {
+            return dynamic_cast<TileEditController&>(system.worldEditor->GetController(EditableType::Tile));
+        },
+        .toWorld = [&view](Vec2 screen) { return view.MainCamera().ScreenToWorld(screen); },
+        .edited = [&system] { system.save->Edited(SaveType::Tiles); },
+    });
     input.reloadWorld.Connect(this, [&system] { system.worldEditor->BuildController().HandlerReload(); });
     input.hideObjects.Connect(this, [&system](HideType layer) { system.data->ToggleHidden(layer); });
     input.toggleWater.Connect(this, [this] {

@@ -1,12 +1,20 @@
 #pragma once
 
+#include "engine/base/random.h"
 #include "model/world/world_objects.h"
 #include "worldeditor/vocabulary.h"
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
+
+namespace game {
+class WorldEditorBrushConfig;
+struct WorldEditorBrush;
+} // namespace game
 
 namespace editor {
 
@@ -23,6 +31,8 @@ enum class HideType { Sort, Above, Under, Tiles, Borders, Sounds, Lights, Roofs,
 struct EditorBrush {
     EditableType type = EditableType::Null;
     std::string name;
+    /// The world's brush that a tile brush paints with; null for other kinds.
+    const game::WorldEditorBrush* tileBrush = nullptr;
 };
 
 /// What the editor knows of the person using it at this moment: the chosen brush, what is being edited, what is hidden,
@@ -51,6 +61,10 @@ public:
     std::string AnimationsPresetSaveName = "animationsPreset";
     /// Whether the bars and panels are hidden (Ctrl+H).
     bool BarsHidden = false;
+    /// The world's ground brushes, in its order: the palette's first tabs, and what painting and the ground read.
+    std::vector<std::shared_ptr<const game::WorldEditorBrushConfig>> Brushes;
+    /// What painting draws its pictures from; a test seeds its own.
+    engine::Random Chance{std::random_device()()};
 
     engine::Signal<const std::optional<EditorBrush>&> BrushActivate;
     engine::Signal<HideType, bool> HiddenChanged;

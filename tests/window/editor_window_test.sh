@@ -92,6 +92,39 @@ click "$settings_button"
 shot settings
 click "$save_button" 2
 unchanged "Save"
+
+# A road of boardwalk painted across the lawn where the game's view opens, by a drag with the palette's brush. Where a
+# screen point lies in the world is read from the status line that C writes into the log.
+click "$settings_button"
+click "Palette/Roads"
+click "Palette/boardwalk"
+world_of() {
+    xdotool mousemove --window "$window" "$1" "$2" key --window "$window" c
+    sleep 0.5
+    grep -o 'status: -\?[0-9]*_-\?[0-9]* (.*)' "$work/editor.log" | tail -n 1 | sed 's/.*(\(.*\), \(.*\))/\1 \2/'
+}
+read -r wx1 wy1 < <(world_of 500 300)
+read -r wx2 wy2 < <(world_of 1100 600)
+screen_of() {
+    awk -v x="$1" -v y="$2" -v ax="$wx1" -v ay="$wy1" -v bx="$wx2" -v by="$wy2" \
+        'BEGIN {printf "%d %d\n", 500 + (x - ax) / (bx - ax) * 600, 300 + (y - ay) / (by - ay) * 300}'
+}
+boards_before=$(grep -c '"tile_boardwalk_' "$folder/tiles.json" || true)
+read -r x y < <(screen_of 1700 1072)
+xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+for step in $(seq 1 8); do
+    read -r x y < <(screen_of $((1700 + step * 48)) 1072)
+    xdotool mousemove --window "$window" "$x" "$y"
+    sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.5
+shot painted
+xdotool key --window "$window" --delay 120 ctrl+s
+sleep 2
+boards=$(grep -c '"tile_boardwalk_' "$folder/tiles.json" || true)
+[ "$boards" -ge $((boards_before + 5)) ] || fail "the painted road was not saved: $boards_before boardwalk tiles, then $boards"
+click "$settings_button"
 click "$start_button" 0
 # The process goes on as the game, on the same folder.
 window=$(xdotool search --sync --name '^Brambleford$' | head -n 1)

@@ -133,13 +133,14 @@ TEST_F(EditorJourney, PansToBothEndsOfTheIslandAndZoomsFromTheWholeOfItToATile)
     const float east = Camera().GetNode().Position().x;
     EXPECT_GT(east, start);
     editor.Screenshot("editor_east_end");
+    // Westwards the drags start right of the palette, over the map.
     for (int drag = 0; drag < 60; ++drag)
-        editor.MiddleDrag(Middle() - Vec2(500, 0), Middle() + Vec2(500, 0), 2);
+        editor.MiddleDrag(Middle() - Vec2(300, 0), Middle() + Vec2(600, 0), 2);
     const float west = Camera().GetNode().Position().x;
     EXPECT_LT(west, start);
     editor.Screenshot("editor_west_end");
     for (int drag = 0; drag < 5; ++drag)
-        editor.MiddleDrag(Middle() - Vec2(500, 0), Middle() + Vec2(500, 0), 2);
+        editor.MiddleDrag(Middle() - Vec2(300, 0), Middle() + Vec2(600, 0), 2);
     EXPECT_NEAR(Camera().GetNode().Position().x, west, 1) << "the view stops at the island's end";
 
     for (int notch = 0; notch < 60; ++notch)

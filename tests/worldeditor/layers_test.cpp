@@ -144,6 +144,99 @@ TEST_F(TileLayer, AReloadBuildsTheGroundAnewOnceWithNothingLeftOfTheLast)
     EXPECT_EQ(worlds, 1);
 }
 
+class TilePainting : public TileLayer {
+protected:
+    TilePainting() { Build(); }
+
+    const game::WorldEditorBrush& BrushOf(const std::string& sprite)
+    {
+        const game::WorldEditorBrush* brush = ground.Ground().GetBrush(sprite);
+        if (!brush)
+            throw std::runtime_error("no brush paints with " + sprite);
+        return *brush;
+    }
+    bool Paint(Vec2 cell, const std::string& sprite) { return ground.Paint(cell, BrushOf(sprite), chance); }
+    std::array<std::string, 4> BordersAt(Vec2 cell)
+    {
+        std::array<std::string, 4> shown;
+        const auto& borders = ground.Borders().at(cell);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            shown[i] = SpriteOf(borders.at(i)->CurrentSprite());
+        return shown;
+    }
+    Vec2 Neighbour(Vec2 cell, int slot) { return cell + GeomUtils::NeighboursOf(GeomUtils::IsEven(cell.y))[slot]; }
+
+    engine::Random chance{5};
+};
+
+TEST_F(TilePainting, GroundPaintedBesideARoadRedrawsItsBordersByTheTable)
+{
+    const Vec2 downLeft = Neighbour(Crossing, 2);
+    EXPECT_TRUE(Paint(downLeft, art.grass));
+    // Opposite edges take a piece each.
+    EXPECT_EQ(BordersAt(Crossing), (std::array<std::string, 4>{art.grassBorder[3], art.grassBorder[2], "", ""}));
+    // Ground whose brush casts no border counts for nothing.
+    EXPECT_TRUE(Paint(downLeft, art.bare));
+    EXPECT_EQ(BordersAt(Crossing), (std::array<std::string, 4>{art.grassBorder[3], "", "", ""}));
+
+    // The same pattern on a shifted row gives the same borders.
+    const Vec2 shifted{12, 21};
+    ASSERT_TRUE(GeomUtils::IsEven(shifted.y));
+    EXPECT_TRUE(Paint(shifted, art.road));
+    EXPECT_TRUE(Paint(Neighbour(shifted, 0), art.grass));
+    EXPECT_TRUE(Paint(Neighbour(shifted, 6), art.grass));
+    EXPECT_EQ(BordersAt(shifted), (std::array<std::string, 4>{art.grassBorder[3], art.grassBorder[10], "", ""}));
+}
+
+TEST_F(TilePainting, ARepaintedTileKeepsItsObjectItsModelsPlaceAndItsFourBorderObjects)
+{
+    const std::shared_ptr<game::TileModel> listed = Document().Tiles[0];
+    const game::TileObject* tile = ground.FindTileObjectByPosition(Crossing);
+    const std::vector<engine::Ref<game::WorldObject>> borders = ground.Borders().at(Crossing);
+
+    EXPECT_FALSE(Paint(Crossing, art.road)) << "the brush it has already";
+    EXPECT_TRUE(Paint(Crossing, art.grass));
+    EXPECT_EQ(Document().Tiles.size(), 9u);
+    EXPECT_EQ(Document().Tiles[0], listed) << "in its place in the file";
+    EXPECT_EQ(listed->Name, art.grass);
+    EXPECT_EQ(ground.FindTileObjectByPosition(Crossing), tile);
+    EXPECT_EQ(tile->TileModel, listed) << "the tile shows the model that the document holds";
+    EXPECT_EQ(ground.Borders().at(Crossing), borders) << "a former road keeps its border objects";
+    EXPECT_EQ(BordersAt(Crossing), (std::array<std::string, 4>{}));
+
+    EXPECT_TRUE(Paint(Crossing, art.road));
+    EXPECT_EQ(ground.Borders().at(Crossing), borders) << "and takes them up again";
+    EXPECT_EQ(CrossingEdge(), art.grassBorder[3]);
+    EXPECT_EQ(LiveTiles(), 9);
+    EXPECT_EQ(LiveBorders(), 8 * 4);
+}
+
+TEST_F(TilePainting, ANewCellIsAppendedAtItsPlaceOfTheGridAndAnUnpaintableTileTakesTheBrush)
+{
+    const std::pair<Vec2, Vec2> cells[] = {{{9, 11}, {9 * 64 + 32, 11 * 16}}, {{8, 12}, {8 * 64, 12 * 16}}};
+    for (const auto& [cell, position] : cells) {
+        EXPECT_TRUE(Paint(cell, art.road));
+        const game::TileModel& added = *Document().Tiles.back();
+        EXPECT_EQ(added.IndexSource, cell);
+        EXPECT_EQ(added.Even, GeomUtils::IsEven(cell.y));
+        EXPECT_EQ(added.Position, position);
+        EXPECT_EQ(added.Name, art.road);
+        EXPECT_EQ(ground.FindTileObjectByPosition(cell)->TileModel, Document().Tiles.back());
+        EXPECT_EQ(ground.Borders().at(cell).size(), 4u);
+    }
+    EXPECT_EQ(Document().Tiles.size(), 11u);
+
+    // A tile whose sprite is missing belongs to no brush: any brush paints it, and it is painted once.
+    Document().Tiles.push_back(Tile({2, 30}, "tile_lava_0"));
+    Reload();
+    EXPECT_EQ(ShownAt({2, 30}), EditorResourceManager::MissingTextureName);
+    EXPECT_TRUE(Paint({2, 30}, art.road));
+    EXPECT_FALSE(Paint({2, 30}, art.road));
+    EXPECT_EQ(Document().Tiles.back()->Name, art.road);
+    EXPECT_EQ(Document().Tiles.size(), 12u);
+    EXPECT_EQ(ShownAt({2, 30}), art.road);
+}
+
 class SortLayer : public EditorLayers {
 protected:
     SortObjectsEditController& objects = Make<SortObjectsEditController>();

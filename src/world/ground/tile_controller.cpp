@@ -10,6 +10,7 @@
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/ground/geom_utils.h"
+#include "world/ground/tile_borders.h"
 #include "world/ground/tile_brushes.h"
 #include "world/objects/world_object.h"
 #include "world/scene/build_world_controller.h"
@@ -22,52 +23,6 @@ namespace game {
 namespace {
 
 constexpr int BorderObjects = 4;
-
-/// The neighbour slots of the grid, as bits of a border mask.
-enum Slot { UpRight, DownRight, DownLeft, UpLeft, Up, Right, Down, Left };
-
-/// One border object's sprite: the sprite `variant` of the border of the neighbour in slot `from`, shown only when that
-/// neighbour counts, or, for a corner, only when its bit is set.
-struct BorderPick {
-    int variant = -1;
-    Slot from = UpRight;
-    bool corner = false;
-};
-
-using BorderRow = std::array<BorderPick, BorderObjects>;
-
-constexpr BorderPick Edge(int variant, Slot from)
-{
-    return {variant, from, false};
-}
-
-constexpr BorderPick Corner(int variant, Slot from)
-{
-    return {variant, from, true};
-}
-
-constexpr BorderPick None{};
-
-/// The border objects of a road cell by the edges that touch ground (bits: up-right 1, down-right 2, down-left 4,
-/// up-left 8). A corner counts only when neither edge beside it does, so each row lists only those corners.
-constexpr std::array<BorderRow, 16> BorderTable{{
-    {Corner(10, Down), Corner(9, Left), Corner(11, Up), Corner(8, Right)},
-    {Edge(3, UpRight), Corner(10, Down), Corner(9, Left), None},
-    {Edge(0, DownRight), Corner(11, Up), Corner(9, Left), None},
-    {Edge(4, UpRight), None, Corner(9, Left), None},
-    {Edge(2, DownLeft), Corner(11, Up), Corner(8, Right), None},
-    {Edge(3, UpRight), Edge(2, DownLeft), None, None},
-    {Edge(7, DownRight), Corner(11, Up), None, None},
-    {Edge(13, UpRight), None, None, None},
-    {Edge(1, UpLeft), Corner(10, Down), Corner(8, Right), None},
-    {Edge(6, UpRight), Corner(10, Down), None, None},
-    {Edge(0, DownRight), Edge(1, UpLeft), None, None},
-    {Edge(14, UpRight), None, None, None},
-    {Edge(5, DownLeft), None, Corner(8, Right), None},
-    {Edge(15, UpRight), None, None, None},
-    {Edge(12, DownLeft), None, None, None},
-    {Edge(16, UpRight), None, None, None},
-}};
 
 } // namespace
 
@@ -341,14 +296,15 @@ void TileController::updateBorders(Vec2 position)
         }
     }
 
-    const BorderRow& row = BorderTable[mask & 15];
-    for (int i = 0; i < BorderObjects && i < int(objects.size()); ++i) {
-        const BorderPick& pick = row[i];
-        if (pick.variant < 0 || !(mask >> pick.from & 1) || !objects[i])
+    const BorderPicks picks = PickBorders(mask);
+    for (std::size_t i = 0; i < picks.size() && i < objects.size(); ++i) {
+        const BorderPick& pick = picks[i];
+        if (!pick.Shows() || !objects[i])
             continue;
-        // A border without sprites leaves the object as it is; a number past its list is a fault of the brush.
-        if (const WorldEditorBorder& border = *borders[pick.from]; !border.variants.empty())
-            objects[i]->UpdateView(GetSprite(border.variants.at(std::size_t(pick.variant))));
+        // A border without the sprite asked for leaves the object empty: a fault of the brush, not of the ground.
+        const WorldEditorBorder& border = *borders[std::size_t(pick.from)];
+        if (std::size_t(pick.variant) < border.variants.size())
+            objects[i]->UpdateView(GetSprite(border.variants[std::size_t(pick.variant)]));
     }
 }
 

@@ -8,9 +8,15 @@
 
 #include <memory>
 
+namespace engine {
+class Random;
+}
+
 namespace game {
 class TileController;
+class WorldObjectController;
 struct TileModel;
+struct WorldEditorBrush;
 } // namespace game
 
 namespace editor {
@@ -44,6 +50,12 @@ public:
     /// Records a tile in the document and lays it: one listed at the same position takes the new one's sprite name
     /// instead, and the result is false.
     bool AddTile(const std::shared_ptr<game::TileModel>& tileModel);
+    /// Paints the cell with a random picture of `brush`, each equally likely, and redraws the borders around it: a cell
+    /// that the brush painted already is left as it is, picture and all. A tile already there keeps its object, its
+    /// place in the document and its four border objects once it was a road; a new one is appended to the document.
+    /// Answers whether the cell changed. Throws `std::out_of_range` for a brush without pictures.
+    bool Paint(engine::Vec2 cell, const game::WorldEditorBrush& brush, engine::Random& chance);
+
     /// Takes the tile out of the document and off the ground. Nothing for a model that is not listed.
     void RemoveTile(const game::TileModel& tileModel);
     /// Puts `replacement` in the tile's place in the document and on the ground.
@@ -61,8 +73,14 @@ private:
     /// Lays the entry `index` of the document; one that cannot be laid is logged with its file and place.
     void Lay(const std::shared_ptr<game::TileModel>& tileModel, std::size_t index);
 
+    /// Shows the listed model on the tile already there, painted with `brush`.
+    void Repaint(game::TileObject& tile, const std::shared_ptr<game::TileModel>& model,
+                 const game::WorldEditorBrush& brush);
+
     game::Elements<game::TileModel>& _tilesModel;
     game::TileController& _ground;
+    const game::WorldObjectController& _templates;
+    engine::Node* _bordersContainer = nullptr;
     LayerVisibility _visibility;
     engine::SpritePtr _checker;
     game::KeptWorld::Tiles* _kept = nullptr;

@@ -16,11 +16,12 @@ namespace editor {
 
 class EditorSettingsPanelController;
 class EditorViewManager;
+class LeftPanelController;
 class InputController;
 
 /// The editor's panels over its world: Dear ImGui in the game's font, the widget map, the view manager with the top
-/// bar and the settings panel. The world's input asks it whether the pointer or the keys are the panels'; the window's
-/// close asks the settings panel first.
+/// bar, the palette and the settings panel. The world's input asks it whether the pointer or the keys are the panels';
+/// the window's close asks the settings panel first.
 class EditorInterface : public engine::Ambient<EditorInterface> {
 public:
     /// The size of the panels' text, in pixels.
@@ -34,6 +35,8 @@ public:
 
     EditorViewManager& ViewManager() const { return *_manager; }
     EditorSettingsPanelController& Settings() const { return *_settings; }
+    /// The palette on the left, whose first tabs are the world's brushes; other kinds add theirs after them.
+    LeftPanelController& Palette() const { return *_palette; }
     /// What the configuration beside the world folder names, read when first asked.
     const NameIndex& Names();
 
@@ -42,6 +45,7 @@ private:
     WidgetMap _map;
     EditorViewManager* _manager = nullptr;
     EditorSettingsPanelController* _settings = nullptr;
+    LeftPanelController* _palette = nullptr;
     std::optional<NameIndex> _names;
 };
 

@@ -6,6 +6,7 @@
 #include "world/constructions/tile_object.h"
 #include "world/constructions/upgrade_object.h"
 #include "world/constructions/upgrade_visual_component.h"
+#include "world/ground/tile_borders.h"
 #include "world/ground/tile_brushes.h"
 #include "world/ground/tile_controller.h"
 #include "world/objects/world_object.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/ranges.h>
 
@@ -85,15 +87,27 @@ std::array<int, 4> Shown(TileController& tiles, const FixtureArt& art, Vec2 cell
 
 /// The ground layer alone, as the editor or a test makes it: tiles and borders made from the world's templates and
 /// painted with sprites of their names, with no game scene, hub or save.
+/// The fixture's brushes, the grass's border cut to its first `borderSprites` sprites when given.
+TileController::Brushes BrushesOf(const FixtureArt& art, std::optional<std::size_t> borderSprites)
+{
+    if (!borderSprites)
+        return art.Brushes();
+    auto brushes = engine::ReadJson<std::vector<std::shared_ptr<WorldEditorBrushConfig>>>(art.BrushesJson(), "brushes");
+    brushes.front()->WorldEditorBrush.border->variants.resize(*borderSprites);
+    for (const auto& brush : brushes)
+        brush->Init();
+    return {brushes.begin(), brushes.end()};
+}
+
 class Ground {
 public:
-    Ground()
+    explicit Ground(std::optional<std::size_t> borderSprites = std::nullopt)
         : templates(driver
                         .Build(R"({"WorldObjectController": {"WorldObjects": {"TileObject": "WorldTileObject",
                             "UpgradeTileComponent": "WorldUpgradeTileComponent",
                             "BorderObject": "WorldBorderObject"}}})")
                         .Require<WorldObjectController>()),
-          tiles(art.Brushes(), templates, resources)
+          tiles(BrushesOf(art, borderSprites), templates, resources)
     {
         resources.names = {art.grass, art.bare, art.road};
         resources.names.insert(art.grassBorder.begin(), art.grassBorder.end());
@@ -120,6 +134,66 @@ public:
     Node& borders = driver.Root().AddChild("Borders");
 };
 
+/// The border table as the designers draw it: for each set of edges with ground, what each of the four objects
+/// shows, by the neighbour whose border it takes and the number of its sprite; `corner` cells only where that
+/// neighbour has ground.
+struct TableCell {
+    int from = -1;
+    int variant = -1;
+    bool corner = false;
+};
+using TableRow = std::array<TableCell, 4>;
+constexpr TableCell If(int from, int variant)
+{
+    return {from, variant, true};
+}
+constexpr TableCell E(int from, int variant)
+{
+    return {from, variant, false};
+}
+constexpr TableCell No{};
+// clang-format off
+constexpr std::array<TableRow, 16> DrawnTable{{
+    /* none */          {If(6, 10), If(7, 9), If(4, 11), If(5, 8)},
+    /* 0 */             {E(0, 3), If(6, 10), If(7, 9), No},
+    /* 1 */             {E(1, 0), If(4, 11), If(7, 9), No},
+    /* 0 and 1 */       {E(0, 4), No, If(7, 9), No},
+    /* 2 */             {E(2, 2), If(4, 11), If(5, 8), No},
+    /* 0 and 2 */       {E(0, 3), E(2, 2), No, No},
+    /* 1 and 2 */       {E(1, 7), If(4, 11), No, No},
+    /* 0, 1 and 2 */    {E(0, 13), No, No, No},
+    /* 3 */             {E(3, 1), If(6, 10), If(5, 8), No},
+    /* 0 and 3 */       {E(0, 6), If(6, 10), No, No},
+    /* 1 and 3 */       {E(1, 0), E(3, 1), No, No},
+    /* 0, 1 and 3 */    {E(0, 14), No, No, No},
+    /* 2 and 3 */       {E(2, 5), No, If(5, 8), No},
+    /* 0, 2 and 3 */    {E(0, 15), No, No, No},
+    /* 1, 2 and 3 */    {E(2, 12), No, No, No},
+    /* all four */      {E(0, 16), No, No, No},
+}};
+// clang-format on
+
+TEST(TileBorders, TheGameAndTheEditorPickTheDrawnTablesSpritesForEveryNeighbourhood)
+{
+    // Each neighbour a ground of its own, so that a sprite of the wrong neighbour's set shows.
+    const std::array<std::string_view, 8> grounds{"grass", "garden", "shallows", "reef",
+                                                  "lawn",  "meadow", "lagoon",   "moss"};
+    const auto named = [&](int from, int variant) {
+        return from < 0 ? std::string() : fmt::format("border_{}_{:02}", grounds[std::size_t(from)], variant);
+    };
+    for (unsigned mask = 0; mask < 256; ++mask) {
+        const BorderPicks picks = PickBorders(mask);
+        const TableRow& row = DrawnTable[mask & 15];
+        for (std::size_t slot = 0; slot < 4; ++slot) {
+            const TableCell& cell = row[slot];
+            const bool shows = cell.from >= 0 && (!cell.corner || (mask >> cell.from & 1));
+            const std::string expected = shows ? named(cell.from, cell.variant) : "";
+            const std::string picked = picks[slot].Shows() ? named(picks[slot].from, picks[slot].variant) : "";
+            EXPECT_EQ(picked, expected) << "mask " << mask << ", object " << slot;
+        }
+    }
+}
+
 TEST(TileBorders, ARoadShowsTheBordersOfTheGroundAroundItWhateverTheOrderOfLaying)
 {
     for (const bool backwards : {false, true}) {
@@ -130,6 +204,23 @@ TEST(TileBorders, ARoadShowsTheBordersOfTheGroundAroundItWhateverTheOrderOfLayin
         for (std::size_t i = 0; i < BorderCases.size(); ++i)
             EXPECT_EQ(Shown(ground.tiles, ground.art, CentreOf(i)), BorderCases[i].shown)
                 << BorderCases[i].name << (backwards ? ", laid backwards" : "");
+    }
+}
+
+TEST(TileBorders, ABorderShortOfTheSpriteAskedForLeavesThatObjectEmpty)
+{
+    const Vec2 surrounded{4, 10}, besideOne{12, 10};
+    for (const std::size_t sprites : {std::size_t(4), std::size_t(0)}) {
+        Ground ground(sprites);
+        WorldModel world;
+        world.Tiles = {Tile(surrounded, ground.art.road), Tile(besideOne, ground.art.road)};
+        for (int slot = 0; slot < 4; ++slot)
+            world.Tiles.push_back(Tile(surrounded + GeomUtils::neights[std::size_t(slot)], ground.art.grass));
+        world.Tiles.push_back(Tile(besideOne + GeomUtils::neights[UpRight], ground.art.grass));
+        ground.Lay(world);
+        EXPECT_EQ(Shown(ground.tiles, ground.art, surrounded), (std::array<int, 4>{-1, -1, -1, -1}))
+            << "all four edges ask for the 17th sprite; " << sprites << " sprites";
+        EXPECT_EQ(Shown(ground.tiles, ground.art, besideOne)[0], sprites > 3 ? 3 : -1) << sprites << " sprites";
     }
 }
 
