@@ -17,7 +17,8 @@ runs=3
 patience=900
 # benchmark, figure name, frames measured: those of the benchmark's own iterations.
 scenes=("WorldFrame world 400" "WorldNightFrame world_night 200" "WorldWeatherFrame world_weather 200"
-    "Cascade level 700" "EditorFrame editor 400" "EditorMoveFrame editor_move 200")
+    "Cascade level 700" "EditorFrame editor 400" "EditorMoveFrame editor_move 200" "EditorNightFrame editor_night 200"
+    "EditorPreviewFrame editor_preview 200")
 command -v Xvfb >/dev/null || { echo "frames.sh: Xvfb is missing" >&2; exit 1; }
 
 root=$(dirname "$(realpath "$0")")/../..
@@ -53,5 +54,7 @@ done
 # The characters' figures and those of a paint stroke are of one run, against no floor.
 timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^CharactersFrame/'
 timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^EditorPaintFrame/'
+# So are the editor's reloads (Ctrl+R to the rebuilt world's first frame), the median of five.
+timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^EditorReload/'
 # The editor's zones: a lock zone opened for editing and a builder zone cropped, each to its frame shown.
 timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^(LockZoneOpen|ZoneCrop)/'

@@ -1,5 +1,7 @@
 #include "worldeditor/editor_core_application.h"
 
+#include "core/dispatch/event_aggregator.h"
+#include "core/hub.h"
 #include "core/resources/resource_manager.h"
 #include "core/restart.h"
 #include "engine/input/input.h"
@@ -12,12 +14,14 @@
 #include "engine/scene/template.h"
 #include "gui/windows/start_failure_window.h"
 #include "model/world/world_model.h"
+#include "world/atmosphere/global_effect_system.h"
 #include "world/ground/geom_utils.h"
 #include "world/ground/tile_brushes.h"
 #include "world/scene/map_config.h"
 #include "world/scene/world_layers.h"
 #include "world/scene/world_object_controller.h"
 #include "world/scene/world_progress.h"
+#include "worldeditor/day_time_controller.h"
 #include "worldeditor/drag_helper_controller.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_resource_manager.h"
@@ -59,10 +63,12 @@ struct WorldSceneSettings {
     {
         fields.Add("config", &WorldSceneSettings::config);
         fields.Add("brushes", &WorldSceneSettings::brushes);
+        fields.Add("globalEffectConfig", &WorldSceneSettings::globalEffectConfig);
     }
 
     game::MapConfig config;
     std::vector<std::shared_ptr<game::WorldEditorBrushConfig>> brushes;
+    game::GlobalEffectConfig globalEffectConfig;
 };
 
 WorldSceneSettings ReadWorldSceneSettings()
@@ -125,6 +131,8 @@ public:
     explicit EditorSystemController(editor::EditorCoreApplication& owner) : application(owner) {}
 
     editor::EditorCoreApplication& application;
+    /// The world's event bus, which the day-time system listens on; the editor's hub holds nothing else of the game's.
+    std::unique_ptr<game::ISystemController> events;
     std::unique_ptr<editor::EditorModel> model;
     std::unique_ptr<editor::EditorData> data;
     std::unique_ptr<editor::SaveController> save;
@@ -183,6 +191,8 @@ Task<> EditorCoreApplication::Start()
 {
     // The interface's words and the failure window come first, so that even a refusal can be read.
     auto system = std::make_unique<EditorSystemController>(*this);
+    system->events = std::make_unique<game::ISystemController>();
+    system->events->Create<game::EventAggregator>();
     system->gameResources = std::make_unique<game::ResourceManager>();
     co_await system->gameResources->LoadGroups(EditorGroups);
 
@@ -272,9 +282,16 @@ void EditorCoreApplication::MakeScene()
         .brushes = {system.worldScene.brushes.begin(), system.worldScene.brushes.end()},
     });
     system.worldEditor = std::make_unique<WorldEditorController>(
-        EditorLayerContext{*system.layers, *system.model, *system.data, _options.worldFolder},
+        EditorLayerContext{*system.layers, *system.model, *system.data, system.resources.get(),
+                           system.gameResources.get(), _options.worldFolder},
         *scene.Find("World Container"));
     camera.SetClearColor(map.ColorOfBackgound());
+
+    // The island opens at day; each build hands the day-time system its new lights.
+    auto& dayTime = scene.Add<DayTimeController>(system.worldScene.globalEffectConfig, system.layers->LightController(),
+                                                 camera, scene.Find("LightCamera")->Require<Camera>(), *system.data);
+    WorldEditorBuildController& build = system.worldEditor->BuildController();
+    build.Built.Connect(&dayTime, [&dayTime, &build] { dayTime.Follow(build.Container("Light")); });
 
     WorldViewController& view = system.world->WorldViewController();
     view.SetWorldBounds(IslandBounds(system.model->WorldModel()));

@@ -98,7 +98,12 @@ public:
 private:
     std::optional<EditorBrush> _currentBrush;
     std::string _status;
-    std::array<bool, std::size_t(HideType::Count)> _hidden{};
+    // The lights start hidden: Ctrl+F7 shows them.
+    std::array<bool, std::size_t(HideType::Count)> _hidden = [] {
+        std::array<bool, std::size_t(HideType::Count)> hidden{};
+        hidden[std::size_t(HideType::Lights)] = true;
+        return hidden;
+    }();
 };
 
 } // namespace editor

@@ -5,6 +5,8 @@
 #include "world/objects/world_object.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/kept_world.h"
+#include "worldeditor/layers/key_objects_edit_controller.h"
+#include "worldeditor/layers/light_edit_controller.h"
 
 #include <algorithm>
 #include <array>
@@ -124,6 +126,7 @@ Task<> WorldEditorBuildController::BuildWorld()
             Log::Error("build: a layer failed: {}", error.what());
         }
     }
+    Built.Raise();
 }
 
 void WorldEditorBuildController::ClearWorld()
@@ -168,6 +171,15 @@ WorldEditorController::WorldEditorController(Layers layers, Node& worldContainer
         if (const auto layer = _editorControllers.find(type); layer != _editorControllers.end())
             controllers.push_back(layer->second.get());
     _build = std::make_unique<WorldEditorBuildController>(worldContainer, std::move(controllers));
+    // A building's look gives each of its lights a view of its own in the lights' layer.
+    const auto keyObjects = _editorControllers.find(EditableType::KeyObject);
+    const auto lights = _editorControllers.find(EditableType::Light);
+    if (keyObjects != _editorControllers.end() && lights != _editorControllers.end())
+        if (auto* buildings = dynamic_cast<KeyObjectsEditController*>(keyObjects->second.get()))
+            if (auto* lightLayer = dynamic_cast<LightEditController*>(lights->second.get()))
+                buildings->SetLightView([lightLayer](std::shared_ptr<game::LightModel> light) {
+                    lightLayer->ApplyLight(std::move(light));
+                });
 }
 
 WorldEditorController::~WorldEditorController() = default;

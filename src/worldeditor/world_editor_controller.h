@@ -13,7 +13,9 @@
 
 namespace game {
 class BaseEditorObject;
+class IResourceManager;
 class WorldLayers;
+class WorldSprites;
 struct KeptWorld;
 } // namespace game
 
@@ -64,6 +66,10 @@ struct EditorLayerContext {
     game::WorldLayers& layers;
     EditorModel& document;
     EditorData& data;
+    /// Where the layers that draw sprites of their own (the roofs) and play clips (the sounds) find them; a layer
+    /// without one shows the checker and stays silent.
+    const game::WorldSprites* sprites = nullptr;
+    const game::IResourceManager* resources = nullptr;
     /// The folder of the world files, in which the builder zones keep theirs.
     std::filesystem::path worldFolder = {};
 };
@@ -99,6 +105,9 @@ public:
     const std::vector<Ref<Node>>& Containers() const { return _containers; }
     Node& Container(std::string_view name) const;
     Node& WorldContainer() const { return *_worldContainer; }
+
+    /// Raised once each build of the world has ended, the first one and those of a reload.
+    engine::Signal<> Built;
 
 private:
     Node& CreateLayer(std::string name, Vec3 position, Node& parent);

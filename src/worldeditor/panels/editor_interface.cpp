@@ -8,6 +8,7 @@
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/input_controller.h"
 #include "worldeditor/panels/build_world_panel.h"
+#include "worldeditor/panels/daytime_panel.h"
 #include "worldeditor/panels/delete_panel.h"
 #include "worldeditor/panels/editor_view_manager.h"
 #include "worldeditor/panels/left_panel.h"
@@ -33,6 +34,7 @@ EditorInterface::EditorInterface(engine::Node& scene, InputController& input)
                   [&system](const std::string& name) { return system.EditorResourceManager().LoadSprite(name); }))));
     AddObjectTabs(*_palette, system.EditorResourceManager(), scene);
     RegisterDeleteAndNamePanels(*_manager);
+    _manager->Register(EDITOR_PANELS::DaytimePanel, [] { return std::make_unique<DaytimePanelController>(); });
 
     input.pointerOverPanel = [this] { return _layer.WantsPointer(); };
     input.typing = [this] { return _layer.WantsKeyboard(); };
