@@ -11,8 +11,8 @@
 #include "world/ground/tile_controller.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_driver.h"
-#include "worldeditor/layers/lock_edit_zone_controller.h"
 #include "worldeditor/layers/key_objects_edit_controller.h"
+#include "worldeditor/layers/lock_edit_zone_controller.h"
 #include "worldeditor/layers/tile_edit_controller.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/panels/editor_interface.h"
@@ -53,7 +53,8 @@ void OpenShowingAll(testing::EditorDriver& editor)
 /// The editor's whole frame at 1280x720 on the shipped world, with the whole island in view, every layer shown (its
 /// lights with their ids and its speakers among them), every lock zone with its clouds (Ctrl+L) and the settings panel
 /// open over it, shown in a window up to its last pixel: the view sways slowly to and fro, as a designer's view moves.
-/// Of each frame the main thread's time, the render thread's, the process's and the time that passed are kept. At night, every lamp lit, as `editor_night`.
+/// Of each frame the main thread's time, the render thread's, the process's and the time that passed are kept. At
+/// night, every lamp lit, as `editor_night`.
 void Sway(benchmark::State& state, const std::string& name, bool night)
 {
     if (!bench::HasDisplay(state))
