@@ -140,6 +140,35 @@ void BuildWorldAssets(Build& build)
         build.AddFile("configs", {"Data", "expansionsAssets", "config/expansionsAssets.json"}, file.dump(1) + "\n");
     });
 
+    // The editor's palette offers the sorted sprites by the folders of their art.
+    build.problems.Attempt(state, [&] {
+        const Path art = build.options.source / "art" / WorldGroup / SortedAtlas;
+        nlohmann::json folders = nlohmann::json::object();
+        for (const auto& [name, picture] : sorted)
+            if (const std::vector<std::string> between = FoldersBetween(art, picture->source); !between.empty())
+                folders[between.front()].push_back(name);
+        build.AddFile("editor", {"Data", "spriteFolders", "config/spriteFolders.json"},
+                      nlohmann::json{{"SpriteFolders", folders}}.dump(1) + "\n");
+    });
+
+    // The editor's animation panels offer the world's clip sets by name, each with its clips in their order.
+    const Path clips = build.options.source / "clips" / WorldGroup;
+    build.problems.Attempt(clips, [&] {
+        nlohmann::ordered_json skeletons = nlohmann::ordered_json::array();
+        for (const Path& file : FindFiles(clips)) {
+            if (file.extension() != ".json")
+                continue;
+            nlohmann::ordered_json names = nlohmann::ordered_json::array();
+            const auto set = nlohmann::ordered_json::parse(ReadFile(file), nullptr, true, true);
+            if (const auto found = set.find("clips"); found != set.end())
+                for (const auto& [name, clip] : found->items())
+                    names.push_back(name);
+            skeletons.push_back({{"Name", file.stem().string()}, {"AnimationClip", names}});
+        }
+        build.AddFile("editor", {"Data", "assetConfig", "config/assetConfig.json"},
+                      nlohmann::ordered_json{{"_skeletonAssets", skeletons}}.dump(1) + "\n");
+    });
+
     const SpriteCheck sortedCheck(sorted, SortedAtlas);
     const SpriteCheck tileCheck(tiles, TilesAtlas);
     CheckFile(build, "sortObjects.json", [&](const auto& file) { CheckList(file, "SortObjects", sortedCheck); });

@@ -1,4 +1,5 @@
 #include "support/core/temporary_folder.h"
+#include "support/game/shipped_world_copy.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/save_controller.h"
@@ -16,12 +17,7 @@ namespace fs = std::filesystem;
 void FullSave(benchmark::State& state)
 {
     const support::TemporaryFolder temporary;
-    const fs::path folder = temporary / "world";
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(ShippedWorldFolder()))
-        if (entry.path().extension() == ".json")
-            fs::copy_file(entry.path(), folder / entry.path().filename());
-    fs::copy_file(ShippedWorldFolder().parent_path() / "scenarios.json", temporary / "scenarios.json");
+    const fs::path folder = support::CopyShippedWorld(temporary.Path());
     EditorModel document;
     OpenWorldFolder(folder, document);
     EditorData data;

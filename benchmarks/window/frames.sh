@@ -17,22 +17,14 @@ runs=3
 patience=900
 # benchmark, figure name, frames measured: those of the benchmark's own iterations.
 scenes=("WorldFrame world 400" "WorldNightFrame world_night 200" "WorldWeatherFrame world_weather 200"
-    "Cascade level 700" "EditorFrame editor 400")
+    "Cascade level 700" "EditorFrame editor 400" "EditorMoveFrame editor_move 200" "EditorNightFrame editor_night 200"
+    "EditorPreviewFrame editor_preview 200")
 command -v Xvfb >/dev/null || { echo "frames.sh: Xvfb is missing" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display") LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=4
+root=$(dirname "$(realpath "$0")")/../..
+. "$root/scripts/x_display.sh"
+start_display 1280x720
+export LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=4
 
 for scene in "${scenes[@]}"; do
     read -r benchmark name frames <<<"$scene"
@@ -62,3 +54,7 @@ done
 # The characters' figures and those of a paint stroke are of one run, against no floor.
 timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^CharactersFrame/'
 timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^EditorPaintFrame/'
+# So are the editor's reloads (Ctrl+R to the rebuilt world's first frame), the median of five.
+timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^EditorReload/'
+# The editor's zones: a lock zone opened for editing and a builder zone cropped, each to its frame shown.
+timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^(LockZoneOpen|ZoneCrop)/'

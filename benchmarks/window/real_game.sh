@@ -24,20 +24,11 @@ for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "real_game.sh: $tool is missing" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+root=$(dirname "$(realpath "$0")")/../..
+. "$root/scripts/x_display.sh"
 fail() { echo "real_game.sh: $*" >&2; tail -n 20 "$work"/game*.log >&2; exit 1; }
 
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+start_display
 
 # start N: the game on the data folder, with its whole log.
 start() {

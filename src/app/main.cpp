@@ -2,6 +2,7 @@
 #include "core/restart.h"
 #include "engine/platform/engine.h"
 #include "sandbox/sandbox.h"
+#include "startup/system_controller.h"
 #include "tools/design_tool_pipe.h"
 #include "worldeditor/editor_core_application.h"
 #include "worldeditor/world_folder.h"
@@ -53,7 +54,7 @@ int Play(std::vector<std::string> arguments)
     engine::Engine engine({.title = "Brambleford", .seed = std::random_device()(), .arguments = std::move(arguments)});
     const sandbox::Sandbox sandbox(sandbox::SandboxOptions::FromEnvironment());
     game::DesignToolPipe link;
-    const game::CoreApplication application(sandbox.Platform(), link, Build);
+    const game::CoreApplication application(sandbox.Platform(), game::SystemController::Launch, link, Build);
     engine.Run();
     return application.ExitCode();
 }

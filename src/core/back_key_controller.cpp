@@ -4,7 +4,6 @@
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls/button.h"
-#include "gamefield/view/hud/match3_settings_panel_controller.h"
 #include "gui/view_manager.h"
 
 #include <algorithm>
@@ -26,7 +25,7 @@ engine::Button* ShownCloseButton(const BaseUIController& window)
 
 } // namespace
 
-BackKeyController::BackKeyController()
+BackKeyController::BackKeyController(std::function<void()> withNoWindow) : _withNoWindow(std::move(withNoWindow))
 {
     CoroutineHelper::Instance().AddToGlobalUpdate(this);
 }
@@ -49,8 +48,8 @@ void BackKeyController::GoBack()
             close->OnPointerClick({});
         return;
     }
-    if (auto* pause = views.Get<Match3SettingsPanelController>(UiPanel::Match3SettingsPanel); pause && views.IsActive())
-        pause->OpenPause();
+    if (_withNoWindow)
+        _withNoWindow();
 }
 
 } // namespace game

@@ -3,7 +3,6 @@
 #include "core/game_controller.h"
 #include "core/sound/sound_manager.h"
 #include "core/start_scene.h"
-#include "core/system_controller.h"
 #include "engine/assets/localization.h"
 #include "engine/base/strings.h"
 #include "engine/platform/engine.h"
@@ -50,8 +49,8 @@ UserController* FindUserController()
 
 } // namespace
 
-CoreApplication::CoreApplication(const Platform& platform, DesignToolLink& link, BuildKind kind)
-    : _platform(platform), _link(link)
+CoreApplication::CoreApplication(const Platform& platform, StartUpChain startUp, DesignToolLink& link, BuildKind kind)
+    : _platform(platform), _startUp(std::move(startUp)), _link(link)
 {
     engine::Engine& engine = engine::Engine::Current();
     Log::SetEnabled(false);
@@ -128,8 +127,7 @@ Task<> CoreApplication::StartApplication()
     logo->SetActive(false);
     logo->Destroy();
 
-    _systemController = std::make_unique<SystemController>(_scene);
-    _systemController->Start();
+    _systemController = _startUp(_scene);
     // Only a game started for the design tool connects to it: whatever listens on its port can rewrite the story.
     _link.Open(_scene->GetNode(), EditorMode());
 }

@@ -3,6 +3,7 @@
 #include "core/vocabulary.h"
 #include "engine/base/ambient.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,9 +14,13 @@ class Node;
 
 namespace game {
 
-class SystemController;
+class ISystemController;
 struct Platform;
 struct StartScene;
+
+/// Makes the hub on the start scene and sets off the chain that fills it, from the end of the logo to the first scene.
+/// The chain makes the services of every folder, so it is built above the core and handed to the application.
+using StartUpChain = std::function<std::unique_ptr<ISystemController>(Ref<StartScene> scene)>;
 
 /// The link to the desktop design tool, which the test tools make: the application opens it on the start scene once the
 /// hub is made, connecting only when the game was started for the tool, and tells it when start-up is complete.
@@ -37,8 +42,10 @@ class CoreApplication final : public Object, public engine::Ambient<CoreApplicat
 public:
     static constexpr std::string_view Version = "1.0.100";
 
-    /// Builds the start scene on the current engine. That, `platform` and `link` outlive the application.
-    CoreApplication(const Platform& platform, DesignToolLink& link, BuildKind kind = BuildKind::Normal);
+    /// Builds the start scene on the current engine, and starts up by `startUp` once the logo has played. That,
+    /// `platform` and `link` outlive the application.
+    CoreApplication(const Platform& platform, StartUpChain startUp, DesignToolLink& link,
+                    BuildKind kind = BuildKind::Normal);
     ~CoreApplication() override;
 
     /// 0, unless start-up has failed.
@@ -78,9 +85,10 @@ private:
     void OnQuit();
 
     const Platform& _platform;
+    StartUpChain _startUp;
     DesignToolLink& _link;
     Ref<StartScene> _scene;
-    std::unique_ptr<SystemController> _systemController;
+    std::unique_ptr<ISystemController> _systemController;
     std::optional<std::string> _testLevelPath;
     bool _editorMode = false;
     bool _isTestBuild = false;

@@ -15,13 +15,10 @@ class StartLevelController;
 class TutorialController;
 class UserController;
 
-/// The controllers of the game's rules, made late in start-up and kept for the whole run. Those without an accessor
-/// listen to the hub's events and are never asked for.
+/// The controllers of the game's rules, made late in start-up (`CreateGameControllers`) and kept for the whole run.
+/// Those without an accessor listen to the hub's events and are never asked for.
 class GameController final : public ServiceSet {
 public:
-    /// Makes the controllers, each of which may use those before it.
-    void CreateControllers();
-
     game::UserController& UserController() const { return Get<game::UserController>(); }
     game::StartLevelController& StartLevelController() const { return Get<game::StartLevelController>(); }
     game::QuestController& QuestController() const { return Get<game::QuestController>(); }

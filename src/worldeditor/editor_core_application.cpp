@@ -1,5 +1,7 @@
 #include "worldeditor/editor_core_application.h"
 
+#include "core/dispatch/event_aggregator.h"
+#include "core/hub.h"
 #include "core/resources/resource_manager.h"
 #include "core/restart.h"
 #include "engine/input/input.h"
@@ -12,25 +14,32 @@
 #include "engine/scene/template.h"
 #include "gui/windows/start_failure_window.h"
 #include "model/world/world_model.h"
+#include "world/atmosphere/global_effect_system.h"
 #include "world/ground/geom_utils.h"
 #include "world/ground/tile_brushes.h"
 #include "world/scene/map_config.h"
 #include "world/scene/world_layers.h"
 #include "world/scene/world_object_controller.h"
 #include "world/scene/world_progress.h"
+#include "worldeditor/day_time_controller.h"
+#include "worldeditor/drag_helper_controller.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_resource_manager.h"
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/editor_world_object_controller.h"
 #include "worldeditor/input_controller.h"
+#include "worldeditor/layers/prefab_objects_edit_controller.h"
+#include "worldeditor/layers/sort_objects_edit_controller.h"
 #include "worldeditor/layers/tile_edit_controller.h"
 #include "worldeditor/layers/tile_stroke.h"
 #include "worldeditor/model/editor_model.h"
+#include "worldeditor/objects_input_controller.h"
 #include "worldeditor/panels/editor_interface.h"
 #include "worldeditor/save_controller.h"
 #include "worldeditor/world_editor_controller.h"
 #include "worldeditor/world_folder.h"
 #include "worldeditor/world_view_controller.h"
+#include "worldeditor/zone_input.h"
 
 #include <fmt/format.h>
 
@@ -54,10 +63,12 @@ struct WorldSceneSettings {
     {
         fields.Add("config", &WorldSceneSettings::config);
         fields.Add("brushes", &WorldSceneSettings::brushes);
+        fields.Add("globalEffectConfig", &WorldSceneSettings::globalEffectConfig);
     }
 
     game::MapConfig config;
     std::vector<std::shared_ptr<game::WorldEditorBrushConfig>> brushes;
+    game::GlobalEffectConfig globalEffectConfig;
 };
 
 WorldSceneSettings ReadWorldSceneSettings()
@@ -120,6 +131,8 @@ public:
     explicit EditorSystemController(editor::EditorCoreApplication& owner) : application(owner) {}
 
     editor::EditorCoreApplication& application;
+    /// The world's event bus, which the day-time system listens on; the editor's hub holds nothing else of the game's.
+    std::unique_ptr<game::ISystemController> events;
     std::unique_ptr<editor::EditorModel> model;
     std::unique_ptr<editor::EditorData> data;
     std::unique_ptr<editor::SaveController> save;
@@ -132,6 +145,7 @@ public:
     std::unique_ptr<game::WorldLayers> layers;
     std::unique_ptr<editor::WorldEditorController> worldEditor;
     std::unique_ptr<InputController> input;
+    std::unique_ptr<ObjectsInputController> objects;
     std::unique_ptr<TileStroke> tileStroke;
     std::unique_ptr<EditorInterface> panels;
 };
@@ -177,6 +191,8 @@ Task<> EditorCoreApplication::Start()
 {
     // The interface's words and the failure window come first, so that even a refusal can be read.
     auto system = std::make_unique<EditorSystemController>(*this);
+    system->events = std::make_unique<game::ISystemController>();
+    system->events->Create<game::EventAggregator>();
     system->gameResources = std::make_unique<game::ResourceManager>();
     co_await system->gameResources->LoadGroups(EditorGroups);
 
@@ -233,6 +249,10 @@ void EditorCoreApplication::MakeServices()
         packsReader.Fail("has no ExpansionsModel");
     system.resources = std::make_unique<EditorResourceManager>(*system.gameResources, expansions.ExpansionAssetsModels);
     system.resources->CheckDocument(*system.model);
+    if (const std::optional<std::string> folders = system.gameResources->getDataFile("spriteFolders.json"))
+        system.resources->ReadFolderSprites(*folders);
+    if (const std::optional<std::string> assets = system.gameResources->getDataFile("assetConfig.json"))
+        system.resources->ReadAssetConfig(*assets);
     system.input = std::make_unique<editor::InputController>();
 }
 
@@ -262,8 +282,16 @@ void EditorCoreApplication::MakeScene()
         .brushes = {system.worldScene.brushes.begin(), system.worldScene.brushes.end()},
     });
     system.worldEditor = std::make_unique<WorldEditorController>(
-        EditorLayerContext{*system.layers, *system.model, *system.data}, *scene.Find("World Container"));
+        EditorLayerContext{*system.layers, *system.model, *system.data, system.resources.get(),
+                           system.gameResources.get(), _options.worldFolder},
+        *scene.Find("World Container"));
     camera.SetClearColor(map.ColorOfBackgound());
+
+    // The island opens at day; each build hands the day-time system its new lights.
+    auto& dayTime = scene.Add<DayTimeController>(system.worldScene.globalEffectConfig, system.layers->LightController(),
+                                                 camera, scene.Find("LightCamera")->Require<Camera>(), *system.data);
+    WorldEditorBuildController& build = system.worldEditor->BuildController();
+    build.Built.Connect(&dayTime, [&dayTime, &build] { dayTime.Follow(build.Container("Light")); });
 
     WorldViewController& view = system.world->WorldViewController();
     view.SetWorldBounds(IslandBounds(system.model->WorldModel()));
@@ -306,9 +334,34 @@ void EditorCoreApplication::ConnectInput()
     });
     input.reloadWorld.Connect(this, [&system] { system.worldEditor->BuildController().HandlerReload(); });
     input.hideObjects.Connect(this, [&system](HideType layer) { system.data->ToggleHidden(layer); });
+    ConnectZoneInput(input, system, this);
     input.toggleWater.Connect(this, [this] {
         if (Node* water = _scene->Find("Water"))
             water->SetActive(!water->IsActiveSelf());
+    });
+
+    // Placing, moving and deleting decorations and templates, and the preview of what a click places.
+    const auto toWorld = [&view](Vec2 screen) { return view.MainCamera().ScreenToWorld(screen); };
+    system.objects = std::make_unique<ObjectsInputController>(ObjectsInputController::Context{
+        .data = *system.data,
+        .decorations = dynamic_cast<SortObjectsEditController&>(system.worldEditor->GetController(EditableType::Sort)),
+        .templates =
+            dynamic_cast<PrefabObjectsEditController&>(system.worldEditor->GetController(EditableType::Prefab)),
+        .save = *system.save,
+        .toWorld = toWorld,
+    });
+    ObjectsInputController& objects = *system.objects;
+    input.mouseDown.Connect(this, [&objects](Vec2 at) { objects.OnMouseDown(at); });
+    input.mouseDrag.Connect(this, [&objects](Vec2 at, bool left) { objects.OnMouseDrag(at, left); });
+    input.mouseUp.Connect(this, [&objects](Vec2 at) { objects.OnMouseUp(at); });
+    input.doubleClick.Connect(this, [&objects](Vec2 at) { objects.OnDoubleClick(at); });
+    input.deleteObject.Connect(this, [&objects, pointer] { objects.OnDelete(pointer()); });
+    Node& preview = _scene->AddChild("DragHelper");
+    preview.SetLayer(_scene->Find("World Container")->Layer());
+    preview.Add<DragHelperController>().SetPointer([&system, toWorld, pointer]() -> std::optional<Vec2> {
+        if (system.panels && system.panels->PointerOverPanel())
+            return std::nullopt;
+        return toWorld(pointer());
     });
 }
 

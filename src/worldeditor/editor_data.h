@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/random.h"
+#include "engine/render/sprite.h"
 #include "model/world/world_objects.h"
 #include "worldeditor/vocabulary.h"
 
@@ -18,6 +19,8 @@ struct WorldEditorBrush;
 
 namespace editor {
 
+class LockZone;
+
 /// What the editor is editing now.
 enum class EditableType { Null, Path, Sort, Tile, Roof, Sound, KeyObject, Light, Prefab, LockZone, BuilderZone };
 
@@ -33,6 +36,24 @@ struct EditorBrush {
     std::string name;
     /// The world's brush that a tile brush paints with; null for other kinds.
     const game::WorldEditorBrush* tileBrush = nullptr;
+    /// The layer that a decoration is placed in.
+    game::OBJECT_TYPE objectType = game::OBJECT_TYPE::SORT;
+    /// What the cursor shows while it is current: a decoration's sprite, a template's icon.
+    engine::SpritePtr icon;
+};
+
+/// How new decorations are placed: the last settings chosen for them.
+struct SortObjectSettings {
+    game::OBJECT_TYPE Type = game::OBJECT_TYPE::SORT;
+    game::BrushSide Side = game::BrushSide::CENTER;
+    int Layer = 0;
+    /// Mirrored.
+    bool Rotate = false;
+    bool Shadow = false;
+    float ScaleX = 1;
+    float ScaleY = 1;
+    float RotateX = 0;
+    float RotateY = 0;
 };
 
 /// What the editor knows of the person using it at this moment: the chosen brush, what is being edited, what is hidden,
@@ -55,12 +76,16 @@ public:
     editor::BuildType BuildType = BuildType::Full;
     /// The builder zone being edited; saves go into its folder while one is.
     std::shared_ptr<game::BuilderZoneModel> CurrentBuilderZone;
+    /// The lock zone being edited, whose cells the mouse marks.
+    std::shared_ptr<LockZone> CurrentLockZone;
     /// Set once a stroke has placed its one object, so that the same stroke places no second; painting alone reads it.
     bool instanceDrawFlag = false;
     /// The name, without ".json", of the animation presets' file.
     std::string AnimationsPresetSaveName = "animationsPreset";
     /// Whether the bars and panels are hidden (Ctrl+H).
     bool BarsHidden = false;
+    /// How new decorations are placed.
+    editor::SortObjectSettings SortObjectSettings;
     /// The world's ground brushes, in its order: the palette's first tabs, and what painting and the ground read.
     std::vector<std::shared_ptr<const game::WorldEditorBrushConfig>> Brushes;
     /// What painting draws its pictures from; a test seeds its own.
@@ -73,7 +98,12 @@ public:
 private:
     std::optional<EditorBrush> _currentBrush;
     std::string _status;
-    std::array<bool, std::size_t(HideType::Count)> _hidden{};
+    // The lights start hidden: Ctrl+F7 shows them.
+    std::array<bool, std::size_t(HideType::Count)> _hidden = [] {
+        std::array<bool, std::size_t(HideType::Count)> hidden{};
+        hidden[std::size_t(HideType::Lights)] = true;
+        return hidden;
+    }();
 };
 
 } // namespace editor

@@ -1,6 +1,7 @@
 #include "worldeditor/editor_resource_manager.h"
 
 #include "core/resources/resource_manager.h"
+#include "engine/json/fields.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/vocabulary.h"
 
@@ -28,6 +29,53 @@ std::shared_ptr<const engine::Sprite> EditorResourceManager::Find(std::string_vi
     if (const auto cached = _sprites.find(name); cached != _sprites.end())
         return cached->second;
     return _resources.GetSpriteByName(name);
+}
+
+namespace {
+
+struct SpriteFoldersFile {
+    static void Describe(engine::Fields<SpriteFoldersFile>& fields)
+    {
+        fields.Add("SpriteFolders", &SpriteFoldersFile::SpriteFolders);
+    }
+
+    std::map<std::string, std::vector<std::string>> SpriteFolders;
+};
+
+} // namespace
+
+void BaseAsset::Describe(engine::Fields<BaseAsset>& fields)
+{
+    fields.Add("Name", &BaseAsset::Name);
+}
+
+void SkeletonAsset::Describe(engine::Fields<SkeletonAsset>& fields)
+{
+    fields.Include<BaseAsset>();
+    fields.Add("AnimationClip", &SkeletonAsset::AnimationClip);
+}
+
+void AssetConfig::Describe(engine::Fields<AssetConfig>& fields)
+{
+    fields.Add("_assets", &AssetConfig::_assets);
+    fields.Add("_skeletonAssets", &AssetConfig::_skeletonAssets);
+}
+
+void EditorResourceManager::ReadAssetConfig(std::string_view assetConfig)
+{
+    AssetConfig = engine::ReadJson<editor::AssetConfig>(assetConfig, "assetConfig.json");
+}
+
+void EditorResourceManager::ReadFolderSprites(std::string_view spriteFolders)
+{
+    FolderSprites.clear();
+    for (const auto& [folder, names] :
+         engine::ReadJson<SpriteFoldersFile>(spriteFolders, "spriteFolders.json").SpriteFolders) {
+        std::vector<std::shared_ptr<const engine::Sprite>>& sprites = FolderSprites[folder];
+        for (const std::string& name : names)
+            if (std::shared_ptr<const engine::Sprite> sprite = Find(name))
+                sprites.push_back(std::move(sprite));
+    }
 }
 
 bool EditorResourceManager::HasSprite(std::string_view name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/fields_fwd.h"
 #include "model/config/expansions_model.h"
 #include "world/scene/assets_controller.h"
 #include "world/scene/world_sprites.h"
@@ -8,6 +9,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 struct Sprite;
@@ -20,6 +23,32 @@ class IResourceManager;
 namespace editor {
 
 class EditorModel;
+
+/// An animation asset of the world by its name.
+struct BaseAsset {
+    static void Describe(engine::Fields<BaseAsset>& fields);
+
+    std::string Name;
+};
+
+/// A clip set of the world's, with the names of its clips in their order.
+struct SkeletonAsset : BaseAsset {
+    static void Describe(engine::Fields<SkeletonAsset>& fields);
+
+    std::vector<std::string> AnimationClip;
+};
+
+/// The animation assets that the animation panels offer; the content build lists the world's clip sets.
+struct AssetConfig {
+    static void Describe(engine::Fields<AssetConfig>& fields);
+
+    const std::vector<BaseAsset>& Assets() const { return _assets; }
+    const std::vector<SkeletonAsset>& SkeletonAssets() const { return _skeletonAssets; }
+
+private:
+    std::vector<BaseAsset> _assets;
+    std::vector<SkeletonAsset> _skeletonAssets;
+};
 
 /// The kinds of sprites that the editor asks for by name.
 enum class SpriteTypes { Tile = 1, Clouds, Light, Other };
@@ -45,6 +74,15 @@ public:
     std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& spriteId);
     /// Whether any source holds a sprite of that name.
     bool HasSprite(std::string_view name) const;
+
+    /// The sorted art by its folders, as the content build lists it in `spriteFolders` (a table from folder to
+    /// sprite names); a name that no source holds is left out.
+    void ReadFolderSprites(std::string_view spriteFolders);
+    /// The world's animation assets, from `assetConfig` as the content build writes it.
+    void ReadAssetConfig(std::string_view assetConfig);
+    editor::AssetConfig AssetConfig;
+    /// The palette's folder tabs: each folder of the world's sorted art, with its sprites.
+    std::map<std::string, std::vector<std::shared_ptr<const engine::Sprite>>> FolderSprites;
 
     /// Logs each sprite that the document names and no source holds, once each, with its file and place: "No sprite "
     /// and the name. Answers how many names were missing.

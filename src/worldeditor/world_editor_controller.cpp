@@ -5,6 +5,8 @@
 #include "world/objects/world_object.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/kept_world.h"
+#include "worldeditor/layers/key_objects_edit_controller.h"
+#include "worldeditor/layers/light_edit_controller.h"
 
 #include <algorithm>
 #include <array>
@@ -12,21 +14,23 @@
 namespace editor {
 namespace {
 
-/// The containers, in the order in which they are made.
+using World = game::BuildWorldController;
+
+/// The containers, in the order in which they are made, at the depths of the game's world.
 constexpr std::array<game::LayerContainer, 14> Layers{{
-    {"Tiles", WorldEditorController::TilesIndex, true, true},
-    {"Borders", WorldEditorController::BordersIndex, true},
-    {"Under Objects", WorldEditorController::UnderIndex},
-    {"Under Water Objects", WorldEditorController::UnderWaterIndex},
+    {"Tiles", World::TilesIndex, true, true},
+    {"Borders", World::BordersIndex, true},
+    {"Under Objects", World::UnderIndex},
+    {"Under Water Objects", World::UnderWaterIndex},
     {"Sort Objects", 0},
-    {"Above Objects", WorldEditorController::AboveIndex},
+    {"Above Objects", World::AboveIndex},
     {"Lock Zone Tiles", 0},
     {"Builder Zone Tiles", 0},
     {"Way points", 0},
     {"Key Objects", 0},
     {"Light", 0},
-    {"Sounds", WorldEditorController::AboveIndex},
-    {"Roofs", WorldEditorController::AboveIndex},
+    {"Sounds", World::AboveIndex},
+    {"Roofs", World::AboveIndex},
     {"Prefabs", 0},
 }};
 
@@ -34,7 +38,7 @@ constexpr std::array<game::LayerContainer, 14> Layers{{
 /// must be there before it.
 constexpr std::array BuildOrder{EditableType::Sort,  EditableType::Prefab,    EditableType::Roof,
                                 EditableType::Light, EditableType::KeyObject, EditableType::Sound,
-                                EditableType::Tile,  EditableType::LockZone};
+                                EditableType::Tile,  EditableType::LockZone,  EditableType::BuilderZone};
 
 std::map<EditableType, EditorLayerFactory>& Factories()
 {
@@ -122,6 +126,7 @@ Task<> WorldEditorBuildController::BuildWorld()
             Log::Error("build: a layer failed: {}", error.what());
         }
     }
+    Built.Raise();
 }
 
 void WorldEditorBuildController::ClearWorld()
@@ -166,6 +171,15 @@ WorldEditorController::WorldEditorController(Layers layers, Node& worldContainer
         if (const auto layer = _editorControllers.find(type); layer != _editorControllers.end())
             controllers.push_back(layer->second.get());
     _build = std::make_unique<WorldEditorBuildController>(worldContainer, std::move(controllers));
+    // A building's look gives each of its lights a view of its own in the lights' layer.
+    const auto keyObjects = _editorControllers.find(EditableType::KeyObject);
+    const auto lights = _editorControllers.find(EditableType::Light);
+    if (keyObjects != _editorControllers.end() && lights != _editorControllers.end())
+        if (auto* buildings = dynamic_cast<KeyObjectsEditController*>(keyObjects->second.get()))
+            if (auto* lightLayer = dynamic_cast<LightEditController*>(lights->second.get()))
+                buildings->SetLightView([lightLayer](std::shared_ptr<game::LightModel> light) {
+                    lightLayer->ApplyLight(std::move(light));
+                });
 }
 
 WorldEditorController::~WorldEditorController() = default;

@@ -4,6 +4,7 @@
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/vocabulary.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,7 +13,9 @@
 
 namespace game {
 class BaseEditorObject;
+class IResourceManager;
 class WorldLayers;
+class WorldSprites;
 struct KeptWorld;
 } // namespace game
 
@@ -63,6 +66,12 @@ struct EditorLayerContext {
     game::WorldLayers& layers;
     EditorModel& document;
     EditorData& data;
+    /// Where the layers that draw sprites of their own (the roofs) and play clips (the sounds) find them; a layer
+    /// without one shows the checker and stays silent.
+    const game::WorldSprites* sprites = nullptr;
+    const game::IResourceManager* resources = nullptr;
+    /// The folder of the world files, in which the builder zones keep theirs.
+    std::filesystem::path worldFolder = {};
 };
 
 using EditorLayerFactory = std::function<std::unique_ptr<BaseEditorWorldController>(const EditorLayerContext&)>;
@@ -97,6 +106,9 @@ public:
     Node& Container(std::string_view name) const;
     Node& WorldContainer() const { return *_worldContainer; }
 
+    /// Raised once each build of the world has ended, the first one and those of a reload.
+    engine::Signal<> Built;
+
 private:
     Node& CreateLayer(std::string name, Vec3 position, Node& parent);
 
@@ -109,13 +121,6 @@ private:
 /// The editor's layers and tools, and the tables that find a model's kind and a kind's layer.
 class WorldEditorController final : public EditorBaseController {
 public:
-    // The depths of the layer containers; the camera looks along increasing z, so smaller is nearer.
-    static constexpr float TilesIndex = 9999;
-    static constexpr float BordersIndex = 9999;
-    static constexpr float UnderIndex = 8000;
-    static constexpr float UnderWaterIndex = 11000;
-    static constexpr float AboveIndex = -9000;
-
     using Layers = std::map<EditableType, std::unique_ptr<BaseEditorWorldController>>;
 
     /// Makes every registered layer on the world's layer controllers.

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <thread>
 
 namespace game {
@@ -21,6 +22,12 @@ using support::GameDriver;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+
+std::string Contents(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
 
 void TapLink(GameDriver& game, Node& text, std::string_view id)
 {
@@ -91,6 +98,23 @@ TEST(StartUp, QuittingFinishesTheSaveUnderWayAndTheOneAskedForMeanwhile)
     game.StartToHome();
     EXPECT_EQ(User().money.GetValue(), money);
     EXPECT_FALSE(User().isActiveSFX);
+}
+
+TEST(StartUp, AQuitThatChangedNothingLeavesTheSaveAsItWas)
+{
+    const support::TemporaryFolder folder;
+    std::filesystem::path file;
+    std::string before;
+    {
+        GameDriver game({.driver = {.dataFolder = folder.Path()}});
+        game.StartToHome();
+        // The device's time moves on, and the server's is asked again after five minutes: neither is a change to save.
+        game.Advance(400);
+        game.SavedState();
+        file = engine::DataFolders::Current().Root() / "state.json";
+        before = Contents(file);
+    }
+    EXPECT_EQ(Contents(file), before);
 }
 
 TEST(StartUp, TwoTapsCloseTogetherSkipTheIntro)

@@ -20,20 +20,10 @@ settings_button="TopBar/Menu"
 save_button="Settings/Save"
 start_button="Settings/Start game"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$root/scripts/x_display.sh"
 fail() { echo "FAILED: $*"; tail -n 20 "$work"/editor.log; exit 1; }
 
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+start_display 1280x720
 mkdir -p "$screens" "$work/config"
 cp -r "$root/content/config/world" "$work/config/world"
 cp "$root/content/config/scenarios.json" "$work/config/"
@@ -124,6 +114,15 @@ xdotool key --window "$window" --delay 120 ctrl+s
 sleep 2
 boards=$(grep -c '"tile_boardwalk_' "$folder/tiles.json" || true)
 [ "$boards" -ge $((boards_before + 5)) ] || fail "the painted road was not saved: $boards_before boardwalk tiles, then $boards"
+# A palm placed by the pointer: the Plants tab, a palm, a click on the island; its file has it at once.
+click "Palette/Plants"
+click "Palette/deco_palm_0"
+xdotool mousemove --window "$window" 1000 300 click 1
+sleep 1
+shot placed
+grep -q '"ID": "Sort_1001"' "$folder/sortObjects.json" || fail "the palm placed is not in sortObjects.json"
+xdotool key --window "$window" Escape
+sleep 0.5
 click "$settings_button"
 click "$start_button" 0
 # The process goes on as the game, on the same folder.
@@ -139,6 +138,7 @@ sleep 0.2
 xdotool mousemove --window "$window" 640 360 click 1
 sleep 10
 shot game
+grep -q "sortObjects.json" "$work/editor.log" && fail "the game could not read the palm placed"
 share=$(land game)
 awk -v share="$share" 'BEGIN {exit !(share > 0.15)}' || fail "the game shows no island: $share of the picture is land"
 kill -TERM "$pid"

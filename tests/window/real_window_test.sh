@@ -11,20 +11,11 @@ for tool in Xvfb xdotool xwd convert sox; do
 done
 [ -x "$game" ] || { echo "skipped: $game is not built"; exit 77; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+root=$(dirname "$(realpath "$0")")/../..
+. "$root/scripts/x_display.sh"
 fail() { echo "FAILED: $*"; tail -n 20 "$work"/game*.log; exit 1; }
 
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+start_display
 mkdir -p "$screens"
 
 # start N: the game on the test's data folder, with its sound going to a file.

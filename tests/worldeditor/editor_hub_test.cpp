@@ -6,6 +6,7 @@
 #include "model/world/world_model.h"
 #include "support/core/temporary_folder.h"
 #include "support/engine/engine_driver.h"
+#include "support/game/shipped_world_copy.h"
 #include "world/objects/world_object.h"
 #include "world/scene/kept_world.h"
 #include "worldeditor/editor_core_application.h"
@@ -128,15 +129,7 @@ TEST(EditorWorld, FindsTheKindOfAModelByItsExactClass)
 /// The editor on a copy of the shipped world, run on the test driver's clock.
 class EditorDriver : public support::EngineDriver {
 public:
-    EditorDriver()
-    {
-        folder = temporary / "world";
-        fs::create_directories(folder);
-        for (const auto& entry : fs::directory_iterator(ShippedWorldFolder()))
-            if (entry.path().extension() == ".json")
-                fs::copy_file(entry.path(), folder / entry.path().filename());
-        fs::copy_file(ShippedWorldFolder().parent_path() / "scenarios.json", temporary / "scenarios.json");
-    }
+    EditorDriver() { folder = support::CopyShippedWorld(temporary.Path()); }
 
     void Open()
     {

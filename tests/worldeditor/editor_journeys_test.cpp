@@ -1,12 +1,16 @@
 #include "core/camera_manager.h"
 #include "core/hub.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "model/config/system_model.h"
+#include "model/world/key_object_model.h"
+#include "world/constructions/building.h"
 #include "world/constructions/tile_object.h"
+#include "world/constructions/upgrade_object.h"
 #include "world/ground/geom_utils.h"
 #include "world/objects/sort_objects_controller.h"
 #include "world/objects/world_object.h"
@@ -14,11 +18,15 @@
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_driver.h"
 #include "worldeditor/editor_resource_manager.h"
+#include "worldeditor/layers/key_objects_edit_controller.h"
+#include "worldeditor/layers/light_edit_controller.h"
 #include "worldeditor/layers/object_filter.h"
 #include "worldeditor/layers/prefab_objects_edit_controller.h"
 #include "worldeditor/layers/sort_objects_edit_controller.h"
+#include "worldeditor/layers/sound_edit_controller.h"
 #include "worldeditor/layers/tile_edit_controller.h"
 #include "worldeditor/model/editor_model.h"
+#include "worldeditor/panels/widget_map.h"
 #include "worldeditor/world_editor_controller.h"
 #include "worldeditor/world_view_controller.h"
 
@@ -203,6 +211,44 @@ TEST_F(EditorJourney, ReloadedTwiceTheWorldHasItsFourteenContainersAndOnlyItsNew
             EXPECT_TRUE(view->GetSpriteRenderer()->IsEnabled());
 }
 
+TEST_F(EditorJourney, LastStagesFinishEveryBuildingAndFirstStagesSaveTheShippedBytesAgain)
+{
+    auto& buildings = editor.LayerOf<KeyObjectsEditController>(EditableType::KeyObject);
+    const auto shown = [&](const game::KeyObjectModel& model) {
+        const game::Building* building = buildings.ViewOf(model);
+        const game::UpgradeObject* stage = building ? building->CurrentUpgradeObject() : nullptr;
+        return stage ? stage->UpgradeId() : "";
+    };
+    for (const auto& model : buildings.KeyObjects())
+        EXPECT_EQ(shown(*model), model->KeyObjectUpgradeModels.front()->ID) << "a new player's stage";
+    editor.Screenshot("editor_buildings_first");
+
+    const auto press = [&](const char* button) {
+        const engine::Rect* at = WidgetMap::Current().Find(std::string("TopBar/") + button);
+        ASSERT_TRUE(at) << button;
+        editor.TapAt(at->Center());
+        editor.WaitUntil(
+            [&] { return !buildings.KeyObjects().empty() && buildings.ViewOf(*buildings.KeyObjects()[0]); });
+        editor.Step();
+        EXPECT_EQ(editor.Editor().EditorData().Status(), "Stages changed: saved with keyObjects.json");
+    };
+    press("Last stages");
+    for (const auto& model : buildings.KeyObjects())
+        EXPECT_EQ(shown(*model), model->KeyObjectUpgradeModels.back()->ID) << model->ID;
+    editor.Screenshot("editor_buildings_last");
+    editor.PressWithControl(Key::S);
+    // Only each building's current stage has changed in the file, to its last.
+    const std::string shipped = Text(editor.ShippedFolder() / "keyObjects.json");
+    const std::string saved = Text(editor.Folder() / "keyObjects.json");
+    std::string unstaged = std::regex_replace(saved, std::regex(R"(\n *"CurrentUpgradeID": [0-9]+,)"), "");
+    EXPECT_EQ(unstaged, shipped);
+    EXPECT_NE(saved, shipped);
+
+    press("First stages");
+    editor.PressWithControl(Key::S);
+    EXPECT_EQ(Text(editor.Folder() / "keyObjects.json"), shipped);
+}
+
 /// Replaces the first `from` of a file of the folder with `to`.
 void Replace(const std::filesystem::path& file, std::string_view from, std::string_view to)
 {
@@ -242,6 +288,43 @@ TEST(EditorBadArt, ADecorationAndATileNamingNoSpriteShowTheCheckerAreToldOnceAnd
     EXPECT_EQ(editor.Editor().EditorData().Status(), "World Saved");
     EXPECT_EQ(Text(editor.Folder() / "sortObjects.json"), decoration);
     EXPECT_EQ(Text(editor.Folder() / "tiles.json"), tiles);
+}
+
+TEST(EditorBadArt, AStagePastItsListALightWithoutAGlowAndASoundWithoutAClipAreShownAndKept)
+{
+    EditorDriver editor({}, [](const std::filesystem::path& folder) {
+        Replace(folder / "keyObjects.json", "\"ID\": \"KO_plaza\"",
+                "\"CurrentUpgradeID\": 5,\n    \"ID\": \"KO_plaza\"");
+        Replace(folder / "light.json", "\"Name\": \"light_hotel_s1_windows\"", "\"Name\": \"light_nowhere\"");
+        Replace(folder / "sound.json", "\"AudioClip\": \"waves\"", "\"AudioClip\": \"clip_nowhere\"");
+    });
+    editor.Errors().Expect("keyObjects.json: KO_plaza has no stage 5");
+    editor.Errors().Allow("light_nowhere");
+    editor.Open();
+    editor.Editor().EditorData().ToggleHidden(HideType::Lights);
+    editor.Step();
+
+    auto& buildings = editor.LayerOf<KeyObjectsEditController>(EditableType::KeyObject);
+    const auto plaza = std::ranges::find(buildings.KeyObjects(), "KO_plaza", &game::KeyObjectModel::ID);
+    ASSERT_NE(plaza, buildings.KeyObjects().end());
+    ASSERT_TRUE(buildings.ViewOf(**plaza)) << "it opens, with the plaza standing empty";
+    EXPECT_FALSE(buildings.ViewOf(**plaza)->CurrentUpgradeObject());
+
+    const std::vector<LightObject*> lights = editor.LayerOf<LightEditController>(EditableType::Light).Views();
+    const auto unlit = std::ranges::find(lights, "Light_1", &LightObject::Id);
+    ASSERT_NE(unlit, lights.end());
+    const engine::SpritePtr glow = (*unlit)->GetNode().Require<engine::SpriteRenderer>().GetSprite();
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->name, EditorResourceManager::MissingTextureName);
+    const auto& sounds = editor.LayerOf<SoundEditController>(EditableType::Sound);
+    ASSERT_EQ(sounds.Views().size(), editor.Editor().EditorModel().WorldModel().Sounds.size()) << "each a speaker";
+    EXPECT_FALSE(sounds.Views().front()->AudioSource().IsPlaying());
+    editor.Screenshot("editor_bad_buildings");
+
+    editor.PressWithControl(Key::S);
+    EXPECT_NE(Text(editor.Folder() / "keyObjects.json").find("\"CurrentUpgradeID\": 5"), std::string::npos);
+    EXPECT_NE(Text(editor.Folder() / "light.json").find("\"Name\": \"light_nowhere\""), std::string::npos);
+    EXPECT_NE(Text(editor.Folder() / "sound.json").find("\"AudioClip\": \"clip_nowhere\""), std::string::npos);
 }
 
 /// What the editor saved is what the game plays, from the editor's folder: one place of the island, in both.

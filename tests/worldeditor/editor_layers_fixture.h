@@ -71,7 +71,7 @@ protected:
                 .map = map,
                 .brushes = Brushes(),
             });
-        auto layer = std::make_unique<Layer>(EditorLayerContext{*layers, document, data});
+        auto layer = std::make_unique<Layer>(EditorLayerContext{*layers, document, data, &sprites, &resources});
         Layer& made = *layer;
         editorLayers.push_back(std::move(layer));
         return made;
@@ -133,7 +133,20 @@ protected:
         "TileObject": "WorldTileObject", "UpgradeTileComponent": "WorldUpgradeTileComponent",
         "BorderObject": "WorldBorderObject", "SortObject": "WorldSortObject", "LongSortObject": "WorldLongSortObject",
         "UnderObject": "WorldUnderObject", "AboveObject": "WorldAboveObject",
-        "UnderWaterObject": "WorldUnderWaterObject"}}})")
+        "UnderWaterObject": "WorldUnderWaterObject",
+        "Building": "WorldBuilding", "StaticUpgradeObject": "WorldStaticUpgradeObject",
+        "RoofUpgradeComponent": "WorldRoofUpgradeObject", "UpgradeVisualComponent": "WorldUpgradeVisualComponent",
+        "AnimationGroupComponent": "WorldAnimationGroupComponent",
+        "AnimationObjectComponent": "WorldAnimationObjectComponent",
+        "SortUpgradePartComponent": "WorldSortUpgradePartComponent",
+        "LongSortUpgradePartComponent": "WorldLongSortUpgradePartComponent",
+        "UnderUpgradePartComponent": "WorldUnderUpgradePartComponent",
+        "AboveUpgradePartComponent": "WorldAboveUpgradePartComponent",
+        "UnderWaterUpgradePartComponent": "WorldUnderWaterUpgradePartComponent",
+        "DefaultLightComponent": "WorldDefaultLightComponent", "AllDayLightComponent": "WorldAllDayLightComponent",
+        "ColorLightComponent": "WorldColorLightComponent", "UnderRoofLightComponent": "WorldUnderRoofLightComponent",
+        "UnderRoofColorLightComponent": "WorldUnderRoofColorLightComponent",
+        "UnderRoofAllDayLightComponent": "WorldUnderRoofAllDayLightComponent"}}})")
                                                        .Require<game::WorldObjectController>();
     game::DocumentProgress progress;
     game::MapConfig map;

@@ -12,6 +12,8 @@
 #include "world/scene/world_progress.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/layers/grid_controller.h"
+#include "worldeditor/layers/key_objects_edit_controller.h"
+#include "worldeditor/layers/light_edit_controller.h"
 #include "worldeditor/layers/prefab_objects_edit_controller.h"
 #include "worldeditor/layers/sort_objects_edit_controller.h"
 #include "worldeditor/layers/tile_edit_controller.h"
@@ -22,9 +24,9 @@
 namespace editor::testing {
 namespace {
 
-/// The shipped ground, decorations and placed templates, built once by the world's own build and once by the editor's
-/// layers on the same document, draw the same picture.
-TEST(EditorWorld, DrawsTheShippedGroundDecorationsAndTemplatesAsTheWorldsBuildDoes)
+/// The shipped ground, decorations, placed templates and buildings, built once by the world's own build and once by the
+/// editor's layers on the same document, draw the same picture.
+TEST(EditorWorld, DrawsTheShippedGroundDecorationsTemplatesAndBuildingsAsTheWorldsBuildDoes)
 {
     game::testing::WorldDriver game{support::GameOptions{}};
     game.StartToHome();
@@ -37,6 +39,9 @@ TEST(EditorWorld, DrawsTheShippedGroundDecorationsAndTemplatesAsTheWorldsBuildDo
     shown.SortObjects = game::Config().WorldModel->SortObjects;
     shown.Prefabs = game::Config().WorldModel->Prefabs;
     shown.LockZones = game::Elements<game::LockZoneModel>{};
+    // The buildings at a new player's stages, with the lights that their looks switch.
+    shown.KeyObjects = game::Config().WorldModel->KeyObjects;
+    shown.Lights = game::Config().WorldModel->Lights;
 
     const game::DocumentProgress progress;
     const game::TileController::Brushes brushes =
@@ -66,6 +71,8 @@ TEST(EditorWorld, DrawsTheShippedGroundDecorationsAndTemplatesAsTheWorldsBuildDo
     TileEditController tiles(context);
     SortObjectsEditController objects(context);
     PrefabObjectsEditController prefabs(context);
+    LightEditController lights(context);
+    KeyObjectsEditController buildings(context);
     Node& edited = game.Root().AddChild("Edited");
     const auto layer = [&](const char* name, float depth) -> Node& {
         Node& node = edited.AddChild(name);
@@ -99,11 +106,16 @@ TEST(EditorWorld, DrawsTheShippedGroundDecorationsAndTemplatesAsTheWorldsBuildDo
         .kept = kept,
     };
     for (BaseEditorWorldController* each :
-         std::initializer_list<BaseEditorWorldController*>{&objects, &prefabs, &tiles})
+         std::initializer_list<BaseEditorWorldController*>{&objects, &prefabs, &lights, &buildings, &tiles})
         each->SetContainers(containers);
     for (BaseEditorWorldController* each :
-         std::initializer_list<BaseEditorWorldController*>{&objects, &prefabs, &tiles})
+         std::initializer_list<BaseEditorWorldController*>{&objects, &prefabs, &lights, &buildings, &tiles})
         game.Await(each->Build(), 60);
+    EXPECT_EQ(buildings.KeyObjects().size(), builtLayers->KeyObjectController().Buildings().size());
+    // The glows are the lights' layer's, shown apart: both worlds are compared without them.
+    build.Container("Global Effects").SetActive(false);
+    containers.light.SetActive(false);
+    game.Step(30);
     EXPECT_EQ(tiles.Tiles().size(), builtLayers->TileController().Tiles().size());
     EXPECT_EQ(objects.Objects().size(), builtLayers->SortObjectsController().Objects().size());
     EXPECT_EQ(prefabs.Objects().size(), shown.Prefabs.size());

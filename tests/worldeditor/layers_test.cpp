@@ -17,6 +17,7 @@ namespace editor::testing {
 namespace {
 
 using engine::Vec2;
+using engine::Vec3;
 using game::GeomUtils;
 using game::testing::Decoration;
 using game::testing::Tile;
@@ -277,14 +278,79 @@ TEST_F(SortLayer, DecorationsSharingAnIdAreBuiltEachWhereItStands)
     ASSERT_TRUE(objects.ViewOf(*second));
     EXPECT_EQ(objects.FindWorldObjectModel(*objects.ViewOf(*second)), second) << "told apart by their models";
 
-    // Recorded again, the same model changes nothing; another with a listed id gives it its position; a new one is
-    // appended.
+    // Recorded again, the same model changes nothing; another with a listed id is refused and moves nothing; a new
+    // one is appended.
     EXPECT_FALSE(objects.AddSortObject(second));
     EXPECT_EQ(Document().SortObjects.size(), 2u);
-    EXPECT_FALSE(objects.AddSortObject(Decoration("palm", {5, 5}, art.decoration)));
-    EXPECT_EQ(first->Position, Vec2(5, 5));
+    driver.Errors().Expect("palm is taken");
+    driver.Await(objects.ApplyObject(Decoration("palm", {5, 5}, art.decoration)));
+    EXPECT_EQ(first->Position, Vec2(70, 40));
+    EXPECT_EQ(Document().SortObjects.size(), 2u);
+    EXPECT_EQ(objects.Objects().size(), 2u) << "a refused model is not shown";
     EXPECT_TRUE(objects.AddSortObject(Decoration("bush", {5, 5}, art.decoration)));
     EXPECT_EQ(Document().SortObjects.size(), 3u);
+}
+
+TEST_F(SortLayer, ThePanelsChangesReachModelAndViewAndATypeChangeMovesTheModelLast)
+{
+    auto palm = Decoration("Sort_7", {100, 48}, art.decoration);
+    auto deep = Decoration("Sort_12", {100, 48}, art.decoration, 2);
+    auto flat = Decoration("Sort_x", {300, 40}, art.decoration, 0);
+    Document().SortObjects = {palm, deep, flat};
+    Build();
+    EXPECT_EQ(objects.ViewOf(*palm)->GetNode().LocalPosition().z, 48);
+    EXPECT_EQ(objects.ViewOf(*deep)->GetNode().LocalPosition().z, 24);
+    EXPECT_EQ(objects.ViewOf(*flat)->GetNode().LocalPosition().z, 40) << "a ZScale of 0 is read as 1";
+    EXPECT_EQ(flat->ZScale, 0) << "and kept in the file";
+    EXPECT_EQ(objects.NextId(), "Sort_13");
+
+    objects.SetScale("Sort_7", 2, Axis::X);
+    objects.SetScale("Sort_7", 3, Axis::Y);
+    objects.SetScale("Sort_7", 9, Axis::Z);
+    EXPECT_EQ(palm->Scale, Vec2(2, 3));
+    EXPECT_EQ(objects.ViewOf(*palm)->GetNode().LocalScale(), Vec3(2, 3, 0));
+    objects.SetRotate("Sort_7", 10, Axis::X);
+    objects.SetRotate("Sort_7", 20, Axis::Y);
+    objects.SetRotate("Sort_7", 30, Axis::Z);
+    EXPECT_EQ(palm->Rotate, Vec2(10, 20));
+    EXPECT_EQ(objects.ViewOf(*palm)->GetNode().LocalEulerAngles(), Vec3(10, 0, 20));
+    objects.SetLayer("Sort_7", 4);
+    EXPECT_EQ(palm->SortLayer, 4);
+    EXPECT_EQ(objects.ViewOf(*palm)->GetSpriteRenderer()->SortingOrder(), 4);
+    objects.SetFlip("Sort_7", true);
+    EXPECT_TRUE(palm->RotateX);
+    EXPECT_TRUE(objects.ViewOf(*palm)->GetSpriteRenderer()->FlipX());
+
+    // A shadow tilts it back whatever its rotation; rebuilt, it keeps its place in the file.
+    data.instanceDrawFlag = true;
+    driver.Await(objects.SetShadow("Sort_7", true));
+    EXPECT_TRUE(palm->IsCastShadow);
+    ASSERT_TRUE(objects.ViewOf(*palm)) << "a rebuild does not look at the stroke's guard";
+    EXPECT_EQ(objects.ViewOf(*palm)->GetNode().LocalEulerAngles(), Vec3(-30, 0, 0));
+    EXPECT_EQ(Document().SortObjects.front(), palm);
+
+    driver.Await(objects.SetType("Sort_7", int(game::OBJECT_TYPE::ABOVE)));
+    EXPECT_EQ(palm->ObjectType, game::OBJECT_TYPE::ABOVE);
+    EXPECT_EQ(Document().SortObjects.back(), palm) << "a new type lists it last";
+    EXPECT_EQ(objects.ViewOf(*palm)->GetNode().Parent(), &Container("Above Objects"));
+    EXPECT_EQ(LiveChildren(Container("Sort Objects")), 2);
+
+    // Nothing happens for an id that is not listed.
+    objects.SetScale("Sort_99", 5, Axis::X);
+    driver.Await(objects.SetType("Sort_99", 0));
+    EXPECT_EQ(Document().SortObjects.size(), 3u);
+}
+
+TEST_F(SortLayer, AMovedDecorationIsFiledUnderItsNewCell)
+{
+    auto palm = Decoration("Sort_1", {70, 40}, art.decoration);
+    Document().SortObjects = {palm};
+    Build();
+    const Vec2 to{70 + 64 * 3, 40};
+    driver.Await(objects.ChangePosition(*palm, to));
+    EXPECT_EQ(palm->Position, to);
+    EXPECT_TRUE(objects.GetObjectsByIndex(GeomUtils::CalcTileIndex({70, 40, 0})).empty());
+    ASSERT_EQ(objects.GetObjectsByIndex(GeomUtils::CalcTileIndex({to, 0})).size(), 1u);
 }
 
 TEST_F(SortLayer, ADecorationMovedRebuiltAndRemovedIsFiledWhereItStandsAndKeepsItsPlaceInTheFile)
@@ -389,6 +455,31 @@ TEST_F(PrefabLayer, ATemplateReplacedAndRemovedLeavesNothingPlaced)
     EXPECT_EQ(Document().Prefabs.size(), 1u);
     EXPECT_EQ(prefabs.Objects().size(), 1u);
     EXPECT_EQ(LiveChildren(Container("Prefabs")), 1);
+}
+
+TEST_F(PrefabLayer, ANewTemplateTakesTheNextNumberATakenIdIsRefusedAndAMoveKeepsItSortedByItsY)
+{
+    auto boat = Placed("Prefab_7", "WorldBobbingBoat", {96, 40}, 40);
+    auto high = Placed("Prefab_2", "WorldBobbingBoat", {500, 40}, 900);
+    Document().Prefabs = {boat, high};
+    Build();
+    EXPECT_EQ(prefabs.NextId(), "Prefab_8");
+    EXPECT_EQ(prefabs.ViewOf(*boat)->IndexSource(), Vec2(1, 3)) << "its cell, whatever its depth";
+
+    driver.Errors().Expect("Prefab_2 is taken");
+    prefabs.ApplyObject(Placed("Prefab_2", "WorldBuoy", {5, 5}));
+    EXPECT_EQ(high->Position, Vec2(500, 40));
+    EXPECT_EQ(Document().Prefabs.size(), 2u);
+    EXPECT_EQ(prefabs.Objects().size(), 2u);
+
+    prefabs.ChangePosition(*boat, {864, 400});
+    EXPECT_EQ(boat->Position, Vec2(864, 400));
+    EXPECT_EQ(boat->ZPosition, 400) << "sorted by its y before, and so after";
+    EXPECT_EQ(prefabs.ViewOf(*boat)->IndexSource(), GeomUtils::CalcTileIndex({864, 400, 0}));
+    prefabs.ChangePosition(*high, {500, 80});
+    EXPECT_EQ(high->ZPosition, 900) << "a depth of its own stays";
+    EXPECT_EQ(Document().Prefabs.front(), boat);
+    EXPECT_EQ(LiveChildren(Container("Prefabs")), 2);
 }
 
 class HiddenLayers : public EditorLayers {

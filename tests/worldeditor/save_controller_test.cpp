@@ -1,6 +1,7 @@
 #include "model/world/world_files.h"
 #include "support/core/error_watch.h"
 #include "support/core/temporary_folder.h"
+#include "support/game/shipped_world_copy.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/save_controller.h"
@@ -30,12 +31,7 @@ class WorldCopy {
 public:
     explicit WorldCopy(const fs::path& under = {})
     {
-        folder = (under.empty() ? temporary.Path() : temporary / under) / "world";
-        fs::create_directories(folder);
-        for (const auto& entry : fs::directory_iterator(ShippedWorldFolder()))
-            if (entry.path().extension() == ".json")
-                fs::copy_file(entry.path(), folder / entry.path().filename());
-        fs::copy_file(ShippedWorldFolder().parent_path() / "scenarios.json", folder.parent_path() / "scenarios.json");
+        folder = support::CopyShippedWorld(under.empty() ? temporary.Path() : temporary / under);
         OpenWorldFolder(folder, document);
     }
 

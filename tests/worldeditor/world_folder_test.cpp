@@ -2,6 +2,7 @@
 #include "model/world/world_model.h"
 #include "support/core/error_watch.h"
 #include "support/core/temporary_folder.h"
+#include "support/game/shipped_world_copy.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/world_folder.h"
 
@@ -15,16 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-/// A copy of the shipped world's files, with the scenarios above them.
 fs::path CopyWorld(const support::TemporaryFolder& temporary)
 {
-    const fs::path folder = temporary / "world";
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(ShippedWorldFolder()))
-        if (entry.path().extension() == ".json")
-            fs::copy_file(entry.path(), folder / entry.path().filename());
-    fs::copy_file(ShippedWorldFolder().parent_path() / "scenarios.json", temporary / "scenarios.json");
-    return folder;
+    return support::CopyShippedWorld(temporary.Path());
 }
 
 void Write(const fs::path& file, std::string_view text)

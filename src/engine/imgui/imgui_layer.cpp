@@ -226,56 +226,64 @@ void ImGuiLayer::SetStyle()
                             WoodDark = 0x96552a, WoodOutline = 0x5a2f17, Sand = 0xf7d994, SandDark = 0xdfb266,
                             Water = 0x3fdcd4, WaterDark = 0x14a5b8, WaterLight = 0xb8fbf1, White = 0xffffff,
                             Shadow = 0x2b1608;
-    ImVec4* colors = style.Colors;
-    colors[ImGuiCol_Text] = Hex(Ink);
-    colors[ImGuiCol_TextDisabled] = Hex(InkSoft);
-    colors[ImGuiCol_WindowBg] = Hex(Cream);
-    colors[ImGuiCol_ChildBg] = Hex(CreamLight, 0.6f);
-    colors[ImGuiCol_PopupBg] = Hex(CreamLight, 0.99f);
-    colors[ImGuiCol_Border] = Hex(CreamOutline);
-    colors[ImGuiCol_BorderShadow] = Hex(Shadow, 0);
-    colors[ImGuiCol_FrameBg] = Hex(White);
-    colors[ImGuiCol_FrameBgHovered] = Hex(CreamLight);
-    colors[ImGuiCol_FrameBgActive] = Hex(WaterLight);
-    colors[ImGuiCol_TitleBg] = Hex(Sand);
-    colors[ImGuiCol_TitleBgActive] = Hex(WoodLight);
-    colors[ImGuiCol_TitleBgCollapsed] = Hex(Sand, 0.8f);
-    colors[ImGuiCol_MenuBarBg] = Hex(CreamDark);
-    colors[ImGuiCol_ScrollbarBg] = Hex(CreamDark, 0.5f);
-    colors[ImGuiCol_ScrollbarGrab] = Hex(SandDark);
-    colors[ImGuiCol_ScrollbarGrabHovered] = Hex(Wood);
-    colors[ImGuiCol_ScrollbarGrabActive] = Hex(WoodDark);
-    colors[ImGuiCol_CheckMark] = Hex(WaterDark);
-    colors[ImGuiCol_SliderGrab] = Hex(SandDark);
-    colors[ImGuiCol_SliderGrabActive] = Hex(Wood);
-    colors[ImGuiCol_Button] = Hex(Sand);
-    colors[ImGuiCol_ButtonHovered] = Hex(SandDark);
-    colors[ImGuiCol_ButtonActive] = Hex(WoodLight);
-    colors[ImGuiCol_Header] = Hex(CreamDark);
-    colors[ImGuiCol_HeaderHovered] = Hex(Sand);
-    colors[ImGuiCol_HeaderActive] = Hex(SandDark);
-    colors[ImGuiCol_Separator] = Hex(CreamOutline, 0.6f);
-    colors[ImGuiCol_SeparatorHovered] = Hex(Wood);
-    colors[ImGuiCol_SeparatorActive] = Hex(WoodDark);
-    colors[ImGuiCol_ResizeGrip] = Hex(SandDark, 0.5f);
-    colors[ImGuiCol_ResizeGripHovered] = Hex(Wood);
-    colors[ImGuiCol_ResizeGripActive] = Hex(WoodDark);
-    colors[ImGuiCol_Tab] = Hex(CreamDark);
-    colors[ImGuiCol_TabHovered] = Hex(Sand);
-    colors[ImGuiCol_TabActive] = Hex(SandDark);
-    colors[ImGuiCol_TabUnfocused] = Hex(CreamDark);
-    colors[ImGuiCol_TabUnfocusedActive] = Hex(Sand);
-    colors[ImGuiCol_TableHeaderBg] = Hex(CreamDark);
-    colors[ImGuiCol_TableBorderStrong] = Hex(CreamOutline);
-    colors[ImGuiCol_TableBorderLight] = Hex(CreamDark);
-    colors[ImGuiCol_TableRowBg] = Hex(White, 0);
-    colors[ImGuiCol_TableRowBgAlt] = Hex(CreamLight, 0.5f);
-    colors[ImGuiCol_TextSelectedBg] = Hex(Water, 0.45f);
-    colors[ImGuiCol_DragDropTarget] = Hex(Water);
-    colors[ImGuiCol_NavHighlight] = Hex(WaterDark);
-    colors[ImGuiCol_ModalWindowDimBg] = Hex(WoodOutline, 0.35f);
-    colors[ImGuiCol_PlotHistogram] = Hex(Water);
-    colors[ImGuiCol_PlotLines] = Hex(WoodDark);
+    // Each slot of the style with its colour of the palette, and its opacity.
+    const struct {
+        ImGuiCol_ slot;
+        std::uint32_t rgb;
+        float alpha = 1;
+    } palette[] = {
+        {ImGuiCol_Text, Ink},
+        {ImGuiCol_TextDisabled, InkSoft},
+        {ImGuiCol_WindowBg, Cream},
+        {ImGuiCol_ChildBg, CreamLight, 0.6f},
+        {ImGuiCol_PopupBg, CreamLight, 0.99f},
+        {ImGuiCol_Border, CreamOutline},
+        {ImGuiCol_BorderShadow, Shadow, 0},
+        {ImGuiCol_FrameBg, White},
+        {ImGuiCol_FrameBgHovered, CreamLight},
+        {ImGuiCol_FrameBgActive, WaterLight},
+        {ImGuiCol_TitleBg, Sand},
+        {ImGuiCol_TitleBgActive, WoodLight},
+        {ImGuiCol_TitleBgCollapsed, Sand, 0.8f},
+        {ImGuiCol_MenuBarBg, CreamDark},
+        {ImGuiCol_ScrollbarBg, CreamDark, 0.5f},
+        {ImGuiCol_ScrollbarGrab, SandDark},
+        {ImGuiCol_ScrollbarGrabHovered, Wood},
+        {ImGuiCol_ScrollbarGrabActive, WoodDark},
+        {ImGuiCol_CheckMark, WaterDark},
+        {ImGuiCol_SliderGrab, SandDark},
+        {ImGuiCol_SliderGrabActive, Wood},
+        {ImGuiCol_Button, Sand},
+        {ImGuiCol_ButtonHovered, SandDark},
+        {ImGuiCol_ButtonActive, WoodLight},
+        {ImGuiCol_Header, CreamDark},
+        {ImGuiCol_HeaderHovered, Sand},
+        {ImGuiCol_HeaderActive, SandDark},
+        {ImGuiCol_Separator, CreamOutline, 0.6f},
+        {ImGuiCol_SeparatorHovered, Wood},
+        {ImGuiCol_SeparatorActive, WoodDark},
+        {ImGuiCol_ResizeGrip, SandDark, 0.5f},
+        {ImGuiCol_ResizeGripHovered, Wood},
+        {ImGuiCol_ResizeGripActive, WoodDark},
+        {ImGuiCol_Tab, CreamDark},
+        {ImGuiCol_TabHovered, Sand},
+        {ImGuiCol_TabActive, SandDark},
+        {ImGuiCol_TabUnfocused, CreamDark},
+        {ImGuiCol_TabUnfocusedActive, Sand},
+        {ImGuiCol_TableHeaderBg, CreamDark},
+        {ImGuiCol_TableBorderStrong, CreamOutline},
+        {ImGuiCol_TableBorderLight, CreamDark},
+        {ImGuiCol_TableRowBg, White, 0},
+        {ImGuiCol_TableRowBgAlt, CreamLight, 0.5f},
+        {ImGuiCol_TextSelectedBg, Water, 0.45f},
+        {ImGuiCol_DragDropTarget, Water},
+        {ImGuiCol_NavHighlight, WaterDark},
+        {ImGuiCol_ModalWindowDimBg, WoodOutline, 0.35f},
+        {ImGuiCol_PlotHistogram, Water},
+        {ImGuiCol_PlotLines, WoodDark},
+    };
+    for (const auto& [slot, rgb, alpha] : palette)
+        style.Colors[slot] = Hex(rgb, alpha);
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/settings_store.h"
+#include "model/config/system_model.h"
 #include "model/saving/force_validate.h"
 #include "model/state/user_data.h"
 #include "services/platform.h"
@@ -24,7 +25,7 @@ void ReportBalance(std::string_view kind, std::string_view subtype, int before, 
 UserController::UserController() : UserController(User(), CoreApplication::GetPlatform().stateUrl) {}
 
 UserController::UserController(UserData& user, const std::string& stateServer)
-    : _user(user), _lifeController(user), _saver([&user] { return user.Serialize(); }), _uploader(stateServer)
+    : _user(user), _lifeController(user), _saver([this] { return Serialize(); }), _uploader(stateServer)
 {
     _saver.Saved.Connect(this, &UserController::HandleSaved);
     user.Change.Connect(this, &UserController::SaveUserData);
@@ -73,10 +74,50 @@ void UserController::ClearState()
     for (const auto& path : doomed)
         engine::Guarded("clearing the state", [&] { files.Remove(path); });
     engine::SettingsStore::Current().DeleteAll();
+    _lastSave.reset();
+}
+
+std::string UserController::Serialize()
+{
+    // Where only the clock has moved since the last save, that save is written again as it was: a quit after play that
+    // changed nothing, as before a restart into the world editor, leaves the file as it stood.
+    const ClockReadings now = ReadClock();
+    if (_lastSave) {
+        SetClock(_lastSave->clock);
+        std::string asBefore;
+        try {
+            asBefore = _user.Serialize();
+        } catch (...) {
+            SetClock(now);
+            throw;
+        }
+        SetClock(now);
+        if (asBefore == _lastSave->text) {
+            _serializedClock = _lastSave->clock;
+            return asBefore;
+        }
+    }
+    _serializedClock = now;
+    return _user.Serialize();
+}
+
+UserController::ClockReadings UserController::ReadClock() const
+{
+    const auto& zone = _user.userTimeOffset;
+    return {.localTime = SystemModel::Current().LocalTime,
+            .zoneMark = zone ? std::optional(zone->TimeCheckMark) : std::nullopt};
+}
+
+void UserController::SetClock(const ClockReadings& clock)
+{
+    SystemModel::Current().LocalTime = clock.localTime;
+    if (clock.zoneMark && _user.userTimeOffset)
+        _user.userTimeOffset->TimeCheckMark = *clock.zoneMark;
 }
 
 void UserController::HandleSaved(const std::string& text)
 {
+    _lastSave = LastSave{.text = text, .clock = _serializedClock};
     if (std::exchange(_user.isFresh, false))
         ForceValidate::Clear();
     _uploader.Upload(text);

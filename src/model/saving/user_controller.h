@@ -6,6 +6,10 @@
 #include "model/saving/state_uploader.h"
 #include "model/state/life_controller.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace game {
 
 /// The one way to save the player's state. It saves by itself whenever money, stars, the language or the highest level
@@ -43,6 +47,22 @@ public:
     void ClearState();
 
 private:
+    /// What only the clock moves in a saved state: the device time that the endless lives' time left is counted from,
+    /// and when the time zone in use was last confirmed.
+    struct ClockReadings {
+        std::int64_t localTime = 0;
+        std::optional<std::int64_t> zoneMark;
+    };
+
+    /// The text last written, and the clock readings it was written with.
+    struct LastSave {
+        std::string text;
+        ClockReadings clock;
+    };
+
+    std::string Serialize();
+    ClockReadings ReadClock() const;
+    void SetClock(const ClockReadings& clock);
     void HandleSaved(const std::string& text);
     void MoneyAmountChangeHandler(MoneyData::Types type, int before, int now);
     void StarsAmountChangeHandler(int before, int now);
@@ -51,6 +71,8 @@ private:
     game::LifeController _lifeController;
     StateSaver _saver;
     StateUploader _uploader;
+    std::optional<LastSave> _lastSave;
+    ClockReadings _serializedClock;
     bool _isDeprecated = false;
 };
 

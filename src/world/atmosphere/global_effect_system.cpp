@@ -173,15 +173,15 @@ void GlobalEffectMaskComponent::OnDestroyed()
 }
 
 GlobalEffectSystem::GlobalEffectSystem(const GlobalEffectConfig& config, const LightController& lights,
-                                       Camera& mainCamera, Camera& lightCamera, Node& lightsLayer)
+                                       Camera& mainCamera, Camera& lightCamera, Node& lightsLayer, UserWorldData& world)
     : _globalEffectConfig(config),
       _lights(lights),
+      _world(world),
       _mainCamera(mainCamera),
       _lightCamera(lightCamera),
       _lightsLayer(LightsNodeLayer)
 {
     lightsLayer.SetLayer(LightsNodeLayer);
-    UserWorldData& world = User().userWorld;
     _globalEffectType = world.globalEffectType;
     world.globalEffectTypeVisual = _globalEffectType;
 
@@ -200,7 +200,7 @@ GlobalEffectSystem::GlobalEffectSystem(const GlobalEffectConfig& config, const L
     LoadState();
     if (_globalEffectType == GlobalEffectType::None)
         _globalEffectType = world.globalEffectTypeVisual = GlobalEffectType::Day;
-    DayTimeStateSave(_globalEffectType);
+    world.globalEffectType = _globalEffectType;
     DayTimeVisual(_globalEffectType, ChangeSeconds);
     _isStart = true;
     _isInstantly = true;
@@ -227,9 +227,8 @@ void GlobalEffectSystem::DayTimeVisual(GlobalEffectType type, float duration)
     _stepTime = GameTime() + duration;
     _duration = duration;
 
-    UserWorldData& world = User().userWorld;
-    world.globalEffectTypeVisual = type;
-    world.ChangeGlobalEffect(type);
+    _world.globalEffectTypeVisual = type;
+    _world.ChangeGlobalEffect(type);
     EventAggregator::Invoke(GlobalEffectChanged{type});
 }
 
@@ -240,7 +239,7 @@ void GlobalEffectSystem::DayTimeStateSave(GlobalEffectType type)
 
 void GlobalEffectSystem::ChangeDayTime(GlobalEffectType type)
 {
-    DayTimeStateSave(type);
+    _world.globalEffectType = type;
     DayTimeVisual(type, ChangeSeconds);
 }
 
@@ -285,7 +284,7 @@ void GlobalEffectSystem::SaveGlobalEffectComponent(std::string_view id, bool on)
     BaseLightComponent* light = FindLight(id);
     if (!light)
         return;
-    User().userWorld.ChangeGlobalEffect(GlobalEffectItemData{std::string(id), on});
+    _world.ChangeGlobalEffect(GlobalEffectItemData{std::string(id), on});
     light->StateEnabled(on);
 }
 

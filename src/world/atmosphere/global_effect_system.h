@@ -111,14 +111,15 @@ private:
 /// the game when the effect on screen changes.
 class GlobalEffectSystem final : public BaseController {
 public:
-    /// The stored effect goes up at once, one step a frame.
+    /// The stored effect goes up at once, one step a frame. `world` is where the effect and the lights' switches are
+    /// kept: the player's world in the game, a place of the editor's own that nothing saves.
     GlobalEffectSystem(const GlobalEffectConfig& config, const LightController& lights, Camera& mainCamera,
-                       Camera& lightCamera, Node& lightsLayer);
+                       Camera& lightCamera, Node& lightsLayer, UserWorldData& world);
     ~GlobalEffectSystem() override;
 
     /// Shows an effect with a change of `duration` seconds. Nothing once `None` has been shown.
     void DayTimeVisual(GlobalEffectType type, float duration);
-    /// Stores the effect for the next save.
+    /// Stores the effect in the player's world for the next save.
     static void DayTimeStateSave(GlobalEffectType type);
     void ChangeDayTime(GlobalEffectType type);
 
@@ -149,6 +150,7 @@ private:
 
     const GlobalEffectConfig& _globalEffectConfig;
     const LightController& _lights;
+    UserWorldData& _world;
     GlobalEffectCondition _globalEffectCondition;
     GlobalEffectType _globalEffectType{};
     Ref<GlobalEffectMaskComponent> _currentMask;

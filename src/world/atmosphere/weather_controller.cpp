@@ -3,6 +3,7 @@
 #include "core/hub.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
+#include "model/state/user_data.h"
 
 #include <charconv>
 
@@ -42,8 +43,8 @@ WeatherController::WeatherController(const WeatherConfig& config, const GlobalEf
                                      const LightController& lights, Camera& mainCamera, Camera& lightCamera,
                                      Node& lightsLayer)
     : _weatherSystem(std::make_unique<game::WeatherSystem>(config, Hub().Get<ParticleSystemController>(), mainCamera)),
-      _globalEffectSystem(
-          std::make_unique<game::GlobalEffectSystem>(globalEffectConfig, lights, mainCamera, lightCamera, lightsLayer))
+      _globalEffectSystem(std::make_unique<game::GlobalEffectSystem>(globalEffectConfig, lights, mainCamera,
+                                                                     lightCamera, lightsLayer, User().userWorld))
 {
 }
 

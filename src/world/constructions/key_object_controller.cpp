@@ -138,6 +138,35 @@ Task<> KeyObjectController::ApplyKeyObject(std::shared_ptr<KeyObjectModel> keyOb
     _buildings->push_back(building);
 }
 
+Task<> KeyObjectController::ShowKeyObject(std::shared_ptr<KeyObjectModel> keyObjectModel,
+                                          std::shared_ptr<KeyObjectUpgradeModel> stage,
+                                          std::shared_ptr<UpgradeVisualModel> look)
+{
+    const Ref<Building> building = _keyObjectUtil.GetBuilding(*_keyObjectContainer);
+    try {
+        building->Init(keyObjectModel);
+        if (stage) {
+            const Ref<UpgradeObject> upgradeObject =
+                _keyObjectUpgradeController.GetUpgradeObject(*stage, building->GetNode());
+            upgradeObject->Init(stage);
+            // As in `BuildStage`: a look that cannot be built leaves the stage standing without it.
+            try {
+                if (look)
+                    co_await VisualUpgradeController().ApplyVisualUpgrades(upgradeObject, look, false);
+            } catch (const std::exception& error) {
+                Log::Error("the key object {} could not show its stage {}: {}", keyObjectModel->ID, stage->ID,
+                           error.what());
+            }
+            building->SetUpgradeObject(*upgradeObject);
+        }
+    } catch (...) {
+        if (building)
+            building->DestroyNode();
+        throw;
+    }
+    _buildings->push_back(building);
+}
+
 Building* KeyObjectController::ViewOf(const KeyObjectModel& keyObjectModel) const
 {
     for (const auto& building : *_buildings)

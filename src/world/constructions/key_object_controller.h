@@ -22,6 +22,7 @@ class WorldObjectController;
 class WorldProgress;
 struct KeyObjectModel;
 struct KeyObjectUpgradeModel;
+struct UpgradeVisualModel;
 struct TileModel;
 
 /// Makes the upgrade objects of a building's stages, and has their looks built.
@@ -78,6 +79,11 @@ public:
     /// Builds one key object at the stage and look that the progress gives. A look that cannot be built leaves the
     /// building standing at its stage; anything else that fails removes what was made, and is passed on.
     Task<> ApplyKeyObject(std::shared_ptr<KeyObjectModel> keyObjectModel);
+    /// Builds one key object at exactly the stage and look given, with no progress asked: a null stage leaves the
+    /// building empty, a null look leaves the stage without one. A look that cannot be built is logged, and leaves the
+    /// stage without it; anything else that fails removes what was made, and is passed on.
+    Task<> ShowKeyObject(std::shared_ptr<KeyObjectModel> keyObjectModel, std::shared_ptr<KeyObjectUpgradeModel> stage,
+                         std::shared_ptr<UpgradeVisualModel> look);
     /// Takes the model's building out of the world, with the tiles that its looks laid. Nothing for a model without
     /// one.
     void RemoveKeyObject(const KeyObjectModel& keyObjectModel);

@@ -168,6 +168,19 @@ void WorldObjectAnimationController::DisappearingAnimate(Building& construction,
     Play(visual ? GetDisappearAnimationsObjects(*visual) : std::vector<AnimatedPiece>(), true, std::move(callback));
 }
 
+void WorldObjectAnimationController::PlayPart(UpgradePartComponent& part,
+                                              const Elements<AnimationUpgradeModel>& animations, bool disappear,
+                                              std::function<void()> callback)
+{
+    if (!part.UpgradeComponentModel() || !part.AnimationObject()) {
+        callback();
+        return;
+    }
+    AnimatedPiece piece = PartPiece(part);
+    (disappear ? piece.disappear : piece.arise) = &animations;
+    Play({piece}, disappear, std::move(callback));
+}
+
 void WorldObjectAnimationController::Play(const std::vector<AnimatedPiece>& pieces, bool disappear,
                                           std::function<void()> callback)
 {

@@ -88,6 +88,11 @@ public:
     /// The disappearance of the shown look, then `callback` once.
     void DisappearingAnimate(Building& construction, std::function<void()> callback);
 
+    /// Plays `animations` on one part as its arise (or its disappearance) would play them, whatever the part's model
+    /// lists: as a designer tries a list out. `callback` once, when they have ended; at once when nothing animates.
+    void PlayPart(UpgradePartComponent& part, const Elements<AnimationUpgradeModel>& animations, bool disappear,
+                  std::function<void()> callback);
+
     static std::vector<AnimatedPiece> GetAnimationsObjects(const UpgradeVisualComponent& visual);
     static std::vector<AnimatedPiece> GetDisappearAnimationsObjects(const UpgradeVisualComponent& visual);
 

@@ -10,6 +10,7 @@
 #include "world/objects/sort_objects_controller.h"
 #include "world/scene/world_layers.h"
 #include "worldeditor/editor_resource_manager.h"
+#include "worldeditor/layers/numbered_id.h"
 #include "worldeditor/model/editor_model.h"
 
 #include <algorithm>
@@ -95,8 +96,10 @@ std::size_t PrefabObjectsEditController::IndexOf(const game::PrefabObjectModel& 
 
 void PrefabObjectsEditController::ApplyObject(const std::shared_ptr<game::PrefabObjectModel>& model)
 {
+    const bool listed = IndexOf(*model) < _prefabObjectModels.size();
+    if (!AddPrefabObject(model) && !listed)
+        return;
     Place(model, IndexOf(*model));
-    AddPrefabObject(model);
 }
 
 bool PrefabObjectsEditController::AddPrefabObject(const std::shared_ptr<game::PrefabObjectModel>& model)
@@ -105,7 +108,8 @@ bool PrefabObjectsEditController::AddPrefabObject(const std::shared_ptr<game::Pr
         return false;
     const auto same = std::ranges::find(_prefabObjectModels, model->ID, &game::PrefabObjectModel::ID);
     if (same != _prefabObjectModels.end()) {
-        (*same)->Position = model->Position;
+        // Copying its place onto the listed one would move another template, and lose this one.
+        engine::Log::Error("{} is taken", model->ID);
         return false;
     }
     _prefabObjectModels.push_back(model);
@@ -143,6 +147,32 @@ void PrefabObjectsEditController::ReplaceObject(const game::PrefabObjectModel& m
     const std::shared_ptr<game::PrefabObjectModel> old = std::exchange(_prefabObjectModels[index], replacement);
     Lift(*old);
     Place(replacement, index);
+}
+
+void PrefabObjectsEditController::Rebuild(const game::PrefabObjectModel& model)
+{
+    const std::size_t index = IndexOf(model);
+    if (index == _prefabObjectModels.size())
+        return;
+    Lift(model);
+    Place(_prefabObjectModels[index], index);
+}
+
+void PrefabObjectsEditController::ChangePosition(const game::PrefabObjectModel& model, engine::Vec2 position)
+{
+    const std::size_t index = IndexOf(model);
+    if (index == _prefabObjectModels.size())
+        return;
+    game::PrefabObjectModel& listed = *_prefabObjectModels[index];
+    if (listed.ZPosition == listed.Position.y)
+        listed.ZPosition = position.y;
+    listed.Position = position;
+    Rebuild(listed);
+}
+
+std::string PrefabObjectsEditController::NextId() const
+{
+    return NextNumberedId(_prefabObjectModels, "Prefab_");
 }
 
 PrefabObject* PrefabObjectsEditController::ViewOf(const game::PrefabObjectModel& model) const

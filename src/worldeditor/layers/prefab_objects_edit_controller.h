@@ -34,16 +34,24 @@ public:
     void Clear() override;
     std::vector<game::BaseEditorObject*> GetObjectsByIndex(engine::Vec2 index) const override;
 
-    /// Places one template and records its model (`AddPrefabObject`).
+    /// Records the model (`AddPrefabObject`) and places it; one that is refused is not placed.
     void ApplyObject(const std::shared_ptr<game::PrefabObjectModel>& prefabObjectModel);
-    /// Records a model in the document. The very model listed already changes nothing; another one with its id gives
-    /// the listed one its position; a new one is appended, and the result is true.
+    /// Records a model in the document. The very model listed already changes nothing; another one whose id is taken
+    /// is refused with "Prefab_3 is taken" in the log; a new one is appended, and the result is true.
     bool AddPrefabObject(const std::shared_ptr<game::PrefabObjectModel>& prefabObjectModel);
     /// Takes the model out of the document and its template out of the world.
     void RemoveObject(const game::PrefabObjectModel& prefabObjectModel);
     /// Puts `replacement` in the model's place in the document and in the world.
     void ReplaceObject(const game::PrefabObjectModel& prefabObjectModel,
                        std::shared_ptr<game::PrefabObjectModel> replacement);
+
+    /// Shows the model anew after its fields changed, keeping its place in the document.
+    void Rebuild(const game::PrefabObjectModel& prefabObjectModel);
+    /// Moves the model to `position` and shows it there, filed under its new tile. A template sorted by its y, as
+    /// every shipped one is, keeps being so.
+    void ChangePosition(const game::PrefabObjectModel& prefabObjectModel, engine::Vec2 position);
+    /// "Prefab_" and one more than the largest number of the "Prefab_" ids.
+    std::string NextId() const;
 
     /// The view of the model, or null.
     PrefabObject* ViewOf(const game::PrefabObjectModel& prefabObjectModel) const;

@@ -5,6 +5,7 @@
 #include "world/objects/sort_objects_controller.h"
 #include "world/objects/world_object.h"
 #include "world/scene/world_layers.h"
+#include "worldeditor/layers/numbered_id.h"
 #include "worldeditor/model/editor_model.h"
 
 #include <algorithm>
@@ -81,8 +82,10 @@ std::size_t SortObjectsEditController::IndexOf(const game::SortObjectModel& mode
 
 engine::Task<> SortObjectsEditController::ApplyObject(std::shared_ptr<game::SortObjectModel> model)
 {
+    const bool listed = IndexOf(*model) < _sortObjectModels.size();
+    if (!AddSortObject(model) && !listed)
+        co_return;
     co_await Place(model, IndexOf(*model));
-    AddSortObject(model);
 }
 
 bool SortObjectsEditController::AddSortObject(const std::shared_ptr<game::SortObjectModel>& model)
@@ -91,7 +94,8 @@ bool SortObjectsEditController::AddSortObject(const std::shared_ptr<game::SortOb
         return false;
     const auto same = std::ranges::find(_sortObjectModels, model->ID, &game::SortObjectModel::ID);
     if (same != _sortObjectModels.end()) {
-        (*same)->Position = model->Position;
+        // Copying its place onto the listed one would move another object, and lose this one.
+        engine::Log::Error("{} is taken", model->ID);
         return false;
     }
     _sortObjectModels.push_back(model);
@@ -118,6 +122,15 @@ engine::Task<> SortObjectsEditController::Rebuild(const game::SortObjectModel& m
     co_await Place(std::move(listed), index);
 }
 
+engine::Task<> SortObjectsEditController::ChangePosition(const game::SortObjectModel& model, engine::Vec2 position)
+{
+    const std::size_t index = IndexOf(model);
+    if (index == _sortObjectModels.size())
+        co_return;
+    _sortObjectModels[index]->Position = position;
+    co_await Rebuild(*_sortObjectModels[index]);
+}
+
 engine::Task<> SortObjectsEditController::ReplaceObject(const game::SortObjectModel& model,
                                                         std::shared_ptr<game::SortObjectModel> replacement)
 {
@@ -127,6 +140,88 @@ engine::Task<> SortObjectsEditController::ReplaceObject(const game::SortObjectMo
     const std::shared_ptr<game::SortObjectModel> old = std::exchange(_sortObjectModels[index], replacement);
     _objects.RemoveObject(*old);
     co_await Place(std::move(replacement), index);
+}
+
+std::pair<std::shared_ptr<game::SortObjectModel>, game::WorldObject*>
+SortObjectsEditController::FindObjects(std::string_view id) const
+{
+    const auto model = std::ranges::find(_sortObjectModels, id, &game::SortObjectModel::ID);
+    if (model == _sortObjectModels.end())
+        return {nullptr, nullptr};
+    return {*model, ViewOf(**model)};
+}
+
+engine::Task<> SortObjectsEditController::SetShadow(std::string_view id, bool cast)
+{
+    const auto [model, view] = FindObjects(id);
+    if (!model)
+        co_return;
+    model->IsCastShadow = cast;
+    co_await Rebuild(*model);
+}
+
+engine::Task<> SortObjectsEditController::SetType(std::string_view id, int index)
+{
+    const auto [model, view] = FindObjects(id);
+    if (!model)
+        co_return;
+    model->ObjectType = game::OBJECT_TYPE(index);
+    // The layer's rebuild files the object anew, and the file lists it last.
+    _objects.RemoveObject(*model);
+    std::erase(_sortObjectModels, model);
+    _sortObjectModels.push_back(model);
+    co_await Place(model, _sortObjectModels.size() - 1);
+}
+
+void SortObjectsEditController::SetFlip(std::string_view id, bool flip)
+{
+    const auto [model, view] = FindObjects(id);
+    if (!model)
+        return;
+    model->RotateX = flip;
+    if (view)
+        view->SetFlip(flip);
+}
+
+void SortObjectsEditController::SetScale(std::string_view id, float value, Axis axis)
+{
+    const auto [model, view] = FindObjects(id);
+    if (!model)
+        return;
+    if (axis == Axis::X)
+        model->Scale.x = value;
+    else if (axis == Axis::Y)
+        model->Scale.y = value;
+    if (view)
+        view->GetNode().SetLocalScale({model->Scale, 0});
+}
+
+void SortObjectsEditController::SetRotate(std::string_view id, float value, Axis axis)
+{
+    const auto [model, view] = FindObjects(id);
+    if (!model)
+        return;
+    if (axis == Axis::X)
+        model->Rotate.x = value;
+    else if (axis == Axis::Y)
+        model->Rotate.y = value;
+    if (view)
+        view->SetRotate(model->Rotate);
+}
+
+void SortObjectsEditController::SetLayer(std::string_view id, int sortOrder)
+{
+    const auto [model, view] = FindObjects(id);
+    if (!model)
+        return;
+    model->SortLayer = sortOrder;
+    if (view)
+        view->SetLayer(sortOrder);
+}
+
+std::string SortObjectsEditController::NextId() const
+{
+    return NextNumberedId(_sortObjectModels, "Sort_");
 }
 
 game::WorldObject* SortObjectsEditController::FindWorldObject(std::string_view id) const

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace game {
 class SortObjectsController;
@@ -13,6 +14,9 @@ struct SortObjectModel;
 } // namespace game
 
 namespace editor {
+
+/// The component of a scale or rotation that a change sets.
+enum class Axis { X, Y, Z };
 
 /// The editor's decorations: the document's own list of sorted objects placed by the world's layer, under, among or
 /// above the rest or under water, each filed under the tile it stands on. Each shows its own sprite, as in the game;
@@ -33,18 +37,37 @@ public:
     void Clear() override;
     std::vector<game::BaseEditorObject*> GetObjectsByIndex(engine::Vec2 index) const override;
 
-    /// Places one object and records its model (`AddSortObject`).
+    /// Records the model (`AddSortObject`) and places it; one that is refused is not placed.
     engine::Task<> ApplyObject(std::shared_ptr<game::SortObjectModel> sortObjectModel);
-    /// Records a model in the document. The very model listed already changes nothing; another one with its id gives
-    /// the listed one its position; a new one is appended, and the result is true.
+    /// Records a model in the document. The very model listed already changes nothing; another one whose id is taken
+    /// is refused with "Sort_17 is taken" in the log; a new one is appended, and the result is true.
     bool AddSortObject(const std::shared_ptr<game::SortObjectModel>& sortObjectModel);
     /// Takes the model out of the document and its object out of the world. Nothing for a model that is not listed.
     void RemoveObject(const game::SortObjectModel& sortObjectModel);
     /// Shows the model anew after its fields changed, keeping its place in the document.
     engine::Task<> Rebuild(const game::SortObjectModel& sortObjectModel);
+    /// Moves the model to `position` and shows it there, filed under its new tile.
+    engine::Task<> ChangePosition(const game::SortObjectModel& sortObjectModel, engine::Vec2 position);
     /// Puts `replacement` in the model's place in the document and in the world.
     engine::Task<> ReplaceObject(const game::SortObjectModel& sortObjectModel,
                                  std::shared_ptr<game::SortObjectModel> replacement);
+
+    // The object panel's changes, each to the model of that id and its view; nothing for an id that is not listed.
+    /// Whether it casts a shadow, which tilts a centred object back; rebuilt in its place.
+    engine::Task<> SetShadow(std::string_view id, bool cast);
+    /// Its layer by `OBJECT_TYPE`'s number; rebuilt, and moved to the end of the file.
+    engine::Task<> SetType(std::string_view id, int index);
+    void SetFlip(std::string_view id, bool flip);
+    /// X or Y of the scale; Z changes no model, and the view's z scale stays 0.
+    void SetScale(std::string_view id, float value, Axis axis);
+    /// The first (X) or second (Y) angle, in degrees; Z changes nothing.
+    void SetRotate(std::string_view id, float value, Axis axis);
+    void SetLayer(std::string_view id, int sortOrder);
+    /// The model of that id and its view: the first listed, and null for either that is not there.
+    std::pair<std::shared_ptr<game::SortObjectModel>, game::WorldObject*> FindObjects(std::string_view id) const;
+
+    /// The next id of a new decoration: "Sort_" and one more than the largest number of the "Sort_" ids.
+    std::string NextId() const;
 
     /// The first object with that id, or null.
     game::WorldObject* FindWorldObject(std::string_view id) const;

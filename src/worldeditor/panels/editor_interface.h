@@ -37,6 +37,8 @@ public:
     EditorSettingsPanelController& Settings() const { return *_settings; }
     /// The palette on the left, whose first tabs are the world's brushes; other kinds add theirs after them.
     LeftPanelController& Palette() const { return *_palette; }
+    /// Whether the pointer is over a panel.
+    bool PointerOverPanel() { return _layer.WantsPointer(); }
     /// What the configuration beside the world folder names, read when first asked.
     const NameIndex& Names();
 

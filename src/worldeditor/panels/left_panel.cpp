@@ -13,6 +13,7 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace editor {
 namespace {
@@ -86,6 +87,8 @@ void LeftPanelController::updateContent(int index)
     _currentContent.clear();
     if (index < 0 || std::size_t(index) >= _tabs.size())
         return;
+    if (PaletteTab& tab = _tabs[std::size_t(index)]; tab.prepare)
+        std::exchange(tab.prepare, nullptr)(tab);
     for (const BrushController& entry : _tabs[std::size_t(index)].entries)
         if (ContainsIgnoringCase(entry.Name(), _search))
             _currentContent.push_back(&entry);

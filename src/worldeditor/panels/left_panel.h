@@ -18,6 +18,8 @@ namespace editor {
 struct PaletteTab {
     std::string title;
     std::vector<BrushController> entries;
+    /// Makes the buttons anew when the tab first shows; none for a tab that is ready.
+    std::function<void(PaletteTab&)> prepare;
 };
 
 /// The world's ground brushes as the palette's first two tabs, in the world's order: "Grounds" the brushes whose

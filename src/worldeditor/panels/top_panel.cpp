@@ -3,6 +3,7 @@
 #include "engine/imgui/imgui_layer.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_system_controller.h"
+#include "worldeditor/layers/key_objects_edit_controller.h"
 #include "worldeditor/layers/object_filter.h"
 #include "worldeditor/panels/editor_view_manager.h"
 #include "worldeditor/panels/settings_panel.h"
@@ -20,6 +21,8 @@ namespace {
 /// The bar slides out or in over this long.
 constexpr float SlideSeconds = 0.25f;
 constexpr float SearchWidth = 200;
+/// What the status line says once the stages have changed; the key objects' file keeps them only once saved.
+constexpr std::string_view StagesChanged = "Stages changed: saved with keyObjects.json";
 
 /// The panels of each kind of element, with their captions.
 constexpr std::pair<EDITOR_PANELS, const char*> KindPanels[] = {
@@ -71,6 +74,14 @@ void TopPanelController::DrawContents()
     ImGui::SameLine();
     ImGui::TextDisabled("|");
     ImGui::SameLine();
+    if (widgets::Button("Last stages"))
+        Handler_UpgradeAll();
+    ImGui::SameLine();
+    if (widgets::Button("First stages"))
+        Handler_ClickRestUpgrades();
+    ImGui::SameLine();
+    ImGui::TextDisabled("|");
+    ImGui::SameLine();
     ImGui::SetNextItemWidth(SearchWidth);
     if (ImGui::InputTextWithHint("##filter", "Filter by name", &_search))
         Handler_SearchChanged(_search);
@@ -88,6 +99,33 @@ void TopPanelController::Handler_QuickSave()
 {
     // The save says "World Saved", or what failed, in the status line.
     EditorBaseController::SystemController().SaveController().Save();
+}
+
+namespace {
+
+/// Sets the stages by `change` and builds the world again, when the editor has buildings at all.
+void ChangeStages(void (KeyObjectsEditController::*change)())
+{
+    IEditorSystemController& system = EditorBaseController::SystemController();
+    WorldEditorController& world = system.WorldEditorController();
+    if (!world.HasController(EditableType::KeyObject))
+        return;
+    auto& buildings = dynamic_cast<KeyObjectsEditController&>(world.GetController(EditableType::KeyObject));
+    (buildings.*change)();
+    world.BuildController().HandlerReload();
+    system.EditorData().SetStatus(std::string(StagesChanged));
+}
+
+} // namespace
+
+void TopPanelController::Handler_UpgradeAll()
+{
+    ChangeStages(&KeyObjectsEditController::UpgradeAll);
+}
+
+void TopPanelController::Handler_ClickRestUpgrades()
+{
+    ChangeStages(&KeyObjectsEditController::ResetAll);
 }
 
 void TopPanelController::Handler_SearchChanged(const std::string& text)

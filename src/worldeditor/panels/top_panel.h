@@ -24,6 +24,9 @@ public:
     void PlaceWindow() override;
 
     void Handler_QuickSave();
+    /// Every building at its last stage (Last stages), or at its first (First stages), and the world built again.
+    void Handler_UpgradeAll();
+    void Handler_ClickRestUpgrades();
     /// Shows the placed objects whose names contain `text`, ignoring case, and hides the others; those without a
     /// sprite keep their state.
     void Handler_SearchChanged(const std::string& text);

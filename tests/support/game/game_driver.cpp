@@ -13,6 +13,7 @@
 #include "model/state/user_data.h"
 #include "model/story/quest_model.h"
 #include "model/story/tutorial_model.h"
+#include "startup/system_controller.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -61,7 +62,8 @@ void FinishAllSales()
 GameDriver::GameDriver(GameOptions options)
     : EngineDriver(options.driver),
       _sandbox(options.sandbox),
-      _application(_sandbox.Platform(), _link, options.testBuild ? game::BuildKind::Test : game::BuildKind::Normal)
+      _application(_sandbox.Platform(), game::SystemController::Launch, _link,
+                   options.testBuild ? game::BuildKind::Test : game::BuildKind::Normal)
 {
     if (!options.firstRun)
         engine::SettingsStore::Current().SetString("AcceptPolicy", "Accept");

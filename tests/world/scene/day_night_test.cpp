@@ -302,7 +302,7 @@ TEST(DayNight, AnEffectWithoutStepsTintsTheWorldAndRunsNothing)
     World().WeatherController()->Dispose();
     const CameraManager& cameras = Hub().CameraManager();
     GlobalEffectSystem effects(config, World().LightController(), cameras.MainCamera(), cameras.LightCamera(),
-                               World().BuildWorldController().Container("Global Effects"));
+                               World().BuildWorldController().Container("Global Effects"), User().userWorld);
     for (const GlobalEffectType type : {GlobalEffectType::Night, GlobalEffectType::Duskfall}) {
         effects.DayTimeVisual(type, 1);
         for (int frame = 0; frame < 5; ++frame) {

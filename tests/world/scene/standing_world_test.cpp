@@ -203,20 +203,7 @@ void Fill(WorldModel& world, const FixtureArt& art)
 class StandingWorld : public ::testing::Test {
 public:
     /// One world built from the document, under a parent of its own.
-    struct Built {
-        std::unique_ptr<WorldLayers> layers;
-        std::unique_ptr<BuildWorldController> build;
-        Ref<Node> scenes;
-
-        ~Built()
-        {
-            if (build)
-                build->SelfDestroy();
-            if (scenes)
-                scenes->Destroy();
-        }
-        KeptWorld& Kept() const { return build->DontDestroyWorldController().Kept(); }
-    };
+    using Built = DocumentWorld;
 
     StandingWorld()
     {
@@ -244,21 +231,18 @@ public:
 
     std::unique_ptr<Built> Build()
     {
-        auto built = std::make_unique<Built>();
-        built->layers = std::make_unique<WorldLayers>(WorldLayers::Context{
-            .document = document,
-            .progress = progress,
-            .templates = templates,
-            .resources = resources,
-            .sprites = sprites,
-            .presets = presets,
-            .map = map,
-            .brushes = art.Brushes(),
-        });
-        Node& scenes = driver.Root().AddChild("Scenes");
-        built->scenes = scenes;
-        built->build = std::make_unique<BuildWorldController>(*built->layers, map, scenes.AddChild("World"), camera);
-        driver.Await(built->build->BuildWorld());
+        auto built = BuildDocumentWorld(driver,
+                                        {
+                                            .document = document,
+                                            .progress = progress,
+                                            .templates = templates,
+                                            .resources = resources,
+                                            .sprites = sprites,
+                                            .presets = presets,
+                                            .map = map,
+                                            .brushes = art.Brushes(),
+                                        },
+                                        camera, "Scenes");
         driver.Step();
         return built;
     }
@@ -611,14 +595,7 @@ TEST_F(StandingWorld, EachKindIsAddedReplacedAndRemovedLeavingNothingDrawnNothin
 TEST_F(StandingWorld, AGroundTileAddedBesideARoadRedrawsItsBordersAndRemovedGivesThemBack)
 {
     const Vec2 end{Crossing.x, 8};
-    const auto shown = [&] {
-        std::vector<std::string> sprites;
-        for (const Ref<WorldObject>& border : Ground().Borders().at(end)) {
-            const engine::SpritePtr& sprite = border->CurrentSprite();
-            sprites.push_back(sprite ? sprite->name : "");
-        }
-        return sprites;
-    };
+    const auto shown = [&] { return BorderSprites(Ground(), end); };
     const std::vector<std::string> before = shown();
     auto grass = Tile(FreeNeighbour(end), art.grass);
     document.Tiles.push_back(grass);

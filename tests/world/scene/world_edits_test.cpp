@@ -77,15 +77,7 @@ protected:
     }
 
     /// The border sprites that the crossing's four border objects show, "" for none.
-    std::vector<std::string> CrossingBorders()
-    {
-        std::vector<std::string> shown;
-        for (const Ref<WorldObject>& border : Tiles().Borders().at(Crossing)) {
-            const engine::SpritePtr& sprite = border->CurrentSprite();
-            shown.push_back(sprite ? sprite->name : "");
-        }
-        return shown;
-    }
+    std::vector<std::string> CrossingBorders() { return BorderSprites(Tiles(), Crossing); }
 
     const FixtureArt art;
     WorldDriver game;
@@ -422,19 +414,19 @@ TEST(WorldOfTheDocument, DrawsWhatTheGameDrawsAtTheFirstStageWithEveryZoneClosed
     GeomUtils::init(&camera);
 
     const DocumentProgress progress;
-    WorldLayers layers({
-        .document = document,
-        .progress = progress,
-        .templates = templates,
-        .resources = resources,
-        .sprites = sprites,
-        .presets = presets,
-        .map = map,
-        .brushes = {brushes.begin(), brushes.end()},
-    });
-    Node& scenes = driver.Root().AddChild("Editor");
-    BuildWorldController build(layers, map, scenes.AddChild("World"), camera);
-    driver.Await(build.BuildWorld(), 60);
+    auto world = BuildDocumentWorld(driver,
+                                    {
+                                        .document = document,
+                                        .progress = progress,
+                                        .templates = templates,
+                                        .resources = resources,
+                                        .sprites = sprites,
+                                        .presets = presets,
+                                        .map = map,
+                                        .brushes = {brushes.begin(), brushes.end()},
+                                    },
+                                    camera, "Editor", 60);
+    WorldLayers& layers = *world->layers;
     EXPECT_EQ(layers.KeyObjectController().Buildings().size(), played.buildings);
     EXPECT_EQ(layers.LockZoneController().Zones().size(), played.zones);
     EXPECT_EQ(layers.TileController().Tiles().size(), played.tiles);
@@ -448,8 +440,7 @@ TEST(WorldOfTheDocument, DrawsWhatTheGameDrawsAtTheFirstStageWithEveryZoneClosed
         for (int x = 0; x < edited.Size().x; ++x)
             differing += played.frame.At(x, row) != edited.At(x, row);
     EXPECT_EQ(differing, 0) << "of " << edited.Size().x * edited.Size().y << " pixels";
-    build.SelfDestroy();
-    scenes.Destroy();
+    world.reset();
     driver.Step();
 }
 

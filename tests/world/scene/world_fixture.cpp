@@ -9,8 +9,10 @@
 #include "model/config/system_model.h"
 #include "support/game/world_island.h"
 #include "world/ground/tile_brushes.h"
+#include "world/objects/world_object.h"
 #include "world/scene/build_world_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
+#include "world/scene/kept_world.h"
 
 #include <fmt/ranges.h>
 
@@ -71,6 +73,42 @@ std::shared_ptr<SortObjectModel> Decoration(std::string id, Vec2 position, std::
     decoration->BrushSide = BrushSide::CENTER;
     decoration->ZScale = zScale;
     return decoration;
+}
+
+std::vector<std::string> BorderSprites(const TileController& ground, Vec2 cell)
+{
+    std::vector<std::string> shown;
+    for (const Ref<WorldObject>& border : ground.Borders().at(cell)) {
+        const engine::SpritePtr& sprite = border->CurrentSprite();
+        shown.push_back(sprite ? sprite->name : "");
+    }
+    return shown;
+}
+
+DocumentWorld::~DocumentWorld()
+{
+    if (build)
+        build->SelfDestroy();
+    if (scenes)
+        scenes->Destroy();
+}
+
+KeptWorld& DocumentWorld::Kept() const
+{
+    return build->DontDestroyWorldController().Kept();
+}
+
+std::unique_ptr<DocumentWorld> BuildDocumentWorld(support::EngineDriver& driver, WorldLayers::Context context,
+                                                  Camera& camera, std::string_view parent, double limitSeconds)
+{
+    auto built = std::make_unique<DocumentWorld>();
+    const MapConfig& map = context.map;
+    built->layers = std::make_unique<WorldLayers>(std::move(context));
+    Node& scenes = driver.Root().AddChild(std::string(parent));
+    built->scenes = scenes;
+    built->build = std::make_unique<BuildWorldController>(*built->layers, map, scenes.AddChild("World"), camera);
+    driver.Await(built->build->BuildWorld(), limitSeconds);
+    return built;
 }
 
 WorldController& WorldDriver::World()

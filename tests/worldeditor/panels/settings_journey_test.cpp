@@ -7,6 +7,7 @@
 #include "model/world/world_files.h"
 #include "support/core/temporary_folder.h"
 #include "support/engine/engine_driver.h"
+#include "support/game/shipped_world_copy.h"
 #include "world/objects/world_object.h"
 #include "worldeditor/editor_core_application.h"
 #include "worldeditor/editor_data.h"
@@ -48,12 +49,7 @@ class SettingsJourney : public support::EngineDriver, public testing::Test {
 protected:
     SettingsJourney()
     {
-        folder = temporary / "world";
-        fs::create_directories(folder);
-        for (const auto& entry : fs::directory_iterator(ShippedWorldFolder()))
-            if (entry.path().extension() == ".json")
-                fs::copy_file(entry.path(), folder / entry.path().filename());
-        fs::copy_file(ShippedWorldFolder().parent_path() / "scenarios.json", temporary / "scenarios.json");
+        folder = support::CopyShippedWorld(temporary.Path());
         application = std::make_unique<EditorCoreApplication>(EditorCoreApplication::Options{folder, {}});
         WaitUntil([&] { return application->IsBuilt() || application->ExitCode() != 0; });
         Step(2);

@@ -1,4 +1,4 @@
-#include "core/system_controller.h"
+#include "startup/system_controller.h"
 
 #include "world/scene/map_config.h"
 
@@ -45,6 +45,7 @@
 #include "services/updates/expansion_controller.h"
 #include "services/updates/hard_update_controller.h"
 #include "services/updates/soft_update_controller.h"
+#include "startup/game_controllers.h"
 #include "world/atmosphere/particle_system_controller.h"
 #include "world/scene/assets_controller.h"
 #include "world/scene/world_controller.h"
@@ -84,6 +85,13 @@ std::vector<StartBoosterType> StartBoostersIn(std::string_view argument)
 }
 
 } // namespace
+
+std::unique_ptr<ISystemController> SystemController::Launch(Ref<StartScene> scene)
+{
+    auto hub = std::make_unique<SystemController>(std::move(scene));
+    hub->Start();
+    return hub;
+}
 
 void SystemController::Start()
 {
@@ -319,7 +327,7 @@ void SystemController::AfterExpansions()
 
     Create<game::CameraManager>(_scene->lightCamera, _scene->worldCamera, _scene->shadowCamera, _scene->shadowMesh);
     Create<game::PurchaseController>();
-    Create<GameController>().CreateControllers();
+    CreateGameControllers(Create<GameController>());
     Statistics().SendLoadingEventByMode("bankControllerComplete");
 
     Create<game::BlackScreenController>(_scene->scenarioCanvas);

@@ -10,10 +10,14 @@ enum class GroupTypes;
 class SystemModel;
 struct StartScene;
 
-/// The hub together with the start-up chain that fills it, from the end of the logo to the first scene.
+/// The hub together with the start-up chain that fills it, from the end of the logo to the first scene. The chain makes
+/// the services of every folder, so it stands above them all and is handed to `CoreApplication`.
 class SystemController final : public ISystemController {
 public:
     explicit SystemController(Ref<StartScene> scene) : _scene(std::move(scene)) {}
+
+    /// Makes the hub on the start scene and runs the chain: the game's `StartUpChain`.
+    static std::unique_ptr<ISystemController> Launch(Ref<StartScene> scene);
 
     /// Runs the chain. Whatever goes wrong in it ends start-up with a message.
     void Start();

@@ -1,9 +1,12 @@
-#include "core/game_controller.h"
+#include "startup/game_controllers.h"
 
 #include "core/back_key_controller.h"
 #include "core/core_application.h"
 #include "core/dispatch/action_system_controller.h"
+#include "core/game_controller.h"
 #include "gamefield/view/flow/start_level_controller.h"
+#include "gamefield/view/hud/match3_settings_panel_controller.h"
+#include "gui/view_manager.h"
 #include "meta/economy/daily_bonus/daily_bonus_controller.h"
 #include "meta/economy/events/events_controller.h"
 #include "meta/economy/rewards/reward_controller.h"
@@ -57,29 +60,37 @@ void HoldPopupsForTheStory()
     });
 }
 
+/// With no window open, the back key opens the pause of the level that shows, which is built above the core.
+void OpenTheLevelsPause()
+{
+    ViewManager& views = Views();
+    if (auto* pause = views.Get<Match3SettingsPanelController>(UiPanel::Match3SettingsPanel); pause && views.IsActive())
+        pause->OpenPause();
+}
+
 } // namespace
 
-void GameController::CreateControllers()
+void CreateGameControllers(GameController& game)
 {
-    Create<game::UserController>();
-    Create<game::StartLevelController>();
-    Create<game::QuestController>();
-    WireTheWorldToTheStory(Create<game::ScenarioController>());
-    Create<game::TutorialController>();
+    game.Create<UserController>();
+    game.Create<StartLevelController>();
+    game.Create<QuestController>();
+    WireTheWorldToTheStory(game.Create<ScenarioController>());
+    game.Create<TutorialController>();
     HoldPopupsForTheStory();
-    Create<BackKeyController>();
-    Create<game::RewardController>();
-    Create<game::EventsController>();
-    Create<game::SalesController>();
-    Create<DailyBonusController>();
-    Create<RateUsController>();
-    Create<game::PreWatchController>();
-    Create<UnlockBoostersController>();
+    game.Create<BackKeyController>(OpenTheLevelsPause);
+    game.Create<RewardController>();
+    game.Create<EventsController>();
+    game.Create<SalesController>();
+    game.Create<DailyBonusController>();
+    game.Create<RateUsController>();
+    game.Create<PreWatchController>();
+    game.Create<UnlockBoostersController>();
 
     if (CoreApplication::IsTestBuild())
-        Provide<BaseAdvertisingController>(std::make_shared<MockAdvertisingController>());
+        game.Provide<BaseAdvertisingController>(std::make_shared<MockAdvertisingController>());
     else
-        Provide<BaseAdvertisingController>(std::make_shared<game::AdvertisingController>());
+        game.Provide<BaseAdvertisingController>(std::make_shared<AdvertisingController>());
 }
 
 } // namespace game

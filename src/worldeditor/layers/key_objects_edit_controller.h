@@ -1,0 +1,100 @@
+#pragma once
+
+#include "world/scene/kept_world.h"
+#include "worldeditor/layers/layer_visibility.h"
+#include "worldeditor/world_editor_controller.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace game {
+class Building;
+class WorldObjectAnimationController;
+struct AnimationUpgradeModel;
+class KeyObjectController;
+class OptimizationController;
+struct KeyObjectModel;
+struct KeyObjectUpgradeModel;
+struct LightModel;
+struct UpgradeVisualModel;
+} // namespace game
+
+namespace editor {
+
+/// The editor's buildings: the document's own list of key objects, each built by the world's layer at the stage and
+/// look that its description names, with the parts, effects, paving tiles and lights of that look. A stage of -1 shows
+/// the empty building, a look of -1 the stage without a look. A stage or look that the lists do not hold (a file edited
+/// by hand) is said once with the building's id and shown as none, and the document keeps the value that it read.
+/// Each part of the shown look is filed under the tile it stands on, for picking and for the builder zones.
+class KeyObjectsEditController final : public BaseEditorWorldController {
+public:
+    static constexpr std::string_view File = "keyObjects.json";
+
+    explicit KeyObjectsEditController(const EditorLayerContext& context);
+    ~KeyObjectsEditController() override;
+
+    void SetContainers(const EditorContainers& containers) override;
+    /// Builds every key object of the document in its order, one after another; a bad entry is logged and skipped.
+    engine::Task<> Build() override;
+    void Clear() override;
+    /// The parts of the shown looks that stand on that tile, in build order.
+    std::vector<game::BaseEditorObject*> GetObjectsByIndex(Vec2 index) const override;
+
+    const game::Elements<game::KeyObjectModel>& KeyObjects() const { return _keyObjects; }
+    /// The key objects whose position lies on that tile, in the document's order.
+    std::vector<std::shared_ptr<game::KeyObjectModel>> GetKoByIndex(Vec2 index) const;
+
+    /// Appends a key object to the document and builds it. False, with nothing changed, when its id is listed.
+    engine::Task<bool> AddKeyObject(std::shared_ptr<game::KeyObjectModel> keyObjectModel);
+    /// Takes that very model out of the document and its building out of the world. False for one not listed.
+    bool RemoveKeyObject(const game::KeyObjectModel& keyObjectModel);
+    /// Builds the model anew after its fields changed, keeping its place in the document.
+    engine::Task<> Rebuild(const game::KeyObjectModel& keyObjectModel);
+
+    /// Every key object at its first stage; one without stages keeps -1. The world is rebuilt after it.
+    void ResetAll();
+    /// Every key object at its last stage, -1 for one without stages. The world is rebuilt after it.
+    void UpgradeAll();
+
+    /// Plays `animations` (a list that may not be saved yet) on the part `partId` of the shown look of the building
+    /// `keyObjectId`, as its arise would play them, or its disappearance: from the part as it stands to where the steps
+    /// end. A building or part that is not shown is said once, and nothing plays; so is a preset that the document
+    /// lacks. `done` follows once, when the animations have ended.
+    void PlayKOAnimation(std::string_view keyObjectId, std::string_view partId,
+                         const game::Elements<game::AnimationUpgradeModel>& animations, bool arise,
+                         std::function<void()> done = {});
+
+    /// The building of the model, or null.
+    game::Building* ViewOf(const game::KeyObjectModel& keyObjectModel) const;
+
+    /// Gives each light that a shown look names a view of its own beside the light layer's one.
+    using LightView = std::function<void(std::shared_ptr<game::LightModel>)>;
+    void SetLightView(LightView lightView) { _lightView = std::move(lightView); }
+
+private:
+    struct Shown {
+        std::shared_ptr<game::KeyObjectUpgradeModel> stage;
+        std::shared_ptr<game::UpgradeVisualModel> look;
+    };
+    /// The stage and look that the description names; a bad index is logged and gives none.
+    static Shown ShownBy(const game::KeyObjectModel& keyObjectModel);
+
+    engine::Task<> Place(std::shared_ptr<game::KeyObjectModel> keyObjectModel, std::size_t index);
+    /// Files the shown look's parts by tile, and gives its lights their second view.
+    void FileParts(const game::Building& building, const Shown& shown);
+    void Forget(const game::Building& building);
+    std::size_t IndexOf(const game::KeyObjectModel& keyObjectModel) const;
+
+    game::Elements<game::KeyObjectModel>& _keyObjects;
+    const game::Elements<game::LightModel>& _lights;
+    game::KeyObjectController& _world;
+    game::OptimizationController& _optimization;
+    std::unique_ptr<game::WorldObjectAnimationController> _preview;
+    LayerVisibility _visibility;
+    LightView _lightView;
+    /// The parts of the shown looks, by tile, each with the building it belongs to.
+    game::ByTile<std::vector<engine::Ref<game::BaseEditorObject>>> _parts;
+};
+
+} // namespace editor

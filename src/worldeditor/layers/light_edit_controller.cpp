@@ -1,0 +1,149 @@
+#include "worldeditor/layers/light_edit_controller.h"
+
+#include "core/resources/resource_manager.h"
+#include "engine/render/components/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
+#include "engine/text/text_renderer.h"
+#include "model/world/world_model.h"
+#include "world/atmosphere/light_controller.h"
+#include "world/constructions/light_component.h"
+#include "world/ground/geom_utils.h"
+#include "world/scene/world_layers.h"
+#include "worldeditor/editor_resource_manager.h"
+#include "worldeditor/model/editor_model.h"
+
+#include <algorithm>
+
+namespace editor {
+REGISTER_EDITOR_LAYER(EditableType::Light, LightEditController);
+
+namespace {
+
+/// The label over a view with its id.
+constexpr std::string_view IdLabel = "EditorIdLabel";
+
+} // namespace
+
+void LightObject::Init(std::shared_ptr<const game::LightModel> lightModel, const engine::SpritePtr& checker)
+{
+    _lightModel = std::move(lightModel);
+    SetId(_lightModel->ID);
+    SetObjectType(game::OBJECT_TYPE::ABOVE);
+    // Read from the node itself: a view made under a hidden layer is not created until the layer shows.
+    if (auto* glow = GetNode().Get<engine::SpriteRenderer>(); glow && !glow->GetSprite())
+        glow->SetSprite(checker);
+    SetIndexSourceValue(game::GeomUtils::CalcTileIndex(GetNode().Position()));
+    engine::Instantiate(IdLabel, GetNode()).Require<engine::TextRenderer>().SetText(_lightModel->ID);
+}
+
+LightEditController::LightEditController(const EditorLayerContext& context)
+    : _lightModels(context.document.WorldModel().Lights),
+      _world(context.layers.LightController()),
+      _checker(context.resources ? context.resources->GetSpriteByName(EditorResourceManager::MissingTextureName)
+                                 : nullptr),
+      _visibility(context.data)
+{
+}
+
+void LightEditController::SetContainers(const EditorContainers& containers)
+{
+    _world.SetContainer(containers.light);
+    _world.Keep(containers.kept.lights);
+    _visibility.Follow(HideType::Lights, containers.light);
+}
+
+engine::Task<> LightEditController::Build()
+{
+    for (const auto& light : _lightModels)
+        ApplyLight(light);
+    _visibility.Apply();
+    co_return;
+}
+
+void LightEditController::Clear()
+{
+    _lightObjects.clear();
+}
+
+LightObject* LightEditController::ApplyLight(std::shared_ptr<game::LightModel> lightModel)
+{
+    try {
+        _world.ApplyLight(lightModel);
+    } catch (const std::exception& error) {
+        Log::Error("{}: [{}] {}: {}", File, IndexOf(*lightModel), lightModel->ID, error.what());
+        return nullptr;
+    }
+    // The world's glow, just made: its kind follows the light's "Type", and the editor shows it lit.
+    game::BaseLightComponent& light = *_world.LightComponents().back();
+    light.Show(0);
+    LightObject& view = light.GetNode().Add<LightObject>();
+    view.Init(std::move(lightModel), _checker);
+    _lightObjects.emplace_back(view);
+    return &view;
+}
+
+bool LightEditController::AddLight(std::shared_ptr<game::LightModel> lightModel)
+{
+    if (std::ranges::find(_lightModels, lightModel->ID, &game::LightModel::ID) != _lightModels.end())
+        return false;
+    _lightModels.push_back(lightModel);
+    ApplyLight(std::move(lightModel));
+    return true;
+}
+
+bool LightEditController::RemoveLight(const game::LightModel& lightModel)
+{
+    const std::size_t index = IndexOf(lightModel);
+    if (index == _lightModels.size())
+        return false;
+    const std::shared_ptr<game::LightModel> kept = _lightModels[index];
+    _lightModels.erase(_lightModels.begin() + std::ptrdiff_t(index));
+    DestroyLight(*kept);
+    return true;
+}
+
+void LightEditController::Rebuild(const game::LightModel& lightModel)
+{
+    const std::size_t index = IndexOf(lightModel);
+    if (index == _lightModels.size())
+        return;
+    DestroyLight(lightModel);
+    ApplyLight(_lightModels[index]);
+}
+
+void LightEditController::DestroyLight(const game::LightModel& lightModel)
+{
+    // Every view of that very model goes, a building's second one too, and leaves the lists.
+    while (_world.ViewOf(lightModel))
+        _world.RemoveLight(lightModel);
+    std::erase_if(_lightObjects, [&](const engine::Ref<LightObject>& view) {
+        return !view || view->GetNode().IsDoomed() || &view->LightModel() == &lightModel;
+    });
+}
+
+std::size_t LightEditController::IndexOf(const game::LightModel& lightModel) const
+{
+    return std::size_t(std::ranges::find(_lightModels, &lightModel, &std::shared_ptr<game::LightModel>::get) -
+                       _lightModels.begin());
+}
+
+std::vector<LightObject*> LightEditController::Views() const
+{
+    std::vector<LightObject*> views;
+    for (const engine::Ref<LightObject>& view : _lightObjects)
+        if (view && !view->GetNode().IsDoomed())
+            views.push_back(view.Get());
+    return views;
+}
+
+std::vector<game::BaseEditorObject*> LightEditController::GetObjectsByIndex(Vec2 index) const
+{
+    std::vector<game::BaseEditorObject*> found;
+    for (LightObject* view : Views())
+        if (view->IndexSource() == index)
+            found.push_back(view);
+    return found;
+}
+
+} // namespace editor

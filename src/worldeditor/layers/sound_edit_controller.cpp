@@ -1,0 +1,157 @@
+#include "worldeditor/layers/sound_edit_controller.h"
+
+#include "core/resources/resource_manager.h"
+#include "core/sound/sound_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
+#include "engine/text/text_renderer.h"
+#include "model/world/world_model.h"
+#include "worldeditor/model/editor_model.h"
+
+#include <algorithm>
+
+namespace editor {
+REGISTER_EDITOR_LAYER(EditableType::Sound, SoundEditController);
+
+namespace {
+
+constexpr std::string_view SoundView = "EditorSoundObject";
+
+} // namespace
+
+void SoundObject::Init(std::shared_ptr<const game::SoundModel> soundModel,
+                       std::shared_ptr<const engine::AudioClip> clip)
+{
+    _soundModel = std::move(soundModel);
+    SetId(_soundModel->ID);
+    SetObjectType(game::OBJECT_TYPE::ABOVE);
+    GetNode().SetName(_soundModel->ID);
+    GetNode().SetLocalPosition({_soundModel->Position, 0});
+    engine::AudioSource& source = AudioSource();
+    source.SetPlayOnAwake(false);
+    source.SetLoop(_soundModel->Loop);
+    source.SetRange(_soundModel->MinMaxDistance.x, _soundModel->MinMaxDistance.y);
+    source.SetGroup(game::SoundManager::GetAudioMixer(_soundModel->MixerType));
+    source.SetClip(std::move(clip));
+    if (engine::Node* label = GetNode().Find("Id"))
+        label->Require<engine::TextRenderer>().SetText(_soundModel->ID);
+}
+
+engine::AudioSource& SoundObject::AudioSource() const
+{
+    return GetNode().Require<engine::AudioSource>();
+}
+
+SoundEditController::SoundEditController(const EditorLayerContext& context)
+    : _sounds(context.document.WorldModel().Sounds), _clips(context.resources), _visibility(context.data)
+{
+}
+
+void SoundEditController::SetContainers(const EditorContainers& containers)
+{
+    _container = containers.sounds;
+    _visibility.Follow(HideType::Sounds, containers.sounds);
+}
+
+engine::Task<> SoundEditController::Build()
+{
+    for (const auto& sound : _sounds)
+        ApplySound(sound);
+    _visibility.Apply();
+    co_return;
+}
+
+void SoundEditController::Clear()
+{
+    _views.clear();
+}
+
+std::vector<game::BaseEditorObject*> SoundEditController::GetObjectsByIndex(Vec2) const
+{
+    return {};
+}
+
+std::shared_ptr<const engine::AudioClip> SoundEditController::ClipOf(std::string_view name) const
+{
+    return _clips && !name.empty() ? _clips->GetSoundByName(name) : nullptr;
+}
+
+SoundObject& SoundEditController::ApplySound(std::shared_ptr<game::SoundModel> soundModel)
+{
+    if (!_container)
+        throw std::logic_error("the sounds have no layer to live on");
+    SoundObject& view = engine::Instantiate(SoundView, *_container).Add<SoundObject>();
+    view.Init(soundModel, ClipOf(soundModel->AudioClip));
+    _views.emplace_back(view);
+    return view;
+}
+
+bool SoundEditController::AddSound(std::shared_ptr<game::SoundModel> soundModel)
+{
+    if (std::ranges::find(_sounds, soundModel->ID, &game::SoundModel::ID) != _sounds.end())
+        return false;
+    _sounds.push_back(soundModel);
+    ApplySound(std::move(soundModel));
+    return true;
+}
+
+bool SoundEditController::RemoveSound(const game::SoundModel& soundModel)
+{
+    const std::size_t index = IndexOf(soundModel);
+    if (index == _sounds.size())
+        return false;
+    const std::shared_ptr<game::SoundModel> kept = _sounds[index];
+    _sounds.erase(_sounds.begin() + std::ptrdiff_t(index));
+    for (SoundObject* view : Views())
+        if (&view->SoundModel() == kept.get())
+            view->GetNode().Destroy();
+    std::erase_if(_views, [](const engine::Ref<SoundObject>& view) { return !view || view->GetNode().IsDoomed(); });
+    return true;
+}
+
+void SoundEditController::Rebuild(const game::SoundModel& soundModel)
+{
+    const std::size_t index = IndexOf(soundModel);
+    if (index == _sounds.size())
+        return;
+    for (SoundObject* view : Views())
+        if (&view->SoundModel() == &soundModel)
+            view->GetNode().Destroy();
+    std::erase_if(_views, [](const engine::Ref<SoundObject>& view) { return !view || view->GetNode().IsDoomed(); });
+    ApplySound(_sounds[index]);
+}
+
+engine::AudioSource* SoundEditController::Audition(std::string_view clip)
+{
+    std::shared_ptr<const engine::AudioClip> loaded = ClipOf(clip);
+    if (!loaded || !_container) {
+        Log::Warning("{}: no clip \"{}\" to hear", File, clip);
+        return nullptr;
+    }
+    // Beside the layer rather than in it, so that hiding the speakers does not silence what is being heard.
+    Node& beside = _container->Parent() ? *_container->Parent() : *_container;
+    Node& node = beside.AddChild(fmt::format("Audition {}", clip));
+    auto& source = node.Add<engine::AudioSource>();
+    source.SetGroup(game::SoundManager::GetAudioMixer(game::AudioMixerType::Sound));
+    source.SetClip(std::move(loaded));
+    source.Play();
+    return &source;
+}
+
+std::vector<SoundObject*> SoundEditController::Views() const
+{
+    std::vector<SoundObject*> views;
+    for (const engine::Ref<SoundObject>& view : _views)
+        if (view && !view->GetNode().IsDoomed())
+            views.push_back(view.Get());
+    return views;
+}
+
+std::size_t SoundEditController::IndexOf(const game::SoundModel& soundModel) const
+{
+    return std::size_t(std::ranges::find(_sounds, &soundModel, &std::shared_ptr<game::SoundModel>::get) -
+                       _sounds.begin());
+}
+
+} // namespace editor
