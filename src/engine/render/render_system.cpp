@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/gl_device.h"
 #include "engine/render/gl/render_thread.h"
 #include "engine/render/material.h"
 #include "engine/render/screen.h"
@@ -114,6 +115,25 @@ Bitmap RenderSystem::Read(const Texture& target)
     return pixels;
 }
 
+bool RenderSystem::ChecksPartialFrames()
+{
+    return GlDevice::CheckPartialFrames();
+}
+
+int RenderSystem::PartialFrameMismatches()
+{
+    return GlDevice::PartialMismatches();
+}
+
+Bitmap RenderSystem::ReadShown()
+{
+    Thread();
+    Bitmap pixels;
+    Open().Add(command::Read{nullptr, &pixels});
+    Flush();
+    return pixels;
+}
+
 void RenderSystem::Finish()
 {
     Thread();
@@ -175,14 +195,23 @@ void RenderSystem::DrawFrame(const Texture* screen, bool show)
         Open().Add(command::Present());
     Open().Add(command::CollectGarbage());
     const bool toWindow = show && !screen;
-    if (toWindow && _shownIsLastHandedOver && Open().DrawsTheSameAs(_commands[1 - _open])) {
-        // The window keeps its picture, and the set that drew it stays as it is, to be compared with the next frame.
-        Open().Clear();
-        ++_unchangedFrames;
-        return;
+    bool intoPicture = false;
+    if (toWindow && _shownIsLastHandedOver) {
+        const DrawCommands& shown = _commands[1 - _open];
+        if (Open().DrawsTheSameAs(shown)) {
+            // The window keeps its picture, and the set that drew it stays as it is, to be compared with the next
+            // frame.
+            Open().Clear();
+            ++_unchangedFrames;
+            return;
+        }
+        intoPicture = Open().LimitToChangesSince(shown, _pictureKept);
+        if (intoPicture && _pictureKept)
+            ++_partlyDrawnFrames;
     }
     Submit();
     _shownIsLastHandedOver = toWindow;
+    _pictureKept = intoPicture;
 }
 
 void RenderSystem::Prepare(const Camera& camera, DrawList& list)
@@ -253,6 +282,7 @@ void RenderSystem::HandOver(void (RenderThread::*handOver)(const DrawCommands&))
 {
     RenderThread& thread = Thread();
     _shownIsLastHandedOver = false;
+    _pictureKept = false;
     DrawCommands& handed = Open();
     _open = 1 - _open;
     // The other set was done before the hand-over of this one returns, and this one stays as it is until the next.

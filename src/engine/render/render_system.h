@@ -51,6 +51,12 @@ public:
     void ForgetShownFrame() { _shownIsLastHandedOver = false; }
     /// How many frames `ShowFrame` has left undrawn since the system started, since they were the picture on show.
     int UnchangedFrames() const { return _unchangedFrames; }
+    /// How many frames `ShowFrame` has drawn only in part, where they changed the picture on show.
+    int PartlyDrawnFrames() const { return _partlyDrawnFrames; }
+    /// Whether BRAMBLEFORD_CHECK_PARTIAL=1 has each frame drawn in part drawn whole beside it and compared, and how
+    /// many of those have differed so far.
+    static bool ChecksPartialFrames();
+    static int PartialFrameMismatches();
     /// Draws the frame into a texture of the screen's size, and returns its pixels.
     Bitmap CaptureFrame();
     /// Culls, sorts and batches the frame but rasterises nothing, so it needs no context.
@@ -64,6 +70,9 @@ public:
     void DrawInto(const Texture& target, const Rect& view, const DrawList& list);
     /// The pixels of a render target.
     Bitmap Read(const Texture& target);
+    /// The pixels that the window shows where the last frame was drawn into the picture kept for it, as a frame that
+    /// changed little is; else empty.
+    Bitmap ReadShown();
     /// Waits until all that was drawn has been rasterised.
     void Finish();
     /// Compiles a shader ahead of its first use. Throws with the driver's message.
@@ -116,6 +125,10 @@ private:
     /// Whether the set handed over last, the one not open, is the picture that the window shows.
     bool _shownIsLastHandedOver = false;
     int _unchangedFrames = 0;
+    int _partlyDrawnFrames = 0;
+    /// Whether the frame on show was drawn into the picture that the device keeps for the window, which the next may
+    /// then draw over in part.
+    bool _pictureKept = false;
     /// Last, so that it ends before the commands that it may still be carrying out.
     std::unique_ptr<RenderThread> _thread;
 };

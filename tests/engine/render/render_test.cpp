@@ -31,10 +31,11 @@ SpritePtr SpriteOf(Bitmap pixels)
 /// A screen of 8 by 4 pixels, each one unit of the world, with the origin at its bottom left.
 class RenderTest : public testing::Test {
 protected:
-    RenderTest()
+    /// Another screen size keeps a unit of the world to a pixel, with the origin at the bottom left.
+    explicit RenderTest(glm::ivec2 screenSize = {8, 4}) : driver{{.screenSize = screenSize}}
     {
-        camera.SetSize(2);
-        camera.GetNode().SetLocalPosition({4, 2, -10});
+        camera.SetSize(float(screenSize.y) / 2);
+        camera.GetNode().SetLocalPosition({Vec2(screenSize) / 2.f, -10});
     }
 
     SpriteRenderer& AddSprite(Node& parent, SpritePtr sprite, Vec2 center)
@@ -95,7 +96,7 @@ protected:
         return RenderSystem::Current().LastFrame().drawCalls;
     }
 
-    support::EngineDriver driver{{.screenSize = {8, 4}}};
+    support::EngineDriver driver;
     Node& root = driver.Root();
     Camera& camera = root.AddChild("Camera").Add<Camera>();
     SpritePtr white = SpriteOf(Bitmap({1, 1}, Pixel(255)));
@@ -570,6 +571,88 @@ TEST_F(RenderTest, AFrameThatShowsWhatTheWindowShowsAlreadyIsNotDrawnAgain)
     AddColumns(root, 0, 1, White)
         .SetMaterial(Material::FromSource("pulse", "vec4 Shade() { return tint * sin(_Time); }"));
     EXPECT_EQ(undrawnOf(3), 0);
+}
+
+/// A window of 64 by 32 pixels, a unit of the world each, in which most changes touch a small part.
+class ShownPictureTest : public RenderTest {
+protected:
+    ShownPictureTest() : RenderTest({64, 32}) { camera.SetClearColor(Color{0.1f, 0.2f, 0.3f}); }
+
+    /// Shows a frame after `change`, and answers whether it was drawn in part, over a picture that a frame drawn whole
+    /// left; where it was, the window must show what a whole frame draws.
+    bool ShowsAsAWholeFrameWould(const std::function<void()>& change, std::string_view what)
+    {
+        RenderSystem& render = RenderSystem::Current();
+        render.ShowFrame();
+        // A frame that could be drawn in part is drawn whole into the picture kept for the window first.
+        _nudge.SetColor(_nudge.GetColor() == Red ? Blue : Red);
+        driver.Step();
+        render.ShowFrame();
+        const int before = render.PartlyDrawnFrames();
+        change();
+        driver.Step();
+        render.ShowFrame();
+        const bool part = render.PartlyDrawnFrames() > before;
+        if (part) {
+            const Bitmap shown = render.ReadShown();
+            const Bitmap whole = driver.Capture();
+            EXPECT_TRUE(std::ranges::equal(shown.Bytes(), whole.Bytes())) << what;
+        }
+        return part;
+    }
+
+private:
+    SpriteRenderer& _nudge = AddBox(root, {{0, 0}, {1, 1}}, Red, 20);
+};
+
+TEST_F(ShownPictureTest, AFrameThatChangesLittleDrawsOnlyThatAndShowsWhatAWholeFrameWould)
+{
+    const SpritePtr stripes = SpriteOf(Bitmap({4, 4}, Pixel(200, 100, 0, 255)));
+    for (int i = 0; i < 12; ++i)
+        AddBox(root, {{float(i * 5), float(i % 4) * 7}, {float(i * 5 + 9), float(i % 4) * 7 + 6}},
+               Color{0.2f * float(i % 5), 0.5f, 1 - 0.08f * float(i), 0.6f}, i % 3);
+    SpriteRenderer& mover = AddSprite(root, stripes, {10.5f, 10.5f});
+    SpriteRenderer& box = AddBox(root, {{40, 20}, {44, 24}}, Red, 5);
+    AddSprite(root, SpriteOf(Bitmap({3, 3}, Pixel(0, 90, 0, 90))), {50.5f, 5.5f}).SetSortingOrder(1);
+
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { mover.GetNode().SetPosition({12.25f, 11, 0}); }, "moved"));
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { box.SetColor(Color{0, 1, 0, 0.5f}); }, "recoloured"));
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { mover.GetNode().SetLocalScale({1, 0.5f, 1}); }, "shrunk"));
+    ShowsAsAWholeFrameWould([&] { box.SetSortingOrder(-1); }, "sent below the boxes");
+    // A sprite that appears or goes between batches that stay changes only its own pixels.
+    SpriteRenderer* added = nullptr;
+    EXPECT_TRUE(
+        ShowsAsAWholeFrameWould([&] { (added = &AddSprite(root, stripes, {61, 30}))->SetSortingOrder(1); }, "added"));
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { added->GetNode().Destroy(); }, "removed"));
+    ShowsAsAWholeFrameWould([&] { AddSprite(root, SpriteOf(Bitmap({2, 2}, ToPixel(Blue))), {2, 30}); },
+                            "a new texture");
+    // A shader that reads the time draws all its own pixels again as the time moves.
+    SpriteRenderer& pulse = AddBox(root, {{20, 2}, {26, 6}}, White, 2);
+    pulse.SetMaterial(Material::FromSource("pulse", "vec4 Shade() { return tint * (0.5 + 0.5 * sin(_Time)); }"));
+    ShowsAsAWholeFrameWould([] {}, "a shader that reads the time added");
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([] {}, "the time moved"));
+    // Boxes that cross are kept apart, so that a camera that draws over the first blends each pixel once.
+    auto& over = driver
+                     .Build(R"({"position": [32, 16, -10], "Camera": {"size": 16, "layers": [14], "depth": 1,
+                                  "clearColor": null}})")
+                     .Require<Camera>();
+    camera.SetCullingMask(~(1u << 14));
+    AddBox(root, {{8, 4}, {40, 28}}, Color{0, 0, 0.5f, 0.5f}).GetNode().SetLayer(14);
+    SpriteRenderer& across = AddBox(root, {{0, 14}, {64, 17}}, Red, 3);
+    SpriteRenderer& down = AddBox(root, {{30, 0}, {33, 32}}, Green, 3);
+    ShowsAsAWholeFrameWould([] {}, "a camera over the first added");
+    EXPECT_TRUE(ShowsAsAWholeFrameWould(
+        [&] {
+            across.SetColor(Color{1, 0, 0, 0.5f});
+            down.SetColor(Color{0, 1, 0, 0.5f});
+        },
+        "crossing bars recoloured"));
+    over.GetNode().Destroy();
+
+    // Much changed is drawn whole.
+    EXPECT_FALSE(
+        ShowsAsAWholeFrameWould([&] { AddBox(root, {{0, 0}, {64, 32}}, Color{1, 1, 1, 0.2f}, 9); }, "covered"));
+    EXPECT_FALSE(ShowsAsAWholeFrameWould([&] { camera.GetNode().SetLocalPosition({33, 16, -10}); }, "panned"));
 }
 
 #if __has_feature(address_sanitizer)

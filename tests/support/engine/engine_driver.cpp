@@ -1,6 +1,7 @@
 #include "support/engine/engine_driver.h"
 
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/net/http_client.h"
 #include "engine/render/camera.h"
@@ -307,6 +308,17 @@ void EngineDriver::StepBy(double seconds)
     Workers::Current().WaitForWork();
     HttpClient::Current().WaitForResponses(_networkPatienceSeconds);
     _engine.Step(seconds);
+    // Under the check of frames drawn in part, each frame is shown as the window would show it, and one that differs
+    // from the same frame drawn whole fails the test.
+    // The render thread compares a frame as it shows it, so a difference is heard a frame later.
+    if (RenderSystem::ChecksPartialFrames()) {
+        static int mismatches = 0;
+        RenderSystem::Current().ShowFrame();
+        if (RenderSystem::PartialFrameMismatches() != mismatches) {
+            mismatches = RenderSystem::PartialFrameMismatches();
+            Log::Error("A frame drawn in part differs from the same frame drawn whole");
+        }
+    }
 }
 
 void EngineDriver::Send(InputEvent event)

@@ -34,7 +34,56 @@ bool SameDraw(const DrawCommand& a, const DrawCommand& b)
     return pass == other.pass && draw->list->DrawsTheSameAs(*other.list);
 }
 
+/// A frame that changes more of the picture than this is drawn whole: what a box spares stops paying for the extra
+/// trip through the frame's triangles.
+constexpr double MostDamagedShare = 0.6;
+
 } // namespace
+
+bool DrawCommands::LimitToChangesSince(const DrawCommands& other, bool kept)
+{
+    _damage = Damage();
+    if (!std::ranges::all_of(_commands, Repeatable))
+        return false;
+    auto draws = _commands | std::views::filter(Shows);
+    auto drawn = other._commands | std::views::filter(Shows);
+    if (std::ranges::distance(draws) != std::ranges::distance(drawn))
+        return false;
+    glm::ivec2 windowSize{0};
+    for (auto [now, was] = std::pair(draws.begin(), drawn.begin()); now != draws.end(); ++now, ++was) {
+        if (now->index() != was->index())
+            return false;
+        const auto* draw = std::get_if<command::Draw>(&*now);
+        if (!draw)
+            continue;
+        const command::Draw& before = std::get<command::Draw>(*was);
+        // What goes into a target must be as it was, since the window may show it anywhere.
+        if (draw->pass.target) {
+            if (!SameDraw(*now, *was))
+                return false;
+            continue;
+        }
+        RenderPass pass = draw->pass;
+        pass.seconds = before.pass.seconds;
+        // A shader that reads the picture beneath it may read it anywhere, and the boxes are drawn one at a time.
+        if (pass != before.pass || draw->list->ReadsScreen())
+            return false;
+        windowSize = pass.targetSize;
+        _damage.SetView(pass.view, pass.targetSize);
+        draw->list->AddChangesSince(*before.list, draw->pass.seconds != before.pass.seconds, _damage);
+        if (_damage.IsAll())
+            return false;
+    }
+    if (windowSize == glm::ivec2(0) ||
+        double(_damage.Area()) > MostDamagedShare * double(windowSize.x) * double(windowSize.y))
+        return false;
+    if (!kept)
+        _damage.AddAll();
+    for (DrawCommand& command : _commands)
+        if (auto* draw = std::get_if<command::Draw>(&command); draw && !draw->pass.target)
+            draw->damage = &_damage;
+    return true;
+}
 
 void DrawCommands::Clear()
 {

@@ -49,9 +49,12 @@ struct Draw {
     RenderPass pass;
     std::shared_ptr<const Texture> target;
     const DrawList* list = nullptr;
+    /// Into the window: where given, the pass draws into the picture kept for the window, and only these pixels of it
+    /// unless they are all; null draws straight into the window.
+    const Damage* damage = nullptr;
 };
 
-/// Fills `*pixels`, which the main thread waits for.
+/// Fills `*pixels` from the target, or from the window's picture where it is null; the main thread waits for them.
 struct Read {
     std::shared_ptr<const Texture> target;
     Bitmap* pixels = nullptr;
@@ -97,11 +100,16 @@ public:
     /// same passes and lists as those of `other` (the seconds too where a shader reads them), whatever `other` sent to
     /// the graphics card ahead of them.
     bool DrawsTheSameAs(const DrawCommands& other) const;
+    /// Where these only draw and show as `other` did, in the same passes, and change little of the window's picture,
+    /// has their passes into the window draw into the picture kept for it, and says so; `other` is what the window
+    /// shows. Where that picture holds it (`kept`), they draw only the pixels that they change.
+    bool LimitToChangesSince(const DrawCommands& other, bool kept);
 
 private:
     std::vector<DrawCommand> _commands;
     std::vector<std::unique_ptr<DrawList>> _lists;
     std::size_t _listsUsed = 0;
+    Damage _damage;
 };
 
 } // namespace engine

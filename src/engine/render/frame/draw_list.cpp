@@ -125,6 +125,154 @@ bool DrawList::ReadsTime() const
     return std::ranges::any_of(Batches(), [](const Batch& batch) { return batch.shader && batch.shader->ReadsTime(); });
 }
 
+bool DrawList::ReadsScreen() const
+{
+    return std::ranges::any_of(Batches(),
+                               [](const Batch& batch) { return batch.shader && batch.shader->ReadsScreen(); });
+}
+
+void DrawList::AddChangesSince(const DrawList& before, bool timeMoved, Damage& damage) const
+{
+    // Extras belong to vertices by their place in the list, so where any vertex has one, only lists that keep the same
+    // places and the same extras are compared triangle by triangle.
+    const bool extras = HasExtras() || before.HasExtras();
+    if (extras && (_extraRuns != before._extraRuns || _extras != before._extras))
+        return damage.AddAll();
+
+    const auto bound = [](std::span<const DrawVertex> vertices, std::initializer_list<std::uint32_t> corners) {
+        Vec2 min = vertices[*corners.begin()].position;
+        Vec2 max = min;
+        for (const std::uint32_t corner : corners) {
+            min = glm::min(min, vertices[corner].position);
+            max = glm::max(max, vertices[corner].position);
+        }
+        return Rect{min, max};
+    };
+    const auto same = [](const DrawVertex& a, const DrawVertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const std::span<const DrawVertex> nowVertices = Vertices();
+    const std::span<const DrawVertex> wasVertices = before.Vertices();
+
+    // Batches pair in their order. One that only one of the two lists has, such as a sprite that has appeared or
+    // gone, changes its own pixels, and the pairs go on after it.
+    const auto sameState = [&](const Batch& a, const Batch& b) {
+        return a.state == b.state && a.shader == b.shader && std::ranges::equal(ValuesOf(a), before.ValuesOf(b));
+    };
+    std::size_t batch = 0;
+    std::size_t was = 0;
+    for (; batch < _batchCount && was < before._batchCount; ++batch, ++was) {
+        if (!sameState(_batches[batch], before._batches[was])) {
+            if (batch + 1 < _batchCount && sameState(_batches[batch + 1], before._batches[was])) {
+                damage.AddWorld(_batches[batch].min, _batches[batch].max);
+                ++batch;
+            } else if (was + 1 < before._batchCount && sameState(_batches[batch], before._batches[was + 1])) {
+                damage.AddWorld(before._batches[was].min, before._batches[was].max);
+                ++was;
+            } else {
+                break;
+            }
+        }
+        const Batch& a = _batches[batch];
+        const Batch& b = before._batches[was];
+        const auto whole = [&] {
+            damage.AddWorld(a.min, a.max);
+            damage.AddWorld(b.min, b.max);
+        };
+        if (extras && a.triangles != b.triangles) {
+            whole();
+            continue;
+        }
+        if (a.triangles.size() != b.triangles.size()) {
+            AddQuadsChangedSince(a, before, b, damage) || (whole(), true);
+            continue;
+        }
+        // A shader that reads the time changes all that it draws as the time moves.
+        const bool moving = timeMoved && a.shader && a.shader->ReadsTime();
+        for (std::size_t entry = 0; entry < a.triangles.size();) {
+            const bool quad = a.triangles[entry] & Batch::QuadBit;
+            // A quad entry pairs with a quad entry, and the three of a triangle with three that are no quad's.
+            const std::size_t length = quad ? 1 : 3;
+            const auto isQuad = [](std::uint32_t index) { return (index & Batch::QuadBit) != 0; };
+            if (entry + length > a.triangles.size() ||
+                !std::ranges::all_of(std::span(&a.triangles[entry], length),
+                                     [&](std::uint32_t i) { return isQuad(i) == quad; }) ||
+                !std::ranges::all_of(std::span(&b.triangles[entry], length),
+                                     [&](std::uint32_t i) { return isQuad(i) == quad; })) {
+                whole();
+                break;
+            }
+            Rect changedNow, changedWas;
+            bool changed = moving;
+            if (quad) {
+                const std::uint32_t p = a.triangles[entry] & ~Batch::QuadBit;
+                const std::uint32_t q = b.triangles[entry] & ~Batch::QuadBit;
+                for (std::uint32_t corner = 0; corner < QuadCorners && !changed; ++corner)
+                    changed = !same(nowVertices[p + corner], wasVertices[q + corner]);
+                if (changed) {
+                    changedNow = bound(nowVertices, {p, p + 1, p + 2, p + 3});
+                    changedWas = bound(wasVertices, {q, q + 1, q + 2, q + 3});
+                }
+            } else {
+                const std::uint32_t* p = &a.triangles[entry];
+                const std::uint32_t* q = &b.triangles[entry];
+                for (int corner = 0; corner < 3 && !changed; ++corner)
+                    changed = !same(nowVertices[p[corner]], wasVertices[q[corner]]);
+                if (changed) {
+                    changedNow = bound(nowVertices, {p[0], p[1], p[2]});
+                    changedWas = bound(wasVertices, {q[0], q[1], q[2]});
+                }
+            }
+            entry += length;
+            if (changed) {
+                damage.AddWorld(changedNow.min, changedNow.max);
+                damage.AddWorld(changedWas.min, changedWas.max);
+            }
+        }
+    }
+    // Past the first batch of another state the two lists no longer pair: all that either draws from there on counts.
+    for (std::size_t rest = batch; rest < _batchCount; ++rest)
+        damage.AddWorld(_batches[rest].min, _batches[rest].max);
+    for (std::size_t rest = was; rest < before._batchCount; ++rest)
+        damage.AddWorld(before._batches[rest].min, before._batches[rest].max);
+}
+
+/// Where two batches of quads alone differ in their number, as when a sprite has joined or left, the quads that the two
+/// begin and end with alike are passed over and the rest count. Answers false for batches with other triangles.
+bool DrawList::AddQuadsChangedSince(const Batch& batch, const DrawList& before, const Batch& was, Damage& damage) const
+{
+    const auto allQuads = [](const Batch& b) {
+        return std::ranges::all_of(b.triangles, [](std::uint32_t entry) { return (entry & Batch::QuadBit) != 0; });
+    };
+    if (!allQuads(batch) || !allQuads(was))
+        return false;
+    const auto sameQuad = [&](std::uint32_t a, std::uint32_t b) {
+        return std::memcmp(&_vertices[a & ~Batch::QuadBit], &before._vertices[b & ~Batch::QuadBit],
+                           QuadCorners * sizeof(DrawVertex)) == 0;
+    };
+    const std::size_t shorter = std::min(batch.triangles.size(), was.triangles.size());
+    std::size_t head = 0;
+    while (head < shorter && sameQuad(batch.triangles[head], was.triangles[head]))
+        ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head &&
+           sameQuad(batch.triangles[batch.triangles.size() - 1 - tail], was.triangles[was.triangles.size() - 1 - tail]))
+        ++tail;
+    const auto addMiddle = [&](const DrawList& list, const Batch& b) {
+        for (std::size_t entry = head; entry + tail < b.triangles.size(); ++entry) {
+            const DrawVertex* corners = &list._vertices[b.triangles[entry] & ~Batch::QuadBit];
+            Vec2 min = corners[0].position;
+            Vec2 max = min;
+            for (std::uint32_t corner = 1; corner < QuadCorners; ++corner) {
+                min = glm::min(min, corners[corner].position);
+                max = glm::max(max, corners[corner].position);
+            }
+            damage.AddWorld(min, max);
+        }
+    };
+    addMiddle(*this, batch);
+    addMiddle(before, was);
+    return true;
+}
+
 void DrawList::Commit(const DrawState& state, std::size_t count, std::span<const std::uint32_t> triangles)
 {
     if (count == 0 || triangles.empty())
@@ -208,7 +356,7 @@ Batch& DrawList::BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max)
         Batch& earlier = _batches[_batchCount - back];
         if (earlier.state == state)
             return earlier;
-        if (Overlaps(earlier, min, max) || ReadsScreen(earlier.state) || ReadsScreen(state))
+        if (Overlaps(earlier, min, max) || engine::ReadsScreen(earlier.state) || engine::ReadsScreen(state))
             break;
     }
 

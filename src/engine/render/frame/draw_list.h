@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/frame/damage.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 
@@ -159,6 +160,12 @@ public:
     bool DrawsTheSameAs(const DrawList& other) const;
     /// Whether one of its batches has a shader that reads `_Time`.
     bool ReadsTime() const;
+    /// Whether one of its batches has a shader that reads the picture beneath it.
+    bool ReadsScreen() const;
+    /// Adds to `damage` every part of the target where drawing this list may leave other pixels than drawing `before`
+    /// left, in the same pass; `timeMoved` says that the time that shaders read differs. Batches are paired in their
+    /// order: where the two have the same state, only the triangles that differ count, else all that follows.
+    void AddChangesSince(const DrawList& before, bool timeMoved, Damage& damage) const;
 
 private:
     static constexpr std::uint32_t QuadCorners = 4;
@@ -175,6 +182,7 @@ private:
         return std::uint32_t(count);
     }
     void Bound(std::size_t count, glm::vec2& min, glm::vec2& max) const;
+    bool AddQuadsChangedSince(const Batch& batch, const DrawList& before, const Batch& was, Damage& damage) const;
     Batch& Join(const DrawState& state, glm::vec2 min, glm::vec2 max);
     static Batch& Grow(Batch& batch, glm::vec2 min, glm::vec2 max);
     Batch& BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max);

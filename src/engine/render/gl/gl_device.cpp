@@ -1,11 +1,14 @@
 #include "engine/render/gl/gl_device.h"
 
+#include "engine/base/log.h"
 #include "engine/render/gl/gl_program.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -146,7 +149,8 @@ void DescribeAttribute(unsigned location, int count, unsigned type, std::size_t 
 GlDevice::GlDevice()
     : _white(std::make_shared<Texture>(Bitmap({1, 1}, Pixel(255)), Sampling{.mipmaps = false})),
       _plain(Material::FromSource("plain", PlainShader)),
-      _maskShape(Material::FromSource("mask shape", MaskShapeShader))
+      _maskShape(Material::FromSource("mask shape", MaskShapeShader)),
+      _checkPartial(CheckPartialFrames())
 {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -195,16 +199,86 @@ void GlDevice::Compile(const Shader& shader)
         shader._compiled = _programs.emplace_back(std::make_shared<GlProgram>(LinkProgram(shader)));
 }
 
-void GlDevice::Draw(const RenderPass& pass, const DrawList& list)
+void GlDevice::Draw(const RenderPass& pass, const DrawList& list, const Damage* damage)
 {
+    if (!pass.target) {
+        _intoPicture = damage != nullptr;
+        _pictureDrawn = _pictureDrawn || _intoPicture;
+        if (_intoPicture && (!_picture || _picture->Size() != pass.targetSize)) {
+            _picture = Texture::RenderTarget(pass.targetSize);
+            Upload(*_picture, {});
+        }
+    }
     BindTarget(pass.target);
     glViewport(0, 0, pass.targetSize.x, pass.targetSize.y);
-    Clear(pass, list);
     Upload(list);
+    if (!damage || damage->IsAll()) {
+        Clear(pass, list);
+        return DrawBatches(pass, list);
+    }
+    // The clear and every batch again, but only within each box: the pixels come out as a whole frame would make them.
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelBox& box : damage->Boxes()) {
+        glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
+        Clear(pass, list);
+        DrawBatches(pass, list, &box);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (_checkPartial)
+        DrawWholeToCompare(pass, list, *damage);
+}
 
+void GlDevice::DrawWholeToCompare(const RenderPass& pass, const DrawList& list, const Damage& damage)
+{
+    if (!_compared || _compared->Size() != pass.targetSize) {
+        _compared = Texture::RenderTarget(pass.targetSize);
+        Upload(*_compared, {});
+    }
+    BindTarget(_compared.get());
+    Clear(pass, list);
+    DrawBatches(pass, list);
+    _comparedBoxes.assign(damage.Boxes().begin(), damage.Boxes().end());
+    _comparedDrawn = true;
+}
+
+void GlDevice::CompareWithWhole()
+{
+    if (!std::exchange(_comparedDrawn, false))
+        return;
+    if (++_partialCompared % 100 == 1)
+        Log::Warning("Compared {} frames drawn in part with the same frames drawn whole", _partialCompared);
+    const Bitmap partly = Read(*_picture);
+    const Bitmap whole = Read(*_compared);
+    const glm::ivec2 size = partly.Size();
+    for (int row = 0; row < size.y; ++row) {
+        for (int x = 0; x < size.x; ++x) {
+            const Pixel drawn = partly.At(x, row);
+            const Pixel expected = whole.At(x, row);
+            if (std::memcmp(&drawn, &expected, sizeof drawn) == 0)
+                continue;
+            std::string boxes;
+            for (const PixelBox& box : _comparedBoxes)
+                boxes += fmt::format(" [{},{} - {},{})", box.min.x, size.y - box.max.y, box.max.x, size.y - box.min.y);
+            ++_partialMismatches;
+            Log::Error("A frame drawn in part differs from the same frame drawn whole, first at x {} y {} from the top "
+                       "({},{},{},{} against {},{},{},{}); it drew{}",
+                       x, row, drawn.r, drawn.g, drawn.b, drawn.a, expected.r, expected.g, expected.b, expected.a,
+                       boxes);
+            return;
+        }
+    }
+}
+
+void GlDevice::DrawBatches(const RenderPass& pass, const DrawList& list, const PixelBox* box)
+{
     std::size_t firstIndex = 0;
     std::optional<Shading> inUse;
     for (const Batch& batch : list.Batches()) {
+        // A batch that lies wholly outside the box changes none of its pixels.
+        if (box && !box->Overlaps(Damage::PixelsOf(batch.min, batch.max, pass.view, pass.targetSize))) {
+            firstIndex += batch.IndexCount();
+            continue;
+        }
         const Shading shading = ShadingOf(batch, list);
         if (shading.shader->ReadsScreen())
             CopyScreen(pass);
@@ -218,6 +292,18 @@ void GlDevice::Draw(const RenderPass& pass, const DrawList& list)
     }
 }
 
+void GlDevice::ShowPicture()
+{
+    if (!std::exchange(_pictureDrawn, false))
+        return;
+    CompareWithWhole();
+    const glm::ivec2 size = _picture->Size();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Uploaded(*_picture).framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Bitmap GlDevice::Read(const Texture& target)
 {
     BindTarget(&target);
@@ -225,6 +311,11 @@ Bitmap GlDevice::Read(const Texture& target)
     glReadPixels(0, 0, target.Size().x, target.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Bytes().data());
     pixels.FlipVertically();
     return pixels;
+}
+
+Bitmap GlDevice::ReadPicture()
+{
+    return _picture && _intoPicture ? Read(*_picture) : Bitmap();
 }
 
 void GlDevice::Finish()
@@ -280,8 +371,19 @@ void GlDevice::BindTexture(int unit, const Texture* texture)
     glBindTexture(GL_TEXTURE_2D, Uploaded(texture ? *texture : *_white).name);
 }
 
+bool GlDevice::CheckPartialFrames()
+{
+    static const bool check = [] {
+        const char* setting = std::getenv("BRAMBLEFORD_CHECK_PARTIAL");
+        return setting && std::string_view(setting) == "1";
+    }();
+    return check;
+}
+
 void GlDevice::BindTarget(const Texture* target)
 {
+    if (!target && _intoPicture)
+        target = _picture.get();
     if (!target)
         return glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
@@ -351,6 +453,9 @@ void GlDevice::Use(const Shading& shading, const RenderPass& pass)
 
 void GlDevice::CopyScreen(const RenderPass& pass)
 {
+    // The copy is whole, whatever part of the target is being drawn.
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
     if (!_screenCopy || _screenCopy->Size() != pass.targetSize) {
         _screenCopy = Texture::RenderTarget(pass.targetSize);
         Upload(*_screenCopy, {});
@@ -359,10 +464,12 @@ void GlDevice::CopyScreen(const RenderPass& pass)
     // A blit, since a plain copy refuses a window that has no alpha channel.
     BindTexture(ScreenTextureUnit, _screenCopy.get());
     BindTarget(_screenCopy.get());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, pass.target ? Uploaded(*pass.target).framebuffer : 0);
+    const Texture* read = pass.target ? pass.target : _intoPicture ? _picture.get() : nullptr;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, read ? Uploaded(*read).framebuffer : 0);
     const glm::ivec2 size = pass.targetSize;
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     BindTarget(pass.target);
+    Switch(GL_SCISSOR_TEST, scissored);
 }
 
 GlDevice::Shading GlDevice::ShadingOf(const Batch& batch, const DrawList& list) const

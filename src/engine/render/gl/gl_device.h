@@ -5,6 +5,8 @@
 #include "engine/render/gl/graphics_info.h"
 #include "engine/render/material.h"
 
+#include <atomic>
+
 namespace engine {
 
 // The settings that the device draws with, for a program beside it that draws as it does.
@@ -35,8 +37,19 @@ public:
     /// `rows` are bottom row first; `min` counts from the top left.
     void Patch(const Texture& texture, glm::ivec2 min, const Bitmap& rows);
     void Release(const Texture& texture);
-    void Draw(const RenderPass& pass, const DrawList& list);
+    /// Draws into a target, or into the window. With `damage` given, a pass into the window draws into the picture
+    /// that the device keeps for it instead, within the damage alone unless it is all.
+    void Draw(const RenderPass& pass, const DrawList& list, const Damage* damage = nullptr);
+    /// Copies the window's picture to its back buffer, where the frame to be shown was drawn into it.
+    void ShowPicture();
     Bitmap Read(const Texture& target);
+    /// The window's picture, as the last pass into it left it; empty where that pass drew straight into the window.
+    Bitmap ReadPicture();
+    /// With BRAMBLEFORD_CHECK_PARTIAL=1 each frame drawn in part is drawn whole beside it, the two are compared as it
+    /// is shown, and where they differ the first pixel and the boxes are logged as an error.
+    static bool CheckPartialFrames();
+    /// How many frames drawn in part have differed from the same frames drawn whole, under that check.
+    static int PartialMismatches() { return _partialMismatches.load(); }
     /// Waits until all that was drawn has been rasterised.
     void Finish();
     /// Frees the textures and programs whose owners have gone.
@@ -60,7 +73,11 @@ private:
     void Upload(const DrawList& list);
     void Use(const Shading& shading, const RenderPass& pass);
     void CopyScreen(const RenderPass& pass);
+    /// Within `box` alone where it is given, passing over the batches that lie outside it.
+    void DrawBatches(const RenderPass& pass, const DrawList& list, const PixelBox* box = nullptr);
     Shading ShadingOf(const Batch& batch, const DrawList& list) const;
+    void DrawWholeToCompare(const RenderPass& pass, const DrawList& list, const Damage& damage);
+    void CompareWithWhole();
 
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
@@ -73,8 +90,23 @@ private:
 
     TexturePtr _white;
     TexturePtr _screenCopy;
+    /// What the window shows, kept from frame to frame so that a frame may draw only what it changes, and copied to
+    /// the window at each show: its own back buffer holds nothing once it has been shown. A frame that changes much is
+    /// drawn straight into the window, which spares the copy, and the next one that could draw in part draws it whole.
+    TexturePtr _picture;
+    /// Whether the last pass into the window went into the picture.
+    bool _intoPicture = false;
+    /// Whether a pass of the frame to be shown has.
+    bool _pictureDrawn = false;
     MaterialPtr _plain;
     MaterialPtr _maskShape;
+    const bool _checkPartial;
+    /// Under the check, the frame being drawn in part drawn whole, and the boxes of its last pass.
+    TexturePtr _compared;
+    std::vector<PixelBox> _comparedBoxes;
+    bool _comparedDrawn = false;
+    static inline std::atomic<int> _partialMismatches = 0;
+    int _partialCompared = 0;
 };
 
 } // namespace engine

@@ -20,12 +20,19 @@ struct Executor {
     void operator()(const command::Upload& upload) const { device.Upload(*upload.texture, upload.pixels); }
     void operator()(const command::Patch& patch) const { device.Patch(*patch.texture, patch.min, patch.rows); }
     void operator()(const command::Release& release) const { device.Release(*release.texture); }
-    void operator()(const command::Draw& draw) const { device.Draw(draw.pass, *draw.list); }
-    void operator()(const command::Read& read) const { *read.pixels = device.Read(*read.target); }
+    void operator()(const command::Draw& draw) const { device.Draw(draw.pass, *draw.list, draw.damage); }
+    void operator()(const command::Read& read) const
+    {
+        *read.pixels = read.target ? device.Read(*read.target) : device.ReadPicture();
+    }
     void operator()(const command::Compile& compile) const { device.Compile(*compile.shader); }
     void operator()(const command::Describe& describe) const { *describe.info = device.Info(); }
     void operator()(const command::Finish&) const { device.Finish(); }
-    void operator()(const command::Present&) const { context.Present(); }
+    void operator()(const command::Present&) const
+    {
+        device.ShowPicture();
+        context.Present();
+    }
     void operator()(const command::CollectGarbage&) const { device.CollectGarbage(); }
 };
 

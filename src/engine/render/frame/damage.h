@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+#include <array>
+#include <span>
+
+namespace engine {
+
+/// A rectangle of a target's pixels, from the bottom left as OpenGL counts them: `min` included, `max` not.
+struct PixelBox {
+    glm::ivec2 min{0};
+    glm::ivec2 max{0};
+
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    long long Area() const { return IsEmpty() ? 0 : (long long)(max.x - min.x) * (max.y - min.y); }
+    PixelBox Joined(const PixelBox& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    bool Overlaps(const PixelBox& other) const
+    {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+
+    bool operator==(const PixelBox&) const = default;
+};
+
+/// The part of the window's picture that a frame changes, as a few boxes of pixels. A frame whose changes are small
+/// redraws only those, over the picture that the window keeps, which on a software renderer costs what their pixels
+/// cost rather than what the whole screen does.
+class Damage {
+public:
+    /// More boxes would mean more trips through the frame's triangles than the pixels they spare are worth.
+    static constexpr std::size_t MaxBoxes = 12;
+
+    /// Where the world's coordinates of the lists that follow land in the target.
+    void SetView(const Rect& view, glm::ivec2 targetSize)
+    {
+        _view = view;
+        _targetSize = targetSize;
+    }
+    /// The pixels of the target that a piece lying within `min` and `max` of the world can touch, where `view` fills
+    /// it.
+    static PixelBox PixelsOf(Vec2 min, Vec2 max, const Rect& view, glm::ivec2 targetSize);
+    /// Adds all the pixels that a piece lying within `min` and `max` of the world can touch.
+    void AddWorld(Vec2 min, Vec2 max);
+    void Add(PixelBox box);
+    /// The whole target changes.
+    void AddAll() { _all = true; }
+
+    bool IsAll() const { return _all; }
+    bool IsEmpty() const { return !_all && _count == 0; }
+    std::span<const PixelBox> Boxes() const { return {_boxes.data(), _count}; }
+    long long Area() const;
+
+private:
+    /// How many pieces a box added may be cut into, around the boxes that it overlaps, before it is added whole.
+    static constexpr std::size_t MaxPieces = 24;
+
+    /// Writes the parts of `box` outside `hole`, and answers how many there are.
+    static std::size_t Subtract(const PixelBox& box, const PixelBox& hole, std::array<PixelBox, 4>& outside);
+    /// Adds a box, taking in those that it overlaps, and joining two where there would be too many.
+    void Insert(PixelBox box);
+
+    std::array<PixelBox, MaxBoxes> _boxes{};
+    std::size_t _count = 0;
+    bool _all = false;
+    Rect _view;
+    glm::ivec2 _targetSize{0};
+};
+
+} // namespace engine
