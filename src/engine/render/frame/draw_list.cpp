@@ -181,12 +181,13 @@ void DrawList::AddChangesSince(const DrawList& before, bool timeMoved, Damage& d
             whole();
             continue;
         }
-        if (a.triangles.size() != b.triangles.size()) {
-            AddQuadsChangedSince(a, before, b, damage) || (whole(), true);
-            continue;
-        }
         // A shader that reads the time changes all that it draws as the time moves.
         const bool moving = timeMoved && a.shader && a.shader->ReadsTime();
+        if (a.triangles.size() != b.triangles.size()) {
+            if (moving || !AddQuadsChangedSince(a, before, b, damage))
+                whole();
+            continue;
+        }
         for (std::size_t entry = 0; entry < a.triangles.size();) {
             const bool quad = a.triangles[entry] & Batch::QuadBit;
             // A quad entry pairs with a quad entry, and the three of a triangle with three that are no quad's.
