@@ -13,6 +13,7 @@
 #include "world/constructions/world_object_animation_controller.h"
 #include "world/ground/geom_utils.h"
 #include "world/scene/world_layers.h"
+#include "worldeditor/layers/document_list.h"
 #include "worldeditor/layers/key_object_part.h"
 #include "worldeditor/model/editor_model.h"
 
@@ -143,12 +144,6 @@ std::vector<std::shared_ptr<game::KeyObjectModel>> KeyObjectsEditController::Get
     return found;
 }
 
-std::size_t KeyObjectsEditController::IndexOf(const game::KeyObjectModel& model) const
-{
-    return std::size_t(std::ranges::find(_keyObjects, &model, &std::shared_ptr<game::KeyObjectModel>::get) -
-                       _keyObjects.begin());
-}
-
 game::Building* KeyObjectsEditController::ViewOf(const game::KeyObjectModel& model) const
 {
     return _world.ViewOf(model);
@@ -156,7 +151,7 @@ game::Building* KeyObjectsEditController::ViewOf(const game::KeyObjectModel& mod
 
 engine::Task<bool> KeyObjectsEditController::AddKeyObject(std::shared_ptr<game::KeyObjectModel> model)
 {
-    if (std::ranges::find(_keyObjects, model->ID, &game::KeyObjectModel::ID) != _keyObjects.end())
+    if (IdListed(_keyObjects, model->ID))
         co_return false;
     _keyObjects.push_back(model);
     co_await Place(model, _keyObjects.size() - 1);
@@ -173,12 +168,10 @@ void KeyObjectsEditController::Forget(const game::Building& building)
 
 bool KeyObjectsEditController::RemoveKeyObject(const game::KeyObjectModel& model)
 {
-    const std::size_t index = IndexOf(model);
-    if (index == _keyObjects.size())
-        return false;
     // Kept alive until its building and the tiles that its look laid are gone.
-    const std::shared_ptr<game::KeyObjectModel> kept = _keyObjects[index];
-    _keyObjects.erase(_keyObjects.begin() + std::ptrdiff_t(index));
+    const std::shared_ptr<game::KeyObjectModel> kept = TakeOut(_keyObjects, model);
+    if (!kept)
+        return false;
     if (const game::Building* building = _world.ViewOf(*kept))
         Forget(*building);
     _world.RemoveKeyObject(*kept);
@@ -187,7 +180,7 @@ bool KeyObjectsEditController::RemoveKeyObject(const game::KeyObjectModel& model
 
 engine::Task<> KeyObjectsEditController::Rebuild(const game::KeyObjectModel& model)
 {
-    const std::size_t index = IndexOf(model);
+    const std::size_t index = IndexIn(_keyObjects, model);
     if (index == _keyObjects.size())
         co_return;
     std::shared_ptr<game::KeyObjectModel> listed = _keyObjects[index];

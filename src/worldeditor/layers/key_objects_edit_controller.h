@@ -84,7 +84,6 @@ private:
     /// Files the shown look's parts by tile, and gives its lights their second view.
     void FileParts(const game::Building& building, const Shown& shown);
     void Forget(const game::Building& building);
-    std::size_t IndexOf(const game::KeyObjectModel& keyObjectModel) const;
 
     game::Elements<game::KeyObjectModel>& _keyObjects;
     const game::Elements<game::LightModel>& _lights;

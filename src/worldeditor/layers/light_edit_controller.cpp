@@ -11,6 +11,7 @@
 #include "world/ground/geom_utils.h"
 #include "world/scene/world_layers.h"
 #include "worldeditor/editor_resource_manager.h"
+#include "worldeditor/layers/document_list.h"
 #include "worldeditor/model/editor_model.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ LightObject* LightEditController::ApplyLight(std::shared_ptr<game::LightModel> l
     try {
         _world.ApplyLight(lightModel);
     } catch (const std::exception& error) {
-        Log::Error("{}: [{}] {}: {}", File, IndexOf(*lightModel), lightModel->ID, error.what());
+        Log::Error("{}: [{}] {}: {}", File, IndexIn(_lightModels, *lightModel), lightModel->ID, error.what());
         return nullptr;
     }
     // The world's glow, just made: its kind follows the light's "Type", and the editor shows it lit.
@@ -85,7 +86,7 @@ LightObject* LightEditController::ApplyLight(std::shared_ptr<game::LightModel> l
 
 bool LightEditController::AddLight(std::shared_ptr<game::LightModel> lightModel)
 {
-    if (std::ranges::find(_lightModels, lightModel->ID, &game::LightModel::ID) != _lightModels.end())
+    if (IdListed(_lightModels, lightModel->ID))
         return false;
     _lightModels.push_back(lightModel);
     ApplyLight(std::move(lightModel));
@@ -94,18 +95,16 @@ bool LightEditController::AddLight(std::shared_ptr<game::LightModel> lightModel)
 
 bool LightEditController::RemoveLight(const game::LightModel& lightModel)
 {
-    const std::size_t index = IndexOf(lightModel);
-    if (index == _lightModels.size())
+    const std::shared_ptr<game::LightModel> kept = TakeOut(_lightModels, lightModel);
+    if (!kept)
         return false;
-    const std::shared_ptr<game::LightModel> kept = _lightModels[index];
-    _lightModels.erase(_lightModels.begin() + std::ptrdiff_t(index));
     DestroyLight(*kept);
     return true;
 }
 
 void LightEditController::Rebuild(const game::LightModel& lightModel)
 {
-    const std::size_t index = IndexOf(lightModel);
+    const std::size_t index = IndexIn(_lightModels, lightModel);
     if (index == _lightModels.size())
         return;
     DestroyLight(lightModel);
@@ -120,12 +119,6 @@ void LightEditController::DestroyLight(const game::LightModel& lightModel)
     std::erase_if(_lightObjects, [&](const engine::Ref<LightObject>& view) {
         return !view || view->GetNode().IsDoomed() || &view->LightModel() == &lightModel;
     });
-}
-
-std::size_t LightEditController::IndexOf(const game::LightModel& lightModel) const
-{
-    return std::size_t(std::ranges::find(_lightModels, &lightModel, &std::shared_ptr<game::LightModel>::get) -
-                       _lightModels.begin());
 }
 
 std::vector<LightObject*> LightEditController::Views() const

@@ -57,7 +57,6 @@ public:
 
 private:
     void DestroyLight(const game::LightModel& lightModel);
-    std::size_t IndexOf(const game::LightModel& lightModel) const;
 
     game::Elements<game::LightModel>& _lightModels;
     game::LightController& _world;

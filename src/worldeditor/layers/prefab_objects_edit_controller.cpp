@@ -10,6 +10,7 @@
 #include "world/objects/sort_objects_controller.h"
 #include "world/scene/world_layers.h"
 #include "worldeditor/editor_resource_manager.h"
+#include "worldeditor/layers/document_list.h"
 #include "worldeditor/layers/numbered_id.h"
 #include "worldeditor/model/editor_model.h"
 
@@ -88,18 +89,12 @@ void PrefabObjectsEditController::Place(const std::shared_ptr<game::PrefabObject
     _views[model.get()] = view;
 }
 
-std::size_t PrefabObjectsEditController::IndexOf(const game::PrefabObjectModel& model) const
-{
-    return std::size_t(std::ranges::find(_prefabObjectModels, &model, &std::shared_ptr<game::PrefabObjectModel>::get) -
-                       _prefabObjectModels.begin());
-}
-
 void PrefabObjectsEditController::ApplyObject(const std::shared_ptr<game::PrefabObjectModel>& model)
 {
-    const bool listed = IndexOf(*model) < _prefabObjectModels.size();
+    const bool listed = IndexIn(_prefabObjectModels, *model) < _prefabObjectModels.size();
     if (!AddPrefabObject(model) && !listed)
         return;
-    Place(model, IndexOf(*model));
+    Place(model, IndexIn(_prefabObjectModels, *model));
 }
 
 bool PrefabObjectsEditController::AddPrefabObject(const std::shared_ptr<game::PrefabObjectModel>& model)
@@ -130,7 +125,7 @@ void PrefabObjectsEditController::Lift(const game::PrefabObjectModel& model)
 
 void PrefabObjectsEditController::RemoveObject(const game::PrefabObjectModel& model)
 {
-    const std::size_t index = IndexOf(model);
+    const std::size_t index = IndexIn(_prefabObjectModels, model);
     if (index == _prefabObjectModels.size())
         return;
     const std::shared_ptr<game::PrefabObjectModel> kept = _prefabObjectModels[index];
@@ -141,7 +136,7 @@ void PrefabObjectsEditController::RemoveObject(const game::PrefabObjectModel& mo
 void PrefabObjectsEditController::ReplaceObject(const game::PrefabObjectModel& model,
                                                 std::shared_ptr<game::PrefabObjectModel> replacement)
 {
-    const std::size_t index = IndexOf(model);
+    const std::size_t index = IndexIn(_prefabObjectModels, model);
     if (index == _prefabObjectModels.size())
         return;
     const std::shared_ptr<game::PrefabObjectModel> old = std::exchange(_prefabObjectModels[index], replacement);
@@ -151,7 +146,7 @@ void PrefabObjectsEditController::ReplaceObject(const game::PrefabObjectModel& m
 
 void PrefabObjectsEditController::Rebuild(const game::PrefabObjectModel& model)
 {
-    const std::size_t index = IndexOf(model);
+    const std::size_t index = IndexIn(_prefabObjectModels, model);
     if (index == _prefabObjectModels.size())
         return;
     Lift(model);
@@ -160,7 +155,7 @@ void PrefabObjectsEditController::Rebuild(const game::PrefabObjectModel& model)
 
 void PrefabObjectsEditController::ChangePosition(const game::PrefabObjectModel& model, engine::Vec2 position)
 {
-    const std::size_t index = IndexOf(model);
+    const std::size_t index = IndexIn(_prefabObjectModels, model);
     if (index == _prefabObjectModels.size())
         return;
     game::PrefabObjectModel& listed = *_prefabObjectModels[index];

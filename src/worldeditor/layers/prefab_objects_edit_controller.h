@@ -62,7 +62,6 @@ private:
     void Place(const std::shared_ptr<game::PrefabObjectModel>& prefabObjectModel, std::size_t index);
     /// Takes the model's template and view out of the world.
     void Lift(const game::PrefabObjectModel& prefabObjectModel);
-    std::size_t IndexOf(const game::PrefabObjectModel& prefabObjectModel) const;
 
     game::Elements<game::PrefabObjectModel>& _prefabObjectModels;
     game::PrefabObjectsController& _placed;

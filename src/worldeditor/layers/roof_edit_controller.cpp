@@ -5,6 +5,7 @@
 #include "model/world/world_model.h"
 #include "world/ground/geom_utils.h"
 #include "world/scene/world_sprites.h"
+#include "worldeditor/layers/document_list.h"
 #include "worldeditor/model/editor_model.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ engine::Task<> RoofEditController::ApplyRoof(std::shared_ptr<game::Disappearance
 
 bool RoofEditController::AddRoof(std::shared_ptr<game::DisappearanceObjectModel> roofModel)
 {
-    if (std::ranges::find(_roofs, roofModel->ID, &game::DisappearanceObjectModel::ID) != _roofs.end())
+    if (IdListed(_roofs, roofModel->ID))
         return false;
     _roofs.push_back(roofModel);
     ApplyRoof(std::move(roofModel));
@@ -92,18 +93,16 @@ bool RoofEditController::AddRoof(std::shared_ptr<game::DisappearanceObjectModel>
 
 bool RoofEditController::RemoveRoof(const game::DisappearanceObjectModel& roofModel)
 {
-    const std::size_t index = IndexOf(roofModel);
-    if (index == _roofs.size())
+    const std::shared_ptr<game::DisappearanceObjectModel> kept = TakeOut(_roofs, roofModel);
+    if (!kept)
         return false;
-    const std::shared_ptr<game::DisappearanceObjectModel> kept = _roofs[index];
-    _roofs.erase(_roofs.begin() + std::ptrdiff_t(index));
     DestroyViews(*kept);
     return true;
 }
 
 void RoofEditController::Rebuild(const game::DisappearanceObjectModel& roofModel)
 {
-    const std::size_t index = IndexOf(roofModel);
+    const std::size_t index = IndexIn(_roofs, roofModel);
     if (index == _roofs.size())
         return;
     DestroyViews(roofModel);
@@ -136,12 +135,6 @@ std::vector<game::BaseEditorObject*> RoofEditController::GetObjectsByIndex(Vec2 
         if (view && !view->GetNode().IsDoomed() && view->IndexSource() == index)
             found.push_back(view.Get());
     return found;
-}
-
-std::size_t RoofEditController::IndexOf(const game::DisappearanceObjectModel& roofModel) const
-{
-    return std::size_t(std::ranges::find(_roofs, &roofModel, &std::shared_ptr<game::DisappearanceObjectModel>::get) -
-                       _roofs.begin());
 }
 
 } // namespace editor

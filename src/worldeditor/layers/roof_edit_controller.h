@@ -53,7 +53,6 @@ public:
     std::vector<RoofObject*> Views() const;
 
 private:
-    std::size_t IndexOf(const game::DisappearanceObjectModel& roofModel) const;
     void DestroyViews(const game::DisappearanceObjectModel& roofModel);
 
     game::Elements<game::DisappearanceObjectModel>& _roofs;

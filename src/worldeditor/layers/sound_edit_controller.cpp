@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/text/text_renderer.h"
 #include "model/world/world_model.h"
+#include "worldeditor/layers/document_list.h"
 #include "worldeditor/model/editor_model.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ SoundObject& SoundEditController::ApplySound(std::shared_ptr<game::SoundModel> s
 
 bool SoundEditController::AddSound(std::shared_ptr<game::SoundModel> soundModel)
 {
-    if (std::ranges::find(_sounds, soundModel->ID, &game::SoundModel::ID) != _sounds.end())
+    if (IdListed(_sounds, soundModel->ID))
         return false;
     _sounds.push_back(soundModel);
     ApplySound(std::move(soundModel));
@@ -98,28 +99,28 @@ bool SoundEditController::AddSound(std::shared_ptr<game::SoundModel> soundModel)
 
 bool SoundEditController::RemoveSound(const game::SoundModel& soundModel)
 {
-    const std::size_t index = IndexOf(soundModel);
-    if (index == _sounds.size())
+    const std::shared_ptr<game::SoundModel> kept = TakeOut(_sounds, soundModel);
+    if (!kept)
         return false;
-    const std::shared_ptr<game::SoundModel> kept = _sounds[index];
-    _sounds.erase(_sounds.begin() + std::ptrdiff_t(index));
-    for (SoundObject* view : Views())
-        if (&view->SoundModel() == kept.get())
-            view->GetNode().Destroy();
-    std::erase_if(_views, [](const engine::Ref<SoundObject>& view) { return !view || view->GetNode().IsDoomed(); });
+    DestroyViews(*kept);
     return true;
 }
 
 void SoundEditController::Rebuild(const game::SoundModel& soundModel)
 {
-    const std::size_t index = IndexOf(soundModel);
+    const std::size_t index = IndexIn(_sounds, soundModel);
     if (index == _sounds.size())
         return;
+    DestroyViews(soundModel);
+    ApplySound(_sounds[index]);
+}
+
+void SoundEditController::DestroyViews(const game::SoundModel& soundModel)
+{
     for (SoundObject* view : Views())
         if (&view->SoundModel() == &soundModel)
             view->GetNode().Destroy();
     std::erase_if(_views, [](const engine::Ref<SoundObject>& view) { return !view || view->GetNode().IsDoomed(); });
-    ApplySound(_sounds[index]);
 }
 
 engine::AudioSource* SoundEditController::Audition(std::string_view clip)
@@ -146,12 +147,6 @@ std::vector<SoundObject*> SoundEditController::Views() const
         if (view && !view->GetNode().IsDoomed())
             views.push_back(view.Get());
     return views;
-}
-
-std::size_t SoundEditController::IndexOf(const game::SoundModel& soundModel) const
-{
-    return std::size_t(std::ranges::find(_sounds, &soundModel, &std::shared_ptr<game::SoundModel>::get) -
-                       _sounds.begin());
 }
 
 } // namespace editor

@@ -65,7 +65,7 @@ public:
 
 private:
     std::shared_ptr<const engine::AudioClip> ClipOf(std::string_view name) const;
-    std::size_t IndexOf(const game::SoundModel& soundModel) const;
+    void DestroyViews(const game::SoundModel& soundModel);
 
     game::Elements<game::SoundModel>& _sounds;
     const game::IResourceManager* _clips;

@@ -4,6 +4,8 @@
 #include "engine/imgui/imgui_layer.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_system_controller.h"
+#include "worldeditor/panels/left_panel.h"
+#include "worldeditor/panels/top_panel.h"
 #include "worldeditor/panels/widget_map.h"
 
 #include <fmt/format.h>
@@ -111,6 +113,10 @@ void EditorPanel::PlaceWindow()
         if (place->width > 0)
             ImGui::SetNextWindowSize({place->width, place->height}, ImGuiCond_Appearing);
     } else {
+        // Over the map beside the palette, clear of both bars.
+        constexpr float Margin = 12;
+        ImGui::SetNextWindowPos({LeftPanelController::Width + Margin, TopPanelController::Height() + Margin},
+                                ImGuiCond_Appearing);
         ImGui::SetNextWindowSize({DefaultWidth, DefaultHeight}, ImGuiCond_Appearing);
     }
 }
