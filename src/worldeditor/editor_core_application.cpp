@@ -1,5 +1,6 @@
 #include "worldeditor/editor_core_application.h"
 
+#include "core/dispatch/coroutine_helper.h"
 #include "core/dispatch/event_aggregator.h"
 #include "core/hub.h"
 #include "core/resources/resource_manager.h"
@@ -18,7 +19,9 @@
 #include "world/characters/characters_controller.h"
 #include "world/ground/geom_utils.h"
 #include "world/ground/tile_brushes.h"
+#include "world/scene/dont_destroy_world_controller.h"
 #include "world/scene/map_config.h"
+#include "world/scene/map_vfx_controller.h"
 #include "world/scene/world_layers.h"
 #include "world/scene/world_object_controller.h"
 #include "world/scene/world_progress.h"
@@ -30,6 +33,7 @@
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/editor_world_object_controller.h"
 #include "worldeditor/input_controller.h"
+#include "worldeditor/layers/key_objects_edit_controller.h"
 #include "worldeditor/layers/prefab_objects_edit_controller.h"
 #include "worldeditor/layers/sort_objects_edit_controller.h"
 #include "worldeditor/layers/tile_edit_controller.h"
@@ -67,12 +71,14 @@ struct WorldSceneSettings {
         fields.Add("brushes", &WorldSceneSettings::brushes);
         fields.Add("globalEffectConfig", &WorldSceneSettings::globalEffectConfig);
         fields.Add("charactersConfig", &WorldSceneSettings::charactersConfig);
+        fields.Add("vfxDictionary", &WorldSceneSettings::vfxDictionary);
     }
 
     game::MapConfig config;
     std::vector<std::shared_ptr<game::WorldEditorBrushConfig>> brushes;
     game::GlobalEffectConfig globalEffectConfig;
     game::CharactersConfig charactersConfig;
+    game::MapVFXController::VFXDictionary vfxDictionary;
 };
 
 WorldSceneSettings ReadWorldSceneSettings()
@@ -174,6 +180,8 @@ public:
     std::unique_ptr<TileStroke> tileStroke;
     std::unique_ptr<EditorInterface> panels;
     std::unique_ptr<editor::EditorCharactersController> characters;
+    /// The dust and leaves of a part's animation played on the map, in pools of the editor's own.
+    std::unique_ptr<game::MapVFXController> mapEffects;
 };
 
 EditorCoreApplication::EditorCoreApplication(Options options) : _options(std::move(options))
@@ -323,6 +331,15 @@ void EditorCoreApplication::MakeScene()
     const Rect island = IslandBounds(system.model->WorldModel());
     view.SetWorldBounds(island);
     view.ShowWholeWorld();
+    // The host of the routines that the world's effects start, as the game has one.
+    scene.Add<game::CoroutineHelper>();
+    system.mapEffects = std::make_unique<game::MapVFXController>(system.worldScene.vfxDictionary);
+    Node& effects = scene.AddChild("Map Effects");
+    effects.SetLayer(scene.Find("World Container")->Layer());
+    system.mapEffects->Keep(effects.Add<game::DontDestroyWorldController>());
+    if (system.worldEditor->HasController(EditableType::KeyObject))
+        dynamic_cast<KeyObjectsEditController&>(system.worldEditor->GetController(EditableType::KeyObject))
+            .SetMapEffects(*system.mapEffects);
     // The preview characters are the world's, seeded afresh at each opening.
     system.model->Personages() = PreviewPersonages(system.worldScene.charactersConfig);
     Node& spot = scene.AddChild("Character Spot");
