@@ -12,6 +12,7 @@
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_driver.h"
 #include "worldeditor/layers/key_objects_edit_controller.h"
+#include "worldeditor/layers/lock_edit_zone_controller.h"
 #include "worldeditor/layers/tile_edit_controller.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/panels/editor_interface.h"
@@ -50,9 +51,10 @@ void OpenShowingAll(testing::EditorDriver& editor)
 }
 
 /// The editor's whole frame at 1280x720 on the shipped world, with the whole island in view, every layer shown (its
-/// lights with their ids and its speakers among them) and the settings panel open over it, shown in a window up to its
-/// last pixel: the view sways slowly to and fro, as a designer's view moves. Of each frame the main thread's time, the
-/// render thread's, the process's and the time that passed are kept. At night, every lamp lit, as `editor_night`.
+/// lights with their ids and its speakers among them), every lock zone with its clouds (Ctrl+L) and the settings panel
+/// open over it, shown in a window up to its last pixel: the view sways slowly to and fro, as a designer's view moves.
+/// Of each frame the main thread's time, the render thread's, the process's and the time that passed are kept. At
+/// night, every lamp lit, as `editor_night`.
 void Sway(benchmark::State& state, const std::string& name, bool night)
 {
     if (!bench::HasDisplay(state))
@@ -77,6 +79,11 @@ void Sway(benchmark::State& state, const std::string& name, bool night)
     }
     WorldViewController& view = editor.Editor().WorldController().WorldViewController();
     view.ShowWholeWorld();
+    editor.PressWithControl(engine::Key::L);
+    if (!editor.LayerOf<LockeEditZoneController>(EditableType::LockZone).IsShowingAll()) {
+        state.SkipWithError("Ctrl+L showed no lock zones");
+        return;
+    }
     engine::Node& camera = view.MainCamera().GetNode();
     const engine::Vec3 middle = camera.Position();
     int frame = 0;

@@ -56,3 +56,5 @@ timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^CharactersFram
 timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^EditorPaintFrame/'
 # So are the editor's reloads (Ctrl+R to the rebuilt world's first frame), the median of five.
 timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^EditorReload/'
+# The editor's zones: a lock zone opened for editing and a builder zone cropped, each to its frame shown.
+timeout "$patience" "$build/game_benchmarks" --benchmark_filter='^(LockZoneOpen|ZoneCrop)/'

@@ -46,6 +46,7 @@
 #include "worldeditor/world_editor_controller.h"
 #include "worldeditor/world_folder.h"
 #include "worldeditor/world_view_controller.h"
+#include "worldeditor/zone_input.h"
 
 #include <fmt/format.h>
 
@@ -315,10 +316,10 @@ void EditorCoreApplication::MakeScene()
         .map = map,
         .brushes = {system.worldScene.brushes.begin(), system.worldScene.brushes.end()},
     });
-    system.worldEditor =
-        std::make_unique<WorldEditorController>(EditorLayerContext{*system.layers, *system.model, *system.data,
-                                                                   system.resources.get(), system.gameResources.get()},
-                                                *scene.Find("World Container"));
+    system.worldEditor = std::make_unique<WorldEditorController>(
+        EditorLayerContext{*system.layers, *system.model, *system.data, system.resources.get(),
+                           system.gameResources.get(), _options.worldFolder},
+        *scene.Find("World Container"));
     camera.SetClearColor(map.ColorOfBackgound());
 
     // The island opens at day; each build hands the day-time system its new lights.
@@ -395,6 +396,7 @@ void EditorCoreApplication::ConnectInput()
     });
     input.reloadWorld.Connect(this, [&system] { system.worldEditor->BuildController().HandlerReload(); });
     input.hideObjects.Connect(this, [&system](HideType layer) { system.data->ToggleHidden(layer); });
+    ConnectZoneInput(input, system, this);
     input.toggleWater.Connect(this, [this] {
         if (Node* water = _scene->Find("Water"))
             water->SetActive(!water->IsActiveSelf());

@@ -19,6 +19,7 @@ struct WorldEditorBrush;
 
 namespace editor {
 
+class LockZone;
 class ModelController;
 
 /// What the editor is editing now.
@@ -76,6 +77,8 @@ public:
     editor::BuildType BuildType = BuildType::Full;
     /// The builder zone being edited; saves go into its folder while one is.
     std::shared_ptr<game::BuilderZoneModel> CurrentBuilderZone;
+    /// The lock zone being edited, whose cells the mouse marks.
+    std::shared_ptr<LockZone> CurrentLockZone;
     /// Set once a stroke has placed its one object, so that the same stroke places no second; painting alone reads it.
     bool instanceDrawFlag = false;
     /// The name, without ".json", of the animation presets' file.

@@ -112,6 +112,12 @@ std::shared_ptr<game::PrefabObjectModel> ObjectsInputController::NewTemplate(con
 void ObjectsInputController::OnMouseDown(Vec2 screen)
 {
     _doubleClickHandled = false;
+    // While a zone is being edited the mouse marks its cells, and moves nothing.
+    if (_context.data.EditableType == EditableType::LockZone ||
+        _context.data.EditableType == EditableType::BuilderZone) {
+        _editObject = nullptr;
+        return;
+    }
     const Vec2 world = _context.toWorld(screen);
     if (const auto& brush = _context.data.currentBrush()) {
         if (brush->type == EditableType::Sort || brush->type == EditableType::Prefab)

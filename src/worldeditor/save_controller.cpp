@@ -4,7 +4,9 @@
 #include "engine/json/fields.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/model/editor_model.h"
+#include "worldeditor/panels/id_check.h"
 #include "worldeditor/vocabulary.h"
+#include "worldeditor/zone_folders.h"
 
 #include <fmt/format.h>
 
@@ -93,11 +95,37 @@ std::string SaveController::AutoSaveFolderName(const std::tm& local)
                        local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-fs::path SaveController::FolderOfWorldFiles() const
+void SaveController::SetOpened(Opened opened, std::string zone)
 {
-    if (_editorData.CurrentBuilderZone)
-        return _path / _editorData.CurrentBuilderZone->ID;
-    return _path;
+    _opened = opened;
+    _openedZone = opened == Opened::Zone ? std::move(zone) : std::string();
+}
+
+std::optional<fs::path> SaveController::FolderOfWorldFiles()
+{
+    // The zone being edited steers nothing: only the document open says where it goes.
+    switch (_opened) {
+    case Opened::World: return _path;
+    case Opened::AllZones: Fail("Not saved: choose one zone to save"); return std::nullopt;
+    case Opened::Zone: break;
+    }
+    const auto folder = ZoneFolders(_path).FolderOf(_openedZone);
+    if (!folder) {
+        Fail(fmt::format("Not saved: the zone \"{}\" has no folder of its own", _openedZone));
+        return std::nullopt;
+    }
+    if (const auto why = ZoneFolders(_path).Create(_openedZone)) {
+        Fail("Not saved: " + *why);
+        return std::nullopt;
+    }
+    return folder;
+}
+
+std::vector<game::WorldFile> SaveController::FilesOfDocument() const
+{
+    if (_opened == Opened::World)
+        return {game::AllWorldFiles.begin(), game::AllWorldFiles.end()};
+    return {ZoneFiles.begin(), ZoneFiles.end()};
 }
 
 std::optional<SaveController::Pending> SaveController::Prepare(SaveType type, const fs::path& folder) const
@@ -162,20 +190,30 @@ bool SaveController::Save(SaveType type)
 bool SaveController::Save(std::span<const SaveType> types)
 {
     std::vector<Pending> files;
-    const fs::path folder = FolderOfWorldFiles();
+    const auto folder = FolderOfWorldFiles();
+    if (!folder)
+        return false;
+    const std::vector<game::WorldFile> documentFiles = FilesOfDocument();
     for (const SaveType type : types) {
         if (type == SaveType::All) {
-            if (_editorData.BuildType == BuildType::Full) {
+            if (_editorData.BuildType == BuildType::Full && _opened == Opened::World) {
                 const std::size_t lights = _editorModel.WorldModel().Lights.size();
                 game::CleanUpForFullSave(_editorModel.WorldModel());
                 _droppedLights = int(lights - _editorModel.WorldModel().Lights.size());
             }
-            for (const game::WorldFile file : game::AllWorldFiles)
+            for (const game::WorldFile file : documentFiles)
                 files.push_back(
-                    {folder / game::FileNameOf(file), game::WorldFileText(_editorModel.WorldModel(), file)});
+                    {*folder / game::FileNameOf(file), game::WorldFileText(_editorModel.WorldModel(), file)});
             continue;
         }
-        auto pending = Prepare(type, folder);
+        // The list of builder zones is the world's, whatever is open.
+        const auto file = WorldFileOf(type);
+        const bool worlds = type == SaveType::BuildersZone || type == SaveType::Scenarios;
+        if (file && !worlds && std::ranges::find(documentFiles, *file) == documentFiles.end()) {
+            Fail(fmt::format("Not saved: the zone {} has no {}", _openedZone, game::FileNameOf(*file)));
+            return false;
+        }
+        auto pending = Prepare(type, worlds ? _path : *folder);
         if (!pending) {
             Fail(fmt::format("Not saved: {} has no file of its own", EnumName(type)));
             return false;
@@ -184,7 +222,9 @@ bool SaveController::Save(std::span<const SaveType> types)
     }
     if (!WriteAll(std::move(files)))
         return false;
-    if (std::ranges::count(types, SaveType::All))
+    if (std::ranges::count(types, SaveType::All) && _opened == Opened::Zone)
+        _editorData.SetStatus(fmt::format("Zone {} Saved", _openedZone));
+    else if (std::ranges::count(types, SaveType::All))
         _editorData.SetStatus(_droppedLights
                                   ? fmt::format("World Saved ({} lights sharing an id left out)", _droppedLights)
                                   : std::string("World Saved"));
@@ -194,6 +234,61 @@ bool SaveController::Save(std::span<const SaveType> types)
         else
             _unsaved.reset(std::size_t(type));
     return true;
+}
+
+std::optional<std::string> SaveController::SaveBuildersZone(const game::WorldModel& zoneDocument,
+                                                            const game::BuilderZoneModel& zone,
+                                                            const ZoneFolders& folders)
+{
+    const auto refuse = [this](std::string why) -> std::optional<std::string> {
+        Fail("Not cropped: " + why);
+        return why;
+    };
+    if (_opened != Opened::World)
+        return refuse("open the whole world to crop a zone out of it");
+    const auto zoneFolder = folders.FolderOf(zone.ID);
+    if (!zoneFolder)
+        return refuse(*IdCheck::ZoneFolder(zone.ID));
+    if (const auto why = folders.Create(zone.ID))
+        return refuse(*why);
+
+    // The world as it will be: its six lists without what the zone now holds, the document itself left alone until
+    // every file is in place.
+    game::WorldModel& world = _editorModel.WorldModel();
+    game::WorldModel rest;
+    const auto without = [](const auto& list, const auto& taken) {
+        std::remove_cvref_t<decltype(list)> kept;
+        for (const auto& element : list)
+            if (std::ranges::find(taken, element) == taken.end() && std::ranges::find(kept, element) == kept.end())
+                kept.push_back(element);
+        return kept;
+    };
+    rest.Lights = without(world.Lights, zoneDocument.Lights);
+    rest.Tiles = without(world.Tiles, zoneDocument.Tiles);
+    rest.SortObjects = without(world.SortObjects, zoneDocument.SortObjects);
+    rest.Prefabs = without(world.Prefabs, zoneDocument.Prefabs);
+    rest.KeyObjects = without(world.KeyObjects, zoneDocument.KeyObjects);
+    rest.DisappearanceObjectModels = without(world.DisappearanceObjectModels, zoneDocument.DisappearanceObjectModels);
+
+    std::vector<Pending> files;
+    for (const game::WorldFile file : ZoneFiles)
+        files.push_back({*zoneFolder / game::FileNameOf(file), game::WorldFileText(zoneDocument, file)});
+    for (const game::WorldFile file : ZoneFiles)
+        files.push_back({_path / game::FileNameOf(file), game::WorldFileText(rest, file)});
+    if (!WriteAll(std::move(files)))
+        return _editorData.Status();
+
+    world.Lights = std::move(rest.Lights);
+    world.Tiles = std::move(rest.Tiles);
+    world.SortObjects = std::move(rest.SortObjects);
+    world.Prefabs = std::move(rest.Prefabs);
+    world.KeyObjects = std::move(rest.KeyObjects);
+    world.DisappearanceObjectModels = std::move(rest.DisappearanceObjectModels);
+    for (const SaveType type : {SaveType::Lights, SaveType::Tiles, SaveType::Sort, SaveType::Prefabs,
+                                SaveType::KeyObjects, SaveType::Disappearance})
+        _unsaved.reset(std::size_t(type));
+    _editorData.SetStatus(fmt::format("{} cropped into its folder", zone.ID));
+    return std::nullopt;
 }
 
 bool SaveController::SaveAnimationsPreset(const std::string& savePath)
@@ -234,7 +329,10 @@ std::optional<fs::path> SaveController::AutoSave()
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    const fs::path folder = FolderOfWorldFiles() / AutoSaveFolderName(local);
+    const auto documentFolder = FolderOfWorldFiles();
+    if (!documentFolder)
+        return std::nullopt;
+    const fs::path folder = *documentFolder / AutoSaveFolderName(local);
     try {
         _files.CreateFolder(folder);
     } catch (const std::exception& error) {
@@ -243,7 +341,7 @@ std::optional<fs::path> SaveController::AutoSave()
     }
     // A snapshot of the document as it stands: it is not cleaned, so that the designer's own save still is.
     std::vector<Pending> files;
-    for (const game::WorldFile file : game::AllWorldFiles)
+    for (const game::WorldFile file : FilesOfDocument())
         files.push_back({folder / game::FileNameOf(file), game::WorldFileText(_editorModel.WorldModel(), file)});
     if (!WriteAll(std::move(files)))
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "model/world/world_files.h"
 
+#include <array>
 #include <bitset>
 #include <chrono>
 #include <filesystem>
@@ -10,10 +11,16 @@
 #include <span>
 #include <string>
 
+namespace game {
+struct BuilderZoneModel;
+struct WorldModel;
+} // namespace game
+
 namespace editor {
 
 class EditorData;
 class EditorModel;
+class ZoneFolders;
 
 /// The parts of the document that are saved apart: each of the world's lists has its file, the scenarios theirs one
 /// folder up. `All` is the full save; `World` and `Personages` have no writer.
@@ -71,6 +78,26 @@ public:
     /// The animation presets, into the default file for an empty path.
     bool SaveAnimationsPreset(const std::string& savePath = "");
 
+    /// The files of a builder zone, which it keeps in its own folder.
+    static constexpr std::array ZoneFiles{game::WorldFile::Lights,      game::WorldFile::Tiles,
+                                          game::WorldFile::SortObjects, game::WorldFile::Prefabs,
+                                          game::WorldFile::KeyObjects,  game::WorldFile::DisappearanceObjectModels};
+    /// Cuts a builder zone out of the world: writes the zone's own files from `zoneDocument`, into the zone's folder,
+    /// and the world's six files without the objects of `zoneDocument`, all of them before any is renamed into place,
+    /// the zone's first. Only then do those objects leave the open document. Answers why not, and says it in the status
+    /// line; the document open must be the whole world.
+    std::optional<std::string> SaveBuildersZone(const game::WorldModel& zoneDocument,
+                                                const game::BuilderZoneModel& zone, const ZoneFolders& folders);
+
+    /// What the open document is, which says where its saves go: the whole world into the world folder; one builder
+    /// zone's files into that zone's folder, its six files alone; every zone's files together, which are for looking
+    /// and are not saved.
+    enum class Opened { World, Zone, AllZones };
+    Opened OpenedDocument() const { return _opened; }
+    /// The zone whose files are open, when one is.
+    const std::string& OpenedZone() const { return _openedZone; }
+    void SetOpened(Opened opened, std::string zone = {});
+
     /// Notes that a part of the document changed: what edits it calls this, so that leaving can ask about them.
     void Edited(SaveType type);
     /// Whether some part changed since it was last saved.
@@ -105,7 +132,10 @@ private:
     /// The world file's text, or the scenarios', for one part.
     std::optional<Pending> Prepare(SaveType type, const std::filesystem::path& folder) const;
     bool WriteAll(std::vector<Pending> files);
-    std::filesystem::path FolderOfWorldFiles() const;
+    /// The folder that the open document is saved into, or none when it is not saved: why is then in the status line.
+    std::optional<std::filesystem::path> FolderOfWorldFiles();
+    /// The world files that the open document is saved in.
+    std::vector<game::WorldFile> FilesOfDocument() const;
     void Fail(std::string text);
 
     std::filesystem::path _path;
@@ -118,6 +148,8 @@ private:
     bool _automatic = false;
     double _editingSeconds = 0;
     int _droppedLights = 0;
+    Opened _opened = Opened::World;
+    std::string _openedZone;
 };
 
 } // namespace editor

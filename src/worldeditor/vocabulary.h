@@ -6,6 +6,7 @@
 namespace editor {
 
 using engine::Camera;
+using engine::Color;
 using engine::Component;
 using engine::EnumName;
 using engine::Fields;

@@ -39,7 +39,7 @@ constexpr std::array<game::LayerContainer, 14> Layers{{
 /// must be there before it.
 constexpr std::array BuildOrder{EditableType::Sort,  EditableType::Prefab,    EditableType::Roof,
                                 EditableType::Light, EditableType::KeyObject, EditableType::Sound,
-                                EditableType::Tile,  EditableType::LockZone};
+                                EditableType::Tile,  EditableType::LockZone,  EditableType::BuilderZone};
 
 std::map<EditableType, EditorLayerFactory>& Factories()
 {

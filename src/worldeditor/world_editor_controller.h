@@ -4,6 +4,7 @@
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/vocabulary.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,6 +72,8 @@ struct EditorLayerContext {
     /// without one shows the checker and stays silent.
     const game::WorldSprites* sprites = nullptr;
     const game::IResourceManager* resources = nullptr;
+    /// The folder of the world files, in which the builder zones keep theirs.
+    std::filesystem::path worldFolder = {};
 };
 
 using EditorLayerFactory = std::function<std::unique_ptr<BaseEditorWorldController>(const EditorLayerContext&)>;

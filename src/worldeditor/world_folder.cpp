@@ -1,9 +1,13 @@
 #include "worldeditor/world_folder.h"
 
+#include "engine/base/log.h"
 #include "engine/json/fields.h"
 #include "model/world/world_files.h"
 #include "model/world/world_model.h"
 #include "worldeditor/model/editor_model.h"
+#include "worldeditor/panels/id_check.h"
+#include "worldeditor/save_controller.h"
+#include "worldeditor/zone_folders.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -25,6 +29,7 @@ namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::Log;
 
 constexpr std::string_view PresetsFile = "animationsPreset.json";
 constexpr std::string_view ScenariosFile = "scenarios.json";
@@ -170,6 +175,66 @@ std::vector<std::string> OpenWorldFolder(const fs::path& folder, EditorModel& do
         return 0;
     });
     return passedOver;
+}
+
+void ReadZoneFiles(const fs::path& zoneFolder, game::WorldModel& zone)
+{
+    // A link or a file in the zone folder's place is not the zone's: it reads as no folder.
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(zoneFolder, error);
+    if (!fs::is_directory(status)) {
+        if (fs::exists(status))
+            Log::Error("{} is no folder of its own: the zone is read as empty", zoneFolder.filename().string());
+        return;
+    }
+    for (const game::WorldFile file : SaveController::ZoneFiles) {
+        const std::string name = game::FileNameOf(file);
+        if (!fs::is_regular_file(fs::symlink_status(zoneFolder / name)))
+            continue;
+        const engine::Json parsed = Parse(name, ReadWhole(zoneFolder / name));
+        Read([&] { return game::ReadWorldFile(zone, parsed, name); });
+    }
+}
+
+void OpenZoneFolders(const fs::path& folder, const std::vector<std::string>& zones, EditorModel& document)
+{
+    game::WorldModel& world = document.WorldModel();
+    {
+        constexpr game::WorldFile List = game::WorldFile::BuilderZoneModels;
+        const std::string name = game::FileNameOf(List);
+        if (fs::is_regular_file(folder / name))
+            Read([&] { return game::ReadWorldFile(world, Parse(name, ReadWhole(folder / name)), name); });
+    }
+    const ZoneFolders folders(folder);
+    for (const std::string& id : zones) {
+        const auto zoneFolder = folders.FolderOf(id);
+        if (!zoneFolder) {
+            Log::Error("The zone \"{}\" is read from no folder: {}", id, *IdCheck::ZoneFolder(id));
+            continue;
+        }
+        game::WorldModel zone;
+        ReadZoneFiles(*zoneFolder, zone);
+        const auto append = [](auto& into, auto& from) { into.insert(into.end(), from.begin(), from.end()); };
+        append(world.Lights, zone.Lights);
+        append(world.Tiles, zone.Tiles);
+        append(world.SortObjects, zone.SortObjects);
+        append(world.Prefabs, zone.Prefabs);
+        append(world.KeyObjects, zone.KeyObjects);
+        append(world.DisappearanceObjectModels, zone.DisappearanceObjectModels);
+    }
+    const std::string presets = ReadWhole(folder / PresetsFile);
+    Parse(PresetsFile, presets);
+    Read([&] {
+        game::ReadAnimationPresetFile(document.AnimationPresetModel(), presets, PresetsFile);
+        return 0;
+    });
+    const engine::Json scenarios = Parse(ScenariosFile, ReadWhole(folder.parent_path() / ScenariosFile));
+    Read([&] {
+        ScenarioFile file;
+        engine::PopulateJson(file, scenarios, {.file = ScenariosFile});
+        document.ScenariosModel() = std::move(file.scenarios);
+        return 0;
+    });
 }
 
 std::vector<std::string> RepeatedIds(const game::WorldModel& world)

@@ -53,6 +53,16 @@ private:
 /// throws `WorldFileError`, and the document is then of no use. Answers the keys that were passed over.
 std::vector<std::string> OpenWorldFolder(const std::filesystem::path& folder, EditorModel& document);
 
+/// Reads builder zones' files into `document`, for looking at them or editing one: the world's list of builder zones,
+/// its animation presets and scenarios as `OpenWorldFolder` reads them, and of each zone named, one after another, the
+/// files of its folder that exist, appended to the lists. A zone whose id cannot name a folder is read from nowhere,
+/// with one log line; a file that does not parse throws `WorldFileError`.
+void OpenZoneFolders(const std::filesystem::path& folder, const std::vector<std::string>& zones, EditorModel& document);
+
+/// The files of one zone's folder as they are, into `zone`'s lists: none where the folder or a file is missing, or
+/// where a link stands in the place of either.
+void ReadZoneFiles(const std::filesystem::path& zoneFolder, game::WorldModel& zone);
+
 /// A line for each id that a list of the world uses more than once, naming the file, the id and the places:
 /// "light.json: Light_7 is used 2 times, at [3], [9]".
 std::vector<std::string> RepeatedIds(const game::WorldModel& world);

@@ -7,6 +7,7 @@
 #include "worldeditor/editor_resource_manager.h"
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/input_controller.h"
+#include "worldeditor/panels/build_world_panel.h"
 #include "worldeditor/panels/daytime_panel.h"
 #include "worldeditor/panels/delete_panel.h"
 #include "worldeditor/panels/editor_view_manager.h"
@@ -26,6 +27,7 @@ EditorInterface::EditorInterface(engine::Node& scene, InputController& input)
     _settings = settings.get();
     _manager->AddBar(std::make_unique<TopPanelController>(*_settings));
     _manager->AddBar(std::move(settings));
+    _manager->Register(EDITOR_PANELS::BuildWorldPanel, [] { return std::make_unique<BuildWorldPanel>(); });
     IEditorSystemController& system = EditorBaseController::SystemController();
     _palette = &static_cast<LeftPanelController&>(_manager->AddBar(std::make_unique<LeftPanelController>(
         BrushTabs(system.EditorData().Brushes,

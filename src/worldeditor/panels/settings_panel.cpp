@@ -29,6 +29,7 @@ constexpr std::pair<EDITOR_PANELS, const char*> ToolPanels[] = {
     {EDITOR_PANELS::DaytimePanel, "Time of day"},
     {EDITOR_PANELS::EditPersonagePanel, "Characters"},
     {EDITOR_PANELS::EditBuildersZonePanel, "Builder zones"},
+    {EDITOR_PANELS::BuildWorldPanel, "Build world"},
 };
 
 bool SaveWorld()
@@ -40,6 +41,9 @@ bool SaveWorld()
 bool HasEdits()
 {
     IEditorSystemController& system = EditorBaseController::SystemController();
+    // A zone's document is not the world's files: only what was edited in it counts.
+    if (system.SaveController().OpenedDocument() != SaveController::Opened::World)
+        return system.SaveController().HasUnsavedEdits();
     return HasUnsavedEdits(system.EditorModel(), system.SaveController().WorldFolder());
 }
 

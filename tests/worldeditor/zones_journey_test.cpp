@@ -1,0 +1,356 @@
+#include "engine/render/camera.h"
+#include "engine/render/components/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "model/world/world_files.h"
+#include "world/ground/geom_utils.h"
+#include "world/objects/world_object.h"
+#include "worldeditor/editor_data.h"
+#include "worldeditor/editor_driver.h"
+#include "worldeditor/layers/builders_zone_edit_controller.h"
+#include "worldeditor/layers/lock_edit_zone_controller.h"
+#include "worldeditor/layers/sort_objects_edit_controller.h"
+#include "worldeditor/model/editor_model.h"
+#include "worldeditor/panels/build_world_panel.h"
+#include "worldeditor/panels/editor_view_manager.h"
+#include "worldeditor/save_controller.h"
+#include "worldeditor/world_folder.h"
+#include "worldeditor/world_view_controller.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace editor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Key;
+using engine::Vec2;
+using engine::Vec3;
+
+std::string Text(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ZonesJourney : public ::testing::Test {
+protected:
+    ZonesJourney() { editor.Open(); }
+
+    IEditorSystemController& System() { return editor.Editor(); }
+    game::WorldModel& Document() { return System().EditorModel().WorldModel(); }
+    engine::Camera& Camera() { return System().WorldController().WorldViewController().MainCamera(); }
+    engine::Node& Container(std::string_view name)
+    {
+        return System().WorldEditorController().BuildController().Container(name);
+    }
+    LockeEditZoneController& Locks() { return editor.LayerOf<LockeEditZoneController>(EditableType::LockZone); }
+    BuildersZoneEditController& Builders()
+    {
+        return editor.LayerOf<BuildersZoneEditController>(EditableType::BuilderZone);
+    }
+
+    /// Looks at the cell closely, in the middle of the screen, and answers where it is on the screen.
+    Vec2 LookAt(Vec2 cell)
+    {
+        const Vec3 at = game::GeomUtils::GetTargetPosition(cell);
+        Camera().SetSize(300);
+        Camera().GetNode().SetPosition({at.x, at.y, Camera().GetNode().Position().z});
+        editor.Step();
+        return Screen(cell);
+    }
+    Vec2 Screen(Vec2 cell) { return Camera().WorldToScreen(Vec2(game::GeomUtils::GetTargetPosition(cell))); }
+
+    /// A stroke of the left button through the cells' middles, a frame at each.
+    void Stroke(const std::vector<Vec2>& cells)
+    {
+        editor.Press(Screen(cells.front()));
+        editor.Step();
+        for (const Vec2 cell : cells) {
+            editor.MovePointer(Screen(cell));
+            editor.Step();
+        }
+        editor.Release(Screen(cells.back()));
+        editor.Step();
+    }
+    /// Steps until the world built anew stands to its last layer.
+    void WaitForTheBuild()
+    {
+        auto& tiles = editor.LayerOf<TileEditController>(EditableType::Tile);
+        editor.Step();
+        editor.WaitUntil([&] { return !tiles.Tiles().empty(); }, 60);
+        editor.Step();
+    }
+
+    void RightClick(Vec2 cell)
+    {
+        editor.GetEngine().Handle(engine::MouseButtonChanged{Screen(cell), engine::MouseButton::Right, true});
+        editor.Step();
+        editor.GetEngine().Handle(engine::MouseButtonChanged{Screen(cell), engine::MouseButton::Right, false});
+        editor.Step();
+    }
+
+    /// Three cells of ground side by side in a row, none in the zone, with nothing in the other lists on them.
+    std::vector<Vec2> FreeRun(const game::LockZoneModel& zone)
+    {
+        std::set<std::pair<int, int>> ground;
+        for (const auto& tile : Document().Tiles)
+            ground.insert({int(tile->IndexSource.x), int(tile->IndexSource.y)});
+        const std::set<std::string> taken(zone.TilesIds.begin(), zone.TilesIds.end());
+        for (const auto& [x, y] : ground) {
+            std::vector<Vec2> run;
+            for (int i = 0; i < 3; ++i)
+                if (ground.contains({x + i, y}) && !taken.contains(fmt::format("{}_{}", x + i, y)))
+                    run.emplace_back(x + i, y);
+            if (run.size() == 3 && !taken.contains(fmt::format("{}_{}", x - 1, y)))
+                return run;
+        }
+        return {};
+    }
+
+    EditorDriver editor;
+};
+
+TEST_F(ZonesJourney, ControlLShowsEveryLockZoneWithItsCloudsAndControlF10HidesTheClouds)
+{
+    std::size_t cells = 0, clouds = 0;
+    for (const auto& zone : *Document().LockZones) {
+        cells += zone->TilesIds.size();
+        clouds += zone->LockZoneDecorModels.size();
+    }
+    ASSERT_EQ(Document().LockZones->size(), 4u);
+    EXPECT_FALSE(Container("Lock Zone Tiles").IsActiveSelf()) << "hidden until shown";
+    const std::string before = Text(editor.Folder() / "lockZones.json");
+
+    editor.PressWithControl(Key::L);
+    EXPECT_TRUE(Container("Lock Zone Tiles").IsActiveSelf());
+    EXPECT_EQ(Locks().MarkedCells(), cells);
+    EXPECT_EQ(Locks().ShownClouds(), clouds);
+    editor.Screenshot("editor_lock_zones");
+
+    editor.PressWithControl(Key::F10);
+    EXPECT_FALSE(Container("Lock Zone Tiles").Find("Clouds")->IsActiveSelf());
+    editor.PressWithControl(Key::F10);
+    editor.PressWithControl(Key::F11);
+    EXPECT_FALSE(Locks().IsShowingAll()) << "showing the builder zones takes the lock zones away";
+    editor.PressWithControl(Key::F11);
+    editor.PressWithControl(Key::L);
+    editor.PressWithControl(Key::L);
+    EXPECT_FALSE(Container("Lock Zone Tiles").IsActiveSelf());
+    EXPECT_EQ(Locks().MarkedCells(), 0u);
+    ASSERT_TRUE(System().SaveController().Save(SaveType::LockZones));
+    EXPECT_EQ(Text(editor.Folder() / "lockZones.json"), before) << "looking records nothing";
+}
+
+TEST_F(ZonesJourney, ALockZoneGainsCellsByADragLosesOneByARightClickAndSavesJustThat)
+{
+    auto& zones = *Document().LockZones;
+    const auto cove = *std::ranges::find(zones, "zone_west_cove", &game::LockZoneModel::ID);
+    const std::vector<std::string> cellsBefore = cove->TilesIds;
+    const std::size_t cloudsBefore = cove->LockZoneDecorModels.size();
+    // The zone panel's part: the zone current, shown for editing.
+    System().EditorData().EditableType = EditableType::LockZone;
+    System().EditorData().CurrentLockZone = Locks().GetLockZone(cove);
+    Locks().BuildLockZone(false);
+
+    const std::vector<Vec2> run = FreeRun(*cove);
+    ASSERT_EQ(run.size(), 3u);
+    LookAt(run[1]);
+    Stroke(run);
+    ASSERT_EQ(cove->TilesIds.size(), cellsBefore.size() + 3);
+    RightClick(run[1]);
+    editor.Screenshot("editor_lock_zone_edited");
+
+    // Except mode: a click on a palm of the zone takes it out, white.
+    const std::set<std::string> cells(cove->TilesIds.begin(), cove->TilesIds.end());
+    auto& decorations = editor.LayerOf<SortObjectsEditController>(EditableType::Sort);
+    game::WorldObject* palm = nullptr;
+    for (const auto& object : decorations.Objects())
+        if (object && object->GetSpriteRenderer() && object->Model() &&
+            object->Model()->Name.starts_with("deco_palm") &&
+            cells.contains(game::GeomUtils::indexToKey(object->IndexSource()))) {
+            palm = object.Get();
+            break;
+        }
+    ASSERT_NE(palm, nullptr);
+    EXPECT_EQ(palm->GetSpriteRenderer()->GetColor(), LockeEditZoneController::ZoneGrey);
+    System().EditorData().CurrentLockZone->Mode = LockZoneEditMode::Except;
+    const Vec2 onPalm = palm->GetSpriteRenderer()->WorldBounds().Center();
+    LookAt(game::GeomUtils::CalcTileIndex({onPalm, 0}));
+    editor.TapAt(Camera().WorldToScreen(onPalm));
+    editor.Step();
+    ASSERT_EQ(cove->Except.size(), 1u);
+    game::WorldObject* picked = decorations.FindWorldObject(cove->Except.front());
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->GetSpriteRenderer()->GetColor(), LockeEditZoneController::White);
+    ASSERT_TRUE(System().SaveController().Save(SaveType::LockZones));
+
+    EditorModel saved;
+    OpenWorldFolder(editor.Folder(), saved);
+    const auto& read = *saved.WorldModel().LockZones;
+    ASSERT_EQ(read.size(), zones.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        std::vector<std::string> expected = zones[i]->TilesIds;
+        if (zones[i] == cove) {
+            expected = cellsBefore;
+            expected.push_back(game::GeomUtils::indexToKey(run[0]));
+            expected.push_back(game::GeomUtils::indexToKey(run[2]));
+        } else {
+            EXPECT_EQ(read[i]->LockZoneDecorModels.size(), zones[i]->LockZoneDecorModels.size());
+        }
+        EXPECT_EQ(read[i]->TilesIds, expected) << read[i]->ID;
+        EXPECT_EQ(read[i]->Except, zones[i]->Except) << read[i]->ID;
+    }
+    EXPECT_EQ(read[1]->LockZoneDecorModels.size(), cloudsBefore) << "opening a zone keeps its clouds";
+    EXPECT_EQ(read[1]->Except.size(), 1u);
+}
+
+TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSavedThere)
+{
+    BuildersZoneEditController& builders = Builders();
+    auto harbour = std::make_shared<game::BuilderZoneModel>();
+    harbour->ID = "Harbour";
+    ASSERT_EQ(builders.AddBuilderZone(harbour), std::nullopt);
+    // The zone editor's part: the zone current and drawn.
+    System().EditorData().EditableType = EditableType::BuilderZone;
+    System().EditorData().CurrentBuilderZone = harbour;
+    builders.BuildZone(harbour);
+
+    // Four cells around the first decoration of the world.
+    const std::shared_ptr<game::SortObjectModel> palm = Document().SortObjects.front();
+    const Vec2 first = game::GeomUtils::CalcTileIndex({palm->Position, 0});
+    const std::vector<Vec2> cells{first, first + Vec2(1, 0), first + Vec2(2, 0), first + Vec2(3, 0)};
+    LookAt(cells[1]);
+    Stroke(cells);
+    ASSERT_EQ(harbour->TilesIds.size(), 4u);
+    EXPECT_EQ(builders.DrawnTiles(), 4u);
+    editor.Screenshot("editor_builder_zone");
+
+    // Ctrl+S with the zone editor open writes the world's files, not the zone's.
+    ASSERT_TRUE(System().SaveController().Save());
+    EXPECT_FALSE(fs::exists(editor.Folder() / "Harbour" / "tiles.json"));
+
+    ASSERT_EQ(builders.Crop(*harbour), std::nullopt);
+    WaitForTheBuild();
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(editor.Folder() / "Harbour"))
+        ++files;
+    EXPECT_EQ(files, 6);
+    EXPECT_THAT(Text(editor.Folder() / "Harbour" / "sortObjects.json"), ::testing::HasSubstr(palm->ID));
+    EXPECT_THAT(Text(editor.Folder() / "sortObjects.json"), ::testing::Not(::testing::HasSubstr(palm->ID + "\"")));
+    EXPECT_EQ(std::ranges::count(Document().SortObjects, palm), 0);
+    EXPECT_EQ(builders.DrawnTiles(), 4u) << "the zone is drawn again after the reload";
+
+    // A second crop after Ctrl+R keeps what the first moved.
+    editor.PressWithControl(Key::R);
+    ASSERT_EQ(builders.Crop(*harbour), std::nullopt);
+    WaitForTheBuild();
+    EXPECT_THAT(Text(editor.Folder() / "Harbour" / "sortObjects.json"), ::testing::HasSubstr(palm->ID));
+
+    // Ctrl+O, Harbour: the zone's files open alone, and a save goes into its folder only.
+    System().EditorData().CurrentBuilderZone.reset();
+    System().EditorData().EditableType = EditableType::Null;
+    builders.DestroyZone();
+    editor.PressWithControl(Key::O);
+    auto* panel = dynamic_cast<BuildWorldPanel*>(EditorViewManager::Current().Find(EDITOR_PANELS::BuildWorldPanel));
+    ASSERT_NE(panel, nullptr);
+    editor.Step();
+    editor.Screenshot("editor_build_world_panel");
+    ASSERT_EQ(panel->Buttons().size(), 1u);
+    panel->Buttons().front().Click();
+    WaitForTheBuild();
+    ASSERT_EQ(System().SaveController().OpenedDocument(), SaveController::Opened::Zone);
+    EXPECT_EQ(std::ranges::count_if(Document().SortObjects, [&](const auto& each) { return each->ID == palm->ID; }), 1);
+    const std::string worlds = Text(editor.Folder() / "sortObjects.json");
+    auto placed = std::make_shared<game::SortObjectModel>(*palm);
+    placed->ID = "palm_in_harbour";
+    Document().SortObjects.push_back(placed);
+    ASSERT_TRUE(System().SaveController().Save());
+    EXPECT_THAT(Text(editor.Folder() / "Harbour" / "sortObjects.json"), ::testing::HasSubstr("palm_in_harbour"));
+    EXPECT_EQ(Text(editor.Folder() / "sortObjects.json"), worlds);
+
+    // Ctrl+O, Whole world.
+    editor.PressWithControl(Key::O);
+    panel = dynamic_cast<BuildWorldPanel*>(EditorViewManager::Current().Find(EDITOR_PANELS::BuildWorldPanel));
+    ASSERT_NE(panel, nullptr);
+    panel->Handler_LoadAll();
+    WaitForTheBuild();
+    EXPECT_EQ(System().SaveController().OpenedDocument(), SaveController::Opened::World);
+    EXPECT_EQ(std::ranges::count_if(Document().SortObjects, [&](const auto& each) { return each->ID == palm->ID; }), 0);
+}
+
+TEST_F(ZonesJourney, TheBuildWorldPanelHandsItsReceiverTheZoneChosenOrNoneForTheGeneralButtons)
+{
+    editor.PressWithControl(Key::O);
+    auto* panel = dynamic_cast<BuildWorldPanel*>(EditorViewManager::Current().Find(EDITOR_PANELS::BuildWorldPanel));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->Buttons().empty()) << "no builder zones: only the two general buttons";
+    std::vector<std::shared_ptr<game::BuilderZoneModel>> loaded;
+    panel->Load = [&](std::shared_ptr<game::BuilderZoneModel> zone) { loaded.push_back(std::move(zone)); };
+    panel->Handler_LoadZones();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded.back(), nullptr);
+    EXPECT_EQ(System().EditorData().BuildType, BuildType::Zones);
+
+    auto dock = std::make_shared<game::BuilderZoneModel>();
+    dock->ID = "Dock";
+    ASSERT_EQ(Builders().AddBuilderZone(dock), std::nullopt);
+    panel->Init();
+    ASSERT_EQ(panel->Buttons().size(), 1u);
+    EXPECT_EQ(panel->Buttons().front().BuilderZoneModel(), dock);
+    EXPECT_EQ(panel->Buttons().front().BuilderZoneModel()->ID, "Dock");
+    ASSERT_TRUE(System().SaveController().Save(SaveType::BuildersZone));
+    panel->Handler_LoadAll();
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded.back(), nullptr);
+    EXPECT_EQ(System().EditorData().BuildType, BuildType::Full);
+    panel->Buttons().front().Click();
+    ASSERT_EQ(loaded.size(), 3u);
+    EXPECT_EQ(loaded.back(), dock);
+    EXPECT_EQ(System().EditorData().BuildType, BuildType::Zones);
+    editor.Step();
+    EXPECT_EQ(EditorViewManager::Current().Find(EDITOR_PANELS::BuildWorldPanel), nullptr) << "a choice closes it";
+}
+
+TEST(ZonesBadInput, ZonesOfBadIdsAreKeptAndNoFolderOperationIsDoneForThem)
+{
+    EditorDriver editor({}, [](const fs::path& folder) {
+        std::ofstream(folder / "builderZone.json")
+            << R"({ "BuilderZoneModels" :[{"ID": ".."}, {"ID": ""}, {"ID": "a/b"}, {"ID": "tiles.json"},)"
+            << R"( {"ID": "Harbour", "TilesIds": ["40_80"]}]})";
+    });
+    editor.Errors().Allow("No folder operation for the zone");
+    editor.Errors().Allow("is not cropped");
+    editor.Errors().Allow("is used 2 times");
+    editor.Open();
+    auto& zones = editor.Editor().EditorModel().WorldModel().BuilderZoneModels;
+    ASSERT_EQ(zones.size(), 5u);
+    std::map<fs::path, std::string> before;
+    for (const auto& entry : fs::recursive_directory_iterator(editor.Folder().parent_path()))
+        if (entry.is_regular_file() && entry.path().filename() != ".worldeditor.lock")
+            before[entry.path()] = Text(entry.path());
+
+    auto& builders = editor.LayerOf<BuildersZoneEditController>(EditableType::BuilderZone);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(zones[i]->ID);
+        EXPECT_NE(builders.Crop(*zones[i]), std::nullopt);
+        EXPECT_NE(builders.Folders().Create(zones[i]->ID), std::nullopt);
+        EXPECT_NE(builders.Folders().Delete(zones[i]->ID), std::nullopt);
+    }
+    for (const auto& [file, text] : before)
+        if (file.parent_path().filename() != "Harbour")
+            EXPECT_EQ(Text(file), text) << file;
+    EXPECT_TRUE(fs::exists(editor.Folder() / "tiles.json"));
+    ASSERT_TRUE(editor.Editor().SaveController().Save(SaveType::BuildersZone));
+    EditorModel saved;
+    OpenWorldFolder(editor.Folder(), saved);
+    EXPECT_EQ(saved.WorldModel().BuilderZoneModels.size(), 5u) << "a zone of a bad id is kept and written back";
+}
+
+} // namespace
+} // namespace editor::testing
