@@ -1,5 +1,6 @@
 #include "worldeditor/editor_core_application.h"
 
+#include "core/dispatch/coroutine_helper.h"
 #include "core/dispatch/event_aggregator.h"
 #include "core/hub.h"
 #include "core/resources/resource_manager.h"
@@ -15,19 +16,24 @@
 #include "gui/windows/start_failure_window.h"
 #include "model/world/world_model.h"
 #include "world/atmosphere/global_effect_system.h"
+#include "world/characters/characters_controller.h"
 #include "world/ground/geom_utils.h"
 #include "world/ground/tile_brushes.h"
+#include "world/scene/dont_destroy_world_controller.h"
 #include "world/scene/map_config.h"
+#include "world/scene/map_vfx_controller.h"
 #include "world/scene/world_layers.h"
 #include "world/scene/world_object_controller.h"
 #include "world/scene/world_progress.h"
 #include "worldeditor/day_time_controller.h"
 #include "worldeditor/drag_helper_controller.h"
+#include "worldeditor/editor_characters_controller.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_resource_manager.h"
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/editor_world_object_controller.h"
 #include "worldeditor/input_controller.h"
+#include "worldeditor/layers/key_objects_edit_controller.h"
 #include "worldeditor/layers/prefab_objects_edit_controller.h"
 #include "worldeditor/layers/sort_objects_edit_controller.h"
 #include "worldeditor/layers/tile_edit_controller.h"
@@ -35,6 +41,7 @@
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/objects_input_controller.h"
 #include "worldeditor/panels/editor_interface.h"
+#include "worldeditor/path_input.h"
 #include "worldeditor/save_controller.h"
 #include "worldeditor/world_editor_controller.h"
 #include "worldeditor/world_folder.h"
@@ -64,11 +71,15 @@ struct WorldSceneSettings {
         fields.Add("config", &WorldSceneSettings::config);
         fields.Add("brushes", &WorldSceneSettings::brushes);
         fields.Add("globalEffectConfig", &WorldSceneSettings::globalEffectConfig);
+        fields.Add("charactersConfig", &WorldSceneSettings::charactersConfig);
+        fields.Add("vfxDictionary", &WorldSceneSettings::vfxDictionary);
     }
 
     game::MapConfig config;
     std::vector<std::shared_ptr<game::WorldEditorBrushConfig>> brushes;
     game::GlobalEffectConfig globalEffectConfig;
+    game::CharactersConfig charactersConfig;
+    game::MapVFXController::VFXDictionary vfxDictionary;
 };
 
 WorldSceneSettings ReadWorldSceneSettings()
@@ -114,6 +125,25 @@ Rect IslandBounds(const game::WorldModel& world)
     return {bounds.min - Vec2(Margin), bounds.max + Vec2(Margin)};
 }
 
+/// Where the preview character stands: in the sea just west of the island, halfway up it, within the camera's reach.
+Vec3 CharacterSpot(Rect island)
+{
+    const Vec2 spot{island.min.x + 64, (island.min.y + island.max.y) / 2};
+    return {spot, spot.y};
+}
+
+/// One preview character for each of the world's characters, by its id without the templates' prefix.
+std::vector<PersonageModel> PreviewPersonages(const game::CharactersConfig& config)
+{
+    std::vector<PersonageModel> personages;
+    for (std::string_view name : config.characters) {
+        if (name.starts_with("Character_"))
+            name.remove_prefix(std::string_view("Character_").size());
+        personages.push_back({.ID = std::string(name)});
+    }
+    return personages;
+}
+
 } // namespace
 
 /// The hub: owns the document, the working state and every service, in the order in which they are made.
@@ -127,6 +157,7 @@ public:
     EditorWorldObjectController& WorldObjectController() const override { return *templates; }
     editor::WorldController& WorldController() const override { return *world; }
     editor::EditorCoreApplication& EditorCoreApplication() const override { return application; }
+    editor::EditorCharactersController& EditorCharactersController() const override { return *characters; }
 
     explicit EditorSystemController(editor::EditorCoreApplication& owner) : application(owner) {}
 
@@ -146,8 +177,12 @@ public:
     std::unique_ptr<editor::WorldEditorController> worldEditor;
     std::unique_ptr<InputController> input;
     std::unique_ptr<ObjectsInputController> objects;
+    std::unique_ptr<PathInput> paths;
     std::unique_ptr<TileStroke> tileStroke;
     std::unique_ptr<EditorInterface> panels;
+    std::unique_ptr<editor::EditorCharactersController> characters;
+    /// The dust and leaves of a part's animation played on the map, in pools of the editor's own.
+    std::unique_ptr<game::MapVFXController> mapEffects;
 };
 
 EditorCoreApplication::EditorCoreApplication(Options options) : _options(std::move(options))
@@ -294,8 +329,35 @@ void EditorCoreApplication::MakeScene()
     build.Built.Connect(&dayTime, [&dayTime, &build] { dayTime.Follow(build.Container("Light")); });
 
     WorldViewController& view = system.world->WorldViewController();
-    view.SetWorldBounds(IslandBounds(system.model->WorldModel()));
+    const Rect island = IslandBounds(system.model->WorldModel());
+    view.SetWorldBounds(island);
     view.ShowWholeWorld();
+    // The host of the routines that the world's effects start, as the game has one.
+    scene.Add<game::CoroutineHelper>();
+    system.mapEffects = std::make_unique<game::MapVFXController>(system.worldScene.vfxDictionary);
+    Node& effects = scene.AddChild("Map Effects");
+    effects.SetLayer(scene.Find("World Container")->Layer());
+    system.mapEffects->Keep(effects.Add<game::DontDestroyWorldController>());
+    if (system.worldEditor->HasController(EditableType::KeyObject))
+        dynamic_cast<KeyObjectsEditController&>(system.worldEditor->GetController(EditableType::KeyObject))
+            .SetMapEffects(*system.mapEffects);
+    // The preview characters are the world's, seeded afresh at each opening.
+    system.model->Personages() = PreviewPersonages(system.worldScene.charactersConfig);
+    Node& spot = scene.AddChild("Character Spot");
+    spot.SetLayer(scene.Find("World Container")->Layer());
+    spot.SetPosition(CharacterSpot(island));
+    system.characters =
+        std::make_unique<editor::EditorCharactersController>(editor::EditorCharactersController::Context{
+            .characterContainer = spot,
+            .view = view,
+            .document = *system.model,
+            .data = *system.data,
+            .keysFree =
+                [&system] {
+                    const engine::Input& keys = engine::Input::Current();
+                    return !keys.IsHeld(engine::Key::Control) && !(system.input->typing && system.input->typing());
+                },
+        });
     scene.Add<EditorFrame>([&system] {
         system.input->Step(engine::Input::Current(), engine::Now());
         system.save->Tick(engine::DeltaTime());
@@ -356,6 +418,7 @@ void EditorCoreApplication::ConnectInput()
     input.mouseUp.Connect(this, [&objects](Vec2 at) { objects.OnMouseUp(at); });
     input.doubleClick.Connect(this, [&objects](Vec2 at) { objects.OnDoubleClick(at); });
     input.deleteObject.Connect(this, [&objects, pointer] { objects.OnDelete(pointer()); });
+    system.paths = std::make_unique<PathInput>(input, *system.data, *system.worldEditor);
     Node& preview = _scene->AddChild("DragHelper");
     preview.SetLayer(_scene->Find("World Container")->Layer());
     preview.Add<DragHelperController>().SetPointer([&system, toWorld, pointer]() -> std::optional<Vec2> {

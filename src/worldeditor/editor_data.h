@@ -20,6 +20,7 @@ struct WorldEditorBrush;
 namespace editor {
 
 class LockZone;
+class ModelController;
 
 /// What the editor is editing now.
 enum class EditableType { Null, Path, Sort, Tile, Roof, Sound, KeyObject, Light, Prefab, LockZone, BuilderZone };
@@ -88,6 +89,12 @@ public:
     editor::SortObjectSettings SortObjectSettings;
     /// The world's ground brushes, in its order: the palette's first tabs, and what painting and the ground read.
     std::vector<std::shared_ptr<const game::WorldEditorBrushConfig>> Brushes;
+    /// The preview character shown; null until one is.
+    Ref<editor::ModelController> ModelController;
+    /// How fast the preview character walks and plays, as a share of its own speed, and how many degrees a frame it
+    /// turns while A or D is held.
+    float personageSpeed = 1;
+    float personageRotateSpeed = 3;
     /// What painting draws its pictures from; a test seeds its own.
     engine::Random Chance{std::random_device()()};
 

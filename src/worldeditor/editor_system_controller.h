@@ -6,6 +6,7 @@
 
 namespace editor {
 
+class EditorCharactersController;
 class EditorCoreApplication;
 class EditorData;
 class EditorModel;
@@ -30,6 +31,7 @@ public:
     virtual EditorWorldObjectController& WorldObjectController() const = 0;
     virtual editor::WorldController& WorldController() const = 0;
     virtual editor::EditorCoreApplication& EditorCoreApplication() const = 0;
+    virtual editor::EditorCharactersController& EditorCharactersController() const = 0;
 };
 
 /// Base of the editor's plain controllers, which reach the hub and its document through it.

@@ -7,6 +7,7 @@
 #include "world/scene/kept_world.h"
 #include "worldeditor/layers/key_objects_edit_controller.h"
 #include "worldeditor/layers/light_edit_controller.h"
+#include "worldeditor/path_input.h"
 
 #include <algorithm>
 #include <array>
@@ -183,6 +184,11 @@ WorldEditorController::WorldEditorController(Layers layers, Node& worldContainer
 }
 
 WorldEditorController::~WorldEditorController() = default;
+
+void WorldEditorController::SetPathEditController(std::unique_ptr<editor::PathEditController> paths)
+{
+    _pathEditController = std::move(paths);
+}
 
 EditableType WorldEditorController::GetEditorType(const std::type_info& modelClass) const
 {

@@ -21,6 +21,8 @@ struct KeptWorld;
 
 namespace editor {
 
+class PathEditController;
+
 /// The editor's fourteen layer containers, children of the world container in this order.
 struct EditorContainers {
     Node& tiles;
@@ -145,10 +147,15 @@ public:
 
     WorldEditorBuildController& BuildController() { return *_build; }
 
+    /// The paths' layer, which the mouse drives while paths are edited; null until one is given.
+    editor::PathEditController* PathEditController() const { return _pathEditController.get(); }
+    void SetPathEditController(std::unique_ptr<editor::PathEditController> paths);
+
 private:
     std::map<std::type_index, EditableType> _editorModels;
     Layers _editorControllers;
     std::unique_ptr<WorldEditorBuildController> _build;
+    std::unique_ptr<editor::PathEditController> _pathEditController;
 };
 
 } // namespace editor

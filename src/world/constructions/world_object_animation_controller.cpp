@@ -220,16 +220,20 @@ void WorldObjectAnimationController::Play(const std::vector<AnimatedPiece>& piec
     run->Notice();
 }
 
-void WorldObjectAnimationController::PlayEffect(const AnimatedPiece& piece, bool disappear)
+void WorldObjectAnimationController::PlayEffect(const AnimatedPiece& piece, bool disappear) const
 {
     if (!piece.component || piece.renderers.empty() || !piece.renderers.front())
         return;
     const auto& effect = disappear ? piece.component->DisappearVFX : piece.component->AriseVFX;
     // Only a world scene has a map to raise dust on.
-    const ViewManager* views = FindService<ViewManager>();
-    WorldController* world = views ? views->GetSceneController<WorldController>() : nullptr;
+    MapVFXController* effects = _mapEffects;
+    if (!effects) {
+        const ViewManager* views = FindService<ViewManager>();
+        WorldController* world = views ? views->GetSceneController<WorldController>() : nullptr;
+        effects = world ? &world->MapVFXController() : nullptr;
+    }
     const SpriteRenderer& renderer = *piece.renderers.front();
-    if (!effect || effect->Type == AnimationVFXType::None || !world || !renderer.GetSprite())
+    if (!effect || effect->Type == AnimationVFXType::None || !effects || !renderer.GetSprite())
         return;
     // The effect's offset is a share of the part's sprite, from its lower left corner.
     const engine::Sprite& sprite = *renderer.GetSprite();
@@ -237,8 +241,7 @@ void WorldObjectAnimationController::PlayEffect(const AnimatedPiece& piece, bool
     const Vec3 point =
         KeyObjectUtil::CalcVFXPosition(renderer.GetNode().Position(), effect->Offset,
                                        {sprite.pivot * size, size.x, size.y}, Vec2(renderer.GetNode().WorldScale()));
-    CoroutineHelper::Instance().StartRoutine(
-        world->MapVFXController().ShowMapEffect(point, effect->Type, effect->Delay, -1));
+    CoroutineHelper::Instance().StartRoutine(effects->ShowMapEffect(point, effect->Type, effect->Delay, -1));
 }
 
 void WorldObjectAnimationController::PlayPreset(const AnimatedPiece& piece, const AnimationPreset& preset, float delay,

@@ -12,6 +12,7 @@
 namespace game {
 
 class Building;
+class MapVFXController;
 class UpgradePartComponent;
 class UpgradeVisualComponent;
 struct AnimationPreset;
@@ -92,6 +93,8 @@ public:
     /// lists: as a designer tries a list out. `callback` once, when they have ended; at once when nothing animates.
     void PlayPart(UpgradePartComponent& part, const Elements<AnimationUpgradeModel>& animations, bool disappear,
                   std::function<void()> callback);
+    /// Where the parts' dust and leaves go: by default the shown world scene's map, which the editor has not.
+    void SetMapEffects(MapVFXController* effects) { _mapEffects = effects; }
 
     static std::vector<AnimatedPiece> GetAnimationsObjects(const UpgradeVisualComponent& visual);
     static std::vector<AnimatedPiece> GetDisappearAnimationsObjects(const UpgradeVisualComponent& visual);
@@ -121,7 +124,7 @@ private:
 
     void Play(const std::vector<AnimatedPiece>& pieces, bool disappear, std::function<void()> callback);
     /// The dust or leaves that a part raises as it arises or goes.
-    static void PlayEffect(const AnimatedPiece& piece, bool disappear);
+    void PlayEffect(const AnimatedPiece& piece, bool disappear) const;
     void PlayPreset(const AnimatedPiece& piece, const AnimationPreset& preset, float delay, bool disappear,
                     const std::shared_ptr<Run>& run);
     /// The tweens of one step; none for a step that moves nothing.
@@ -133,6 +136,7 @@ private:
 
     WorldObjectAnimationConfig _config;
     const AnimationPresetModel* _presets;
+    MapVFXController* _mapEffects = nullptr;
     std::vector<engine::Sequence> _sequences;
     std::vector<engine::Sequence> _flashSequences;
 };

@@ -5,6 +5,7 @@
 #include "model/world/key_object_model.h"
 #include "model/world/world_model.h"
 #include "world/constructions/building.h"
+#include "world/constructions/flare_animation.h"
 #include "world/constructions/key_object_controller.h"
 #include "world/constructions/optimization_controller.h"
 #include "world/constructions/upgrade_object.h"
@@ -13,6 +14,7 @@
 #include "world/constructions/world_object_animation_controller.h"
 #include "world/ground/geom_utils.h"
 #include "world/scene/world_layers.h"
+#include "world/scene/world_object_controller.h"
 #include "worldeditor/layers/document_list.h"
 #include "worldeditor/layers/key_object_part.h"
 #include "worldeditor/model/editor_model.h"
@@ -36,6 +38,7 @@ KeyObjectsEditController::KeyObjectsEditController(const EditorLayerContext& con
       _lights(context.document.WorldModel().Lights),
       _world(context.layers.KeyObjectController()),
       _optimization(context.layers.OptimizationController()),
+      _templates(context.layers.WorldObjectController()),
       _preview(std::make_unique<game::WorldObjectAnimationController>(game::WorldObjectAnimationConfig{},
                                                                       &context.document.AnimationPresetModel())),
       _visibility(context.data)
@@ -201,10 +204,22 @@ void KeyObjectsEditController::PlayKOAnimation(std::string_view keyObjectId, std
     const game::UpgradeVisualComponent* look = stage ? stage->CurrentUpgradeVisual() : nullptr;
     if (look)
         for (game::UpgradePartComponent* part : look->UpgradePartComponents())
-            if (part->UpgradeComponentModel() && part->UpgradeComponentModel()->ID == partId)
+            if (part->UpgradeComponentModel() && part->UpgradeComponentModel()->ID == partId) {
+                // The world gives a gleam only to a part that rises with its stage; a preview plays any list.
+                const bool gleams = std::ranges::any_of(
+                    animations, [](const auto& animation) { return animation && animation->AnimationId == "Flare"; });
+                if (gleams && arise && !part->Flare())
+                    part->SetFlare(_templates.InstantiatePrefab<game::FlareAnimation>(
+                        game::WORLD_OBJECT::FlareUpgradeComponent, part->GetNode()));
                 return _preview->PlayPart(*part, animations, !arise, std::move(done));
+            }
     Log::Error("{}: {} shows no part {} to play", File, keyObjectId, partId);
     done();
+}
+
+void KeyObjectsEditController::SetMapEffects(game::MapVFXController& effects)
+{
+    _preview->SetMapEffects(&effects);
 }
 
 void KeyObjectsEditController::ResetAll()

@@ -9,6 +9,8 @@
 #include <string_view>
 
 namespace game {
+class MapVFXController;
+class WorldObjectController;
 class Building;
 class WorldObjectAnimationController;
 struct AnimationUpgradeModel;
@@ -65,6 +67,9 @@ public:
                          const game::Elements<game::AnimationUpgradeModel>& animations, bool arise,
                          std::function<void()> done = {});
 
+    /// Where a played part's dust and leaves go; none go without it.
+    void SetMapEffects(game::MapVFXController& effects);
+
     /// The building of the model, or null.
     game::Building* ViewOf(const game::KeyObjectModel& keyObjectModel) const;
 
@@ -89,6 +94,8 @@ private:
     const game::Elements<game::LightModel>& _lights;
     game::KeyObjectController& _world;
     game::OptimizationController& _optimization;
+    /// The world's templates, which give a part played with a gleam the gleam it was built without.
+    const game::WorldObjectController& _templates;
     std::unique_ptr<game::WorldObjectAnimationController> _preview;
     LayerVisibility _visibility;
     LightView _lightView;

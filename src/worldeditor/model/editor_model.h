@@ -5,6 +5,8 @@
 #include "model/world/world_model.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace editor {
 
@@ -14,6 +16,15 @@ struct GlobalConfig {
     static constexpr float TILE_HALF_WIDTH = 32;
     static constexpr float TILE_HEIGHT = 32;
     static constexpr float TILE_HALF_HEIGHT = 16;
+};
+
+/// A character that the editor can show for preview: the world's own, by its id without the templates' prefix.
+struct PersonageModel {
+    std::string ID;
+    /// World units a second.
+    float MoveSpeed = 77.5f;
+    /// The animation keys that its clips play, filled once it has been shown.
+    std::vector<std::string> Animations;
 };
 
 /// The one document that the editor edits: the world's description as the world files hold it, with the scenario
@@ -32,6 +43,10 @@ public:
     game::AnimationPresetModel& AnimationPresetModel() { return *_presets; }
     const game::AnimationPresetModel& AnimationPresetModel() const { return *_presets; }
 
+    /// The characters that the editor can show, made when it opens from the world's list of them; never saved.
+    std::vector<PersonageModel>& Personages() { return _personages; }
+    const std::vector<PersonageModel>& Personages() const { return _personages; }
+
     // The key object that holds this very part, look or stage (not one equal to it); null when none does.
     std::shared_ptr<game::KeyObjectModel> FindKOByUpgradeComponent(const game::UpgradeComponentModel& part) const;
     std::shared_ptr<game::KeyObjectModel> FindKOByVisual(const game::UpgradeVisualModel& visual) const;
@@ -41,6 +56,7 @@ private:
     std::unique_ptr<game::WorldModel> _world;
     std::unique_ptr<game::ScenariosModel> _scenarios;
     std::unique_ptr<game::AnimationPresetModel> _presets;
+    std::vector<PersonageModel> _personages;
 };
 
 } // namespace editor
