@@ -41,8 +41,9 @@ protected:
         return sorter;
     }
 
-    support::EngineDriver driver;
+    // Made before the scene, so that it outlives the objects that take themselves out of it as the scene ends.
     IsometricSortingController engine;
+    support::EngineDriver driver;
 };
 
 TEST_F(IsoSorting, FootprintsCompareByEveryRuleAndTieBreak)
