@@ -220,13 +220,8 @@ void OpenZoneFolders(const fs::path& folder, const std::vector<std::string>& zon
         }
         game::WorldModel zone;
         ReadZoneFiles(*zoneFolder, zone);
-        const auto append = [](auto& into, auto& from) { into.insert(into.end(), from.begin(), from.end()); };
-        append(world.Lights, zone.Lights);
-        append(world.Tiles, zone.Tiles);
-        append(world.SortObjects, zone.SortObjects);
-        append(world.Prefabs, zone.Prefabs);
-        append(world.KeyObjects, zone.KeyObjects);
-        append(world.DisappearanceObjectModels, zone.DisappearanceObjectModels);
+        ForEachZoneList(world, zone,
+                        [](auto& into, const auto& from) { into.insert(into.end(), from.begin(), from.end()); });
     }
     ReadPresetsAndScenarios(folder, document);
 }
