@@ -1,5 +1,3 @@
-#include "core/camera_manager.h"
-#include "core/hub.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/render/bitmap.h"
@@ -27,6 +25,7 @@
 #include "worldeditor/layers/tile_edit_controller.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/panels/widget_map.h"
+#include "worldeditor/saved_world_game.h"
 #include "worldeditor/world_editor_controller.h"
 #include "worldeditor/world_view_controller.h"
 
@@ -330,8 +329,7 @@ TEST(EditorBadArt, AStagePastItsListALightWithoutAGlowAndASoundWithoutAClipAreSh
 /// What the editor saved is what the game plays, from the editor's folder: one place of the island, in both.
 TEST(EditorToGame, TheGameStartedFromTheEditorPlaysItsWorldFolder)
 {
-    const std::filesystem::path kept = std::filesystem::temp_directory_path() / fmt::format("played-{}", ::getpid());
-    std::filesystem::remove_all(kept);
+    const SavedWorldCopy kept("played");
     const Vec3 place{1800, 700, 0};
     constexpr float Size = 400;
     std::string removed;
@@ -350,24 +348,15 @@ TEST(EditorToGame, TheGameStartedFromTheEditorPlaysItsWorldFolder)
         camera.SetSize(Size);
         editor.Step();
         editor.Screenshot("start_game.editor");
-        std::filesystem::copy(editor.Folder().parent_path(), kept, std::filesystem::copy_options::recursive);
-        std::filesystem::remove(kept / "world" / ".worldeditor.lock");
+        kept.Take(editor.Folder());
     }
 
-    support::GameOptions options;
-    options.driver.arguments = EditorCoreApplication::GameArguments({"-worldeditor"}, kept / "world");
-    game::testing::WorldDriver game(options);
-    game.StartToHome();
+    SavedWorldGame game(kept);
     const auto& played = game::Config().WorldModel->SortObjects;
     EXPECT_TRUE(std::ranges::none_of(played, [&](const auto& object) { return object->ID == removed; }))
         << removed << " was taken out in the editor";
     EXPECT_EQ(game.World().SortObjectsController().Objects().size(), played.size());
-    engine::Camera& camera = game::Hub().CameraManager().MainCamera();
-    camera.GetNode().SetPosition({Vec2(place), camera.GetNode().Position().z});
-    camera.SetSize(Size);
-    game.Step();
-    game.Screenshot("start_game.game");
-    std::filesystem::remove_all(kept);
+    game.ShowAndSave(Vec2(place), Size, "start_game.game");
 }
 
 } // namespace

@@ -15,10 +15,9 @@
 #include "worldeditor/panels/left_panel.h"
 #include "worldeditor/panels/widget_map.h"
 #include "worldeditor/save_controller.h"
+#include "worldeditor/saved_world_game.h"
 #include "worldeditor/world_view_controller.h"
 
-#include "core/camera_manager.h"
-#include "core/hub.h"
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
@@ -215,26 +214,14 @@ TEST_F(PaintJourney, ARoadPaintedAcrossTheLawnTakesItsBordersIsSavedAndIsWhatThe
 
     // The game started on that folder shows the same pictures and borders.
     const std::map<std::string, CellLook> edited = Looks(Row());
-    const std::filesystem::path kept = std::filesystem::temp_directory_path() / fmt::format("painted-{}", ::getpid());
-    std::filesystem::remove_all(kept);
-    std::filesystem::copy(editor.Folder().parent_path(), kept, std::filesystem::copy_options::recursive);
-    std::filesystem::remove(kept / "world" / ".worldeditor.lock");
-    {
-        support::GameOptions options;
-        options.driver.arguments = EditorCoreApplication::GameArguments({"-worldeditor"}, kept / "world");
-        game::testing::WorldDriver game(options);
-        game.StartToHome();
-        std::map<std::string, CellLook> played;
-        for (const Vec2 cell : Row())
-            played[game::GeomUtils::indexToKey(cell)] = LookOf(game.World().TileController(), cell);
-        EXPECT_EQ(played, edited);
-        engine::Camera& camera = game::Hub().CameraManager().MainCamera();
-        camera.GetNode().SetPosition({ViewCentre, camera.GetNode().Position().z});
-        camera.SetSize(ViewSize);
-        game.Step();
-        game.Screenshot("editor_paint_in_game");
-    }
-    std::filesystem::remove_all(kept);
+    const SavedWorldCopy kept("painted");
+    kept.Take(editor.Folder());
+    SavedWorldGame game(kept);
+    std::map<std::string, CellLook> played;
+    for (const Vec2 cell : Row())
+        played[game::GeomUtils::indexToKey(cell)] = LookOf(game.World().TileController(), cell);
+    EXPECT_EQ(played, edited);
+    game.ShowAndSave(ViewCentre, ViewSize, "editor_paint_in_game");
 }
 
 TEST_F(PaintJourney, TheSearchNarrowsThePaletteAndEscapeAReleaseAnywhereOrTheLostFocusEndAStroke)
