@@ -1,6 +1,7 @@
 #include "engine/json/fields.h"
 #include "engine/render/camera.h"
 #include "model/config/system_model.h"
+#include "support/core/file_text.h"
 #include "world/constructions/tile_object.h"
 #include "world/ground/geom_utils.h"
 #include "world/ground/tile_brushes.h"
@@ -41,14 +42,6 @@ constexpr float RoadY = 640;
 constexpr float RoadFrom = 1344, RoadTo = 1856;
 constexpr Vec2 ViewCentre{1600, 640};
 constexpr float ViewSize = 300;
-
-std::string Text(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct TilesFile {
     static void Describe(engine::Fields<TilesFile>& fields) { fields.Add("Tiles", &TilesFile::Tiles); }
@@ -153,7 +146,7 @@ TEST_F(PaintJourney, ARoadPaintedAcrossTheLawnTakesItsBordersIsSavedAndIsWhatThe
 {
     for (const Vec2 cell : Row())
         ASSERT_EQ(LookOf(Ground().Ground(), cell).at(0).rfind("tile_grass_", 0), 0u) << "lawn before";
-    const std::string before = Text(editor.Folder() / "tiles.json");
+    const std::string before = support::FileText(editor.Folder() / "tiles.json");
     editor.Screenshot("editor_paint_before");
 
     Click("Palette/Roads");
@@ -197,7 +190,7 @@ TEST_F(PaintJourney, ARoadPaintedAcrossTheLawnTakesItsBordersIsSavedAndIsWhatThe
     // Saved, the file differs only in the painted cells' pictures, each in its place.
     editor.PressWithControl(Key::S);
     ASSERT_EQ(Data().Status(), "World Saved");
-    const auto was = TilesOf(before), now = TilesOf(Text(editor.Folder() / "tiles.json"));
+    const auto was = TilesOf(before), now = TilesOf(support::FileText(editor.Folder() / "tiles.json"));
     ASSERT_GE(now.size(), was.size());
     std::set<std::string> changed;
     for (std::size_t i = 0; i < was.size(); ++i) {

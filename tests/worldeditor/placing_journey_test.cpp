@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "model/config/system_model.h"
 #include "model/world/world_objects.h"
+#include "support/core/file_text.h"
 #include "world/ground/geom_utils.h"
 #include "world/objects/sort_objects_controller.h"
 #include "world/objects/world_object.h"
@@ -47,10 +48,7 @@ struct SavedFiles {
 
 SavedFiles Saved(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return engine::ReadJson<SavedFiles>(text.str(), file.filename().string());
+    return engine::ReadJson<SavedFiles>(support::FileText(file), file.filename().string());
 }
 
 template <class Model>
@@ -234,10 +232,7 @@ TEST_F(PlacingJourney, ThePaletteHasATabForEachGroupAndArtFolderAndTheClipSetsAr
 TEST(PlacingBadInput, AnEntryNamingNoSpriteIsLeftOutAndTwoDecorationsSharingAnIdAreBothShownAndWrittenBack)
 {
     EditorDriver editor({}, [](const std::filesystem::path& folder) {
-        std::ifstream in(folder / "sortObjects.json", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string file = text.str();
+        std::string file = support::FileText(folder / "sortObjects.json");
         const std::string second = "\"ID\": \"Sort_2\"";
         file.replace(file.find(second), second.size(), "\"ID\": \"Sort_5\"");
         std::ofstream(folder / "sortObjects.json", std::ios::binary) << file;
