@@ -3,8 +3,8 @@
 # does: the island is drawn, Ctrl+S and the settings panel's Save write every world file back byte for byte, and Start
 # game restarts the same process into the game on that folder, which shows the island. Given a test build of the game
 # too, it goes from the game's cheat window into the editor and back by Start game: one process throughout, and the
-# player's state.json untouched while the editor runs. The panels' controls are found where the editor's widget map
-# (BRAMBLEFORD_EDITOR_WIDGETS) says they lay. Pictures go to build/screens/EditorWindow.*.png.
+# player's state.json untouched through the editor and the game's quit after it. The panels' controls are found where
+# the editor's widget map (BRAMBLEFORD_EDITOR_WIDGETS) says they lay. Pictures go to build/screens/EditorWindow.*.png.
 # Usage: editor_window_test.sh GAME SCREENS_FOLDER [TEST_GAME]
 set -euo pipefail
 game=$1
@@ -182,4 +182,6 @@ sleep 3
 shot back
 kill -TERM "$pid"
 wait "$pid" || fail "the game did not end cleanly"
+# The game back from the editor goes on with the same sitting: its quit leaves the state as the editor found it.
+cmp -s "$state" "$work/state.before" || fail "the trip through the editor changed the player's state"
 echo "passed"
