@@ -205,13 +205,22 @@ void KeyObjectsEditController::PlayKOAnimation(std::string_view keyObjectId, std
     if (look)
         for (game::UpgradePartComponent* part : look->UpgradePartComponents())
             if (part->UpgradeComponentModel() && part->UpgradeComponentModel()->ID == partId) {
-                // The world gives a gleam only to a part that rises with its stage; a preview plays any list.
+                // The world gives a gleam only to a part that rises with its stage; a preview plays any list. The
+                // gleam lent for it goes when it ends, so that the part looks as it did before.
                 const bool gleams = std::ranges::any_of(
                     animations, [](const auto& animation) { return animation && animation->AnimationId == "Flare"; });
-                if (gleams && arise && !part->Flare())
-                    part->SetFlare(_templates.InstantiatePrefab<game::FlareAnimation>(
-                        game::WORLD_OBJECT::FlareUpgradeComponent, part->GetNode()));
-                return _preview->PlayPart(*part, animations, !arise, std::move(done));
+                Ref<Node> lent;
+                if (gleams && arise && !part->Flare()) {
+                    auto& flare = _templates.InstantiatePrefab<game::FlareAnimation>(
+                        game::WORLD_OBJECT::FlareUpgradeComponent, part->GetNode());
+                    part->SetFlare(flare);
+                    lent = flare.GetNode();
+                }
+                return _preview->PlayPart(*part, animations, !arise, [done = std::move(done), lent] {
+                    if (lent)
+                        lent->Destroy();
+                    done();
+                });
             }
     Log::Error("{}: {} shows no part {} to play", File, keyObjectId, partId);
     done();
