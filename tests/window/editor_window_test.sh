@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens the optimised world editor in a real X window on a copy of the shipped world folder and works it as a designer
 # does: the island is drawn, Ctrl+S and the settings panel's Save write every world file back byte for byte, a road is
-# painted and a palm placed by the pointer and saved, Ctrl+L shows the lock zones and hides them again, and Start game
+# painted and a palm placed by the pointer and saved, Ctrl+L shows the lock zones and hides them again, a palm placed in
+# a builder zone opened alone by the build-world panel goes into the zone's own file, and Start game
 # restarts the same process into the game on that folder, which shows the island with the road and the palm where the
 # shipped world's game, run first, shows neither. Given a test build of the game too, it goes from the game's cheat
 # window into the editor and back by Start game: one process throughout, and the player's state.json untouched while
@@ -31,6 +32,10 @@ cp -r "$root/content/config/world" "$work/config/world"
 cp "$root/content/config/scenarios.json" "$work/config/"
 rm -f "$work/config/world/.worldeditor.lock"
 folder=$work/config/world
+# A builder zone on the cells where the game's view opens, written as the editor writes it: the zone that the
+# build-world panel opens alone.
+printf '{ "BuilderZoneModels" :[\n  {\n    "TilesIds": [\n      "27_66",\n      "28_66"\n    ],\n    "ID": "Harbour"\n  }\n]}' \
+    >"$folder/builderZone.json"
 
 shot() { alive; xwd -root -silent | convert xwd:- "$screens/EditorWindow.$1.png"; }
 # The share of the picture that is not the sea's colour.
@@ -83,9 +88,9 @@ XDG_DATA_HOME="$work/data" BRAMBLEFORD_LOG=debug BRAMBLEFORD_EDITOR_WIDGETS="$wo
 gamepid=$!
 pids+=($gamepid)
 window=$(xdotool search --sync --name '^Brambleford world editor$' | head -n 1)
-# The same files as the shipped world's, byte for byte.
+# The same files as the copy's before the editor opened it, byte for byte.
 unchanged() {
-    for file in "$root"/content/config/world/*.json; do
+    for file in "$work"/shipped/config/world/*.json; do
         cmp -s "$file" "$folder/$(basename "$file")" || fail "$1 changed $(basename "$file")"
     done
 }
@@ -182,6 +187,26 @@ shown=$(differ zones_before zones "$whole")
 hidden=$(differ zones_before zones_hidden "$whole")
 more "$shown" 0.01 || fail "Ctrl+L shows no zone: the picture differs by $shown"
 more "$(awk -v s="$shown" 'BEGIN {print s / 5}')" "$hidden" || fail "Ctrl+L again leaves the zones: $hidden against $shown"
+
+# Ctrl+O opens the build-world panel. Harbour opens that zone's files alone: a palm placed there goes into its own
+# folder, and the world's files stay as they were. Whole world opens the world again, as it was saved.
+md5sum "$folder"/*.json >"$work/world.sums"
+xdotool key --window "$window" --delay 120 ctrl+o
+sleep 1
+press "BuildWorldPanel/Harbour" 4
+shot zone_opened
+grep -q 'status: Opened the zone Harbour' "$work/editor.log" || fail "the zone Harbour was not opened"
+press "Palette/deco_palm_0"
+xdotool mousemove --window "$window" 800 400 click 1
+sleep 1
+shot zone_palm
+grep -q '"Name": "deco_palm_0"' "$folder/Harbour/sortObjects.json" || fail "the palm placed in the zone is not in its file"
+md5sum --check --quiet "$work/world.sums" || fail "placing in the zone changed the world's own files"
+xdotool key --window "$window" Escape
+xdotool key --window "$window" --delay 120 ctrl+o
+sleep 1
+press "BuildWorldPanel/Whole world" 4
+grep -q 'status: Opened the whole world' "$work/editor.log" || fail "the whole world was not opened again"
 press "$settings_button"
 press "$start_button" 0
 # The process goes on as the game, on the same folder.
