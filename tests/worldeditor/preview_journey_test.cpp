@@ -76,9 +76,12 @@ TEST(PreviewJourney, APartOfTheHotelsSecondStageArisesOnTheMapWithItsDust)
     ASSERT_NE(gleaming.Flare(), nullptr) << "the preview gives it one";
     editor.WaitUntil([&] { return gleaming.Flare()->GetNode().IsActiveInHierarchy(); }, 5);
     editor.Screenshot("editor_arise_flare");
-    editor.WaitUntil([&] { return ended == 2; }, 10);
-    editor.Step();
-    EXPECT_EQ(gleaming.Flare(), nullptr) << "the gleam was the preview's, and went with it";
+    // Played again before the first has ended, the two share the gleam, and each ends once.
+    buildings.PlayKOAnimation(hotel->ID, gleams.ID, gleams.AnimationUpgradeModels, true, [&ended] { ++ended; });
+    editor.WaitUntil([&] { return ended == 3; }, 10);
+    editor.Advance(1);
+    EXPECT_EQ(ended, 3);
+    EXPECT_EQ(gleaming.Flare(), nullptr) << "the gleam was the previews', and went with the last";
     EXPECT_EQ(seen(), before) << "the part looks as before the preview";
 }
 
