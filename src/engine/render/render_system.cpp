@@ -211,7 +211,8 @@ void RenderSystem::DrawFrame(const Texture* screen, bool show)
     }
     Submit();
     _shownIsLastHandedOver = toWindow;
-    _pictureKept = intoPicture;
+    // A window that keeps what it shows holds this frame for the next to draw over, however it was drawn.
+    _pictureKept = intoPicture || (toWindow && Thread().WindowKeepsPicture());
 }
 
 void RenderSystem::Prepare(const Camera& camera, DrawList& list)

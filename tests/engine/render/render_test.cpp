@@ -653,6 +653,7 @@ TEST_F(ShownPictureTest, AFrameThatChangesLittleDrawsOnlyThatAndShowsWhatAWholeF
     EXPECT_FALSE(
         ShowsAsAWholeFrameWould([&] { AddBox(root, {{0, 0}, {64, 32}}, Color{1, 1, 1, 0.2f}, 9); }, "covered"));
     EXPECT_FALSE(ShowsAsAWholeFrameWould([&] { camera.GetNode().SetLocalPosition({33, 16, -10}); }, "panned"));
+    EXPECT_EQ(RenderSystem::PartialFrameMismatches(), 0);
 }
 
 #if __has_feature(address_sanitizer)
