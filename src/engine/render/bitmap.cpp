@@ -27,6 +27,12 @@ Bitmap::Bitmap(glm::ivec2 size, std::span<const std::uint8_t> bytes) : Bitmap(si
     std::ranges::copy(bytes, _bytes.begin());
 }
 
+Bitmap::Bitmap(glm::ivec2 size, std::vector<std::uint8_t>&& bytes) : _size(size), _bytes(std::move(bytes))
+{
+    if (_bytes.size() != std::size_t(size.x) * size.y * Channels)
+        throw std::invalid_argument(fmt::format("{} bytes are no {}x{} picture", _bytes.size(), size.x, size.y));
+}
+
 void Bitmap::SavePng(const std::filesystem::path& file) const
 {
     std::vector<std::uint8_t> straight = _bytes;
