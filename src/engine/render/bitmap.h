@@ -20,7 +20,7 @@ public:
     /// Takes a copy of four bytes a pixel.
     Bitmap(glm::ivec2 size, std::span<const std::uint8_t> bytes);
     /// Takes the bytes themselves, four a pixel.
-    Bitmap(glm::ivec2 size, std::vector<std::uint8_t>&& bytes);
+    static Bitmap FromBytes(glm::ivec2 size, std::vector<std::uint8_t>&& bytes);
 
     /// Creates the folder too. Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

@@ -30,7 +30,7 @@ Bitmap ChangedRows(const Bitmap& pixels, glm::ivec2 min, glm::ivec2 size)
             (std::size_t(min.y + size.y - 1 - row) * std::size_t(pixels.Size().x) + std::size_t(min.x)) * Channels;
         rows.insert(rows.end(), all.begin() + std::ptrdiff_t(from), all.begin() + std::ptrdiff_t(from + rowBytes));
     }
-    return Bitmap(size, std::move(rows));
+    return Bitmap::FromBytes(size, std::move(rows));
 }
 
 } // namespace
