@@ -103,6 +103,18 @@ protected:
 
     Vec2 HutTile() const { return GeomUtils::CalcTileIndex({640, 320, 0}); }
 
+    /// The hut at the house's second look, with the light of its window in the document, built.
+    std::shared_ptr<game::KeyObjectModel> BuildLitHut()
+    {
+        auto hut = KeyObject(Hut);
+        hut->CurrentUpgradeID = 1;
+        hut->KeyObjectUpgradeModels[1]->CurrentVisual = 1;
+        Document().KeyObjects = {hut};
+        Document().Lights = {Light("Light_1", "default", "light_window", {640, 340})};
+        Build();
+        return hut;
+    }
+
     LightEditController& lights = Make<LightEditController>();
     KeyObjectsEditController& buildings = Make<KeyObjectsEditController>();
 };
@@ -151,12 +163,7 @@ TEST_F(BuildingsLayers, AStageWithoutLooksIsSaidOnceAndStandsEmpty)
 
 TEST_F(BuildingsLayers, TheShownLooksPartsAreFiledByTileAndItsLightsGetAViewOfTheirOwn)
 {
-    auto hut = KeyObject(Hut);
-    hut->CurrentUpgradeID = 1;
-    hut->KeyObjectUpgradeModels[1]->CurrentVisual = 1;
-    Document().KeyObjects = {hut};
-    Document().Lights = {Light("Light_1", "default", "light_window", {640, 340})};
-    Build();
+    auto hut = BuildLitHut();
 
     EXPECT_EQ(PartsOn(HutTile()), std::vector<std::string>{"walls"});
     EXPECT_EQ(PartsOn(GeomUtils::CalcTileIndex({704, 320, 0})), std::vector<std::string>{"porch"});
@@ -176,12 +183,7 @@ TEST_F(BuildingsLayers, APartsAriseIsPlayedFromAListNotYetSavedAndAnUnknownPartO
         {"Type": "Translate", "Start": [0, -20], "End": [0, 0], "Time": 0.5, "Delay": 0.25},
         {"Type": "Fade", "Start": 0, "End": 1, "Time": 0.5, "Delay": 0.25}]}]})",
                          "animationsPreset.json");
-    auto hut = KeyObject(Hut);
-    hut->CurrentUpgradeID = 1;
-    hut->KeyObjectUpgradeModels[1]->CurrentVisual = 1;
-    Document().KeyObjects = {hut};
-    Document().Lights = {Light("Light_1", "default", "light_window", {640, 340})};
-    Build();
+    auto hut = BuildLitHut();
     const auto porch = [&]() -> engine::Node& {
         for (game::BaseEditorObject* part : buildings.GetObjectsByIndex(GeomUtils::CalcTileIndex({704, 320, 0})))
             return *part->GetNode().Parent();
@@ -375,6 +377,15 @@ protected:
         return sound;
     }
 
+    /// Builds the layers on a document whose list holds `models`, and answers the views that `layer` then shows.
+    template <class Layer, class Model>
+    auto BuildViews(const Layer& layer, game::Elements<Model>& list, game::Elements<Model> models)
+    {
+        list = std::move(models);
+        Build();
+        return layer.Views();
+    }
+
     RoofEditController& roofs = Make<RoofEditController>();
     SoundEditController& sounds = Make<SoundEditController>();
 };
@@ -383,10 +394,7 @@ TEST_F(LooseLayers, RoofsShowTheirSpritesAndOneWithoutANameIsFoundByNoTile)
 {
     auto blue = Roof("1", "roof_blue", {64, 32});
     auto bare = Roof("2", "", {64, 32});
-    Document().DisappearanceObjectModels = {blue, bare};
-    Build();
-
-    const std::vector<RoofObject*> views = roofs.Views();
+    const std::vector<RoofObject*> views = BuildViews(roofs, Document().DisappearanceObjectModels, {blue, bare});
     ASSERT_EQ(views.size(), 2u);
     EXPECT_EQ(views[0]->GetNode().Name(), "Roof_1");
     const Vec2 tile = GeomUtils::CalcTileIndex({64, 32, 0});
@@ -405,10 +413,7 @@ TEST_F(LooseLayers, SoundsStandAsSilentSpeakersWithTheirIdsEvenWithoutAClip)
 {
     auto surf = Sound("Sound_1", "waves", {100, 50});
     auto mute = Sound("Sound_2", "", {300, 50});
-    Document().Sounds = {surf, mute};
-    Build();
-
-    const std::vector<SoundObject*> views = sounds.Views();
+    const std::vector<SoundObject*> views = BuildViews(sounds, Document().Sounds, {surf, mute});
     ASSERT_EQ(views.size(), 2u) << "a sound without a clip is shown too";
     EXPECT_EQ(LabelOf(views[0]->GetNode()), "Sound_1");
     EXPECT_EQ(views[0]->GetNode().Position(), engine::Vec3(100, 50, 0));

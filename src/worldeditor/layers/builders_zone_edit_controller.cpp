@@ -321,18 +321,10 @@ std::optional<std::string> BuildersZoneEditController::Crop(const game::BuilderZ
         return why;
     }
     const game::WorldModel collected = GetZoneObjects(zone, editor);
-    for (const auto& element : collected.Lights)
-        Merge(zoneDocument.Lights, element);
-    for (const auto& element : collected.SortObjects)
-        Merge(zoneDocument.SortObjects, element);
-    for (const auto& element : collected.Prefabs)
-        Merge(zoneDocument.Prefabs, element);
-    for (const auto& element : collected.DisappearanceObjectModels)
-        Merge(zoneDocument.DisappearanceObjectModels, element);
-    for (const auto& element : collected.KeyObjects)
-        Merge(zoneDocument.KeyObjects, element);
-    for (const auto& element : collected.Tiles)
-        Merge(zoneDocument.Tiles, element);
+    ForEachZoneList(zoneDocument, collected, [](auto& into, const auto& from) {
+        for (const auto& element : from)
+            Merge(into, element);
+    });
     return save.SaveBuildersZone(zoneDocument, zone, _folders);
 }
 

@@ -12,6 +12,7 @@
 #include "world/scene/world_layers.h"
 #include "worldeditor/editor_resource_manager.h"
 #include "worldeditor/layers/document_list.h"
+#include "worldeditor/layers/layer_views.h"
 #include "worldeditor/model/editor_model.h"
 
 #include <algorithm>
@@ -86,29 +87,20 @@ LightObject* LightEditController::ApplyLight(std::shared_ptr<game::LightModel> l
 
 bool LightEditController::AddLight(std::shared_ptr<game::LightModel> lightModel)
 {
-    if (IdListed(_lightModels, lightModel->ID))
-        return false;
-    _lightModels.push_back(lightModel);
-    ApplyLight(std::move(lightModel));
-    return true;
+    return AddShown(_lightModels, std::move(lightModel), [this](auto listed) { ApplyLight(std::move(listed)); });
 }
 
 bool LightEditController::RemoveLight(const game::LightModel& lightModel)
 {
-    const std::shared_ptr<game::LightModel> kept = TakeOut(_lightModels, lightModel);
-    if (!kept)
-        return false;
-    DestroyLight(*kept);
-    return true;
+    return RemoveShown(_lightModels, lightModel, [this](const auto& gone) { DestroyLight(gone); });
 }
 
 void LightEditController::Rebuild(const game::LightModel& lightModel)
 {
-    const std::size_t index = IndexIn(_lightModels, lightModel);
-    if (index == _lightModels.size())
-        return;
-    DestroyLight(lightModel);
-    ApplyLight(_lightModels[index]);
+    if (auto listed = Listed(_lightModels, lightModel)) {
+        DestroyLight(*listed);
+        ApplyLight(std::move(listed));
+    }
 }
 
 void LightEditController::DestroyLight(const game::LightModel& lightModel)
@@ -123,11 +115,7 @@ void LightEditController::DestroyLight(const game::LightModel& lightModel)
 
 std::vector<LightObject*> LightEditController::Views() const
 {
-    std::vector<LightObject*> views;
-    for (const engine::Ref<LightObject>& view : _lightObjects)
-        if (view && !view->GetNode().IsDoomed())
-            views.push_back(view.Get());
-    return views;
+    return Standing(_lightObjects);
 }
 
 std::vector<game::BaseEditorObject*> LightEditController::GetObjectsByIndex(Vec2 index) const
