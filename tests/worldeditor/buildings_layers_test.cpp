@@ -320,33 +320,56 @@ TEST_F(BuildingsLayers, NightTintsTheIslandAndLightsItsLampsInTheEditorsOwnWorld
         {game::GlobalEffectType::Night, {{Step::ShowMask}, {Step::TurnOnLight}, {Step::DateTime}}},
         {game::GlobalEffectType::Day, {{Step::TurnOffLight}, {Step::HideMask}, {Step::DateTime}}}};
     config.DayTimeMaskConditions = {{game::GlobalEffectType::Night, engine::Color{0.2f, 0.2f, 0.5f, 1}, 1}};
-    Document().Lights = {Light("Light_1", "default", "light_lamp", {10, 10})};
+    auto lamp = Light("Light_1", "default", "light_lamp", {10, 10});
+    lamp->Turn = true;
+    Document().Lights = {lamp};
     Build();
     engine::Camera& main = driver.Root().AddChild("Main").Add<engine::Camera>();
     engine::Camera& lightCamera = driver.Root().AddChild("LightCamera").Add<engine::Camera>();
     auto& dayTime = driver.Root().AddChild("DayTime").Add<DayTimeController>(config, layers->LightController(), main,
                                                                              lightCamera, data);
     dayTime.Follow(Container("Light"));
+    const int builtLayer = Container("Light").Layer();
     EXPECT_FALSE(dayTime.System()) << "the editor opens at day, each light as its layer shows it";
 
+    const auto glow = [&] { return lights.Views()[0]->GetNode().Require<game::LightComponent>().Opacity(); };
+    const auto idShown = [&] { return lights.Views()[0]->IdLabel().IsActiveSelf(); };
     game::EventAggregator::Invoke(game::GlobalEffectChangeEvent{game::GlobalEffectType::Night});
-    driver.Advance(6);
+    driver.Advance(1);
     ASSERT_TRUE(dayTime.System());
+    EXPECT_FALSE(dayTime.System()->Mask().IsResting()) << "the tint comes first, over the change's 5 s";
+    EXPECT_LT(dayTime.System()->Mask().Tint().r, 0.9f);
+    EXPECT_GT(dayTime.System()->Mask().Tint().r, 0.3f);
+    EXPECT_EQ(glow(), 0) << "the lamps wait for the tint, as the game's";
+    driver.Advance(5);
     EXPECT_EQ(dayTime.Shown(), game::GlobalEffectType::Night);
-    EXPECT_FALSE(dayTime.System()->Mask().IsResting());
-    EXPECT_GT(lights.Views()[0]->GetNode().Require<game::LightComponent>().Opacity(), 0.5f);
+    EXPECT_GT(glow(), 0.5f);
     EXPECT_TRUE(Container("Light").IsActiveSelf()) << "the lamps are what the night is for";
+    EXPECT_FALSE(idShown()) << "the ids wait for Ctrl+F7, as by day";
+    data.ToggleHidden(HideType::Lights);
+    EXPECT_TRUE(idShown());
+    data.ToggleHidden(HideType::Lights);
+    EXPECT_FALSE(idShown());
+    EXPECT_TRUE(Container("Light").IsActiveSelf()) << "hiding the layer leaves the lamps lit";
 
     // A reload hands the system the new lights, at night still.
     Reload();
     dayTime.Follow(Container("Light"));
     driver.Advance(1);
     EXPECT_EQ(dayTime.System()->EffectShown(), game::GlobalEffectType::Night);
+    EXPECT_FALSE(idShown()) << "nor after a reload";
 
     game::EventAggregator::Invoke(game::GlobalEffectChangeEvent{game::GlobalEffectType::Day});
-    driver.Advance(6);
+    driver.Advance(2);
+    EXPECT_TRUE(Container("Light").IsActiveSelf()) << "the lamps go out in the day's own steps";
+    driver.Advance(5);
     EXPECT_EQ(dayTime.Shown(), game::GlobalEffectType::Day);
-    EXPECT_TRUE(dayTime.System()->Mask().IsResting());
+    EXPECT_FALSE(dayTime.System()) << "the day come back whole is the day the editor opened at";
+    EXPECT_FALSE(Container("Light").IsActiveSelf());
+    data.ToggleHidden(HideType::Lights);
+    EXPECT_TRUE(idShown());
+    EXPECT_FLOAT_EQ(glow(), lights.Views()[0]->LightModel().Fade) << "each glow lit again, as its layer shows it";
+    EXPECT_EQ(Container("Light").Layer(), builtLayer) << "drawn with the world again";
     dayTime.GetNode().Destroy();
     driver.Step();
 }

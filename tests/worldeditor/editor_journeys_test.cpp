@@ -242,6 +242,57 @@ TEST_F(EditorJourney, LastStagesFinishEveryBuildingAndFirstStagesSaveTheShippedB
     EXPECT_EQ(support::FileText(editor.Folder() / "keyObjects.json"), shipped);
 }
 
+TEST_F(EditorJourney, NightLightsTheLampsAsTheGameDoesAndShowsTheirIdsOnlyWithTheLightsLayer)
+{
+    const auto click = [&](const std::string& control) {
+        const engine::Rect* at = WidgetMap::Current().Find(control);
+        ASSERT_TRUE(at) << control << " is not shown";
+        editor.TapAt(at->Center());
+        editor.Step(2);
+    };
+    const auto& lights = editor.LayerOf<LightEditController>(EditableType::Light);
+    const auto idsShown = [&] {
+        return std::ranges::count_if(lights.Views(),
+                                     [](const LightObject* view) { return view->IdLabel().IsActiveSelf(); });
+    };
+    const auto lit = [&] {
+        return std::ranges::count_if(lights.Views(), [](const LightObject* view) {
+            const auto* glow = view->GetNode().Get<engine::SpriteRenderer>();
+            return view->GetNode().IsActiveInHierarchy() && glow && glow->GetColor().a > 0.3f;
+        });
+    };
+    ASSERT_GE(lights.Views().size(), 86u);
+    EXPECT_FALSE(Container("Light").IsActiveInHierarchy()) << "the editor opens at day with the lights hidden";
+    editor.PressWithControl(Key::F7);
+    const auto litByDay = lit();
+    EXPECT_GT(litByDay, 40);
+    editor.PressWithControl(Key::F7);
+
+    click("TopBar/Menu");
+    click("Settings/Time of day");
+    click("DaytimePanel/Night");
+    editor.Screenshot("editor_night_0s");
+    editor.Advance(2);
+    editor.Screenshot("editor_night_2s");
+    editor.Advance(4);
+    editor.Screenshot("editor_night_6s");
+    EXPECT_GT(lit(), 40) << "the lamps and windows are lit";
+    EXPECT_EQ(idsShown(), 0) << "no id crowds the island until the lights are asked for";
+
+    editor.PressWithControl(Key::F7);
+    EXPECT_EQ(idsShown(), std::ssize(lights.Views()));
+    editor.Screenshot("editor_night_ids");
+    editor.PressWithControl(Key::F7);
+    EXPECT_EQ(idsShown(), 0);
+    EXPECT_GT(lit(), 40) << "hiding the ids leaves the lamps lit";
+
+    click("DaytimePanel/Day");
+    editor.Advance(7);
+    EXPECT_FALSE(Container("Light").IsActiveInHierarchy()) << "back at day, as the editor opened";
+    editor.PressWithControl(Key::F7);
+    EXPECT_EQ(lit(), litByDay) << "by day the layer shows its glows lit again";
+}
+
 /// Replaces the first `from` of a file of the folder with `to`.
 void Replace(const std::filesystem::path& file, std::string_view from, std::string_view to)
 {
