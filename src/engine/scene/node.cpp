@@ -48,8 +48,50 @@ void Node::SetLayer(int layer, bool withChildren)
 
 void Node::SetActive(bool active)
 {
+    if (_parent && _activeSelf != active) {
+        // A node that is being taken out has a parent that no longer lists it.
+        if (const auto place = std::size_t(SiblingIndex()); place < _parent->_children.size())
+            _parent->NoteChildActive(place, active);
+    }
     _activeSelf = active;
     RefreshActivity();
+}
+
+void Node::NoteChildActive(std::size_t place, bool active)
+{
+    std::uint64_t& word = _activeChildren[place / ChildBits];
+    const std::uint64_t bit = std::uint64_t{1} << (place % ChildBits);
+    word = active ? word | bit : word & ~bit;
+}
+
+void Node::InsertChildBit(std::size_t place, bool active, std::size_t count)
+{
+    // The bits from `place` on move up by one, each word's top into the next.
+    if (_activeChildren.size() * ChildBits < count)
+        _activeChildren.push_back(0);
+    for (std::size_t word = _activeChildren.size() - 1; word > place / ChildBits; --word)
+        _activeChildren[word] = _activeChildren[word] << 1 | _activeChildren[word - 1] >> (ChildBits - 1);
+    std::uint64_t& word = _activeChildren[place / ChildBits];
+    const std::uint64_t below = (std::uint64_t{1} << (place % ChildBits)) - 1;
+    word = (word & below) | (word & ~below) << 1;
+    NoteChildActive(place, active);
+}
+
+bool Node::EraseChildBit(std::size_t place, std::size_t count)
+{
+    const std::size_t first = place / ChildBits;
+    std::uint64_t& word = _activeChildren[first];
+    const std::uint64_t bit = std::uint64_t{1} << (place % ChildBits);
+    const bool active = (word & bit) != 0;
+    const std::uint64_t below = bit - 1;
+    word = (word & below) | (word >> 1 & ~below);
+    for (std::size_t next = first + 1; next < _activeChildren.size(); ++next) {
+        _activeChildren[next - 1] |= _activeChildren[next] << (ChildBits - 1);
+        _activeChildren[next] >>= 1;
+    }
+    if ((count + ChildBits - 1) / ChildBits < _activeChildren.size())
+        _activeChildren.pop_back();
+    return active;
 }
 
 void Node::Destroy()
@@ -113,6 +155,8 @@ void Node::SetSiblingIndex(int index)
     auto& siblings = _parent->_children;
     const auto from = siblings.begin() + SiblingIndex();
     const auto to = siblings.begin() + std::clamp(index, 0, int(siblings.size()) - 1);
+    const bool active = _parent->EraseChildBit(std::size_t(from - siblings.begin()), siblings.size() - 1);
+    _parent->InsertChildBit(std::size_t(to - siblings.begin()), active, siblings.size());
     if (to < from)
         std::rotate(to, from, from + 1);
     else
@@ -192,12 +236,14 @@ void Node::Adopt(std::shared_ptr<Node> child)
 {
     child->_parent = this;
     child->Link(this);
+    InsertChildBit(_children.size(), child->_activeSelf, _children.size() + 1);
     _children.push_back(std::move(child));
 }
 
 std::shared_ptr<Node> Node::LeaveParent()
 {
     const auto place = _parent->_children.begin() + SiblingIndex();
+    _parent->EraseChildBit(std::size_t(place - _parent->_children.begin()), _parent->_children.size() - 1);
     std::shared_ptr<Node> self = std::move(*place);
     _parent->_children.erase(place);
     return self;

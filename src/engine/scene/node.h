@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -51,6 +53,15 @@ public:
     int ChildCount() const { return int(_children.size()); }
     Node& Child(int index) const { return *_children.at(index); }
     Node& AddChild(std::string name, bool active = true);
+
+    /// Calls `visit` with the place among `Children` of each child that is active itself, in order. It reads none of
+    /// them, so that the walk of every camera passes over a crowd of waiting copies at no cost.
+    void ForEachActiveChild(auto visit) const
+    {
+        for (std::size_t word = 0; word < _activeChildren.size(); ++word)
+            for (std::uint64_t bits = _activeChildren[word]; bits != 0; bits &= bits - 1)
+                visit(word * ChildBits + std::size_t(std::countr_zero(bits)));
+    }
 
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -138,7 +149,14 @@ private:
     std::vector<Component*> ComponentsInSubtree() const;
     void CollectComponents(std::vector<Component*>& into) const;
     Node* FindNearest(std::string_view name);
+    static constexpr std::size_t ChildBits = 64;
+
     void Adopt(std::shared_ptr<Node> child);
+    void NoteChildActive(std::size_t place, bool active);
+    /// Opens a place in `_activeChildren`, or closes one and tells whether it was active, moving the bits above it.
+    /// `count` is the number of children once that is done.
+    void InsertChildBit(std::size_t place, bool active, std::size_t count);
+    bool EraseChildBit(std::size_t place, std::size_t count);
     std::shared_ptr<Node> LeaveParent();
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& affected);
@@ -151,6 +169,8 @@ private:
     /// The first of `_drawables`, when there is one.
     Drawable* _onlyDrawable = nullptr;
     std::vector<std::shared_ptr<Node>> _children;
+    /// By place among `_children`, whether that child is active itself, as bits in words of `ChildBits`.
+    std::vector<std::uint64_t> _activeChildren;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;

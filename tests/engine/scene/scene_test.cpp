@@ -1,3 +1,4 @@
+#include "engine/base/random.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/stage.h"
 #include "engine/time/scheduler.h"
@@ -178,6 +179,47 @@ TEST_F(Scene, AFaultyTemplateSaysWhereAndLeavesNothingBehind)
     }
     Step();
     EXPECT_EQ(stage.Root().ChildCount() + outside.ChildCount(), 1);
+}
+
+TEST_F(Scene, TheActiveChildrenAreKnownWhateverIsAddedMovedSwitchedOrTakenAway)
+{
+    // Past two words of children, with every way a child comes, goes, moves or changes, at random places.
+    Node& parent = stage.Root().AddChild("Parent");
+    Node& elsewhere = stage.Root().AddChild("Elsewhere");
+    const auto active = [&] {
+        std::vector<std::size_t> places;
+        parent.ForEachActiveChild([&](std::size_t place) { places.push_back(place); });
+        return places;
+    };
+    const auto expected = [&] {
+        std::vector<std::size_t> places;
+        for (std::size_t place = 0; place < parent.Children().size(); ++place)
+            if (parent.Children()[place]->IsActiveSelf())
+                places.push_back(place);
+        return places;
+    };
+    Random random(7);
+    const auto anyChild = [&]() -> Node& { return parent.Child(random.Range(0, parent.ChildCount())); };
+    for (int step = 0; step < 2000; ++step) {
+        const int action = parent.ChildCount() == 0 ? 0 : random.Range(parent.ChildCount() < 140 ? 0 : 2, 7);
+        if (action == 0)
+            parent.AddChild("Child", random.Range(0, 2) == 1);
+        else if (action == 1)
+            anyChild().Clone(parent);
+        else if (action == 2)
+            anyChild().SetActive(random.Range(0, 2) == 1);
+        else if (action == 3)
+            anyChild().SetSiblingIndex(random.Range(0, parent.ChildCount()));
+        else if (action == 4)
+            anyChild().SetParent(elsewhere);
+        else if (action == 5 && elsewhere.ChildCount() > 0)
+            elsewhere.Child(random.Range(0, elsewhere.ChildCount())).SetParent(parent);
+        else if (action == 6) {
+            anyChild().Destroy();
+            stage.EndFrame();
+        }
+        ASSERT_EQ(active(), expected()) << "after step " << step << ", action " << action;
+    }
 }
 
 } // namespace

@@ -251,26 +251,32 @@ void RenderQueue::VisitContributing(const Node& node, Scope scope)
 
 /// Siblings lie scattered over memory, and each is a chain of pointers: the node, its list of drawables when it has
 /// more than one, the first of them. Each link is asked for a few siblings ahead, once the one before it has had time
-/// to arrive, so that a square of the world full of decorations is not walked at the pace of its cache misses.
+/// to arrive, so that a square of the world full of decorations is not walked at the pace of its cache misses. Only the
+/// active children are looked at: the node knows which they are without reading the others, of which pools keep
+/// hundreds waiting.
 void RenderQueue::VisitChildren(const Node& node, const Scope& scope)
 {
     constexpr std::size_t NodeAhead = 6;
     constexpr std::size_t ListAhead = 4;
     constexpr std::size_t DrawableAhead = 2;
     const auto& children = node.Children();
-    const std::size_t count = children.size();
+    // The places of this node's active children lie at the end of the list, above those of the nodes it is inside.
+    const std::size_t first = _activePlaces.size();
+    node.ForEachActiveChild([this](std::size_t place) { _activePlaces.push_back(std::uint32_t(place)); });
+    const std::size_t count = _activePlaces.size() - first;
+    const auto childAt = [&](std::size_t i) -> const Node& { return *children[_activePlaces[first + i]]; };
     for (std::size_t i = 0; i < count; ++i) {
         if (i + NodeAhead < count)
-            Prefetch(children[i + NodeAhead].get());
+            Prefetch(&childAt(i + NodeAhead));
         if (i + ListAhead < count)
-            if (const auto drawables = children[i + ListAhead]->Drawables(); drawables.size() > 1)
+            if (const auto drawables = childAt(i + ListAhead).Drawables(); drawables.size() > 1)
                 __builtin_prefetch(drawables.data());
         if (i + DrawableAhead < count)
-            if (const auto drawables = children[i + DrawableAhead]->Drawables(); !drawables.empty())
+            if (const auto drawables = childAt(i + DrawableAhead).Drawables(); !drawables.empty())
                 Prefetch(drawables.front(), DrawableBytes);
-        if (const Node& child = *children[i]; child.IsActiveSelf())
-            Visit(child, scope);
+        Visit(childAt(i), scope);
     }
+    _activePlaces.resize(first);
 }
 
 void RenderQueue::AddRenderers(const Node& node, const Scope& scope)

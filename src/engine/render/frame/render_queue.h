@@ -93,6 +93,8 @@ private:
     std::vector<std::uint64_t> _packingRoom;
     std::vector<std::uint32_t> _places;
     std::vector<std::uint32_t> _order;
+    /// While walking: the places of the active children of each node that the walk is inside, innermost last.
+    std::vector<std::uint32_t> _activePlaces;
     std::vector<MaskShape> _masks;
     std::vector<Renderer*> _spriteMasks;
     /// While painting: the list, and the painter that the walk paints each renderer with.

@@ -4,6 +4,7 @@
 #include "gamefield/rules/searchers/color_window.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace game::MatchSearcher {
 namespace {
@@ -14,9 +15,11 @@ constexpr int MinLineLength = 3;
 template <class MayTakePart>
 class Search {
 public:
-    /// Adds to `result`, which it leaves as it finds it but for what it adds.
-    Search(const GameField& field, MayTakePart mayTakePart, std::vector<int>& result)
-        : result(result), _field(field), _mayTakePart(mayTakePart)
+    /// Adds to `result`, which it leaves as it finds it but for what it adds. `colors`, where given, are the colours
+    /// with which the field's chips can match, by cell, as the census keeps them.
+    Search(const GameField& field, MayTakePart mayTakePart, std::vector<int>& result,
+           const std::uint8_t* colors = nullptr)
+        : result(result), _field(field), _colors(colors), _mayTakePart(mayTakePart)
     {
     }
 
@@ -58,16 +61,15 @@ private:
         int color;
     };
 
-    Origin OriginAt(int index) const
-    {
-        return {index, _field.geometry.indexToIndexedXY(index), _field.MatchColorAt(index)};
-    }
+    int ColorAt(int index) const { return _colors ? _colors[index] : _field.MatchColorAt(index); }
+
+    Origin OriginAt(int index) const { return {index, _field.geometry.indexToIndexedXY(index), ColorAt(index)}; }
 
     bool check(const Origin& origin, int dx, int dy) const
     {
         const int index = origin.index + _field.geometry.indexedXYtoIndex(dx, dy);
         return _field.geometry.isCellInField(origin.place.x + dx, origin.place.y + dy) &&
-               _field.MatchColorAt(index) == origin.color && _mayTakePart(index);
+               ColorAt(index) == origin.color && _mayTakePart(index);
     }
 
     void Add(const Origin& origin, int dx, int dy)
@@ -108,23 +110,59 @@ private:
     }
 
     const GameField& _field;
+    const std::uint8_t* _colors;
     MayTakePart _mayTakePart;
 };
 
+/// The cells that the wait trace has been through: asked of every cell that it reaches, from every matched cell. Kept
+/// from one search to the next, and left blank after each.
+class Visits {
+public:
+    explicit Visits(int area)
+    {
+        if (std::ssize(_marks) < area)
+            _marks.resize(area);
+    }
+    Visits(const Visits&) = delete;
+    Visits& operator=(const Visits&) = delete;
+    ~Visits()
+    {
+        for (const int index : _visited)
+            _marks[index] = 0;
+        _visited.clear();
+    }
+
+    /// Notes the cell, and returns whether it had not been visited yet.
+    bool Visit(int index)
+    {
+        if (_marks[index])
+            return false;
+        _marks[index] = 1;
+        _visited.push_back(index);
+        return true;
+    }
+
+private:
+    static thread_local std::vector<std::uint8_t> _marks;
+    static thread_local std::vector<int> _visited;
+};
+
+thread_local std::vector<std::uint8_t> Visits::_marks;
+thread_local std::vector<int> Visits::_visited;
+
 /// Whether a falling chip can be reached from a cell, upwards or sideways, through chips of `color`.
-bool traceWaits(const Attempt& attempt, int index, int color, std::vector<int>& processedIndexes)
+bool traceWaits(const Attempt& attempt, int index, int color, Visits& visits)
 {
     const glm::ivec2 place = attempt.geometry.indexToIndexedXY(index);
     for (const glm::ivec2 step : {glm::ivec2{0, -1}, {1, 0}, {-1, 0}}) {
         const glm::ivec2 nextPlace = place + step;
         const int next = attempt.geometry.indexedXYtoIndex(nextPlace);
-        if (!attempt.geometry.isCellInField(nextPlace.x, nextPlace.y) || Contains(processedIndexes, next))
+        if (!attempt.geometry.isCellInField(nextPlace.x, nextPlace.y) || !visits.Visit(next))
             continue;
-        processedIndexes.push_back(next);
 
         const auto* chip = attempt.field.chipAt(next);
         if (attempt.locks.checkFallingIndex(next) ||
-            (chip && chip->color == color && traceWaits(attempt, next, color, processedIndexes)))
+            (chip && chip->color == color && traceWaits(attempt, next, color, visits)))
             return true;
     }
     return false;
@@ -133,13 +171,11 @@ bool traceWaits(const Attempt& attempt, int index, int color, std::vector<int>& 
 bool needWait(const Attempt& attempt, std::span<const int> matched)
 {
     const int width = attempt.geometry.width();
-    // Kept from one search to the next, as the search runs after every step of a fall.
-    thread_local std::vector<int> processedIndexes;
-    processedIndexes.clear();
+    Visits visits(attempt.geometry.area());
     return std::ranges::any_of(matched, [&](int index) {
         const auto fallsAt = [&](int offset) { return attempt.locks.checkFallingIndex(index + offset); };
         return fallsAt(-width) || fallsAt(width) || fallsAt(1) || fallsAt(-1) ||
-               traceWaits(attempt, index, attempt.field.chips[index]->color, processedIndexes);
+               traceWaits(attempt, index, attempt.field.chips[index]->color, visits);
     });
 }
 
@@ -150,17 +186,18 @@ bool find(const Attempt& attempt, Branch& results)
     // Kept from one search to the next, as the search runs after every step of a fall.
     thread_local std::vector<int> found;
     found.clear();
+    const std::uint8_t* colors = attempt.operations.census().MatchColors();
     Search search(
         attempt.field,
-        [&](int index) { return !attempt.checkAffectedIndex(index) && !attempt.locks.checkFallingIndex(index); },
-        found);
+        [&](int index) { return !attempt.checkAffectedIndex(index) && !attempt.locks.checkFallingIndex(index); }, found,
+        colors);
 
     bool anyInView = true;
     if (results.HasGesture()) {
         search.Around(results.startIndex);
         search.Around(results.endIndex);
     } else {
-        anyInView = search.Everywhere(ColorWindow(attempt.field, attempt.operations.census().MatchColors()));
+        anyInView = search.Everywhere(ColorWindow(attempt.field, colors));
         if (needWait(attempt, search.result))
             return anyInView;
     }

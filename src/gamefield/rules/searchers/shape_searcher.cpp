@@ -136,6 +136,9 @@ void find(Attempt& attempt, Branch& results)
         cellMarks[index] |= Taken;
 
     for (const auto layouts : ShapesBestFirst) {
+        // No shape has more cells than were matched.
+        if (layouts.front().size > results.matchResult.size())
+            continue;
         for (const int anchor : results.matchResult) {
             // Every layout holds its anchor, which a shape may have taken already.
             const auto* chip = attempt.field.chipAt(anchor);
