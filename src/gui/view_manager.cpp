@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "gui/layers.h"
+#include "gui/loader/loader_controller.h"
 #include "gui/view_config.h"
 #include "meta/story/tutorial/tutorial_events.h"
 #include "services/clock/internet_controller.h"
@@ -145,13 +146,15 @@ Task<> ViewManager::CloseTopWindow()
         closing.controller->DestroyNode();
 }
 
-/// Also after every frame, so that a window destroyed without closing cannot keep the world away. The cameras come
-/// a little after the first frames.
+/// Also after every frame, so that a window destroyed without closing cannot keep the world away, and so that the
+/// world shows again as the loading screen begins to fade. The cameras come a little after the first frames.
 void ViewManager::ShowWorldUnlessCovered() const
 {
-    const bool covered = std::ranges::any_of(_openWindows, [](const OpenWindow& open) {
-        return open.shown && open.controller && ViewConfig::CoversScreen(open.type);
-    });
+    const LoaderController* loader = FindService<LoaderController>();
+    const bool covered =
+        (loader && loader->HidesTheWorld()) || std::ranges::any_of(_openWindows, [](const OpenWindow& open) {
+            return open.shown && open.controller && ViewConfig::CoversScreen(open.type);
+        });
     const CameraManager* cameras = FindService<CameraManager>();
     if (!cameras)
         return;

@@ -1,8 +1,11 @@
+#include "core/camera_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/net/http_client.h"
+#include "engine/render/camera.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_system.h"
 #include "engine/ui/label.h"
+#include "gui/layers.h"
 #include "gui/loader/loader_controller.h"
 #include "model/state/user_data.h"
 #include "sandbox/local_server.h"
@@ -200,6 +203,33 @@ TEST(StartUp, TheCurtainsLockTheHudUntilTheLoadEndsEvenIfTheirViewIsGone)
     Hub().LoaderController().EndLoad(Scene::World);
     EXPECT_TRUE(hidden.IsDone());
     EXPECT_TRUE(game.CanTap("PlayButton/Play"));
+}
+
+TEST(StartUp, TheLoadingScreenLeavesTheWorldUndrawnOnlyWhileItHidesItWhole)
+{
+    GameDriver game;
+    game.WaitUntil([] {
+        const auto* loader = FindService<LoaderController>();
+        return loader && loader->HidesTheWorld();
+    });
+    const LoaderController& loader = Hub().LoaderController();
+    Camera& camera = Hub().CameraManager().MainCamera();
+    constexpr unsigned WorldBit = 1u << WorldLayer;
+    EXPECT_FALSE(camera.CullingMask() & WorldBit);
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
+        game.Resize(size);
+        ASSERT_TRUE(loader.HidesTheWorld());
+        const engine::Bitmap undrawn = game.Capture();
+        camera.SetCullingMask(camera.CullingMask() | WorldBit);
+        const engine::Bitmap drawn = game.Capture();
+        camera.SetCullingMask(camera.CullingMask() & ~WorldBit);
+        EXPECT_TRUE(std::ranges::equal(undrawn.Bytes(), drawn.Bytes())) << size.x << "x" << size.y;
+    }
+
+    // The world shows again as the screen begins to fade.
+    game.WaitUntil([&] { return !loader.HidesTheWorld(); });
+    EXPECT_TRUE(game.Find("Loader"));
+    EXPECT_TRUE(camera.CullingMask() & WorldBit);
 }
 
 TEST(Version, ReadsAsThreeGroupsOfDigits)

@@ -6,7 +6,7 @@
 set -euo pipefail
 game=$1
 screens=$2
-for tool in Xvfb xdotool xwd convert sox; do
+for tool in Xvfb xdotool xwd convert compare sox; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 [ -x "$game" ] || { echo "skipped: $game is not built"; exit 77; }
@@ -36,6 +36,14 @@ quit() {
 start 1
 sleep 8
 shot policy
+# Shown again, the window draws its next frame whole: on the still policy window that must leave the very pixels that
+# the frames drawn in part left.
+xdotool windowunmap --sync "$window"
+xdotool windowmap --sync "$window"
+sleep 1
+shot policy.whole
+[ "$(compare -metric AE "$screens/RealWindow.policy.png" "$screens/RealWindow.policy.whole.png" null: 2>&1)" = 0 ] ||
+    fail "the policy window drawn in part differs from the same window drawn whole"
 click 640 595 3
 # Two taps close together skip the intro.
 click 640 360 0.2

@@ -72,6 +72,11 @@ void LoaderController::ReportHomeShown()
     engine::Engine::Current().Presented.Disconnect(this, &LoaderController::ReportHomeShown);
 }
 
+bool LoaderController::HidesTheWorld() const
+{
+    return _loader && _loader->HidesTheWorld();
+}
+
 void LoaderController::SetProgress(float progress)
 {
     if (_loader && progress >= 1)

@@ -19,6 +19,8 @@ public:
     Task<> FakeLoading(Scene scene);
 
     bool IsShowed() const { return _isLoaded; }
+    /// Whether the loading screen on show hides the world wholly (`LoaderViewController::HidesTheWorld`).
+    bool HidesTheWorld() const;
 
     void SetProgress(float progress);
     void EnableLoadingElements(bool active);

@@ -113,6 +113,7 @@ void LoaderViewController::PlayStartAnimation(GlobalEffectType effect)
 
 Task<> LoaderViewController::LoadEnd(GlobalEffectType effect)
 {
+    _ended = true;
     if (_curtains->IsLive()) {
         PlayCurtains("Open", effect);
     } else {
@@ -122,6 +123,12 @@ Task<> LoaderViewController::LoadEnd(GlobalEffectType effect)
     }
     co_await Delay(LingerSeconds);
     DestroyNode();
+}
+
+bool LoaderViewController::HidesTheWorld() const
+{
+    // The background covers screens of every shape with opaque pixels, and the screen is opaque until it fades.
+    return _ended && !_curtains->IsLive() && _screen->IsLive() && _screen->Alpha() >= 1;
 }
 
 void LoaderViewController::PlayCurtains(std::string_view motion, GlobalEffectType effect)

@@ -31,6 +31,11 @@ public:
     /// Uncovers the game, and then destroys the view.
     Task<> LoadEnd(GlobalEffectType effect);
 
+    /// Whether the loading screen hides all that lies beneath it, so that the world need not be drawn there: from the
+    /// end of the loading, by when the world has been drawn beneath it once and its pictures have reached the graphics
+    /// card, until the screen begins to fade.
+    bool HidesTheWorld() const;
+
 private:
     void OnCreated() override;
     Routine CreepOn(int startPercent);
@@ -50,6 +55,7 @@ private:
     engine::Tween _barTween;
     RoutineHandle _creeping;
     bool _top = true;
+    bool _ended = false;
 };
 
 } // namespace game

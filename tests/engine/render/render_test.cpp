@@ -656,6 +656,20 @@ TEST_F(ShownPictureTest, AFrameThatChangesLittleDrawsOnlyThatAndShowsWhatAWholeF
     EXPECT_EQ(RenderSystem::PartialFrameMismatches(), 0);
 }
 
+TEST_F(ShownPictureTest, ABatchWhoseShaderReadsTheTimeDrawsAllOfItselfAgainAsItGainsOrLosesASprite)
+{
+    // Two small boxes far apart share one batch of a shader that changes with every frame's time.
+    const MaterialPtr pulse = Material::FromSource("pulse", "vec4 Shade() { return tint * fract(_Time * 3.0); }");
+    for (const float x : {4.f, 40.f})
+        AddBox(root, {{x, 4}, {x + 4, 8}}, White, 2).SetMaterial(pulse);
+    ShowsAsAWholeFrameWould([] {}, "the pulsing boxes added");
+
+    SpriteRenderer* joined = nullptr;
+    EXPECT_TRUE(ShowsAsAWholeFrameWould(
+        [&] { (joined = &AddBox(root, {{20, 10}, {24, 14}}, White, 2))->SetMaterial(pulse); }, "a box joined"));
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { joined->GetNode().Destroy(); }, "a box left"));
+}
+
 #if __has_feature(address_sanitizer)
 TEST_F(RenderTest, ASteadyFrameAllocatesNothing)
 {
