@@ -226,6 +226,34 @@ void OpenZoneFolders(const fs::path& folder, const std::vector<std::string>& zon
     ReadPresetsAndScenarios(folder, document);
 }
 
+IdsElsewhere ReadIdsElsewhere(const fs::path& folder, const std::vector<std::string>& zones)
+{
+    IdsElsewhere ids;
+    // Each read fills its lists afresh: the ids are taken from one folder at a time.
+    const auto take = [&](const game::WorldModel& held) {
+        for (const auto& model : held.SortObjects)
+            ids.SortObjects.push_back(model->ID);
+        for (const auto& model : held.Prefabs)
+            ids.Prefabs.push_back(model->ID);
+    };
+    game::WorldModel world;
+    for (const game::WorldFile file : {game::WorldFile::SortObjects, game::WorldFile::Prefabs}) {
+        const std::string name = game::FileNameOf(file);
+        if (fs::is_regular_file(folder / name))
+            Read([&] { return game::ReadWorldFile(world, Parse(name, ReadWhole(folder / name)), name); });
+    }
+    take(world);
+    const ZoneFolders folders(folder);
+    for (const std::string& id : zones) {
+        if (const auto zoneFolder = folders.FolderOf(id)) {
+            game::WorldModel zone;
+            ReadZoneFiles(*zoneFolder, zone);
+            take(zone);
+        }
+    }
+    return ids;
+}
+
 std::vector<std::string> RepeatedIds(const game::WorldModel& world)
 {
     std::vector<std::string> lines;

@@ -11,6 +11,7 @@
 namespace editor {
 
 class EditorModel;
+struct IdsElsewhere;
 
 /// The world folder of the checkout, which the editor opens when no other is named.
 std::filesystem::path ShippedWorldFolder();
@@ -60,6 +61,11 @@ void OpenZoneFolders(const std::filesystem::path& folder, const std::vector<std:
 /// The files of one zone's folder as they are, into `zone`'s lists: none where the folder or a file is missing, or
 /// where a link stands in the place of either.
 void ReadZoneFiles(const std::filesystem::path& zoneFolder, game::WorldModel& zone);
+
+/// The ids of decorations and templates that the world's own files and the folders of the zones named hold, as they
+/// are on disk, for numbering what is placed in a zone open alone; a zone whose id cannot name a folder holds none. A
+/// file that does not parse throws `WorldFileError`.
+IdsElsewhere ReadIdsElsewhere(const std::filesystem::path& folder, const std::vector<std::string>& zones);
 
 /// Calls `each` with every list that a zone's files (`SaveController::ZoneFiles`) hold, that of `into` and that of
 /// `from`.

@@ -13,6 +13,7 @@
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/panels/build_world_panel.h"
 #include "worldeditor/panels/editor_view_manager.h"
+#include "worldeditor/panels/widget_map.h"
 #include "worldeditor/save_controller.h"
 #include "worldeditor/world_folder.h"
 #include "worldeditor/world_view_controller.h"
@@ -345,6 +346,92 @@ TEST(ZonesBadInput, ZonesOfBadIdsAreKeptAndNoFolderOperationIsDoneForThem)
     EditorModel saved;
     OpenWorldFolder(editor.Folder(), saved);
     EXPECT_EQ(saved.WorldModel().BuilderZoneModels.size(), 5u) << "a zone of a bad id is kept and written back";
+}
+
+TEST(ZonesAlone, WhatIsPlacedInAZoneOpenAloneIsNumberedPastEveryIdOfTheFolderAndACropKeepsBoth)
+{
+    // Harbour's folder is empty; Dock's holds a decoration and a template numbered past the world's own.
+    EditorDriver editor({}, [](const fs::path& folder) {
+        std::ofstream(folder / "builderZone.json") << R"({ "BuilderZoneModels" :[{"ID": "Harbour"}, {"ID": "Dock"}]})";
+        fs::create_directories(folder / "Harbour");
+        fs::create_directories(folder / "Dock");
+        std::ofstream(folder / "Dock" / "sortObjects.json")
+            << R"({ "SortObjects" :[{"Name": "deco_palm_0", "Position": {"x": 64.0, "y": 64.0}, "ID": "Sort_2000"}]})";
+        std::ofstream(folder / "Dock" / "prefabs.json")
+            << R"({ "Prefabs" :[{"PrefabName": "WorldBuoy", "Position": {"x": 64.0, "y": 64.0}, "ID": "Prefab_3000"}]})";
+    });
+    editor.Open();
+    IEditorSystemController& system = editor.Editor();
+    game::WorldModel& document = system.EditorModel().WorldModel();
+    const auto byId = [](const auto& models, std::string_view id) {
+        const auto found = std::ranges::find_if(models, [&](const auto& each) { return each->ID == id; });
+        return found == models.end() ? nullptr : *found;
+    };
+    const auto palm = byId(document.SortObjects, "Sort_1");
+    const auto boat = byId(document.Prefabs, "Prefab_1");
+    ASSERT_TRUE(palm && boat);
+    const Vec2 palmAt = palm->Position;
+    const Vec2 boatAt = boat->Position;
+    const auto cellOf = [](Vec2 at) { return game::GeomUtils::indexToKey(game::GeomUtils::CalcTileIndex({at, 0})); };
+
+    system.EditorData().BuildType = BuildType::Zones;
+    ASSERT_EQ(BuildWorldPanel::OpenDocument(byId(document.BuilderZoneModels, "Harbour")), std::nullopt);
+    editor.Step(3);
+    ASSERT_TRUE(document.SortObjects.empty() && document.Prefabs.empty());
+
+    // A palm placed on Sort_1's cell and a buoy on Prefab_1's, by the palette and a click each.
+    engine::Camera& camera = system.WorldController().WorldViewController().MainCamera();
+    editor.ShowWholeWorld();
+    const auto click = [&](engine::Vec2 screen) {
+        editor.MovePointer(screen);
+        editor.Step();
+        editor.TapAt(screen);
+        editor.Step(2);
+    };
+    const auto control = [&](std::string_view name) {
+        const engine::Rect* area = WidgetMap::Current().Find(name);
+        ASSERT_TRUE(area) << name << " is not shown";
+        click(area->Center());
+    };
+    control("Palette/Plants");
+    control("Palette/deco_palm_0");
+    click(camera.WorldToScreen(palmAt));
+    editor.Advance(0.3);
+    control("Palette/Boats");
+    control("Palette/WorldBuoy");
+    click(camera.WorldToScreen(boatAt));
+    ASSERT_EQ(document.SortObjects.size(), 1u);
+    ASSERT_EQ(document.Prefabs.size(), 1u);
+    EXPECT_EQ(document.SortObjects.front()->ID, "Sort_2001") << "past the world's file and Dock's";
+    EXPECT_EQ(document.Prefabs.front()->ID, "Prefab_3001");
+
+    // The whole world again, and Harbour cropped over both cells: its files keep the world's objects and the zone's.
+    system.EditorData().BuildType = BuildType::Full;
+    ASSERT_EQ(BuildWorldPanel::OpenDocument(nullptr), std::nullopt);
+    auto& tiles = editor.LayerOf<TileEditController>(EditableType::Tile);
+    editor.WaitUntil([&] { return !tiles.Tiles().empty(); }, 60);
+    editor.Step();
+    ASSERT_TRUE(system.EditorModel().Elsewhere().SortObjects.empty()) << "the whole world numbers by its own files";
+    const auto harbour = byId(document.BuilderZoneModels, "Harbour");
+    ASSERT_TRUE(harbour);
+    harbour->TilesIds = {cellOf(palmAt), cellOf(boatAt)};
+    const auto onTheCells = [&](const auto& models) {
+        return std::ranges::count_if(models, [&](const auto& each) {
+            return std::ranges::count(harbour->TilesIds, cellOf(each->Position)) > 0;
+        });
+    };
+    const auto decorations = onTheCells(document.SortObjects);
+    const auto templates = onTheCells(document.Prefabs);
+    ASSERT_EQ(editor.LayerOf<BuildersZoneEditController>(EditableType::BuilderZone).Crop(*harbour), std::nullopt);
+    editor.Step();
+    game::WorldModel cropped;
+    ReadZoneFiles(editor.Folder() / "Harbour", cropped);
+    EXPECT_EQ(std::ssize(cropped.SortObjects), decorations + 1) << "the world's on the cells and the one placed";
+    EXPECT_EQ(std::ssize(cropped.Prefabs), templates + 1);
+    for (const std::string_view id : {"Sort_1", "Sort_2001"})
+        EXPECT_NE(byId(cropped.SortObjects, id), nullptr) << id;
+    for (const std::string_view id : {"Prefab_1", "Prefab_3001"})
+        EXPECT_NE(byId(cropped.Prefabs, id), nullptr) << id;
 }
 
 } // namespace

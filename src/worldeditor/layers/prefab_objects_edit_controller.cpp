@@ -27,6 +27,7 @@ REGISTER_EDITOR_LAYER(EditableType::Prefab, PrefabObjectsEditController);
 
 PrefabObjectsEditController::PrefabObjectsEditController(const EditorLayerContext& context)
     : _prefabObjectModels(context.document.WorldModel().Prefabs),
+      _elsewhere(context.document.Elsewhere()),
       _placed(context.layers.PrefabObjectsController()),
       _checker(context.layers.TileController().GetSprite(std::string(EditorResourceManager::MissingTextureName)))
 {
@@ -167,7 +168,7 @@ void PrefabObjectsEditController::ChangePosition(const game::PrefabObjectModel& 
 
 std::string PrefabObjectsEditController::NextId() const
 {
-    return NextNumberedId(_prefabObjectModels, "Prefab_");
+    return NextNumberedId(_prefabObjectModels, "Prefab_", _elsewhere.Prefabs);
 }
 
 PrefabObject* PrefabObjectsEditController::ViewOf(const game::PrefabObjectModel& model) const

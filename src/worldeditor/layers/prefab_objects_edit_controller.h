@@ -17,6 +17,8 @@ class PrefabObjectsController;
 
 namespace editor {
 
+struct IdsElsewhere;
+
 /// The editor's placed templates: the document's own list placed by the world's layer as the game places it, each
 /// with a `PrefabObject` view that knows its model and its tile. One whose template is not there shows the checker in
 /// its place, and stays in the document as it was read. Building never looks at the stroke guard.
@@ -50,7 +52,8 @@ public:
     /// Moves the model to `position` and shows it there, filed under its new tile. A template sorted by its y, as
     /// every shipped one is, keeps being so.
     void ChangePosition(const game::PrefabObjectModel& prefabObjectModel, engine::Vec2 position);
-    /// "Prefab_" and one more than the largest number of the "Prefab_" ids.
+    /// "Prefab_" and one more than the largest number of the "Prefab_" ids, the document's and those that the world
+    /// folder holds elsewhere while one builder zone is open alone.
     std::string NextId() const;
 
     /// The view of the model, or null.
@@ -64,6 +67,7 @@ private:
     void Lift(const game::PrefabObjectModel& prefabObjectModel);
 
     game::Elements<game::PrefabObjectModel>& _prefabObjectModels;
+    const IdsElsewhere& _elsewhere;
     game::PrefabObjectsController& _placed;
     engine::SpritePtr _checker;
     /// The names of missing templates that the log has told of: each once.

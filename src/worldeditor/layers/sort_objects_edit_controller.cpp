@@ -28,6 +28,7 @@ void SetAxis(engine::Vec2& pair, Axis axis, float value)
 
 SortObjectsEditController::SortObjectsEditController(const EditorLayerContext& context)
     : _sortObjectModels(context.document.WorldModel().SortObjects),
+      _elsewhere(context.document.Elsewhere()),
       _objects(context.layers.SortObjectsController()),
       _visibility(context.data)
 {
@@ -228,7 +229,7 @@ void SortObjectsEditController::SetLayer(std::string_view id, int sortOrder)
 
 std::string SortObjectsEditController::NextId() const
 {
-    return NextNumberedId(_sortObjectModels, "Sort_");
+    return NextNumberedId(_sortObjectModels, "Sort_", _elsewhere.SortObjects);
 }
 
 game::WorldObject* SortObjectsEditController::FindWorldObject(std::string_view id) const

@@ -15,6 +15,8 @@ struct SortObjectModel;
 
 namespace editor {
 
+struct IdsElsewhere;
+
 /// The component of a scale or rotation that a change sets.
 enum class Axis { X, Y, Z };
 
@@ -66,7 +68,8 @@ public:
     /// The model of that id and its view: the first listed, and null for either that is not there.
     std::pair<std::shared_ptr<game::SortObjectModel>, game::WorldObject*> FindObjects(std::string_view id) const;
 
-    /// The next id of a new decoration: "Sort_" and one more than the largest number of the "Sort_" ids.
+    /// The next id of a new decoration: "Sort_" and one more than the largest number of the "Sort_" ids, the
+    /// document's and those that the world folder holds elsewhere while one builder zone is open alone.
     std::string NextId() const;
 
     /// The first object with that id, or null.
@@ -85,6 +88,7 @@ private:
     std::size_t IndexOf(const game::SortObjectModel& sortObjectModel) const;
 
     game::Elements<game::SortObjectModel>& _sortObjectModels;
+    const IdsElsewhere& _elsewhere;
     game::SortObjectsController& _objects;
     LayerVisibility _visibility;
     game::KeptWorld::SortObjects* _kept = nullptr;

@@ -27,6 +27,14 @@ struct PersonageModel {
     std::vector<std::string> Animations;
 };
 
+/// Ids that the world folder's files hold outside the document: while it is one builder zone's files alone, those of
+/// the world's own files and of every zone's, so that what is placed in the zone is numbered past them and a crop,
+/// which merges by id, never meets two objects of one id. Empty while the document is the whole world.
+struct IdsElsewhere {
+    std::vector<std::string> SortObjects;
+    std::vector<std::string> Prefabs;
+};
+
 /// The one document that the editor edits: the world's description as the world files hold it, with the scenario
 /// list and the animation presets that the game reads beside them. The layers hold its own lists, so that an edit is
 /// what the next save writes.
@@ -47,6 +55,9 @@ public:
     std::vector<PersonageModel>& Personages() { return _personages; }
     const std::vector<PersonageModel>& Personages() const { return _personages; }
 
+    IdsElsewhere& Elsewhere() { return _elsewhere; }
+    const IdsElsewhere& Elsewhere() const { return _elsewhere; }
+
     // The key object that holds this very part, look or stage (not one equal to it); null when none does.
     std::shared_ptr<game::KeyObjectModel> FindKOByUpgradeComponent(const game::UpgradeComponentModel& part) const;
     std::shared_ptr<game::KeyObjectModel> FindKOByVisual(const game::UpgradeVisualModel& visual) const;
@@ -57,6 +68,7 @@ private:
     std::unique_ptr<game::ScenariosModel> _scenarios;
     std::unique_ptr<game::AnimationPresetModel> _presets;
     std::vector<PersonageModel> _personages;
+    IdsElsewhere _elsewhere;
 };
 
 } // namespace editor

@@ -109,6 +109,10 @@ std::optional<std::string> BuildWorldPanel::OpenDocument(const std::shared_ptr<g
     try {
         if (zone) {
             OpenZoneFolders(folder, {zone->ID}, fresh);
+            std::vector<std::string> ids;
+            for (const auto& each : fresh.WorldModel().BuilderZoneModels)
+                ids.push_back(each->ID);
+            fresh.Elsewhere() = ReadIdsElsewhere(folder, ids);
             opened = SaveController::Opened::Zone;
         } else if (data.BuildType == BuildType::Zones) {
             std::vector<std::string> ids;
@@ -127,6 +131,7 @@ std::optional<std::string> BuildWorldPanel::OpenDocument(const std::shared_ptr<g
     system.EditorModel().WorldModel() = std::move(fresh.WorldModel());
     system.EditorModel().ScenariosModel() = std::move(fresh.ScenariosModel());
     system.EditorModel().AnimationPresetModel() = std::move(fresh.AnimationPresetModel());
+    system.EditorModel().Elsewhere() = std::move(fresh.Elsewhere());
     save.SetOpened(opened, zone ? zone->ID : std::string());
     data.CurrentBuilderZone.reset();
     data.CurrentLockZone.reset();
