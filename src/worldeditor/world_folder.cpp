@@ -117,6 +117,27 @@ void ReadPresetsAndScenarios(const fs::path& folder, EditorModel& document)
     });
 }
 
+void TakeIds(const game::WorldModel& held, IdsElsewhere& ids)
+{
+    for (const auto& model : held.SortObjects)
+        ids.SortObjects.push_back(model->ID);
+    for (const auto& model : held.Prefabs)
+        ids.Prefabs.push_back(model->ID);
+}
+
+/// Each zone's files are read afresh: the ids are taken from one folder at a time.
+void TakeZonesIds(const fs::path& folder, const std::vector<std::string>& zones, IdsElsewhere& ids)
+{
+    const ZoneFolders folders(folder);
+    for (const std::string& id : zones) {
+        if (const auto zoneFolder = folders.FolderOf(id)) {
+            game::WorldModel zone;
+            ReadZoneFiles(*zoneFolder, zone);
+            TakeIds(zone, ids);
+        }
+    }
+}
+
 } // namespace
 
 fs::path ShippedWorldFolder()
@@ -180,6 +201,18 @@ std::vector<std::string> OpenWorldFolder(const fs::path& folder, EditorModel& do
         passedOver.insert(passedOver.end(), keys.begin(), keys.end());
     }
     ReadPresetsAndScenarios(folder, document);
+
+    // What a crop moved into a zone's folder keeps its id there, so the world numbers past those too. A zone whose
+    // files cannot be read is opened as it is, which says why; the world opens all the same.
+    std::vector<std::string> zones;
+    for (const auto& zone : document.WorldModel().BuilderZoneModels)
+        zones.push_back(zone->ID);
+    document.Elsewhere() = {};
+    try {
+        TakeZonesIds(folder, zones, document.Elsewhere());
+    } catch (const std::exception& error) {
+        Log::Error("The builder zones' ids are not known: {}", error.what());
+    }
     return passedOver;
 }
 
@@ -229,28 +262,14 @@ void OpenZoneFolders(const fs::path& folder, const std::vector<std::string>& zon
 IdsElsewhere ReadIdsElsewhere(const fs::path& folder, const std::vector<std::string>& zones)
 {
     IdsElsewhere ids;
-    // Each read fills its lists afresh: the ids are taken from one folder at a time.
-    const auto take = [&](const game::WorldModel& held) {
-        for (const auto& model : held.SortObjects)
-            ids.SortObjects.push_back(model->ID);
-        for (const auto& model : held.Prefabs)
-            ids.Prefabs.push_back(model->ID);
-    };
     game::WorldModel world;
     for (const game::WorldFile file : {game::WorldFile::SortObjects, game::WorldFile::Prefabs}) {
         const std::string name = game::FileNameOf(file);
         if (fs::is_regular_file(folder / name))
             Read([&] { return game::ReadWorldFile(world, Parse(name, ReadWhole(folder / name)), name); });
     }
-    take(world);
-    const ZoneFolders folders(folder);
-    for (const std::string& id : zones) {
-        if (const auto zoneFolder = folders.FolderOf(id)) {
-            game::WorldModel zone;
-            ReadZoneFiles(*zoneFolder, zone);
-            take(zone);
-        }
-    }
+    TakeIds(world, ids);
+    TakeZonesIds(folder, zones, ids);
     return ids;
 }
 

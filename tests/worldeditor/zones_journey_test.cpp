@@ -9,6 +9,7 @@
 #include "worldeditor/editor_driver.h"
 #include "worldeditor/layers/builders_zone_edit_controller.h"
 #include "worldeditor/layers/lock_edit_zone_controller.h"
+#include "worldeditor/layers/prefab_objects_edit_controller.h"
 #include "worldeditor/layers/sort_objects_edit_controller.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/panels/build_world_panel.h"
@@ -411,7 +412,9 @@ TEST(ZonesAlone, WhatIsPlacedInAZoneOpenAloneIsNumberedPastEveryIdOfTheFolderAnd
     auto& tiles = editor.LayerOf<TileEditController>(EditableType::Tile);
     editor.WaitUntil([&] { return !tiles.Tiles().empty(); }, 60);
     editor.Step();
-    ASSERT_TRUE(system.EditorModel().Elsewhere().SortObjects.empty()) << "the whole world numbers by its own files";
+    // The whole world numbers past the zones' own files too.
+    EXPECT_EQ(editor.LayerOf<SortObjectsEditController>(EditableType::Sort).NextId(), "Sort_2002");
+    EXPECT_EQ(editor.LayerOf<PrefabObjectsEditController>(EditableType::Prefab).NextId(), "Prefab_3002");
     const auto harbour = byId(document.BuilderZoneModels, "Harbour");
     ASSERT_TRUE(harbour);
     harbour->TilesIds = {cellOf(palmAt), cellOf(boatAt)};

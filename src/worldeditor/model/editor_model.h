@@ -28,8 +28,8 @@ struct PersonageModel {
 };
 
 /// Ids that the world folder's files hold outside the document: while it is one builder zone's files alone, those of
-/// the world's own files and of every zone's, so that what is placed in the zone is numbered past them and a crop,
-/// which merges by id, never meets two objects of one id. Empty while the document is the whole world.
+/// the world's own files and of every zone's; while it is the whole world, those of every zone's. What is placed is
+/// numbered past them, so that a crop, which merges by id, never meets two objects of one id.
 struct IdsElsewhere {
     std::vector<std::string> SortObjects;
     std::vector<std::string> Prefabs;
