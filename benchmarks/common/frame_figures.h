@@ -123,4 +123,15 @@ private:
     double _triangles = 0;
 };
 
+/// Shows one frame untimed, so that what the first one makes is left out, then times a frame an iteration.
+template <class Frame>
+FrameFigures TimeFrames(benchmark::State& state, Frame&& frame)
+{
+    frame();
+    FrameFigures figures;
+    for (auto _ : state)
+        figures.Time(frame);
+    return figures;
+}
+
 } // namespace bench

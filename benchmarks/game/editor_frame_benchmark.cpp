@@ -93,11 +93,7 @@ void Sway(benchmark::State& state, const std::string& name, bool night)
         editor.Step();
         bench::ShowFrame();
     };
-    step();
-    bench::FrameFigures figures;
-    for (auto _ : state)
-        figures.Time(step);
-    figures.Report(state, name);
+    bench::TimeFrames(state, step).Report(state, name);
 }
 
 void EditorFrame(benchmark::State& state)
@@ -148,11 +144,7 @@ void EditorPreviewFrame(benchmark::State& state)
         editor.Step();
         bench::ShowFrame();
     };
-    step();
-    bench::FrameFigures figures;
-    for (auto _ : state)
-        figures.Time(step);
-    figures.Report(state, "editor_preview");
+    bench::TimeFrames(state, step).Report(state, "editor_preview");
 }
 BENCHMARK(EditorPreviewFrame)->Iterations(PreviewFrames);
 
@@ -252,9 +244,7 @@ void EditorPaintFrame(benchmark::State& state)
         return;
     testing::EditorDriver editor({.drawsInWindow = true});
     editor.Open();
-    WorldViewController& view = editor.Editor().WorldController().WorldViewController();
-    view.ShowWholeWorld();
-    editor.Step();
+    WorldViewController& view = editor.ShowWholeWorld();
     auto& ground = editor.LayerOf<TileEditController>(EditableType::Tile);
     const game::WorldEditorBrush* paving = Paving();
     const std::vector<engine::Vec2> cells = LawnCells(ground, std::size_t(state.max_iterations) + 1);

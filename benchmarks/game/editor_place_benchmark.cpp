@@ -120,9 +120,7 @@ void EditorMoveFrame(benchmark::State& state)
         return;
     testing::EditorDriver editor({.drawsInWindow = true});
     editor.Open();
-    WorldViewController& view = editor.Editor().WorldController().WorldViewController();
-    view.ShowWholeWorld();
-    editor.Step();
+    WorldViewController& view = editor.ShowWholeWorld();
     const game::SortObjectModel& palm = *editor.Editor().EditorModel().WorldModel().SortObjects.front();
     const engine::Vec2 from = view.MainCamera().WorldToScreen(palm.Position);
     editor.MovePointer(from);
@@ -140,10 +138,7 @@ void EditorMoveFrame(benchmark::State& state)
         if (shown)
             farthest = std::max(farthest, std::abs(shown->GetNode().LocalPosition().x - palm.Position.x));
     };
-    step();
-    bench::FrameFigures figures;
-    for (auto _ : state)
-        figures.Time(step);
+    bench::FrameFigures figures = bench::TimeFrames(state, step);
     editor.Release(from);
     if (farthest < 1) {
         state.SkipWithError("the palm did not move with the pointer");

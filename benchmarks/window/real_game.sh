@@ -39,15 +39,6 @@ start() {
     pids+=($gamepid)
     window=$(xdotool search --sync --name '^Brambleford$' | head -n 1)
 }
-alive() { kill -0 "$gamepid" 2>/dev/null || fail "the game ended by itself"; }
-click() { alive; xdotool mousemove --window "$window" "$1" "$2" click 1; sleep "${3:-1}"; }
-swipe() {
-    alive
-    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.05 \
-        mousemove --window "$window" $((($1 + $3) / 2)) $((($2 + $4) / 2)) sleep 0.05 \
-        mousemove --window "$window" "$3" "$4" sleep 0.05 mouseup 1
-    sleep 0.4
-}
 # logged N PATTERN SECONDS [POLL]: waits until the log of start N has a line that matches, looking every POLL seconds
 # (0.1 unless given; a figure timed from the line polls more often).
 logged() {

@@ -3,9 +3,13 @@
 #include "engine/platform/engine.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace game {
 namespace {
+
+/// Set in the environment that a restart hands on to the run it starts.
+constexpr const char* HandOverVariable = "BRAMBLEFORD_HANDED_OVER";
 
 std::optional<std::vector<std::string>>& Requested()
 {
@@ -46,7 +50,16 @@ std::optional<std::filesystem::path> WorldFolderArgument(const std::vector<std::
 
 std::optional<std::vector<std::string>> TakeRestart()
 {
-    return std::exchange(Requested(), std::nullopt);
+    std::optional<std::vector<std::string>> restart = std::exchange(Requested(), std::nullopt);
+    if (restart)
+        ::setenv(HandOverVariable, "1", 1);
+    return restart;
+}
+
+bool StartedByHandOver()
+{
+    static const bool handedOver = std::getenv(HandOverVariable) != nullptr;
+    return handedOver;
 }
 
 } // namespace game

@@ -26,7 +26,11 @@ std::optional<std::filesystem::path> WorldFolderArgument(const std::vector<std::
 /// Restarts into the world editor with this run's arguments, as the cheat window does.
 void RestartIntoEditor();
 
-/// The arguments of the restart asked for, once.
+/// The arguments of the restart asked for, once; the run that they start is told that it was handed over.
 std::optional<std::vector<std::string>> TakeRestart();
+
+/// Whether the run before this one, in the same process, started it: the game and the editor handing over to each
+/// other are one sitting of the player's.
+bool StartedByHandOver();
 
 } // namespace game

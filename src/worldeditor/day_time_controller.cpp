@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "world/atmosphere/global_effect_system.h"
 #include "world/atmosphere/light_controller.h"
+#include "world/constructions/light_component.h"
 #include "worldeditor/editor_data.h"
 
 namespace editor {
@@ -30,6 +31,7 @@ void DayTimeController::OnDestroyed()
 void DayTimeController::Follow(Node& lightsLayer)
 {
     _lightsLayer = lightsLayer;
+    _builtLayer = lightsLayer.Layer();
     // The old system's listeners and lights went with the old layer; a new one shows the effect on the new lights.
     if (_system)
         Start();
@@ -46,20 +48,38 @@ void DayTimeController::Start()
 
 void DayTimeController::Change(game::GlobalEffectType type)
 {
-    if (type != game::GlobalEffectType::Day && _data.IsHidden(HideType::Lights))
-        _data.ToggleHidden(HideType::Lights);
+    if (type != game::GlobalEffectType::Day)
+        _data.SetLampsLit(true);
     if (!_system) {
         // Made now, at day: a listener that joins while the event is raised does not hear it, so it is told.
         Start();
-        if (_system)
+        if (_system) {
+            // The game's day has its lamps out, but for those that burn all day; the change lights them in its steps.
+            _system->TurnOffLight(0, nullptr);
             _system->ChangeDayTime(type);
+        }
     }
+}
+
+void DayTimeController::Rest()
+{
+    _system.reset();
+    if (_lightsLayer)
+        _lightsLayer->SetLayer(_builtLayer);
+    for (const Ref<game::BaseLightComponent>& light : _lights.LightComponents())
+        if (light)
+            light->Show(0);
+    _data.SetLampsLit(false);
 }
 
 void DayTimeController::Update()
 {
-    if (_system)
-        _system->LocalUpdate();
+    if (!_system)
+        return;
+    _system->LocalUpdate();
+    const auto dayRun = int(_config.GetDayTimeCondition(game::GlobalEffectType::Day).StepConditions.size());
+    if (Shown() == game::GlobalEffectType::Day && _system->StepIndex() + 1 >= dayRun && _system->Mask().IsResting())
+        Rest();
 }
 
 void DayTimeController::LateUpdate()

@@ -1,5 +1,7 @@
 #include "worldeditor/editor_data.h"
 
+#include <utility>
+
 namespace editor {
 
 void EditorData::SetCurrentBrush(std::optional<EditorBrush> brush)
@@ -20,6 +22,12 @@ void EditorData::ToggleHidden(HideType layer)
     bool& hidden = _hidden[std::size_t(layer)];
     hidden = !hidden;
     HiddenChanged.Raise(layer, hidden);
+}
+
+void EditorData::SetLampsLit(bool lit)
+{
+    if (std::exchange(_lampsLit, lit) != lit)
+        LampsLitChanged.Raise(lit);
 }
 
 } // namespace editor

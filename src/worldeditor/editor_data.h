@@ -72,6 +72,11 @@ public:
     bool IsHidden(HideType layer) const { return _hidden[std::size_t(layer)]; }
     /// Hides a shown layer and shows a hidden one; raises `HiddenChanged`.
     void ToggleHidden(HideType layer);
+    /// Whether the time of day has the lamps lit: then their glows stand whether or not the lights' layer is shown,
+    /// and only the lights' ids follow it.
+    bool LampsLit() const { return _lampsLit; }
+    /// Raises `LampsLitChanged` when it changes.
+    void SetLampsLit(bool lit);
 
     EditableType EditableType = EditableType::Null;
     editor::BuildType BuildType = BuildType::Full;
@@ -100,11 +105,13 @@ public:
 
     engine::Signal<const std::optional<EditorBrush>&> BrushActivate;
     engine::Signal<HideType, bool> HiddenChanged;
+    engine::Signal<bool> LampsLitChanged;
     engine::Signal<const std::string&> StatusChanged;
 
 private:
     std::optional<EditorBrush> _currentBrush;
     std::string _status;
+    bool _lampsLit = false;
     // The lights start hidden: Ctrl+F7 shows them.
     std::array<bool, std::size_t(HideType::Count)> _hidden = [] {
         std::array<bool, std::size_t(HideType::Count)> hidden{};

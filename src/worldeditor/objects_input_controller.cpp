@@ -83,6 +83,16 @@ void ObjectsInputController::Place(const EditorBrush& brush, Vec2 world)
     }
 }
 
+bool ObjectsInputController::PlaceByBrush(Vec2 world)
+{
+    const auto& brush = _context.data.currentBrush();
+    if (!brush)
+        return false;
+    if (brush->type == EditableType::Sort || brush->type == EditableType::Prefab)
+        Place(*brush, world);
+    return true;
+}
+
 std::shared_ptr<game::SortObjectModel> ObjectsInputController::NewDecoration(const EditorBrush& brush, Vec2 world) const
 {
     const SortObjectSettings& settings = _context.data.SortObjectSettings;
@@ -119,11 +129,8 @@ void ObjectsInputController::OnMouseDown(Vec2 screen)
         return;
     }
     const Vec2 world = _context.toWorld(screen);
-    if (const auto& brush = _context.data.currentBrush()) {
-        if (brush->type == EditableType::Sort || brush->type == EditableType::Prefab)
-            Place(*brush, world);
+    if (PlaceByBrush(world))
         return;
-    }
     const std::vector<PickedObject> picked = PickObjects(world, _context.decorations, _context.templates);
     _editObject = picked.empty() ? nullptr : Ref<game::BaseEditorObject>(*picked.front().object);
     _startPos = world;
@@ -135,11 +142,8 @@ void ObjectsInputController::OnMouseDrag(Vec2 screen, bool left)
     if (!left)
         return;
     const Vec2 world = _context.toWorld(screen);
-    if (const auto& brush = _context.data.currentBrush()) {
-        if (brush->type == EditableType::Sort || brush->type == EditableType::Prefab)
-            Place(*brush, world);
+    if (PlaceByBrush(world))
         return;
-    }
     if (!_editObject)
         return;
     const Vec3 at = _editObject->GetNode().LocalPosition();

@@ -65,6 +65,9 @@ public:
 private:
     /// Places the brush's decoration or template at the world point, unless the stroke has placed one already.
     void Place(const EditorBrush& brush, Vec2 world);
+    /// With a brush held, the stroke is the brush's: it places, where the brush is a decoration or a template, and
+    /// moves nothing. False with no brush.
+    bool PlaceByBrush(Vec2 world);
 
     Context _context;
     Ref<game::BaseEditorObject> _editObject;

@@ -99,6 +99,24 @@ struct ScenarioFile {
     game::ScenariosModel scenarios;
 };
 
+/// The animation presets beside the world files and the scenarios in the folder's parent, into `document`.
+void ReadPresetsAndScenarios(const fs::path& folder, EditorModel& document)
+{
+    const std::string presets = ReadWhole(folder / PresetsFile);
+    Parse(PresetsFile, presets);
+    Read([&] {
+        game::ReadAnimationPresetFile(document.AnimationPresetModel(), presets, PresetsFile);
+        return 0;
+    });
+    const engine::Json scenarios = Parse(ScenariosFile, ReadWhole(folder.parent_path() / ScenariosFile));
+    Read([&] {
+        ScenarioFile file;
+        engine::PopulateJson(file, scenarios, {.file = ScenariosFile});
+        document.ScenariosModel() = std::move(file.scenarios);
+        return 0;
+    });
+}
+
 } // namespace
 
 fs::path ShippedWorldFolder()
@@ -161,19 +179,7 @@ std::vector<std::string> OpenWorldFolder(const fs::path& folder, EditorModel& do
         const auto keys = Read([&] { return game::ReadWorldFile(document.WorldModel(), parsed, name); });
         passedOver.insert(passedOver.end(), keys.begin(), keys.end());
     }
-    const std::string presets = ReadWhole(folder / PresetsFile);
-    Parse(PresetsFile, presets);
-    Read([&] {
-        game::ReadAnimationPresetFile(document.AnimationPresetModel(), presets, PresetsFile);
-        return 0;
-    });
-    const engine::Json scenarios = Parse(ScenariosFile, ReadWhole(folder.parent_path() / ScenariosFile));
-    Read([&] {
-        ScenarioFile file;
-        engine::PopulateJson(file, scenarios, {.file = ScenariosFile});
-        document.ScenariosModel() = std::move(file.scenarios);
-        return 0;
-    });
+    ReadPresetsAndScenarios(folder, document);
     return passedOver;
 }
 
@@ -214,27 +220,10 @@ void OpenZoneFolders(const fs::path& folder, const std::vector<std::string>& zon
         }
         game::WorldModel zone;
         ReadZoneFiles(*zoneFolder, zone);
-        const auto append = [](auto& into, auto& from) { into.insert(into.end(), from.begin(), from.end()); };
-        append(world.Lights, zone.Lights);
-        append(world.Tiles, zone.Tiles);
-        append(world.SortObjects, zone.SortObjects);
-        append(world.Prefabs, zone.Prefabs);
-        append(world.KeyObjects, zone.KeyObjects);
-        append(world.DisappearanceObjectModels, zone.DisappearanceObjectModels);
+        ForEachZoneList(world, zone,
+                        [](auto& into, const auto& from) { into.insert(into.end(), from.begin(), from.end()); });
     }
-    const std::string presets = ReadWhole(folder / PresetsFile);
-    Parse(PresetsFile, presets);
-    Read([&] {
-        game::ReadAnimationPresetFile(document.AnimationPresetModel(), presets, PresetsFile);
-        return 0;
-    });
-    const engine::Json scenarios = Parse(ScenariosFile, ReadWhole(folder.parent_path() / ScenariosFile));
-    Read([&] {
-        ScenarioFile file;
-        engine::PopulateJson(file, scenarios, {.file = ScenariosFile});
-        document.ScenariosModel() = std::move(file.scenarios);
-        return 0;
-    });
+    ReadPresetsAndScenarios(folder, document);
 }
 
 std::vector<std::string> RepeatedIds(const game::WorldModel& world)

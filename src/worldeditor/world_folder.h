@@ -1,14 +1,12 @@
 #pragma once
 
+#include "model/world/world_model.h"
+
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-namespace game {
-struct WorldModel;
-}
 
 namespace editor {
 
@@ -62,6 +60,19 @@ void OpenZoneFolders(const std::filesystem::path& folder, const std::vector<std:
 /// The files of one zone's folder as they are, into `zone`'s lists: none where the folder or a file is missing, or
 /// where a link stands in the place of either.
 void ReadZoneFiles(const std::filesystem::path& zoneFolder, game::WorldModel& zone);
+
+/// Calls `each` with every list that a zone's files (`SaveController::ZoneFiles`) hold, that of `into` and that of
+/// `from`.
+template <class Each>
+void ForEachZoneList(game::WorldModel& into, const game::WorldModel& from, Each each)
+{
+    each(into.Lights, from.Lights);
+    each(into.Tiles, from.Tiles);
+    each(into.SortObjects, from.SortObjects);
+    each(into.Prefabs, from.Prefabs);
+    each(into.KeyObjects, from.KeyObjects);
+    each(into.DisappearanceObjectModels, from.DisappearanceObjectModels);
+}
 
 /// A line for each id that a list of the world uses more than once, naming the file, the id and the places:
 /// "light.json: Light_7 is used 2 times, at [3], [9]".

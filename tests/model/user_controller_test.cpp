@@ -189,5 +189,24 @@ TEST_F(SavingController, NothingBringsAClearedStateBack)
     EXPECT_THAT(MoneyOfEachUpload(), ElementsAre(100));
 }
 
+TEST_F(SavingController, AStartAfterWhichOnlyTheClockMovedLeavesTheStoredStateAsItStood)
+{
+    Start();
+    const auto stored = [this] { return files.Read(mainFile, StateFiles::MaxBytes); };
+    const std::string before = stored();
+
+    // The next start, as the game's back from the world editor, a minute on: the state as it was read.
+    SetTime(StartTime + 60'000);
+    const std::unique_ptr<UserData> next = Load();
+    UserController again{*next, server.Url()};
+    again.Init();
+    workers.Drain();
+    EXPECT_EQ(stored(), before);
+
+    next->money.Add({MoneyData::Types::Hard, 1});
+    workers.Drain();
+    EXPECT_NE(stored(), before);
+}
+
 } // namespace
 } // namespace game

@@ -25,15 +25,6 @@ start() {
     pids+=($gamepid)
     window=$(xdotool search --sync --name '^Brambleford$' | head -n 1)
 }
-alive() { kill -0 "$gamepid" 2>/dev/null || fail "the game ended by itself"; }
-click() { alive; xdotool mousemove --window "$window" "$1" "$2" click 1; sleep "${3:-1}"; }
-swipe() {
-    alive
-    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.05 \
-        mousemove --window "$window" $((($1 + $3) / 2)) $((($2 + $4) / 2)) sleep 0.05 \
-        mousemove --window "$window" "$3" "$4" sleep 0.05 mouseup 1
-    sleep "${5:-0.4}"
-}
 # A cell of the first level's board, column and row from 0, in a 1280 by 720 window.
 cell() { echo $((458 + 72 * $1)) $((143 + 72 * $2)); }
 shot() { alive; xwd -id "$window" -silent | convert xwd:- "$screens/RealWindow.$1.png"; }

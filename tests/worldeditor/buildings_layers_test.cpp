@@ -103,6 +103,18 @@ protected:
 
     Vec2 HutTile() const { return GeomUtils::CalcTileIndex({640, 320, 0}); }
 
+    /// The hut at the house's second look, with the light of its window in the document, built.
+    std::shared_ptr<game::KeyObjectModel> BuildLitHut()
+    {
+        auto hut = KeyObject(Hut);
+        hut->CurrentUpgradeID = 1;
+        hut->KeyObjectUpgradeModels[1]->CurrentVisual = 1;
+        Document().KeyObjects = {hut};
+        Document().Lights = {Light("Light_1", "default", "light_window", {640, 340})};
+        Build();
+        return hut;
+    }
+
     LightEditController& lights = Make<LightEditController>();
     KeyObjectsEditController& buildings = Make<KeyObjectsEditController>();
 };
@@ -151,12 +163,7 @@ TEST_F(BuildingsLayers, AStageWithoutLooksIsSaidOnceAndStandsEmpty)
 
 TEST_F(BuildingsLayers, TheShownLooksPartsAreFiledByTileAndItsLightsGetAViewOfTheirOwn)
 {
-    auto hut = KeyObject(Hut);
-    hut->CurrentUpgradeID = 1;
-    hut->KeyObjectUpgradeModels[1]->CurrentVisual = 1;
-    Document().KeyObjects = {hut};
-    Document().Lights = {Light("Light_1", "default", "light_window", {640, 340})};
-    Build();
+    auto hut = BuildLitHut();
 
     EXPECT_EQ(PartsOn(HutTile()), std::vector<std::string>{"walls"});
     EXPECT_EQ(PartsOn(GeomUtils::CalcTileIndex({704, 320, 0})), std::vector<std::string>{"porch"});
@@ -176,12 +183,7 @@ TEST_F(BuildingsLayers, APartsAriseIsPlayedFromAListNotYetSavedAndAnUnknownPartO
         {"Type": "Translate", "Start": [0, -20], "End": [0, 0], "Time": 0.5, "Delay": 0.25},
         {"Type": "Fade", "Start": 0, "End": 1, "Time": 0.5, "Delay": 0.25}]}]})",
                          "animationsPreset.json");
-    auto hut = KeyObject(Hut);
-    hut->CurrentUpgradeID = 1;
-    hut->KeyObjectUpgradeModels[1]->CurrentVisual = 1;
-    Document().KeyObjects = {hut};
-    Document().Lights = {Light("Light_1", "default", "light_window", {640, 340})};
-    Build();
+    auto hut = BuildLitHut();
     const auto porch = [&]() -> engine::Node& {
         for (game::BaseEditorObject* part : buildings.GetObjectsByIndex(GeomUtils::CalcTileIndex({704, 320, 0})))
             return *part->GetNode().Parent();
@@ -318,33 +320,56 @@ TEST_F(BuildingsLayers, NightTintsTheIslandAndLightsItsLampsInTheEditorsOwnWorld
         {game::GlobalEffectType::Night, {{Step::ShowMask}, {Step::TurnOnLight}, {Step::DateTime}}},
         {game::GlobalEffectType::Day, {{Step::TurnOffLight}, {Step::HideMask}, {Step::DateTime}}}};
     config.DayTimeMaskConditions = {{game::GlobalEffectType::Night, engine::Color{0.2f, 0.2f, 0.5f, 1}, 1}};
-    Document().Lights = {Light("Light_1", "default", "light_lamp", {10, 10})};
+    auto lamp = Light("Light_1", "default", "light_lamp", {10, 10});
+    lamp->Turn = true;
+    Document().Lights = {lamp};
     Build();
     engine::Camera& main = driver.Root().AddChild("Main").Add<engine::Camera>();
     engine::Camera& lightCamera = driver.Root().AddChild("LightCamera").Add<engine::Camera>();
     auto& dayTime = driver.Root().AddChild("DayTime").Add<DayTimeController>(config, layers->LightController(), main,
                                                                              lightCamera, data);
     dayTime.Follow(Container("Light"));
+    const int builtLayer = Container("Light").Layer();
     EXPECT_FALSE(dayTime.System()) << "the editor opens at day, each light as its layer shows it";
 
+    const auto glow = [&] { return lights.Views()[0]->GetNode().Require<game::LightComponent>().Opacity(); };
+    const auto idShown = [&] { return lights.Views()[0]->IdLabel().IsActiveSelf(); };
     game::EventAggregator::Invoke(game::GlobalEffectChangeEvent{game::GlobalEffectType::Night});
-    driver.Advance(6);
+    driver.Advance(1);
     ASSERT_TRUE(dayTime.System());
+    EXPECT_FALSE(dayTime.System()->Mask().IsResting()) << "the tint comes first, over the change's 5 s";
+    EXPECT_LT(dayTime.System()->Mask().Tint().r, 0.9f);
+    EXPECT_GT(dayTime.System()->Mask().Tint().r, 0.3f);
+    EXPECT_EQ(glow(), 0) << "the lamps wait for the tint, as the game's";
+    driver.Advance(5);
     EXPECT_EQ(dayTime.Shown(), game::GlobalEffectType::Night);
-    EXPECT_FALSE(dayTime.System()->Mask().IsResting());
-    EXPECT_GT(lights.Views()[0]->GetNode().Require<game::LightComponent>().Opacity(), 0.5f);
+    EXPECT_GT(glow(), 0.5f);
     EXPECT_TRUE(Container("Light").IsActiveSelf()) << "the lamps are what the night is for";
+    EXPECT_FALSE(idShown()) << "the ids wait for Ctrl+F7, as by day";
+    data.ToggleHidden(HideType::Lights);
+    EXPECT_TRUE(idShown());
+    data.ToggleHidden(HideType::Lights);
+    EXPECT_FALSE(idShown());
+    EXPECT_TRUE(Container("Light").IsActiveSelf()) << "hiding the layer leaves the lamps lit";
 
     // A reload hands the system the new lights, at night still.
     Reload();
     dayTime.Follow(Container("Light"));
     driver.Advance(1);
     EXPECT_EQ(dayTime.System()->EffectShown(), game::GlobalEffectType::Night);
+    EXPECT_FALSE(idShown()) << "nor after a reload";
 
     game::EventAggregator::Invoke(game::GlobalEffectChangeEvent{game::GlobalEffectType::Day});
-    driver.Advance(6);
+    driver.Advance(2);
+    EXPECT_TRUE(Container("Light").IsActiveSelf()) << "the lamps go out in the day's own steps";
+    driver.Advance(5);
     EXPECT_EQ(dayTime.Shown(), game::GlobalEffectType::Day);
-    EXPECT_TRUE(dayTime.System()->Mask().IsResting());
+    EXPECT_FALSE(dayTime.System()) << "the day come back whole is the day the editor opened at";
+    EXPECT_FALSE(Container("Light").IsActiveSelf());
+    data.ToggleHidden(HideType::Lights);
+    EXPECT_TRUE(idShown());
+    EXPECT_FLOAT_EQ(glow(), lights.Views()[0]->LightModel().Fade) << "each glow lit again, as its layer shows it";
+    EXPECT_EQ(Container("Light").Layer(), builtLayer) << "drawn with the world again";
     dayTime.GetNode().Destroy();
     driver.Step();
 }
@@ -375,6 +400,15 @@ protected:
         return sound;
     }
 
+    /// Builds the layers on a document whose list holds `models`, and answers the views that `layer` then shows.
+    template <class Layer, class Model>
+    auto BuildViews(const Layer& layer, game::Elements<Model>& list, game::Elements<Model> models)
+    {
+        list = std::move(models);
+        Build();
+        return layer.Views();
+    }
+
     RoofEditController& roofs = Make<RoofEditController>();
     SoundEditController& sounds = Make<SoundEditController>();
 };
@@ -383,10 +417,7 @@ TEST_F(LooseLayers, RoofsShowTheirSpritesAndOneWithoutANameIsFoundByNoTile)
 {
     auto blue = Roof("1", "roof_blue", {64, 32});
     auto bare = Roof("2", "", {64, 32});
-    Document().DisappearanceObjectModels = {blue, bare};
-    Build();
-
-    const std::vector<RoofObject*> views = roofs.Views();
+    const std::vector<RoofObject*> views = BuildViews(roofs, Document().DisappearanceObjectModels, {blue, bare});
     ASSERT_EQ(views.size(), 2u);
     EXPECT_EQ(views[0]->GetNode().Name(), "Roof_1");
     const Vec2 tile = GeomUtils::CalcTileIndex({64, 32, 0});
@@ -405,10 +436,7 @@ TEST_F(LooseLayers, SoundsStandAsSilentSpeakersWithTheirIdsEvenWithoutAClip)
 {
     auto surf = Sound("Sound_1", "waves", {100, 50});
     auto mute = Sound("Sound_2", "", {300, 50});
-    Document().Sounds = {surf, mute};
-    Build();
-
-    const std::vector<SoundObject*> views = sounds.Views();
+    const std::vector<SoundObject*> views = BuildViews(sounds, Document().Sounds, {surf, mute});
     ASSERT_EQ(views.size(), 2u) << "a sound without a clip is shown too";
     EXPECT_EQ(LabelOf(views[0]->GetNode()), "Sound_1");
     EXPECT_EQ(views[0]->GetNode().Position(), engine::Vec3(100, 50, 0));

@@ -8,6 +8,7 @@
 #include "worldeditor/layers/tile_edit_controller.h"
 #include "worldeditor/world_editor_controller.h"
 #include "worldeditor/world_folder.h"
+#include "worldeditor/world_view_controller.h"
 
 #include <unistd.h>
 
@@ -54,6 +55,15 @@ public:
     EditorCoreApplication& Application() const { return *_application; }
     const std::filesystem::path& Folder() const { return _folder; }
     const std::filesystem::path& ShippedFolder() const { return _shipped; }
+
+    /// Shows the whole island in the editor's view, and lets a frame draw it. Answers the view.
+    WorldViewController& ShowWholeWorld()
+    {
+        WorldViewController& view = Editor().WorldController().WorldViewController();
+        view.ShowWholeWorld();
+        Step();
+        return view;
+    }
 
     /// Presses `key` with Control held, as one gesture, and lets a frame see it.
     void PressWithControl(engine::Key key)

@@ -1,5 +1,3 @@
-#include "core/camera_manager.h"
-#include "core/hub.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/render/bitmap.h"
@@ -8,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "model/config/system_model.h"
 #include "model/world/key_object_model.h"
+#include "support/core/file_text.h"
 #include "world/constructions/building.h"
 #include "world/constructions/tile_object.h"
 #include "world/constructions/upgrade_object.h"
@@ -27,6 +26,7 @@
 #include "worldeditor/layers/tile_edit_controller.h"
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/panels/widget_map.h"
+#include "worldeditor/saved_world_game.h"
 #include "worldeditor/world_editor_controller.h"
 #include "worldeditor/world_view_controller.h"
 
@@ -47,14 +47,6 @@ using engine::Vec3;
 bool Same(const engine::Bitmap& a, const engine::Bitmap& b)
 {
     return a.Size() == b.Size() && std::ranges::equal(a.Bytes(), b.Bytes());
-}
-
-std::string Text(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 class EditorJourney : public ::testing::Test {
@@ -174,7 +166,8 @@ TEST_F(EditorJourney, AQuickSaveOfTheUneditedWorldWritesBackEveryFileByteForByte
         if (entry.path().extension() != ".json" || entry.path().filename() == "animationsPreset.json")
             continue;
         ++files;
-        EXPECT_EQ(Text(editor.Folder() / entry.path().filename()), Text(entry.path())) << entry.path().filename();
+        EXPECT_EQ(support::FileText(editor.Folder() / entry.path().filename()), support::FileText(entry.path()))
+            << entry.path().filename();
     }
     EXPECT_EQ(files, 10);
     EXPECT_GE(std::filesystem::last_write_time(editor.Folder() / "tiles.json"), before) << "written, not skipped";
@@ -238,21 +231,72 @@ TEST_F(EditorJourney, LastStagesFinishEveryBuildingAndFirstStagesSaveTheShippedB
     editor.Screenshot("editor_buildings_last");
     editor.PressWithControl(Key::S);
     // Only each building's current stage has changed in the file, to its last.
-    const std::string shipped = Text(editor.ShippedFolder() / "keyObjects.json");
-    const std::string saved = Text(editor.Folder() / "keyObjects.json");
+    const std::string shipped = support::FileText(editor.ShippedFolder() / "keyObjects.json");
+    const std::string saved = support::FileText(editor.Folder() / "keyObjects.json");
     std::string unstaged = std::regex_replace(saved, std::regex(R"(\n *"CurrentUpgradeID": [0-9]+,)"), "");
     EXPECT_EQ(unstaged, shipped);
     EXPECT_NE(saved, shipped);
 
     press("First stages");
     editor.PressWithControl(Key::S);
-    EXPECT_EQ(Text(editor.Folder() / "keyObjects.json"), shipped);
+    EXPECT_EQ(support::FileText(editor.Folder() / "keyObjects.json"), shipped);
+}
+
+TEST_F(EditorJourney, NightLightsTheLampsAsTheGameDoesAndShowsTheirIdsOnlyWithTheLightsLayer)
+{
+    const auto click = [&](const std::string& control) {
+        const engine::Rect* at = WidgetMap::Current().Find(control);
+        ASSERT_TRUE(at) << control << " is not shown";
+        editor.TapAt(at->Center());
+        editor.Step(2);
+    };
+    const auto& lights = editor.LayerOf<LightEditController>(EditableType::Light);
+    const auto idsShown = [&] {
+        return std::ranges::count_if(lights.Views(),
+                                     [](const LightObject* view) { return view->IdLabel().IsActiveSelf(); });
+    };
+    const auto lit = [&] {
+        return std::ranges::count_if(lights.Views(), [](const LightObject* view) {
+            const auto* glow = view->GetNode().Get<engine::SpriteRenderer>();
+            return view->GetNode().IsActiveInHierarchy() && glow && glow->GetColor().a > 0.3f;
+        });
+    };
+    ASSERT_GE(lights.Views().size(), 86u);
+    EXPECT_FALSE(Container("Light").IsActiveInHierarchy()) << "the editor opens at day with the lights hidden";
+    editor.PressWithControl(Key::F7);
+    const auto litByDay = lit();
+    EXPECT_GT(litByDay, 40);
+    editor.PressWithControl(Key::F7);
+
+    click("TopBar/Menu");
+    click("Settings/Time of day");
+    click("DaytimePanel/Night");
+    editor.Screenshot("editor_night_0s");
+    editor.Advance(2);
+    editor.Screenshot("editor_night_2s");
+    editor.Advance(4);
+    editor.Screenshot("editor_night_6s");
+    EXPECT_GT(lit(), 40) << "the lamps and windows are lit";
+    EXPECT_EQ(idsShown(), 0) << "no id crowds the island until the lights are asked for";
+
+    editor.PressWithControl(Key::F7);
+    EXPECT_EQ(idsShown(), std::ssize(lights.Views()));
+    editor.Screenshot("editor_night_ids");
+    editor.PressWithControl(Key::F7);
+    EXPECT_EQ(idsShown(), 0);
+    EXPECT_GT(lit(), 40) << "hiding the ids leaves the lamps lit";
+
+    click("DaytimePanel/Day");
+    editor.Advance(7);
+    EXPECT_FALSE(Container("Light").IsActiveInHierarchy()) << "back at day, as the editor opened";
+    editor.PressWithControl(Key::F7);
+    EXPECT_EQ(lit(), litByDay) << "by day the layer shows its glows lit again";
 }
 
 /// Replaces the first `from` of a file of the folder with `to`.
 void Replace(const std::filesystem::path& file, std::string_view from, std::string_view to)
 {
-    std::string text = Text(file);
+    std::string text = support::FileText(file);
     const std::size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;
     text.replace(at, from.size(), to);
@@ -268,8 +312,8 @@ TEST(EditorBadArt, ADecorationAndATileNamingNoSpriteShowTheCheckerAreToldOnceAnd
     editor.Errors().Expect("No sprite deco_nowhere (sortObjects.json [0])");
     editor.Errors().Expect("No sprite tile_nowhere (tiles.json [0])");
     editor.Open();
-    const std::string decoration = Text(editor.Folder() / "sortObjects.json");
-    const std::string tiles = Text(editor.Folder() / "tiles.json");
+    const std::string decoration = support::FileText(editor.Folder() / "sortObjects.json");
+    const std::string tiles = support::FileText(editor.Folder() / "tiles.json");
 
     const game::WorldModel& document = editor.Editor().EditorModel().WorldModel();
     auto& objects = editor.LayerOf<SortObjectsEditController>(EditableType::Sort);
@@ -286,8 +330,8 @@ TEST(EditorBadArt, ADecorationAndATileNamingNoSpriteShowTheCheckerAreToldOnceAnd
     editor.Step(3);
     editor.PressWithControl(Key::S);
     EXPECT_EQ(editor.Editor().EditorData().Status(), "World Saved");
-    EXPECT_EQ(Text(editor.Folder() / "sortObjects.json"), decoration);
-    EXPECT_EQ(Text(editor.Folder() / "tiles.json"), tiles);
+    EXPECT_EQ(support::FileText(editor.Folder() / "sortObjects.json"), decoration);
+    EXPECT_EQ(support::FileText(editor.Folder() / "tiles.json"), tiles);
 }
 
 TEST(EditorBadArt, AStagePastItsListALightWithoutAGlowAndASoundWithoutAClipAreShownAndKept)
@@ -322,16 +366,17 @@ TEST(EditorBadArt, AStagePastItsListALightWithoutAGlowAndASoundWithoutAClipAreSh
     editor.Screenshot("editor_bad_buildings");
 
     editor.PressWithControl(Key::S);
-    EXPECT_NE(Text(editor.Folder() / "keyObjects.json").find("\"CurrentUpgradeID\": 5"), std::string::npos);
-    EXPECT_NE(Text(editor.Folder() / "light.json").find("\"Name\": \"light_nowhere\""), std::string::npos);
-    EXPECT_NE(Text(editor.Folder() / "sound.json").find("\"AudioClip\": \"clip_nowhere\""), std::string::npos);
+    EXPECT_NE(support::FileText(editor.Folder() / "keyObjects.json").find("\"CurrentUpgradeID\": 5"),
+              std::string::npos);
+    EXPECT_NE(support::FileText(editor.Folder() / "light.json").find("\"Name\": \"light_nowhere\""), std::string::npos);
+    EXPECT_NE(support::FileText(editor.Folder() / "sound.json").find("\"AudioClip\": \"clip_nowhere\""),
+              std::string::npos);
 }
 
 /// What the editor saved is what the game plays, from the editor's folder: one place of the island, in both.
 TEST(EditorToGame, TheGameStartedFromTheEditorPlaysItsWorldFolder)
 {
-    const std::filesystem::path kept = std::filesystem::temp_directory_path() / fmt::format("played-{}", ::getpid());
-    std::filesystem::remove_all(kept);
+    const SavedWorldCopy kept("played");
     const Vec3 place{1800, 700, 0};
     constexpr float Size = 400;
     std::string removed;
@@ -350,24 +395,15 @@ TEST(EditorToGame, TheGameStartedFromTheEditorPlaysItsWorldFolder)
         camera.SetSize(Size);
         editor.Step();
         editor.Screenshot("start_game.editor");
-        std::filesystem::copy(editor.Folder().parent_path(), kept, std::filesystem::copy_options::recursive);
-        std::filesystem::remove(kept / "world" / ".worldeditor.lock");
+        kept.Take(editor.Folder());
     }
 
-    support::GameOptions options;
-    options.driver.arguments = EditorCoreApplication::GameArguments({"-worldeditor"}, kept / "world");
-    game::testing::WorldDriver game(options);
-    game.StartToHome();
+    SavedWorldGame game(kept);
     const auto& played = game::Config().WorldModel->SortObjects;
     EXPECT_TRUE(std::ranges::none_of(played, [&](const auto& object) { return object->ID == removed; }))
         << removed << " was taken out in the editor";
     EXPECT_EQ(game.World().SortObjectsController().Objects().size(), played.size());
-    engine::Camera& camera = game::Hub().CameraManager().MainCamera();
-    camera.GetNode().SetPosition({Vec2(place), camera.GetNode().Position().z});
-    camera.SetSize(Size);
-    game.Step();
-    game.Screenshot("start_game.game");
-    std::filesystem::remove_all(kept);
+    game.ShowAndSave(Vec2(place), Size, "start_game.game");
 }
 
 } // namespace

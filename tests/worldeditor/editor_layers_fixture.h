@@ -9,6 +9,7 @@
 #include "world/ground/tile_brushes.h"
 #include "world/scene/kept_world.h"
 #include "world/scene/map_config.h"
+#include "world/scene/scene_templates.h"
 #include "world/scene/world_fixture.h"
 #include "world/scene/world_layers.h"
 #include "world/scene/world_object_controller.h"
@@ -128,26 +129,7 @@ protected:
     game::MadeUpResources resources;
     CheckerSprites sprites{resources};
     /// The templates of the world's objects, as the world scene names them.
-    const game::WorldObjectController& templates = driver
-                                                       .Build(R"({"WorldObjectController": {"WorldObjects": {
-        "TileObject": "WorldTileObject", "UpgradeTileComponent": "WorldUpgradeTileComponent",
-        "BorderObject": "WorldBorderObject", "SortObject": "WorldSortObject", "LongSortObject": "WorldLongSortObject",
-        "UnderObject": "WorldUnderObject", "AboveObject": "WorldAboveObject",
-        "UnderWaterObject": "WorldUnderWaterObject",
-        "Building": "WorldBuilding", "StaticUpgradeObject": "WorldStaticUpgradeObject",
-        "RoofUpgradeComponent": "WorldRoofUpgradeObject", "UpgradeVisualComponent": "WorldUpgradeVisualComponent",
-        "AnimationGroupComponent": "WorldAnimationGroupComponent",
-        "AnimationObjectComponent": "WorldAnimationObjectComponent",
-        "SortUpgradePartComponent": "WorldSortUpgradePartComponent",
-        "LongSortUpgradePartComponent": "WorldLongSortUpgradePartComponent",
-        "UnderUpgradePartComponent": "WorldUnderUpgradePartComponent",
-        "AboveUpgradePartComponent": "WorldAboveUpgradePartComponent",
-        "UnderWaterUpgradePartComponent": "WorldUnderWaterUpgradePartComponent",
-        "DefaultLightComponent": "WorldDefaultLightComponent", "AllDayLightComponent": "WorldAllDayLightComponent",
-        "ColorLightComponent": "WorldColorLightComponent", "UnderRoofLightComponent": "WorldUnderRoofLightComponent",
-        "UnderRoofColorLightComponent": "WorldUnderRoofColorLightComponent",
-        "UnderRoofAllDayLightComponent": "WorldUnderRoofAllDayLightComponent"}}})")
-                                                       .Require<game::WorldObjectController>();
+    const game::WorldObjectController& templates = game::SceneTemplates(driver);
     game::DocumentProgress progress;
     game::MapConfig map;
     EditorModel document;

@@ -1,6 +1,7 @@
 #include "engine/json/fields.h"
 #include "engine/render/camera.h"
 #include "model/config/system_model.h"
+#include "support/core/file_text.h"
 #include "world/constructions/tile_object.h"
 #include "world/ground/geom_utils.h"
 #include "world/ground/tile_brushes.h"
@@ -15,10 +16,9 @@
 #include "worldeditor/panels/left_panel.h"
 #include "worldeditor/panels/widget_map.h"
 #include "worldeditor/save_controller.h"
+#include "worldeditor/saved_world_game.h"
 #include "worldeditor/world_view_controller.h"
 
-#include "core/camera_manager.h"
-#include "core/hub.h"
 #include "engine/render/batch/sprite_batch.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
@@ -42,14 +42,6 @@ constexpr float RoadY = 640;
 constexpr float RoadFrom = 1344, RoadTo = 1856;
 constexpr Vec2 ViewCentre{1600, 640};
 constexpr float ViewSize = 300;
-
-std::string Text(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct TilesFile {
     static void Describe(engine::Fields<TilesFile>& fields) { fields.Add("Tiles", &TilesFile::Tiles); }
@@ -154,7 +146,7 @@ TEST_F(PaintJourney, ARoadPaintedAcrossTheLawnTakesItsBordersIsSavedAndIsWhatThe
 {
     for (const Vec2 cell : Row())
         ASSERT_EQ(LookOf(Ground().Ground(), cell).at(0).rfind("tile_grass_", 0), 0u) << "lawn before";
-    const std::string before = Text(editor.Folder() / "tiles.json");
+    const std::string before = support::FileText(editor.Folder() / "tiles.json");
     editor.Screenshot("editor_paint_before");
 
     Click("Palette/Roads");
@@ -198,7 +190,7 @@ TEST_F(PaintJourney, ARoadPaintedAcrossTheLawnTakesItsBordersIsSavedAndIsWhatThe
     // Saved, the file differs only in the painted cells' pictures, each in its place.
     editor.PressWithControl(Key::S);
     ASSERT_EQ(Data().Status(), "World Saved");
-    const auto was = TilesOf(before), now = TilesOf(Text(editor.Folder() / "tiles.json"));
+    const auto was = TilesOf(before), now = TilesOf(support::FileText(editor.Folder() / "tiles.json"));
     ASSERT_GE(now.size(), was.size());
     std::set<std::string> changed;
     for (std::size_t i = 0; i < was.size(); ++i) {
@@ -215,26 +207,14 @@ TEST_F(PaintJourney, ARoadPaintedAcrossTheLawnTakesItsBordersIsSavedAndIsWhatThe
 
     // The game started on that folder shows the same pictures and borders.
     const std::map<std::string, CellLook> edited = Looks(Row());
-    const std::filesystem::path kept = std::filesystem::temp_directory_path() / fmt::format("painted-{}", ::getpid());
-    std::filesystem::remove_all(kept);
-    std::filesystem::copy(editor.Folder().parent_path(), kept, std::filesystem::copy_options::recursive);
-    std::filesystem::remove(kept / "world" / ".worldeditor.lock");
-    {
-        support::GameOptions options;
-        options.driver.arguments = EditorCoreApplication::GameArguments({"-worldeditor"}, kept / "world");
-        game::testing::WorldDriver game(options);
-        game.StartToHome();
-        std::map<std::string, CellLook> played;
-        for (const Vec2 cell : Row())
-            played[game::GeomUtils::indexToKey(cell)] = LookOf(game.World().TileController(), cell);
-        EXPECT_EQ(played, edited);
-        engine::Camera& camera = game::Hub().CameraManager().MainCamera();
-        camera.GetNode().SetPosition({ViewCentre, camera.GetNode().Position().z});
-        camera.SetSize(ViewSize);
-        game.Step();
-        game.Screenshot("editor_paint_in_game");
-    }
-    std::filesystem::remove_all(kept);
+    const SavedWorldCopy kept("painted");
+    kept.Take(editor.Folder());
+    SavedWorldGame game(kept);
+    std::map<std::string, CellLook> played;
+    for (const Vec2 cell : Row())
+        played[game::GeomUtils::indexToKey(cell)] = LookOf(game.World().TileController(), cell);
+    EXPECT_EQ(played, edited);
+    game.ShowAndSave(ViewCentre, ViewSize, "editor_paint_in_game");
 }
 
 TEST_F(PaintJourney, TheSearchNarrowsThePaletteAndEscapeAReleaseAnywhereOrTheLostFocusEndAStroke)

@@ -1,10 +1,9 @@
-#include "core/camera_manager.h"
-#include "core/hub.h"
 #include "engine/json/fields.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "model/config/system_model.h"
 #include "model/world/world_objects.h"
+#include "support/core/file_text.h"
 #include "world/ground/geom_utils.h"
 #include "world/objects/sort_objects_controller.h"
 #include "world/objects/world_object.h"
@@ -20,6 +19,7 @@
 #include "worldeditor/panels/editor_view_manager.h"
 #include "worldeditor/panels/left_panel.h"
 #include "worldeditor/panels/widget_map.h"
+#include "worldeditor/saved_world_game.h"
 #include "worldeditor/world_view_controller.h"
 
 #include <gtest/gtest.h>
@@ -48,10 +48,7 @@ struct SavedFiles {
 
 SavedFiles Saved(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return engine::ReadJson<SavedFiles>(text.str(), file.filename().string());
+    return engine::ReadJson<SavedFiles>(support::FileText(file), file.filename().string());
 }
 
 template <class Model>
@@ -235,10 +232,7 @@ TEST_F(PlacingJourney, ThePaletteHasATabForEachGroupAndArtFolderAndTheClipSetsAr
 TEST(PlacingBadInput, AnEntryNamingNoSpriteIsLeftOutAndTwoDecorationsSharingAnIdAreBothShownAndWrittenBack)
 {
     EditorDriver editor({}, [](const std::filesystem::path& folder) {
-        std::ifstream in(folder / "sortObjects.json", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string file = text.str();
+        std::string file = support::FileText(folder / "sortObjects.json");
         const std::string second = "\"ID\": \"Sort_2\"";
         file.replace(file.find(second), second.size(), "\"ID\": \"Sort_5\"");
         std::ofstream(folder / "sortObjects.json", std::ios::binary) << file;
@@ -289,8 +283,7 @@ TEST(PlacingBadInput, AnEntryNamingNoSpriteIsLeftOutAndTwoDecorationsSharingAnId
 /// What the editor placed by the pointer is what the game shows, from the editor's folder.
 TEST(PlacingToGame, ThePlacedPalmAndBuoyStandInTheGame)
 {
-    const std::filesystem::path kept = std::filesystem::temp_directory_path() / fmt::format("placed-{}", ::getpid());
-    std::filesystem::remove_all(kept);
+    const SavedWorldCopy kept("placed");
     const Vec2 palmAt{1500, 700}, buoyAt{1920, 32};
     {
         EditorDriver editor;
@@ -312,14 +305,10 @@ TEST(PlacingToGame, ThePlacedPalmAndBuoyStandInTheGame)
         click("Palette/WorldBuoy");
         editor.TapAt(camera.WorldToScreen(buoyAt));
         editor.Step(2);
-        std::filesystem::copy(editor.Folder().parent_path(), kept, std::filesystem::copy_options::recursive);
-        std::filesystem::remove(kept / "world" / ".worldeditor.lock");
+        kept.Take(editor.Folder());
     }
 
-    support::GameOptions options;
-    options.driver.arguments = EditorCoreApplication::GameArguments({"-worldeditor"}, kept / "world");
-    game::testing::WorldDriver game(options);
-    game.StartToHome();
+    SavedWorldGame game(kept);
     const game::WorldModel& played = *game::Config().WorldModel;
     const auto palm = ById(played.SortObjects, "Sort_1001");
     ASSERT_TRUE(palm);
@@ -331,12 +320,7 @@ TEST(PlacingToGame, ThePlacedPalmAndBuoyStandInTheGame)
     const engine::Node* placed = game.World().PrefabObjectsController().ViewOf(*buoy);
     ASSERT_TRUE(placed);
     EXPECT_NEAR(placed->Position().y, buoyAt.y, 0.01);
-    engine::Camera& camera = game::Hub().CameraManager().MainCamera();
-    camera.GetNode().SetPosition({palmAt, camera.GetNode().Position().z});
-    camera.SetSize(300);
-    game.Step();
-    game.Screenshot("placing.game");
-    std::filesystem::remove_all(kept);
+    game.ShowAndSave(palmAt, 300, "placing.game");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "model/world/key_object_model.h"
 #include "model/world/world_model.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace editor::testing {
 namespace {
@@ -63,12 +65,24 @@ TEST(PreviewJourney, APartOfTheHotelsSecondStageArisesOnTheMapWithItsDust)
     // The next part gleams as it arrives: its sweep shows, and the part is seen again once it has crossed.
     const game::UpgradePartComponent& gleaming = *look.UpgradePartComponents()[1];
     EXPECT_EQ(gleaming.Flare(), nullptr) << "a finished stage is built without its gleam";
+    const auto seen = [&gleaming] {
+        const engine::SpriteRenderer& sprite = *gleaming.CurrentSpriteRenderer();
+        return std::tuple(gleaming.GetNode().Children().size(), gleaming.GetNode().LocalPosition(),
+                          gleaming.GetNode().LocalScale(), sprite.GetColor(), sprite.IsEnabled());
+    };
+    const auto before = seen();
     const game::UpgradeComponentModel& gleams = *gleaming.UpgradeComponentModel();
     buildings.PlayKOAnimation(hotel->ID, gleams.ID, gleams.AnimationUpgradeModels, true, [&ended] { ++ended; });
     ASSERT_NE(gleaming.Flare(), nullptr) << "the preview gives it one";
     editor.WaitUntil([&] { return gleaming.Flare()->GetNode().IsActiveInHierarchy(); }, 5);
     editor.Screenshot("editor_arise_flare");
-    editor.WaitUntil([&] { return ended == 2; }, 10);
+    // Played again before the first has ended, the two share the gleam, and each ends once.
+    buildings.PlayKOAnimation(hotel->ID, gleams.ID, gleams.AnimationUpgradeModels, true, [&ended] { ++ended; });
+    editor.WaitUntil([&] { return ended == 3; }, 10);
+    editor.Advance(1);
+    EXPECT_EQ(ended, 3);
+    EXPECT_EQ(gleaming.Flare(), nullptr) << "the gleam was the previews', and went with the last";
+    EXPECT_EQ(seen(), before) << "the part looks as before the preview";
 }
 
 } // namespace

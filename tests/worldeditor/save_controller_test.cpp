@@ -1,5 +1,6 @@
 #include "model/world/world_files.h"
 #include "support/core/error_watch.h"
+#include "support/core/file_text.h"
 #include "support/core/temporary_folder.h"
 #include "support/game/shipped_world_copy.h"
 #include "worldeditor/editor_data.h"
@@ -18,14 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-std::string Read(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 /// A copy of the shipped world in a folder "world" of its own, with the scenarios above it.
 class WorldCopy {
 public:
@@ -35,7 +28,7 @@ public:
         OpenWorldFolder(folder, document);
     }
 
-    std::string File(game::WorldFile file) const { return Read(folder / game::FileNameOf(file)); }
+    std::string File(game::WorldFile file) const { return support::FileText(folder / game::FileNameOf(file)); }
 
     support::TemporaryFolder temporary;
     fs::path folder;
@@ -170,7 +163,7 @@ TEST(SaveController, TheScenariosGoIntoTheParentOfTheWorldFolderWhateverItsPathH
     SaveController save(world.folder.string() + "/", world.data, world.document);
     ASSERT_TRUE(save.Save(SaveType::Scenarios));
     EXPECT_EQ(save.SavePath(), world.temporary / "worldbuilder" / "scenarios.json");
-    EXPECT_THAT(Read(save.SavePath()), HasSubstr("Scenario_Editor"));
+    EXPECT_THAT(support::FileText(save.SavePath()), HasSubstr("Scenario_Editor"));
 
     const std::string tiles = world.File(game::WorldFile::Tiles);
     world.document.WorldModel().Tiles.clear();
@@ -208,7 +201,8 @@ TEST(SaveController, AutomaticSavesWriteEveryFileIntoANewFolderAfterFiveMinutesO
     EXPECT_EQ(folder->parent_path(), world.folder);
     EXPECT_THAT(folder->filename().string(), testing::StartsWith("auto_save_"));
     for (const game::WorldFile file : game::AllWorldFiles)
-        EXPECT_EQ(Read(*folder / game::FileNameOf(file)), game::WorldFileText(world.document.WorldModel(), file));
+        EXPECT_EQ(support::FileText(*folder / game::FileNameOf(file)),
+                  game::WorldFileText(world.document.WorldModel(), file));
     EXPECT_EQ(world.File(game::WorldFile::Tiles), tiles) << "the world's own files wait for the designer's save";
     EXPECT_TRUE(save.HasUnsavedEdits());
     EXPECT_FALSE(save.Tick(600)) << "nothing new to keep";

@@ -2,6 +2,7 @@
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "model/world/world_files.h"
+#include "support/core/file_text.h"
 #include "world/ground/geom_utils.h"
 #include "world/objects/world_object.h"
 #include "worldeditor/editor_data.h"
@@ -29,14 +30,6 @@ namespace fs = std::filesystem;
 using engine::Key;
 using engine::Vec2;
 using engine::Vec3;
-
-std::string Text(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class ZonesJourney : public ::testing::Test {
 protected:
@@ -125,7 +118,7 @@ TEST_F(ZonesJourney, ControlLShowsEveryLockZoneWithItsCloudsAndControlF10HidesTh
     }
     ASSERT_EQ(Document().LockZones->size(), 4u);
     EXPECT_FALSE(Container("Lock Zone Tiles").IsActiveSelf()) << "hidden until shown";
-    const std::string before = Text(editor.Folder() / "lockZones.json");
+    const std::string before = support::FileText(editor.Folder() / "lockZones.json");
 
     editor.PressWithControl(Key::L);
     EXPECT_TRUE(Container("Lock Zone Tiles").IsActiveSelf());
@@ -144,7 +137,7 @@ TEST_F(ZonesJourney, ControlLShowsEveryLockZoneWithItsCloudsAndControlF10HidesTh
     EXPECT_FALSE(Container("Lock Zone Tiles").IsActiveSelf());
     EXPECT_EQ(Locks().MarkedCells(), 0u);
     ASSERT_TRUE(System().SaveController().Save(SaveType::LockZones));
-    EXPECT_EQ(Text(editor.Folder() / "lockZones.json"), before) << "looking records nothing";
+    EXPECT_EQ(support::FileText(editor.Folder() / "lockZones.json"), before) << "looking records nothing";
 }
 
 TEST_F(ZonesJourney, ALockZoneGainsCellsByADragLosesOneByARightClickAndSavesJustThat)
@@ -241,8 +234,9 @@ TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSave
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(editor.Folder() / "Harbour"))
         ++files;
     EXPECT_EQ(files, 6);
-    EXPECT_THAT(Text(editor.Folder() / "Harbour" / "sortObjects.json"), ::testing::HasSubstr(palm->ID));
-    EXPECT_THAT(Text(editor.Folder() / "sortObjects.json"), ::testing::Not(::testing::HasSubstr(palm->ID + "\"")));
+    EXPECT_THAT(support::FileText(editor.Folder() / "Harbour" / "sortObjects.json"), ::testing::HasSubstr(palm->ID));
+    EXPECT_THAT(support::FileText(editor.Folder() / "sortObjects.json"),
+                ::testing::Not(::testing::HasSubstr(palm->ID + "\"")));
     EXPECT_EQ(std::ranges::count(Document().SortObjects, palm), 0);
     EXPECT_EQ(builders.DrawnTiles(), 4u) << "the zone is drawn again after the reload";
 
@@ -250,7 +244,7 @@ TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSave
     editor.PressWithControl(Key::R);
     ASSERT_EQ(builders.Crop(*harbour), std::nullopt);
     WaitForTheBuild();
-    EXPECT_THAT(Text(editor.Folder() / "Harbour" / "sortObjects.json"), ::testing::HasSubstr(palm->ID));
+    EXPECT_THAT(support::FileText(editor.Folder() / "Harbour" / "sortObjects.json"), ::testing::HasSubstr(palm->ID));
 
     // Ctrl+O, Harbour: the zone's files open alone, and a save goes into its folder only.
     System().EditorData().CurrentBuilderZone.reset();
@@ -266,13 +260,14 @@ TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSave
     WaitForTheBuild();
     ASSERT_EQ(System().SaveController().OpenedDocument(), SaveController::Opened::Zone);
     EXPECT_EQ(std::ranges::count_if(Document().SortObjects, [&](const auto& each) { return each->ID == palm->ID; }), 1);
-    const std::string worlds = Text(editor.Folder() / "sortObjects.json");
+    const std::string worlds = support::FileText(editor.Folder() / "sortObjects.json");
     auto placed = std::make_shared<game::SortObjectModel>(*palm);
     placed->ID = "palm_in_harbour";
     Document().SortObjects.push_back(placed);
     ASSERT_TRUE(System().SaveController().Save());
-    EXPECT_THAT(Text(editor.Folder() / "Harbour" / "sortObjects.json"), ::testing::HasSubstr("palm_in_harbour"));
-    EXPECT_EQ(Text(editor.Folder() / "sortObjects.json"), worlds);
+    EXPECT_THAT(support::FileText(editor.Folder() / "Harbour" / "sortObjects.json"),
+                ::testing::HasSubstr("palm_in_harbour"));
+    EXPECT_EQ(support::FileText(editor.Folder() / "sortObjects.json"), worlds);
 
     // Ctrl+O, Whole world.
     editor.PressWithControl(Key::O);
@@ -333,7 +328,7 @@ TEST(ZonesBadInput, ZonesOfBadIdsAreKeptAndNoFolderOperationIsDoneForThem)
     std::map<fs::path, std::string> before;
     for (const auto& entry : fs::recursive_directory_iterator(editor.Folder().parent_path()))
         if (entry.is_regular_file() && entry.path().filename() != ".worldeditor.lock")
-            before[entry.path()] = Text(entry.path());
+            before[entry.path()] = support::FileText(entry.path());
 
     auto& builders = editor.LayerOf<BuildersZoneEditController>(EditableType::BuilderZone);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -344,7 +339,7 @@ TEST(ZonesBadInput, ZonesOfBadIdsAreKeptAndNoFolderOperationIsDoneForThem)
     }
     for (const auto& [file, text] : before)
         if (file.parent_path().filename() != "Harbour")
-            EXPECT_EQ(Text(file), text) << file;
+            EXPECT_EQ(support::FileText(file), text) << file;
     EXPECT_TRUE(fs::exists(editor.Folder() / "tiles.json"));
     ASSERT_TRUE(editor.Editor().SaveController().Save(SaveType::BuildersZone));
     EditorModel saved;

@@ -1,5 +1,6 @@
 #include "engine/render/components/sprite_renderer.h"
 #include "support/core/error_watch.h"
+#include "support/core/file_text.h"
 #include "support/core/temporary_folder.h"
 #include "world/objects/world_object.h"
 #include "worldeditor/editor_layers_fixture.h"
@@ -22,14 +23,6 @@ namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void Write(const fs::path& file, std::string_view text)
 {
@@ -62,7 +55,7 @@ protected:
         std::map<fs::path, std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(temporary.Path()))
             if (entry.is_regular_file())
-                files[entry.path()] = Read(entry.path());
+                files[entry.path()] = support::FileText(entry.path());
         return files;
     }
 
@@ -98,8 +91,8 @@ TEST_F(ZoneFolderOperations, DeletionTakesOnlyARealFolderNeverALinkOrAFile)
     EXPECT_NE(folders.Delete("Linked"), std::nullopt);
     EXPECT_NE(folders.Delete("Plain"), std::nullopt);
     EXPECT_NE(folders.Create("Plain"), std::nullopt);
-    EXPECT_EQ(Read(outside / "kept" / "file.json"), "outside");
-    EXPECT_EQ(Read(world / "Plain"), "a file where a folder would be");
+    EXPECT_EQ(support::FileText(outside / "kept" / "file.json"), "outside");
+    EXPECT_EQ(support::FileText(world / "Plain"), "a file where a folder would be");
     Write(outside / "kept" / "tiles.json", R"({ "Tiles" :[{"Name": "elsewhere"}]})");
     errors.Expect("Linked is no folder of its own");
     game::WorldModel read;
@@ -109,7 +102,7 @@ TEST_F(ZoneFolderOperations, DeletionTakesOnlyARealFolderNeverALinkOrAFile)
     ASSERT_EQ(folders.Create("Harbour"), std::nullopt);
     Write(world / "Harbour" / "tiles.json", "zone");
     EXPECT_EQ(folders.Create("Harbour"), std::nullopt) << "a folder there is kept";
-    EXPECT_EQ(Read(world / "Harbour" / "tiles.json"), "zone");
+    EXPECT_EQ(support::FileText(world / "Harbour" / "tiles.json"), "zone");
     EXPECT_EQ(folders.Delete("Harbour"), std::nullopt);
     EXPECT_FALSE(fs::exists(world / "Harbour"));
     EXPECT_EQ(folders.Delete("Harbour"), std::nullopt) << "nothing to delete";
@@ -124,7 +117,7 @@ TEST_F(ZoneFolderOperations, ARenameMovesTheFolderAndIsRefusedWhenTheTargetExist
     errors.Expect("that folder exists");
     EXPECT_NE(folders.Rename("Harbour", "Dock"), std::nullopt);
     EXPECT_EQ(folders.Rename("Harbour", "Pier"), std::nullopt);
-    EXPECT_EQ(Read(world / "Pier" / "tiles.json"), "zone");
+    EXPECT_EQ(support::FileText(world / "Pier" / "tiles.json"), "zone");
     EXPECT_FALSE(fs::exists(world / "Harbour"));
 }
 
@@ -195,7 +188,10 @@ protected:
         return zone;
     }
 
-    std::string File(const fs::path& in, game::WorldFile file) const { return Read(in / game::FileNameOf(file)); }
+    std::string File(const fs::path& in, game::WorldFile file) const
+    {
+        return support::FileText(in / game::FileNameOf(file));
+    }
 
     support::TemporaryFolder temporary;
     fs::path folder = temporary / "world";

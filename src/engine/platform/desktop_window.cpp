@@ -1,5 +1,6 @@
 #include "engine/platform/desktop_window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <fmt/format.h>
@@ -142,7 +143,10 @@ DesktopWindow::VideoSystem::~VideoSystem()
 }
 
 DesktopWindow::DesktopWindow(Kind kind, const std::string& title, glm::ivec2 size)
-    : _video(kind), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
+    : _video(kind),
+      _window(nullptr, SDL_DestroyWindow),
+      _context(nullptr, SDL_GL_DeleteContext),
+      _offscreen(kind == Kind::Offscreen)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -229,10 +233,34 @@ void DesktopWindow::MakeCurrent(bool current)
     if (SDL_GL_MakeCurrent(_window.get(), current ? _context.get() : nullptr) != 0)
         throw DisplayError(fmt::format("Cannot draw: the OpenGL context cannot be used ({}).", SDL_GetError()));
     // The main loop keeps the pace itself, so a swap never waits for the screen.
-    if (current)
+    if (current) {
         SDL_GL_SetSwapInterval(0);
-    else
+        // An offscreen window draws into a single buffer, which showing it leaves as it is.
+        _keepsShownPicture = _offscreen || AskToKeepShownPicture();
+    } else {
         SDL_TLSCleanup(); // What SDL keeps for a thread that it did not start, which is about to end.
+    }
+}
+
+bool DesktopWindow::AskToKeepShownPicture()
+{
+    // The context is EGL's (see `VideoSystem`). A driver that copies the picture out at each show, as a software
+    // renderer does, can keep it at no cost, and a frame that changes little then draws only those pixels into it.
+    const auto getDisplay = reinterpret_cast<EGLDisplay (*)()>(SDL_GL_GetProcAddress("eglGetCurrentDisplay"));
+    const auto getSurface = reinterpret_cast<EGLSurface (*)(EGLint)>(SDL_GL_GetProcAddress("eglGetCurrentSurface"));
+    const auto setAttribute = reinterpret_cast<EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint)>(
+        SDL_GL_GetProcAddress("eglSurfaceAttrib"));
+    const auto query = reinterpret_cast<EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint*)>(
+        SDL_GL_GetProcAddress("eglQuerySurface"));
+    if (!getDisplay || !getSurface || !setAttribute || !query)
+        return false;
+    const EGLDisplay display = getDisplay();
+    const EGLSurface surface = getSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE ||
+        !setAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED))
+        return false;
+    EGLint behaviour = 0;
+    return query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
 void DesktopWindow::Present()

@@ -3,6 +3,7 @@
 #include "engine/input/input_event.h"
 #include "engine/render/graphics_context.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -65,6 +66,7 @@ public:
     void MakeCurrent(bool current) override;
     /// Throws `DisplayError` once the display has gone: the driver would go on sending it the picture for ever.
     void Present() override;
+    bool KeepsShownPicture() const override { return _keepsShownPicture; }
 
 private:
     /// Keeps the video system up for as long as the window needs it.
@@ -78,6 +80,8 @@ private:
     /// `wanted` fitted into the free area of `display`, and the position that centres it there.
     static std::pair<glm::ivec2, glm::ivec2> PlaceOn(int display, glm::ivec2 wanted);
     void ToggleFullScreen();
+    /// Asks the driver to keep the window's picture through each show, and answers whether it will.
+    static bool AskToKeepShownPicture();
 
     VideoSystem _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
@@ -85,6 +89,9 @@ private:
     std::optional<glm::ivec2> _chosenSize;
     /// The connection to an X display, or -1 on another kind.
     int _displaySocket = -1;
+    const bool _offscreen;
+    /// Written on the render thread as it takes the context, before it draws anything.
+    std::atomic<bool> _keepsShownPicture = false;
 };
 
 } // namespace engine

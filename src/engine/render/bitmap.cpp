@@ -27,6 +27,16 @@ Bitmap::Bitmap(glm::ivec2 size, std::span<const std::uint8_t> bytes) : Bitmap(si
     std::ranges::copy(bytes, _bytes.begin());
 }
 
+Bitmap Bitmap::FromBytes(glm::ivec2 size, std::vector<std::uint8_t>&& bytes)
+{
+    if (bytes.size() != std::size_t(size.x) * size.y * Channels)
+        throw std::invalid_argument(fmt::format("{} bytes are no {}x{} picture", bytes.size(), size.x, size.y));
+    Bitmap bitmap;
+    bitmap._size = size;
+    bitmap._bytes = std::move(bytes);
+    return bitmap;
+}
+
 void Bitmap::SavePng(const std::filesystem::path& file) const
 {
     std::vector<std::uint8_t> straight = _bytes;

@@ -19,6 +19,8 @@ public:
     explicit Bitmap(glm::ivec2 size, Pixel fill = {});
     /// Takes a copy of four bytes a pixel.
     Bitmap(glm::ivec2 size, std::span<const std::uint8_t> bytes);
+    /// Takes the bytes themselves, four a pixel.
+    static Bitmap FromBytes(glm::ivec2 size, std::vector<std::uint8_t>&& bytes);
 
     /// Creates the folder too. Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

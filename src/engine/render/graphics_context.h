@@ -12,6 +12,9 @@ public:
     virtual void MakeCurrent(bool current) = 0;
     /// Shows what was drawn into the window.
     virtual void Present() = 0;
+    /// Whether what was drawn into the window is still there once it has been shown, for the next frame to draw over:
+    /// known once the context has been made current.
+    virtual bool KeepsShownPicture() const { return false; }
 };
 
 } // namespace engine

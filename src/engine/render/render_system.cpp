@@ -20,16 +20,17 @@ bool DrawsEarlier(const Camera* a, const Camera* b)
 Bitmap ChangedRows(const Bitmap& pixels, glm::ivec2 min, glm::ivec2 size)
 {
     constexpr std::size_t Channels = 4;
-    Bitmap rows(size);
     const std::span<const std::uint8_t> all = pixels.Bytes();
     const std::size_t rowBytes = std::size_t(size.x) * Channels;
+    // Appended row by row rather than filled first: a film's frame is a few megabytes each time.
+    std::vector<std::uint8_t> rows;
+    rows.reserve(rowBytes * std::size_t(size.y));
     for (int row = 0; row < size.y; ++row) {
         const std::size_t from =
             (std::size_t(min.y + size.y - 1 - row) * std::size_t(pixels.Size().x) + std::size_t(min.x)) * Channels;
-        std::copy_n(all.begin() + std::ptrdiff_t(from), rowBytes,
-                    rows.Bytes().begin() + std::ptrdiff_t(rowBytes * std::size_t(row)));
+        rows.insert(rows.end(), all.begin() + std::ptrdiff_t(from), all.begin() + std::ptrdiff_t(from + rowBytes));
     }
-    return rows;
+    return Bitmap::FromBytes(size, std::move(rows));
 }
 
 } // namespace
@@ -211,7 +212,8 @@ void RenderSystem::DrawFrame(const Texture* screen, bool show)
     }
     Submit();
     _shownIsLastHandedOver = toWindow;
-    _pictureKept = intoPicture;
+    // A window that keeps what it shows holds this frame for the next to draw over, however it was drawn.
+    _pictureKept = intoPicture || (toWindow && Thread().WindowKeepsPicture());
 }
 
 void RenderSystem::Prepare(const Camera& camera, DrawList& list)

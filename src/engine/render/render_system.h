@@ -126,8 +126,8 @@ private:
     bool _shownIsLastHandedOver = false;
     int _unchangedFrames = 0;
     int _partlyDrawnFrames = 0;
-    /// Whether the frame on show was drawn into the picture that the device keeps for the window, which the next may
-    /// then draw over in part.
+    /// Whether the frame on show is kept where the next may draw over it in part: in the picture that the device keeps
+    /// for the window, or in the window itself where it keeps what it shows.
     bool _pictureKept = false;
     /// Last, so that it ends before the commands that it may still be carrying out.
     std::unique_ptr<RenderThread> _thread;

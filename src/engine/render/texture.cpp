@@ -3,6 +3,9 @@
 #include "engine/render/gl/gl_objects.h"
 #include "engine/render/render_system.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace engine {
 
 Texture::Texture(Bitmap pixels, Sampling sampling)
@@ -33,6 +36,17 @@ void Texture::Paste(const Bitmap& patch, glm::ivec2 corner)
     const bool hadChanges = HasChanges();
     _changedMin = hadChanges ? glm::min(_changedMin, corner) : corner;
     _changedMax = hadChanges ? glm::max(_changedMax, corner + patch.Size()) : corner + patch.Size();
+}
+
+void Texture::Replace(Bitmap& pixels)
+{
+    if (pixels.Size() != _pixels.Size())
+        throw std::invalid_argument("A texture's picture is replaced by one of another size");
+    std::swap(_pixels, pixels);
+    if (IsUploaded()) {
+        _changedMin = {0, 0};
+        _changedMax = _pixels.Size();
+    }
 }
 
 void Texture::Unload()

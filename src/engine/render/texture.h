@@ -48,6 +48,9 @@ public:
     /// Changes part of a texture that keeps its pixels; `corner` counts from the top left. Only the changed part is
     /// sent to the graphics card again.
     void Paste(const Bitmap& patch, glm::ivec2 corner);
+    /// Exchanges the whole picture of a texture that keeps its pixels for `pixels`, of the same size, which then holds
+    /// the old one: a texture shown anew each frame, as a film's, copies nothing to be shown.
+    void Replace(Bitmap& pixels);
     /// Whether the graphics card has a copy, or is about to be sent one.
     bool IsUploaded() const { return _sent; }
     /// Drops the graphics card's copy. The next draw makes a new one.

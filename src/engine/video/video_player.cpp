@@ -91,7 +91,8 @@ void VideoPlayer::Update()
         Fail(error);
         return End();
     }
-    _texture->Paste(_film->next, {0, 0});
+    // The old picture comes back for the worker to decode the frame after into.
+    _texture->Replace(_film->next);
     ++_framesShown;
     DecodeNext();
 }

@@ -2,11 +2,13 @@
 
 #include "core/core_application.h"
 #include "core/hub.h"
+#include "engine/json/json.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/settings_store.h"
 #include "model/config/system_model.h"
 #include "model/saving/force_validate.h"
+#include "model/saving/state_files.h"
 #include "model/state/user_data.h"
 #include "services/platform.h"
 #include "services/statistics/statistic_controller.h"
@@ -45,7 +47,35 @@ UserController::UserController(UserData& user, const std::string& stateServer)
 void UserController::Init()
 {
     _saver.SetOn(!_isDeprecated);
+    KeepStoredState();
     SaveUserData();
+}
+
+void UserController::KeepStoredState()
+{
+    if (_lastSave)
+        return;
+    std::string text;
+    std::optional<engine::Json> stored;
+    try {
+        text = engine::FileSystem::Current().Read(StateFiles().StateFilePath(), StateFiles::MaxBytes);
+        stored = engine::Json::Parse(text, "state.json");
+    } catch (const std::exception&) {
+        return;
+    }
+    // The device time that the file counted the endless lives' time left from, and its time zone's confirmation.
+    const auto number = [&](std::string_view object, std::string_view key) -> std::optional<std::int64_t> {
+        const engine::Json* member = stored->Find(object);
+        const engine::Json* value = member ? member->Find(key) : nullptr;
+        const std::int64_t* read = value ? value->If<std::int64_t>() : nullptr;
+        return read ? std::optional(*read) : std::nullopt;
+    };
+    const std::optional<std::int64_t> endlessTime = number("life", "EndlessTime");
+    if (!endlessTime)
+        return;
+    _lastSave = LastSave{.text = std::move(text),
+                         .clock = {.localTime = _user.life.EndlessTimer - *endlessTime,
+                                   .zoneMark = number("userTimeOffset", "TimeCheckMark")}};
 }
 
 void UserController::DeprecateSaveUser()

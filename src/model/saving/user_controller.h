@@ -60,6 +60,9 @@ private:
         ClockReadings clock;
     };
 
+    /// Takes the state on disk as the save last written, with the clock readings that it was written with: so that a
+    /// start after which only the clock moves, as the game's back from the world editor, leaves the file as it stood.
+    void KeepStoredState();
     std::string Serialize();
     ClockReadings ReadClock() const;
     void SetClock(const ClockReadings& clock);

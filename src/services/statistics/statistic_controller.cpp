@@ -1,6 +1,7 @@
 #include "services/statistics/statistic_controller.h"
 
 #include "core/core_application.h"
+#include "core/restart.h"
 #include "core/time_utility.h"
 #include "engine/audio/audio_system.h"
 #include "engine/json/json.h"
@@ -100,15 +101,20 @@ void StatisticController::Init()
 void StatisticController::SendInstallOrEnter()
 {
     UserStatisticData& counters = User().statisticData;
-    ++counters.EnterCount;
-    ++counters.SessionCount;
+    // The game back from the world editor, in the same process, goes on with the player's entry and session.
+    const bool enters = !StartedByHandOver();
+    if (enters) {
+        ++counters.EnterCount;
+        ++counters.SessionCount;
+    }
     if (counters.installTime == 0) {
         _isInstall = true;
         counters.installTime = GetLocalTime();
         StatisticEventInstall event;
         SendBaseEvent(event);
     }
-    SendEnter();
+    if (enters)
+        SendEnter();
     SendOnline();
 }
 

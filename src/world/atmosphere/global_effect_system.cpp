@@ -239,6 +239,8 @@ void GlobalEffectSystem::DayTimeStateSave(GlobalEffectType type)
 
 void GlobalEffectSystem::ChangeDayTime(GlobalEffectType type)
 {
+    // A change asked for takes its time, also while the stored effect is still going up at once.
+    _isInstantly = false;
     _world.globalEffectType = type;
     DayTimeVisual(type, ChangeSeconds);
 }

@@ -121,6 +121,7 @@ public:
     void DayTimeVisual(GlobalEffectType type, float duration);
     /// Stores the effect in the player's world for the next save.
     static void DayTimeStateSave(GlobalEffectType type);
+    /// Stores the effect and shows it with a change of 5 s.
     void ChangeDayTime(GlobalEffectType type);
 
     void TurnById(float duration, std::string_view id, bool on);

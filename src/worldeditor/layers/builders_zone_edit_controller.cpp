@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/registry.h"
 #include "model/world/world_model.h"
 #include "world/ground/geom_utils.h"
 #include "world/ground/tile_controller.h"
@@ -82,6 +83,7 @@ void WarnOfNames(std::string_view id, const game::WorldModel& world, EditorData&
 } // namespace
 
 REGISTER_EDITOR_LAYER(EditableType::BuilderZone, BuildersZoneEditController);
+REGISTER_COMPONENT(BuilderZoneTile);
 
 void BuilderZoneTile::ChangeColor(Color color)
 {
@@ -93,7 +95,6 @@ BuildersZoneEditController::BuildersZoneEditController(const EditorLayerContext&
     : _builderZonesModels(context.document.WorldModel().BuilderZoneModels),
       _document(context.document),
       _data(context.data),
-      _ground(context.layers.TileController()),
       _folders(context.worldFolder)
 {
 }
@@ -177,12 +178,11 @@ std::optional<std::string> BuildersZoneEditController::Rename(game::BuilderZoneM
 
 BuilderZoneTile& BuildersZoneEditController::ApplyTile(Vec2 cell, Color color)
 {
-    const Vec3 at = game::GeomUtils::GetTargetPosition(cell);
-    Node& node = ZoneMarks::Make(*_builderZoneContainer, game::GeomUtils::indexToKey(cell),
-                                 _ground.GetSprite(std::string(ZoneMarks::BuilderCellSprite)),
-                                 Color(color.r, color.g, color.b, TileAlpha), {at.x, at.y, ZoneMarks::Depth});
-    auto& tile = node.Add<BuilderZoneTile>();
+    Node& node = ZoneMarks::Make(ZoneMarks::BuilderCell, *_builderZoneContainer, game::GeomUtils::indexToKey(cell),
+                                 Vec2(game::GeomUtils::GetTargetPosition(cell)));
+    auto& tile = node.Require<BuilderZoneTile>();
     tile.Init(cell);
+    tile.ChangeColor(Color(color.r, color.g, color.b, TileAlpha));
     _tiles.emplace_back(tile);
     return tile;
 }
@@ -321,18 +321,10 @@ std::optional<std::string> BuildersZoneEditController::Crop(const game::BuilderZ
         return why;
     }
     const game::WorldModel collected = GetZoneObjects(zone, editor);
-    for (const auto& element : collected.Lights)
-        Merge(zoneDocument.Lights, element);
-    for (const auto& element : collected.SortObjects)
-        Merge(zoneDocument.SortObjects, element);
-    for (const auto& element : collected.Prefabs)
-        Merge(zoneDocument.Prefabs, element);
-    for (const auto& element : collected.DisappearanceObjectModels)
-        Merge(zoneDocument.DisappearanceObjectModels, element);
-    for (const auto& element : collected.KeyObjects)
-        Merge(zoneDocument.KeyObjects, element);
-    for (const auto& element : collected.Tiles)
-        Merge(zoneDocument.Tiles, element);
+    ForEachZoneList(zoneDocument, collected, [](auto& into, const auto& from) {
+        for (const auto& element : from)
+            Merge(into, element);
+    });
     return save.SaveBuildersZone(zoneDocument, zone, _folders);
 }
 

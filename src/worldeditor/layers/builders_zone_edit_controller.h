@@ -11,7 +11,6 @@
 #include <string>
 
 namespace game {
-class TileController;
 struct BuilderZoneModel;
 struct WorldModel;
 } // namespace game
@@ -106,7 +105,6 @@ private:
     game::Elements<game::BuilderZoneModel>& _builderZonesModels;
     editor::EditorModel& _document;
     editor::EditorData& _data;
-    game::TileController& _ground;
     ZoneFolders _folders;
     Ref<Node> _builderZoneContainer;
     std::shared_ptr<game::BuilderZoneModel> _currentBuilderZone;

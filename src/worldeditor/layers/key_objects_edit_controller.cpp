@@ -205,16 +205,49 @@ void KeyObjectsEditController::PlayKOAnimation(std::string_view keyObjectId, std
     if (look)
         for (game::UpgradePartComponent* part : look->UpgradePartComponents())
             if (part->UpgradeComponentModel() && part->UpgradeComponentModel()->ID == partId) {
-                // The world gives a gleam only to a part that rises with its stage; a preview plays any list.
+                // The world gives a gleam only to a part that rises with its stage; a preview plays any list. The
+                // gleam lent for it goes when it ends, so that the part looks as it did before.
                 const bool gleams = std::ranges::any_of(
                     animations, [](const auto& animation) { return animation && animation->AnimationId == "Flare"; });
-                if (gleams && arise && !part->Flare())
-                    part->SetFlare(_templates.InstantiatePrefab<game::FlareAnimation>(
-                        game::WORLD_OBJECT::FlareUpgradeComponent, part->GetNode()));
-                return _preview->PlayPart(*part, animations, !arise, std::move(done));
+                const Ref<Node> lent = gleams && arise ? LendGleam(*part) : Ref<Node>();
+                return _preview->PlayPart(*part, animations, !arise, [this, done = std::move(done), lent] {
+                    if (lent)
+                        ReturnGleam(lent);
+                    done();
+                });
             }
     Log::Error("{}: {} shows no part {} to play", File, keyObjectId, partId);
     done();
+}
+
+Ref<Node> KeyObjectsEditController::LendGleam(game::UpgradePartComponent& part)
+{
+    std::erase_if(_lentGleams, [](const auto& lent) { return !lent.first || lent.first->IsDoomed(); });
+    const game::FlareAnimation* own = part.Flare();
+    if (own && !own->GetNode().IsDoomed()) {
+        // A gleam of the part's own stays; one lent to a preview still playing is shared.
+        const auto lent =
+            std::ranges::find(_lentGleams, &own->GetNode(), [](const auto& each) { return each.first.Get(); });
+        if (lent == _lentGleams.end())
+            return {};
+        ++lent->second;
+        return lent->first;
+    }
+    auto& flare =
+        _templates.InstantiatePrefab<game::FlareAnimation>(game::WORLD_OBJECT::FlareUpgradeComponent, part.GetNode());
+    part.SetFlare(flare);
+    _lentGleams.emplace_back(flare.GetNode(), 1);
+    return _lentGleams.back().first;
+}
+
+void KeyObjectsEditController::ReturnGleam(const Ref<Node>& gleam)
+{
+    const auto lent = std::ranges::find(_lentGleams, gleam.Get(), [](const auto& each) { return each.first.Get(); });
+    if (lent == _lentGleams.end() || --lent->second > 0)
+        return;
+    if (lent->first)
+        lent->first->Destroy();
+    _lentGleams.erase(lent);
 }
 
 void KeyObjectsEditController::SetMapEffects(game::MapVFXController& effects)

@@ -89,6 +89,10 @@ private:
     /// Files the shown look's parts by tile, and gives its lights their second view.
     void FileParts(const game::Building& building, const Shown& shown);
     void Forget(const game::Building& building);
+    /// The gleam that a part is lent for a preview, shared by the previews that play it at once.
+    Ref<Node> LendGleam(game::UpgradePartComponent& part);
+    /// Ends one preview's hold on a lent gleam; the last takes it off its part.
+    void ReturnGleam(const Ref<Node>& gleam);
 
     game::Elements<game::KeyObjectModel>& _keyObjects;
     const game::Elements<game::LightModel>& _lights;
@@ -101,6 +105,8 @@ private:
     LightView _lightView;
     /// The parts of the shown looks, by tile, each with the building it belongs to.
     game::ByTile<std::vector<engine::Ref<game::BaseEditorObject>>> _parts;
+    /// The gleams lent for previews, each with the number of previews playing it.
+    std::vector<std::pair<Ref<Node>, int>> _lentGleams;
 };
 
 } // namespace editor

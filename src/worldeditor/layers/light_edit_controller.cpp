@@ -10,8 +10,10 @@
 #include "world/constructions/light_component.h"
 #include "world/ground/geom_utils.h"
 #include "world/scene/world_layers.h"
+#include "worldeditor/editor_data.h"
 #include "worldeditor/editor_resource_manager.h"
 #include "worldeditor/layers/document_list.h"
+#include "worldeditor/layers/layer_views.h"
 #include "worldeditor/model/editor_model.h"
 
 #include <algorithm>
@@ -22,7 +24,16 @@ REGISTER_EDITOR_LAYER(EditableType::Light, LightEditController);
 namespace {
 
 /// The label over a view with its id.
-constexpr std::string_view IdLabel = "EditorIdLabel";
+constexpr std::string_view IdLabelTemplate = "EditorIdLabel";
+
+/// The layer stands while it is shown, or while the lamps are lit; the ids over the glows only while it is shown.
+void ShowAsAsked(const EditorData& data, Node& container)
+{
+    const bool shown = !data.IsHidden(HideType::Lights);
+    container.SetActive(shown || data.LampsLit());
+    for (const LightObject* view : container.GetAllInChildren<LightObject>())
+        view->IdLabel().SetActive(shown);
+}
 
 } // namespace
 
@@ -35,7 +46,8 @@ void LightObject::Init(std::shared_ptr<const game::LightModel> lightModel, const
     if (auto* glow = GetNode().Get<engine::SpriteRenderer>(); glow && !glow->GetSprite())
         glow->SetSprite(checker);
     SetIndexSourceValue(game::GeomUtils::CalcTileIndex(GetNode().Position()));
-    engine::Instantiate(IdLabel, GetNode()).Require<engine::TextRenderer>().SetText(_lightModel->ID);
+    _idLabel = engine::Instantiate(IdLabelTemplate, GetNode());
+    _idLabel->Require<engine::TextRenderer>().SetText(_lightModel->ID);
 }
 
 LightEditController::LightEditController(const EditorLayerContext& context)
@@ -43,7 +55,7 @@ LightEditController::LightEditController(const EditorLayerContext& context)
       _world(context.layers.LightController()),
       _checker(context.resources ? context.resources->GetSpriteByName(EditorResourceManager::MissingTextureName)
                                  : nullptr),
-      _visibility(context.data)
+      _data(context.data)
 {
 }
 
@@ -51,14 +63,25 @@ void LightEditController::SetContainers(const EditorContainers& containers)
 {
     _world.SetContainer(containers.light);
     _world.Keep(containers.kept.lights);
-    _visibility.Follow(HideType::Lights, containers.light);
+    _container = containers.light;
+    const auto show = [&data = _data, container = Ref<Node>(containers.light)] {
+        if (container)
+            ShowAsAsked(data, *container);
+    };
+    _data.HiddenChanged.Connect(&containers.light, [show](HideType changed, bool) {
+        if (changed == HideType::Lights)
+            show();
+    });
+    _data.LampsLitChanged.Connect(&containers.light, [show](bool) { show(); });
 }
 
 engine::Task<> LightEditController::Build()
 {
     for (const auto& light : _lightModels)
         ApplyLight(light);
-    _visibility.Apply();
+    // What is made under a hidden layer is not set up until it shows, so the layer takes its state once built.
+    if (_container)
+        ShowAsAsked(_data, *_container);
     co_return;
 }
 
@@ -80,35 +103,27 @@ LightObject* LightEditController::ApplyLight(std::shared_ptr<game::LightModel> l
     light.Show(0);
     LightObject& view = light.GetNode().Add<LightObject>();
     view.Init(std::move(lightModel), _checker);
+    view.IdLabel().SetActive(!_data.IsHidden(HideType::Lights));
     _lightObjects.emplace_back(view);
     return &view;
 }
 
 bool LightEditController::AddLight(std::shared_ptr<game::LightModel> lightModel)
 {
-    if (IdListed(_lightModels, lightModel->ID))
-        return false;
-    _lightModels.push_back(lightModel);
-    ApplyLight(std::move(lightModel));
-    return true;
+    return AddShown(_lightModels, std::move(lightModel), [this](auto listed) { ApplyLight(std::move(listed)); });
 }
 
 bool LightEditController::RemoveLight(const game::LightModel& lightModel)
 {
-    const std::shared_ptr<game::LightModel> kept = TakeOut(_lightModels, lightModel);
-    if (!kept)
-        return false;
-    DestroyLight(*kept);
-    return true;
+    return RemoveShown(_lightModels, lightModel, [this](const auto& gone) { DestroyLight(gone); });
 }
 
 void LightEditController::Rebuild(const game::LightModel& lightModel)
 {
-    const std::size_t index = IndexIn(_lightModels, lightModel);
-    if (index == _lightModels.size())
-        return;
-    DestroyLight(lightModel);
-    ApplyLight(_lightModels[index]);
+    if (auto listed = Listed(_lightModels, lightModel)) {
+        DestroyLight(*listed);
+        ApplyLight(std::move(listed));
+    }
 }
 
 void LightEditController::DestroyLight(const game::LightModel& lightModel)
@@ -123,11 +138,7 @@ void LightEditController::DestroyLight(const game::LightModel& lightModel)
 
 std::vector<LightObject*> LightEditController::Views() const
 {
-    std::vector<LightObject*> views;
-    for (const engine::Ref<LightObject>& view : _lightObjects)
-        if (view && !view->GetNode().IsDoomed())
-            views.push_back(view.Get());
-    return views;
+    return Standing(_lightObjects);
 }
 
 std::vector<game::BaseEditorObject*> LightEditController::GetObjectsByIndex(Vec2 index) const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "world/objects/world_object.h"
-#include "worldeditor/layers/layer_visibility.h"
 #include "worldeditor/world_editor_controller.h"
 
 #include <memory>
@@ -15,6 +14,8 @@ struct LightModel;
 
 namespace editor {
 
+class EditorData;
+
 /// The editor's view of a light: the world's own glow of the light's kind, lit, with the light's id over it. A glow
 /// that the lights' atlas does not hold shows the checker; the model keeps the name it was read with.
 class LightObject final : public game::BaseEditorObject {
@@ -22,14 +23,19 @@ public:
     /// Takes the model; `checker` stands in for a glow that the atlas lacks.
     void Init(std::shared_ptr<const game::LightModel> lightModel, const engine::SpritePtr& checker);
     const game::LightModel& LightModel() const { return *_lightModel; }
+    /// The label with the light's id.
+    Node& IdLabel() const { return *_idLabel; }
 
 private:
     std::shared_ptr<const game::LightModel> _lightModel;
+    Ref<Node> _idLabel;
 };
 
 /// The editor's lights: the document's own list, each built by the world's layer as its "Type" says, where the game
-/// builds it, and given its id. The layer starts hidden (Ctrl+F7 shows it). A light of no known kind is logged and
-/// skipped. A look of a building that names a light gives it a second view, through `ApplyLight`.
+/// builds it, and given its id. The layer starts hidden (Ctrl+F7 shows it). While the time of day has the lamps lit,
+/// the glows stand whether the layer is shown or not, as the game shows them, and the ids only while it is. A light of
+/// no known kind is logged and skipped. A look of a building that names a light gives it a second view, through
+/// `ApplyLight`.
 class LightEditController final : public BaseEditorWorldController {
 public:
     static constexpr std::string_view File = "light.json";
@@ -61,7 +67,8 @@ private:
     game::Elements<game::LightModel>& _lightModels;
     game::LightController& _world;
     engine::SpritePtr _checker;
-    LayerVisibility _visibility;
+    EditorData& _data;
+    Ref<Node> _container;
     std::vector<engine::Ref<LightObject>> _lightObjects;
 };
 

@@ -213,10 +213,8 @@ void LockeEditZoneController::Mark(Vec2 cell, Color color)
                 if (border)
                     marker.objects.push_back(border);
     } else {
-        const Vec3 at = game::GeomUtils::GetTargetPosition(cell);
-        marker.node = ZoneMarks::Make(*_lockTilesContainer, game::GeomUtils::indexToKey(cell),
-                                      _ground.GetSprite(std::string(ZoneMarks::LockCellSprite)), White,
-                                      {at.x, at.y, ZoneMarks::Depth});
+        marker.node = ZoneMarks::Make(ZoneMarks::LockCell, *_lockTilesContainer, game::GeomUtils::indexToKey(cell),
+                                      Vec2(game::GeomUtils::GetTargetPosition(cell)));
     }
     const auto& indexed = _objects.ObjectsIndexes();
     if (const auto found = indexed.find(cell); found != indexed.end())
@@ -328,7 +326,7 @@ Vec2 LockeEditZoneController::CloudPosition(Vec2 cell, Vec2 anchor, float rx, fl
 void LockeEditZoneController::GenerateClouds()
 {
     const std::shared_ptr<LockZone>& zone = _data.CurrentLockZone;
-    if (!zone || !_editing)
+    if (!zone || !_editing || !_cloudsContainer)
         return;
     std::set<std::string, std::less<>> taken;
     for (const auto& cloud : zone->LockZoneDecorModels())
@@ -343,8 +341,6 @@ void LockeEditZoneController::GenerateClouds()
         return id;
     };
     static constexpr std::array<Vec2, 5> Anchors{{{-32, -16}, {-32, 16}, {32, -16}, {-32, -16}, {32, 16}}};
-    static constexpr std::array<std::string_view, 6> Sprites{"cloud_0", "cloud_1", "cloud_2",
-                                                             "cloud_3", "cloud_4", "cloud_5"};
     for (const Marker& marker : _markers) {
         std::vector<Vec2> anchors(Anchors.begin(), Anchors.end());
         const int count = _random.Range(0, MaxCloudsPerCell + 1);
@@ -358,9 +354,12 @@ void LockeEditZoneController::GenerateClouds()
             cloud->Position = CloudPosition(marker.cell, anchor, rx, ry);
             cloud->Flip = _random.Value() > 0.5f;
             cloud->Scale = {1, 1};
-            cloud->Name = std::string(_random.Pick(Sprites));
+            Node& node = ZoneMarks::Make(ZoneMarks::GeneratedCloud, *_cloudsContainer, cloud->ID, cloud->Position);
+            node.Require<engine::SpriteRenderer>().SetFlipX(cloud->Flip);
+            if (const engine::SpritePtr sprite = node.Require<LockZoneCloud>().Init(_random))
+                cloud->Name = sprite->name;
+            _clouds.emplace_back(node);
             zone->AddDecor(cloud);
-            ApplyClouds(*cloud);
         }
     }
 }
@@ -370,10 +369,11 @@ void LockeEditZoneController::ApplyClouds(const game::LockZoneDecorModel& decor)
     if (!_cloudsContainer)
         return;
     // The sprite is looked up by the cloud's name, which stays as it was read whether or not one is found.
-    Node& node = ZoneMarks::Make(*_cloudsContainer, decor.ID, _ground.GetSprite(decor.Name), White,
-                                 {decor.Position, ZoneMarks::Depth});
+    Node& node = ZoneMarks::Make(ZoneMarks::StoredCloud, *_cloudsContainer, decor.ID, decor.Position);
     node.SetLocalScale({decor.Scale, 1});
-    node.Get<engine::SpriteRenderer>()->SetFlipX(decor.Flip);
+    auto& renderer = node.Require<engine::SpriteRenderer>();
+    renderer.SetSprite(_ground.GetSprite(decor.Name));
+    renderer.SetFlipX(decor.Flip);
     _clouds.emplace_back(node);
 }
 

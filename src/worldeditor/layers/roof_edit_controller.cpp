@@ -6,6 +6,7 @@
 #include "world/ground/geom_utils.h"
 #include "world/scene/world_sprites.h"
 #include "worldeditor/layers/document_list.h"
+#include "worldeditor/layers/layer_views.h"
 #include "worldeditor/model/editor_model.h"
 
 #include <algorithm>
@@ -84,56 +85,39 @@ engine::Task<> RoofEditController::ApplyRoof(std::shared_ptr<game::Disappearance
 
 bool RoofEditController::AddRoof(std::shared_ptr<game::DisappearanceObjectModel> roofModel)
 {
-    if (IdListed(_roofs, roofModel->ID))
-        return false;
-    _roofs.push_back(roofModel);
-    ApplyRoof(std::move(roofModel));
-    return true;
+    return AddShown(_roofs, std::move(roofModel), [this](auto listed) { ApplyRoof(std::move(listed)); });
 }
 
 bool RoofEditController::RemoveRoof(const game::DisappearanceObjectModel& roofModel)
 {
-    const std::shared_ptr<game::DisappearanceObjectModel> kept = TakeOut(_roofs, roofModel);
-    if (!kept)
-        return false;
-    DestroyViews(*kept);
-    return true;
+    return RemoveShown(_roofs, roofModel, [this](const auto& gone) { DestroyViews(gone); });
 }
 
 void RoofEditController::Rebuild(const game::DisappearanceObjectModel& roofModel)
 {
-    const std::size_t index = IndexIn(_roofs, roofModel);
-    if (index == _roofs.size())
-        return;
-    DestroyViews(roofModel);
-    ApplyRoof(_roofs[index]);
+    if (auto listed = Listed(_roofs, roofModel)) {
+        DestroyViews(*listed);
+        ApplyRoof(std::move(listed));
+    }
 }
 
 void RoofEditController::DestroyViews(const game::DisappearanceObjectModel& roofModel)
 {
-    for (RoofObject* view : Views())
-        if (&view->RoofModel() == &roofModel)
-            view->GetNode().Destroy();
-    const auto gone = [](const engine::Ref<RoofObject>& view) { return !view || view->GetNode().IsDoomed(); };
-    std::erase_if(_views, gone);
-    std::erase_if(_roofObjects, gone);
+    DestroyViewsOf(_views, roofModel, &RoofObject::RoofModel);
+    std::erase_if(_roofObjects, Gone<RoofObject>);
 }
 
 std::vector<RoofObject*> RoofEditController::Views() const
 {
-    std::vector<RoofObject*> views;
-    for (const engine::Ref<RoofObject>& view : _views)
-        if (view && !view->GetNode().IsDoomed())
-            views.push_back(view.Get());
-    return views;
+    return Standing(_views);
 }
 
 std::vector<game::BaseEditorObject*> RoofEditController::GetObjectsByIndex(Vec2 index) const
 {
     std::vector<game::BaseEditorObject*> found;
-    for (const engine::Ref<RoofObject>& view : _roofObjects)
-        if (view && !view->GetNode().IsDoomed() && view->IndexSource() == index)
-            found.push_back(view.Get());
+    for (RoofObject* view : Standing(_roofObjects))
+        if (view->IndexSource() == index)
+            found.push_back(view);
     return found;
 }
 

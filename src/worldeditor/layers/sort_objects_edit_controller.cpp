@@ -13,6 +13,19 @@
 namespace editor {
 REGISTER_EDITOR_LAYER(EditableType::Sort, SortObjectsEditController);
 
+namespace {
+
+/// Sets the part of the pair that `axis` names: Z names none of it.
+void SetAxis(engine::Vec2& pair, Axis axis, float value)
+{
+    if (axis == Axis::X)
+        pair.x = value;
+    else if (axis == Axis::Y)
+        pair.y = value;
+}
+
+} // namespace
+
 SortObjectsEditController::SortObjectsEditController(const EditorLayerContext& context)
     : _sortObjectModels(context.document.WorldModel().SortObjects),
       _objects(context.layers.SortObjectsController()),
@@ -188,10 +201,7 @@ void SortObjectsEditController::SetScale(std::string_view id, float value, Axis 
     const auto [model, view] = FindObjects(id);
     if (!model)
         return;
-    if (axis == Axis::X)
-        model->Scale.x = value;
-    else if (axis == Axis::Y)
-        model->Scale.y = value;
+    SetAxis(model->Scale, axis, value);
     if (view)
         view->GetNode().SetLocalScale({model->Scale, 0});
 }
@@ -201,10 +211,7 @@ void SortObjectsEditController::SetRotate(std::string_view id, float value, Axis
     const auto [model, view] = FindObjects(id);
     if (!model)
         return;
-    if (axis == Axis::X)
-        model->Rotate.x = value;
-    else if (axis == Axis::Y)
-        model->Rotate.y = value;
+    SetAxis(model->Rotate, axis, value);
     if (view)
         view->SetRotate(model->Rotate);
 }

@@ -8,6 +8,7 @@
 #include "engine/text/text_renderer.h"
 #include "model/world/world_model.h"
 #include "worldeditor/layers/document_list.h"
+#include "worldeditor/layers/layer_views.h"
 #include "worldeditor/model/editor_model.h"
 
 #include <algorithm>
@@ -90,37 +91,25 @@ SoundObject& SoundEditController::ApplySound(std::shared_ptr<game::SoundModel> s
 
 bool SoundEditController::AddSound(std::shared_ptr<game::SoundModel> soundModel)
 {
-    if (IdListed(_sounds, soundModel->ID))
-        return false;
-    _sounds.push_back(soundModel);
-    ApplySound(std::move(soundModel));
-    return true;
+    return AddShown(_sounds, std::move(soundModel), [this](auto listed) { ApplySound(std::move(listed)); });
 }
 
 bool SoundEditController::RemoveSound(const game::SoundModel& soundModel)
 {
-    const std::shared_ptr<game::SoundModel> kept = TakeOut(_sounds, soundModel);
-    if (!kept)
-        return false;
-    DestroyViews(*kept);
-    return true;
+    return RemoveShown(_sounds, soundModel, [this](const auto& gone) { DestroyViews(gone); });
 }
 
 void SoundEditController::Rebuild(const game::SoundModel& soundModel)
 {
-    const std::size_t index = IndexIn(_sounds, soundModel);
-    if (index == _sounds.size())
-        return;
-    DestroyViews(soundModel);
-    ApplySound(_sounds[index]);
+    if (auto listed = Listed(_sounds, soundModel)) {
+        DestroyViews(*listed);
+        ApplySound(std::move(listed));
+    }
 }
 
 void SoundEditController::DestroyViews(const game::SoundModel& soundModel)
 {
-    for (SoundObject* view : Views())
-        if (&view->SoundModel() == &soundModel)
-            view->GetNode().Destroy();
-    std::erase_if(_views, [](const engine::Ref<SoundObject>& view) { return !view || view->GetNode().IsDoomed(); });
+    DestroyViewsOf(_views, soundModel, &SoundObject::SoundModel);
 }
 
 engine::AudioSource* SoundEditController::Audition(std::string_view clip)
@@ -142,11 +131,7 @@ engine::AudioSource* SoundEditController::Audition(std::string_view clip)
 
 std::vector<SoundObject*> SoundEditController::Views() const
 {
-    std::vector<SoundObject*> views;
-    for (const engine::Ref<SoundObject>& view : _views)
-        if (view && !view->GetNode().IsDoomed())
-            views.push_back(view.Get());
-    return views;
+    return Standing(_views);
 }
 
 } // namespace editor

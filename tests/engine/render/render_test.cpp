@@ -698,6 +698,7 @@ TEST_F(ShownPictureTest, AFrameThatChangesLittleDrawsOnlyThatAndShowsWhatAWholeF
     EXPECT_FALSE(
         ShowsAsAWholeFrameWould([&] { AddBox(root, {{0, 0}, {64, 32}}, Color{1, 1, 1, 0.2f}, 9); }, "covered"));
     EXPECT_FALSE(ShowsAsAWholeFrameWould([&] { camera.GetNode().SetLocalPosition({33, 16, -10}); }, "panned"));
+    EXPECT_EQ(RenderSystem::PartialFrameMismatches(), 0);
 }
 
 #if __has_feature(address_sanitizer)
@@ -756,6 +757,15 @@ TEST_F(RenderTest, PastingIntoADrawnTextureChangesJustThatPart)
     EXPECT_THAT(Picture(), ElementsAre("BRR.....", "RRG.....", "........", "........"));
     texture->Paste(Bitmap({2, 1}, ToPixel(White)), {1, 0});
     EXPECT_THAT(Picture(), ElementsAre("BWW.....", "RRG.....", "........", "........"));
+
+    // Replaced whole, as a film's frame is, the old picture is handed back.
+    Bitmap next({3, 2}, ToPixel(Green));
+    next.Set(1, 1, ToPixel(Blue));
+    texture->Replace(next);
+    EXPECT_THAT(Picture(), ElementsAre("GGG.....", "GBG.....", "........", "........"));
+    EXPECT_EQ(next.At(0, 0), ToPixel(Blue));
+    Bitmap other({2, 2});
+    EXPECT_THROW(texture->Replace(other), std::invalid_argument);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "world/constructions/upgrade_part_component.h"
 #include "world/constructions/upgrade_visual_component.h"
 #include "world/scene/assets_controller.h"
+#include "world/scene/scene_templates.h"
 #include "world/scene/world_object_controller.h"
 #include "world/scene/world_progress.h"
 
@@ -176,22 +177,7 @@ protected:
     std::unique_ptr<KeyObjectController> keyObjects;
     Node& layer = driver.Root().AddChild("Key Objects");
     /// The templates of the world's objects, as the world scene names them.
-    const WorldObjectController& worldObjects = driver
-                                                    .Build(R"({"WorldObjectController": {"WorldObjects": {
-        "Building": "WorldBuilding", "StaticUpgradeObject": "WorldStaticUpgradeObject",
-        "RoofUpgradeComponent": "WorldRoofUpgradeObject",
-        "UpgradeVisualComponent": "WorldUpgradeVisualComponent",
-        "AnimationGroupComponent": "WorldAnimationGroupComponent",
-        "AnimationObjectComponent": "WorldAnimationObjectComponent",
-        "SortUpgradePartComponent": "WorldSortUpgradePartComponent",
-        "LongSortUpgradePartComponent": "WorldLongSortUpgradePartComponent",
-        "UnderUpgradePartComponent": "WorldUnderUpgradePartComponent",
-        "AboveUpgradePartComponent": "WorldAboveUpgradePartComponent",
-        "UnderWaterUpgradePartComponent": "WorldUnderWaterUpgradePartComponent",
-        "SkeletalUpgradeComponent": "WorldSkeletalUpgradeComponent",
-        "UpgradeEffectComponent": "WorldUpgradeEffectComponent",
-        "FlareUpgradeComponent": "WorldFlareUpgradeComponent"}}})")
-                                                    .Require<WorldObjectController>();
+    const WorldObjectController& worldObjects = SceneTemplates(driver);
     std::vector<std::string> laidTiles;
 };
 

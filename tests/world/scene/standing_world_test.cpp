@@ -19,6 +19,7 @@
 #include "world/scene/disappearance_object_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
 #include "world/scene/map_config.h"
+#include "world/scene/scene_templates.h"
 #include "world/scene/world_fixture.h"
 #include "world/scene/world_layers.h"
 #include "world/scene/world_progress.h"
@@ -210,10 +211,6 @@ public:
         resources.names = {art.grass,     art.bare,           art.road,          art.decoration, "cloud_0",
                            "tile_sand_0", "ko_cottage_walls", "ko_cottage_roof", "ko_shed"};
         resources.names.insert(art.grassBorder.begin(), art.grassBorder.end());
-        // The world scene's own table of templates.
-        const engine::Json& table =
-            *engine::Stage::Current().Templates().Expanded("World").Find("WorldObjectController");
-        engine::JsonReader(table, {.file = "World.json"}).Read(templates);
         engine::PopulateJson(presets, R"({"AnimationPresets": [
             {"Id": "None", "steps": [{"Type": "None"}]},
             {"Id": "BottomPop", "AnimationPivot": "BottomCenter", "steps": [{"Type": "None"}]}]})",
@@ -307,8 +304,7 @@ public:
     support::EngineDriver driver;
     MadeUpResources resources;
     FixtureSprites sprites{resources};
-    WorldObjectController& templates =
-        driver.Build(R"({"WorldObjectController": {}})").Require<WorldObjectController>();
+    const WorldObjectController& templates = SceneTemplates(driver);
     Camera& camera = driver.Build(R"({"Camera": {"size": 400}})").Require<Camera>();
     AnimationPresetModel presets;
     MapConfig map;

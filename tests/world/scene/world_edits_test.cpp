@@ -26,6 +26,7 @@
 #include "world/scene/build_world_controller.h"
 #include "world/scene/dont_destroy_world_controller.h"
 #include "world/scene/map_config.h"
+#include "world/scene/scene_templates.h"
 #include "world/scene/world_fixture.h"
 #include "world/scene/world_layers.h"
 #include "world/scene/world_object_controller.h"
@@ -393,12 +394,10 @@ TEST(WorldOfTheDocument, DrawsWhatTheGameDrawsAtTheFirstStageWithEveryZoneClosed
     for (const Expansions pack : EveryPack())
         sprites.AddPack(packs, pack);
 
-    WorldObjectController& templates =
-        driver.Build(R"({"WorldObjectController": {}})").Require<WorldObjectController>();
-    Camera& camera = driver.Build(R"({"Camera": {}})").Require<Camera>();
     // The world scene's template lends its table of templates, its map and its brushes.
+    const WorldObjectController& templates = SceneTemplates(driver);
+    Camera& camera = driver.Build(R"({"Camera": {}})").Require<Camera>();
     const engine::Json& scene = engine::Stage::Current().Templates().Expanded("World");
-    engine::JsonReader(*scene.Find("WorldObjectController"), {.file = "World.json"}).Read(templates);
     const engine::Json& settings = *scene.Find("WorldController");
     MapConfig map;
     engine::JsonReader(*settings.Find("config"), {.file = "World.json"}).Read(map);

@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "model/world/key_object_model.h"
 #include "model/world/world_files.h"
+#include "support/core/file_text.h"
 #include "support/core/temporary_folder.h"
 #include "support/engine/engine_driver.h"
 #include "support/game/shipped_world_copy.h"
@@ -29,14 +30,6 @@ namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 /// A panel that edits nothing but counts as an edit panel.
 class ToolPanel final : public NamedPanel {
@@ -76,7 +69,7 @@ protected:
     {
         std::vector<std::string> texts;
         for (const game::WorldFile file : game::AllWorldFiles)
-            texts.push_back(ReadFile(folder / game::FileNameOf(file)));
+            texts.push_back(support::FileText(folder / game::FileNameOf(file)));
         return texts;
     }
 
@@ -115,7 +108,7 @@ TEST_F(SettingsJourney, LeavingWithUnsavedEditsAsksOnceToSaveDiscardOrStay)
     Click("Settings/Start game");
     Click("Settings/Unsaved edits/Save");
     EXPECT_EQ(Status(), "World Saved");
-    EXPECT_THAT(ReadFile(folder / "light.json"), testing::HasSubstr("#123456"));
+    EXPECT_THAT(support::FileText(folder / "light.json"), testing::HasSubstr("#123456"));
     const std::optional<std::vector<std::string>> restart = game::TakeRestart();
     ASSERT_TRUE(restart);
     EXPECT_THAT(*restart, testing::Contains(folder.string()));

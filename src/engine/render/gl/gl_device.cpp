@@ -146,8 +146,9 @@ void DescribeAttribute(unsigned location, int count, unsigned type, std::size_t 
     glVertexAttribPointer(location, count, type, fraction, GLsizei(stride), reinterpret_cast<const void*>(offset));
 }
 
-GlDevice::GlDevice()
+GlDevice::GlDevice(bool windowKeepsPicture)
     : _white(std::make_shared<Texture>(Bitmap({1, 1}, Pixel(255)), Sampling{.mipmaps = false})),
+      _windowKeepsPicture(windowKeepsPicture),
       _plain(Material::FromSource("plain", PlainShader)),
       _maskShape(Material::FromSource("mask shape", MaskShapeShader)),
       _checkPartial(CheckPartialFrames())
@@ -202,13 +203,16 @@ void GlDevice::Compile(const Shader& shader)
 void GlDevice::Draw(const RenderPass& pass, const DrawList& list, const Damage* damage)
 {
     if (!pass.target) {
-        _intoPicture = damage != nullptr;
-        _pictureDrawn = _pictureDrawn || _intoPicture;
+        _drawnInPart = damage != nullptr;
+        _intoPicture = _drawnInPart && !_windowKeepsPicture;
+        _pictureDrawn = _pictureDrawn || _drawnInPart;
         if (_intoPicture && (!_picture || _picture->Size() != pass.targetSize)) {
             _picture = Texture::RenderTarget(pass.targetSize);
             Upload(*_picture, {});
         }
     }
+    if (!pass.target)
+        _windowSize = pass.targetSize;
     BindTarget(pass.target);
     glViewport(0, 0, pass.targetSize.x, pass.targetSize.y);
     Upload(list);
@@ -247,7 +251,7 @@ void GlDevice::CompareWithWhole()
         return;
     if (++_partialCompared % 100 == 1)
         Log::Warning("Compared {} frames drawn in part with the same frames drawn whole", _partialCompared);
-    const Bitmap partly = Read(*_picture);
+    const Bitmap partly = ReadPicture();
     const Bitmap whole = Read(*_compared);
     const glm::ivec2 size = partly.Size();
     for (int row = 0; row < size.y; ++row) {
@@ -297,6 +301,8 @@ void GlDevice::ShowPicture()
     if (!std::exchange(_pictureDrawn, false))
         return;
     CompareWithWhole();
+    if (_windowKeepsPicture)
+        return;
     const glm::ivec2 size = _picture->Size();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Uploaded(*_picture).framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -307,15 +313,25 @@ void GlDevice::ShowPicture()
 Bitmap GlDevice::Read(const Texture& target)
 {
     BindTarget(&target);
-    Bitmap pixels(target.Size());
-    glReadPixels(0, 0, target.Size().x, target.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Bytes().data());
+    return ReadBound(target.Size());
+}
+
+Bitmap GlDevice::ReadBound(glm::ivec2 size)
+{
+    Bitmap pixels(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Bytes().data());
     pixels.FlipVertically();
     return pixels;
 }
 
 Bitmap GlDevice::ReadPicture()
 {
-    return _picture && _intoPicture ? Read(*_picture) : Bitmap();
+    if (!_drawnInPart)
+        return {};
+    if (!_windowKeepsPicture)
+        return Read(*_picture);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ReadBound(_windowSize);
 }
 
 void GlDevice::Finish()

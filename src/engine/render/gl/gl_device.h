@@ -24,7 +24,8 @@ void DescribeAttribute(unsigned location, int count, unsigned type, std::size_t 
 /// reads of a texture only its size and sampling: the pixels come with the commands.
 class GlDevice {
 public:
-    GlDevice();
+    /// `windowKeepsPicture`: the window's back buffer still holds each frame once it has been shown.
+    explicit GlDevice(bool windowKeepsPicture = false);
     ~GlDevice();
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
@@ -37,13 +38,14 @@ public:
     /// `rows` are bottom row first; `min` counts from the top left.
     void Patch(const Texture& texture, glm::ivec2 min, const Bitmap& rows);
     void Release(const Texture& texture);
-    /// Draws into a target, or into the window. With `damage` given, a pass into the window draws into the picture
-    /// that the device keeps for it instead, within the damage alone unless it is all.
+    /// Draws into a target, or into the window. With `damage` given, a pass into the window draws within the damage
+    /// alone unless it is all: into the window where it keeps what it shows, else into the picture that the device
+    /// keeps for it.
     void Draw(const RenderPass& pass, const DrawList& list, const Damage* damage = nullptr);
     /// Copies the window's picture to its back buffer, where the frame to be shown was drawn into it.
     void ShowPicture();
     Bitmap Read(const Texture& target);
-    /// The window's picture, as the last pass into it left it; empty where that pass drew straight into the window.
+    /// The window's picture, as the last pass into it left it, where that pass was given damage; else empty.
     Bitmap ReadPicture();
     /// With BRAMBLEFORD_CHECK_PARTIAL=1 each frame drawn in part is drawn whole beside it, the two are compared as it
     /// is shown, and where they differ the first pixel and the boxes are logged as an error.
@@ -70,6 +72,8 @@ private:
     GlTexture& Uploaded(const Texture& texture) const;
     void BindTexture(int unit, const Texture* texture);
     void BindTarget(const Texture* target);
+    /// The pixels of the framebuffer bound, `size` of them from the bottom left, top row first.
+    Bitmap ReadBound(glm::ivec2 size);
     void Upload(const DrawList& list);
     void Use(const Shading& shading, const RenderPass& pass);
     void CopyScreen(const RenderPass& pass);
@@ -90,12 +94,18 @@ private:
 
     TexturePtr _white;
     TexturePtr _screenCopy;
-    /// What the window shows, kept from frame to frame so that a frame may draw only what it changes, and copied to
-    /// the window at each show: its own back buffer holds nothing once it has been shown. A frame that changes much is
-    /// drawn straight into the window, which spares the copy, and the next one that could draw in part draws it whole.
+    /// Where the window's back buffer holds nothing once it has been shown: what the window shows, kept from frame to
+    /// frame so that a frame may draw only what it changes, and copied to the window at each show. A frame that changes
+    /// much is drawn straight into the window, which spares the copy, and the next one that could draw in part draws
+    /// it whole.
     TexturePtr _picture;
+    const bool _windowKeepsPicture;
     /// Whether the last pass into the window went into the picture.
     bool _intoPicture = false;
+    /// Whether the last pass into the window was given damage.
+    bool _drawnInPart = false;
+    /// That of the last pass into the window.
+    glm::ivec2 _windowSize{0};
     /// Whether a pass of the frame to be shown has.
     bool _pictureDrawn = false;
     MaterialPtr _plain;

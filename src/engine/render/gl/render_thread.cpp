@@ -94,7 +94,10 @@ void RenderThread::Run()
     std::string startFailureMessage;
     try {
         _context.MakeCurrent(true);
-        device.emplace();
+        // The check draws each frame whole into a picture of its own to compare, which must then be what the frame in
+        // part is drawn into too: the window's pixels may be rounded otherwise than a picture's.
+        _windowKeepsPicture = _context.KeepsShownPicture() && !GlDevice::CheckPartialFrames();
+        device.emplace(_windowKeepsPicture.load());
     } catch (const std::exception& error) {
         startFailureMessage = error.what();
         startFailure = std::current_exception();

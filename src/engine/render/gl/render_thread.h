@@ -2,6 +2,7 @@
 
 #include "engine/render/frame/draw_commands.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -33,6 +34,8 @@ public:
 
     /// The processor time that the thread has spent since it started.
     double CpuMilliseconds() const;
+    /// Whether the window still holds each frame once it has been shown; false until the thread has taken the context.
+    bool WindowKeepsPicture() const { return _windowKeepsPicture; }
 
 private:
     void Run();
@@ -46,6 +49,7 @@ private:
     /// Taken up by the thread as soon as it is done with `_pending`.
     const DrawCommands* _following = nullptr;
     bool _stopping = false;
+    std::atomic<bool> _windowKeepsPicture = false;
     std::exception_ptr _failure;
     std::thread _thread;
 };
