@@ -10,24 +10,12 @@
 namespace pipeline {
 namespace {
 
-/// Where the part of the picture that is not clear lies on the page, as its rect does; empty where that is all of it.
-std::string VisiblePart(const PlacedPicture& placed)
-{
-    const Picture& picture = placed.picture;
-    const auto [left, top, right, bottom] = placed.visible;
-    if (right <= left || bottom <= top || (left <= 0 && top <= 0 && right >= picture.width && bottom >= picture.height))
-        return "";
-    return fmt::format(R"(,"visible":[{},{},{},{}])", placed.x / picture.density + left,
-                       placed.y / picture.density + top, right - left, bottom - top);
-}
-
 std::string Describe(const PlacedPicture& placed)
 {
     const Picture& picture = placed.picture;
-    return fmt::format(R"({{"name":{},"rect":[{},{},{},{}],"pivot":[{}],"border":[{}],"ppu":{}{}}})",
-                       Quote(picture.name), placed.x / picture.density, placed.y / picture.density, picture.width,
-                       picture.height, fmt::join(picture.pivot, ","), fmt::join(picture.border, ","),
-                       picture.pixelsPerUnit, VisiblePart(placed));
+    return fmt::format(R"({{"name":{},"rect":[{},{},{},{}],"pivot":[{}],"border":[{}],"ppu":{}}})", Quote(picture.name),
+                       placed.x / picture.density, placed.y / picture.density, picture.width, picture.height,
+                       fmt::join(picture.pivot, ","), fmt::join(picture.border, ","), picture.pixelsPerUnit);
 }
 
 std::string Describe(const ListedFile& listed)

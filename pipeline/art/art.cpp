@@ -71,21 +71,6 @@ bool RasteriseAll(Build& build, const std::vector<PageJob>& pages)
     return allDrawn;
 }
 
-/// So that the game draws each sprite only over the part of it that is not clear.
-void MeasureVisibleBounds(Build& build)
-{
-    std::vector<PlacedPicture*> pictures;
-    for (auto& [label, manifest] : build.groups)
-        for (Page& page : manifest.pages)
-            for (PlacedPicture& placed : page.pictures)
-                pictures.push_back(&placed);
-    ForEachInParallel(pictures, [&](PlacedPicture* placed) {
-        build.problems.Attempt(placed->picture.source, [&] {
-            placed->visible = placed->picture.VisibleBounds(build.options.screenHeights, build.cache);
-        });
-    });
-}
-
 } // namespace
 
 void BuildArt(Build& build)
@@ -97,7 +82,6 @@ void BuildArt(Build& build)
     ForEachInParallel(jobs, [&](const PageJob& job) {
         build.output.Write(job.file, job.page->Compose(job.screenHeight, build.cache).Encode());
     });
-    MeasureVisibleBounds(build);
 }
 
 } // namespace pipeline

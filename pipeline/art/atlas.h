@@ -9,8 +9,6 @@ struct PlacedPicture {
     Picture picture;
     int x = 0;
     int y = 0;
-    /// `Picture::VisibleBounds`, once measured.
-    std::array<double, 4> visible{};
 };
 
 /// One texture of an atlas. It is laid out once, in layout pixels, and scaled for each screen height, so a sprite has

@@ -39,10 +39,6 @@ struct Picture {
     std::string Digest() const;
 
     engine::Raster Rasterise(int screenHeight, const Cache& cache) const;
-    /// Left, top, right and bottom, in SVG pixels from the top left: the part outside which every raster pixel is
-    /// clear on each of the screens, with a raster pixel to spare, so that a filter reaching past its edge reads
-    /// nothing but clear pixels. All of it where nothing is clear, or nothing is drawn.
-    std::array<double, 4> VisibleBounds(const std::vector<int>& screenHeights, const Cache& cache) const;
 };
 
 } // namespace pipeline

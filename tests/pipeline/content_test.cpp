@@ -112,34 +112,6 @@ TEST_F(Content, AFullAtlasGoesOnToAnotherPage)
     EXPECT_EQ(PixelOf("tile9", 0.5, 0.5, 720), Blue);
 }
 
-TEST_F(Content, ASpriteNamesThePartOfItThatIsNotClearOnAnyScreenWithAPixelToSpare)
-{
-    Write("art/gui/a/framed.svg",
-          Svg(R"(width="40" height="20")", R"(<rect x="10" y="4" width="20" height="8" fill="red"/>)"));
-    Write("art/gui/a/full.svg", Square(20, "blue"));
-    ASSERT_THAT(Build(), IsEmpty());
-
-    std::map<std::string, nlohmann::json> sprites;
-    for (const auto& page : Pages())
-        for (const auto& sprite : page["sprites"])
-            sprites[sprite["name"]] = sprite;
-    EXPECT_FALSE(sprites["full"].contains("visible"));
-    const std::array<double, 4> rect = sprites["framed"]["rect"];
-    const std::array<double, 4> visible = sprites["framed"]["visible"];
-    // Left, top, right and bottom of the red within the sprite, and a pixel of the coarsest screen, in SVG pixels.
-    const std::array<double, 4> red{10, 4, 30, 12};
-    const double pixel = double(LayoutHeight) / options.screenHeights.front();
-    EXPECT_LE(visible[0] - rect[0], red[0] - pixel);
-    EXPECT_LE(visible[1] - rect[1], red[1] - pixel);
-    EXPECT_GE(visible[0] + visible[2] - rect[0], red[2] + pixel);
-    EXPECT_GE(visible[1] + visible[3] - rect[1], red[3] + pixel);
-    EXPECT_LT(visible[2] * visible[3], 0.5 * rect[2] * rect[3]);
-    for (const int screenHeight : options.screenHeights) {
-        EXPECT_EQ(PixelOf("framed", (visible[0] - rect[0] - 0.5) / rect[2], 0.5, screenHeight)[3], 0);
-        EXPECT_EQ(PixelOf("framed", 0.5, (visible[1] + visible[3] - rect[1] + 0.5) / rect[3], screenHeight)[3], 0);
-    }
-}
-
 TEST_F(Content, TintsReachSharedDefinitionsAndReusedDrawings)
 {
     Write("art/defs.svg",

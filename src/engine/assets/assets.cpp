@@ -92,21 +92,14 @@ struct Assets::Entry {
 
     const GroupManifest::Page& Page() const { return group->manifest.pages[pageIndex]; }
 
-    /// A rectangle of the manifest, from the page's top left, as one from its bottom left.
-    Rect OnPage(const Vec4& rect) const
-    {
-        const Vec2 size{rect.z, rect.w};
-        const Vec2 bottomLeft{rect.x, Page().size.y - rect.y - size.y};
-        return {bottomLeft, bottomLeft + size};
-    }
-
     std::shared_ptr<Sprite> MakeSprite() const
     {
+        const Vec2 size{picture->rect.z, picture->rect.w};
+        const Vec2 bottomLeft{picture->rect.x, Page().size.y - picture->rect.y - size.y};
         const Vec4& border = picture->border;
         return std::make_shared<Sprite>(Sprite{.name = picture->name,
                                                .texture = group->textures[pageIndex],
-                                               .rect = OnPage(picture->rect),
-                                               .visible = picture->visible.z > 0 ? OnPage(picture->visible) : Rect(),
+                                               .rect = {bottomLeft, bottomLeft + size},
                                                .pivot = picture->pivot,
                                                .border = {border.x, border.y, border.z, border.w},
                                                .pixelsPerUnit = picture->pixelsPerUnit});

@@ -14,7 +14,6 @@ void GroupManifest::Picture::Describe(Fields<Picture>& fields)
 {
     fields.Required("name", &Picture::name);
     fields.Required("rect", &Picture::rect);
-    fields.Add("visible", &Picture::visible);
     fields.Required("pivot", &Picture::pivot);
     fields.Required("border", &Picture::border);
     fields.Required("ppu", &Picture::pixelsPerUnit);

@@ -15,9 +15,6 @@ struct GroupManifest {
         std::string name;
         /// Left, top, width and height on the page.
         Vec4 rect{};
-        /// The same of the part of it outside which every pixel is clear, with a pixel to spare; none where that is
-        /// all of it.
-        Vec4 visible{};
         Vec2 pivot{};
         Vec4 border{};
         float pixelsPerUnit = 0;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstring>
 #include <ranges>
 
@@ -15,19 +14,6 @@ namespace {
 Pixel Multiplied(Pixel x, Pixel y)
 {
     return {x.r * y.r / 255, x.g * y.g / 255, x.b * y.b / 255, x.a * y.a / 255};
-}
-
-/// Texels to a pixel up to which a texture with mipmaps is read from its full picture alone, with a little to spare:
-/// the shader's bias moves to the next level only at two.
-constexpr float MostTexelsAtFullDetail = 1.8f;
-
-/// The least that `transform` stretches any direction by.
-float LeastStretch(const Affine& transform)
-{
-    const float squares = glm::dot(transform.x, transform.x) + glm::dot(transform.y, transform.y);
-    const float determinant = transform.Determinant();
-    const float spread = std::sqrt(std::max(0.f, squares * squares - 4 * determinant * determinant));
-    return std::sqrt(std::max(0.f, (squares - spread) / 2));
 }
 
 Pixel Drained(Pixel pixel)
@@ -46,34 +32,12 @@ void Painter::Apply(const Look& look)
 
 void Painter::DrawSprite(const Sprite& sprite, Color color)
 {
-    AddSprite(_transform, sprite, color);
+    AddQuad(_transform, sprite.texture.get(), sprite.Bounds(), sprite.Uv(), color);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, Color color)
 {
-    AddSprite(_transform * placement, sprite, color);
-}
-
-/// Where a clear texel gives nothing (the plain shader, not a mask's shape) and is read at full detail, so that
-/// filtering across the edge of the visible part reads clear texels alone: a smaller mipmap spreads each texel further.
-bool Painter::CoversOnlyVisible(const Sprite& sprite, const Affine& transform) const
-{
-    if (!sprite.HasClearMargin() || _material || _stencil.action != Stencil::Action::Draw || _pixelsPerUnit <= 0)
-        return false;
-    const float density = sprite.texture->Density();
-    if (density <= 0)
-        return false;
-    if (!sprite.texture->GetSampling().mipmaps)
-        return true;
-    const float pixelsPerTexel = LeastStretch(transform) * _pixelsPerUnit / (sprite.pixelsPerUnit * density);
-    return pixelsPerTexel * MostTexelsAtFullDetail >= 1;
-}
-
-void Painter::AddSprite(const Affine& transform, const Sprite& sprite, Color color)
-{
-    if (CoversOnlyVisible(sprite, transform))
-        return AddQuad(transform, sprite.texture.get(), sprite.VisibleBounds(), sprite.VisibleUv(), color);
-    AddQuad(transform, sprite.texture.get(), sprite.Bounds(), sprite.Uv(), color);
+    AddQuad(_transform * placement, sprite.texture.get(), sprite.Bounds(), sprite.Uv(), color);
 }
 
 void Painter::DrawQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color)
@@ -105,10 +69,7 @@ bool Painter::DrawSpriteWithin(const Sprite& sprite, const Rect& visible, Color 
     const Corners corners = Place(_transform, sprite.Bounds());
     if (!corners.box.Overlaps(visible))
         return false;
-    if (CoversOnlyVisible(sprite, _transform))
-        AddQuad(_transform, sprite.texture.get(), sprite.VisibleBounds(), sprite.VisibleUv(), color);
-    else
-        AddQuad(corners, sprite.texture.get(), sprite.Uv(), color);
+    AddQuad(corners, sprite.texture.get(), sprite.Uv(), color);
     return true;
 }
 

@@ -41,14 +41,10 @@ public:
     /// The `Vertex::glow` of what is drawn next.
     void SetGlow(float glow) { _glow = glow; }
 
-    /// How many of the target's pixels span one world unit; 0, the start, where that is not known.
-    void SetPixelsPerUnit(float pixels) { _pixelsPerUnit = pixels; }
-
     /// While set, what is drawn becomes pieces of the list (`DrawList::Defer`) that wait for their place in its order.
     void SetDeferring(bool deferring) { _deferring = deferring; }
 
-    /// The sprite at its own size, with its pivot at the origin. Where its picture is read at full detail by the plain
-    /// shader, only the part of it that is not clear is covered, which gives the same pixels.
+    /// The sprite at its own size, with its pivot at the origin.
     void DrawSprite(const Sprite& sprite, Color color = {});
     /// The same, put in place by `placement` first: a bone, or a particle's position, turn and size.
     void DrawSprite(const Sprite& sprite, const Affine& placement, Color color = {});
@@ -66,8 +62,6 @@ private:
     };
 
     static Corners Place(const Affine& transform, const Rect& area);
-    bool CoversOnlyVisible(const Sprite& sprite, const Affine& transform) const;
-    void AddSprite(const Affine& transform, const Sprite& sprite, Color color);
     void AddQuad(const Affine& transform, const Texture* texture, const Rect& area, const Rect& uv, Color color);
     void AddQuad(const Corners& corners, const Texture* texture, const Rect& uv, Color color);
     DrawState StateFor(const Texture* texture) const;
@@ -81,7 +75,6 @@ private:
     Stencil _stencil;
     float _opacity = 1;
     float _glow = 0;
-    float _pixelsPerUnit = 0;
     bool _deferring = false;
     /// The bytes of the colour faded last: most of what a frame paints shares its colour and its fading. The opacity
     /// starts as one that nothing equals.

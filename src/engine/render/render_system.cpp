@@ -255,10 +255,7 @@ void RenderSystem::Send(const Texture& texture)
     if (!texture._sent) {
         texture._sent = true;
         texture._changedMin = texture._changedMax = {};
-        Bitmap pixels = texture.Pixels();
-        // A render target's pixels are made on the card at the texture's size.
-        texture._density = pixels.IsEmpty() ? 1 : float(pixels.Size().x) / float(texture.Size().x);
-        Open().Add(command::Upload{texture.shared_from_this(), std::move(pixels)});
+        Open().Add(command::Upload{texture.shared_from_this(), texture.Pixels()});
     } else if (texture.HasChanges()) {
         const glm::ivec2 min = texture._changedMin;
         const glm::ivec2 size = texture._changedMax - min;

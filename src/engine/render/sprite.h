@@ -34,28 +34,11 @@ struct Sprite {
         const Vec2 textureSize = texture->Size();
         return {rect.min / textureSize, rect.max / textureSize};
     }
-    /// Whether part of `rect` is known to be clear.
-    bool HasClearMargin() const { return visible.max.x > visible.min.x; }
-    /// What `visible` covers when the pivot lies at the origin, and where it lies on the texture.
-    Rect VisibleBounds() const
-    {
-        const Vec2 min = Bounds().min + (visible.min - rect.min) / pixelsPerUnit;
-        return {min, min + visible.Size() / pixelsPerUnit};
-    }
-    Rect VisibleUv() const
-    {
-        const Vec2 textureSize = texture->Size();
-        return {visible.min / textureSize, visible.max / textureSize};
-    }
 
     std::string name;
     TexturePtr texture;
     /// In pixels of `Texture::Size`, from the texture's bottom left corner.
     Rect rect;
-    /// The part of `rect` outside which every pixel is clear, with a pixel to spare for filtering, in the same
-    /// pixels; empty where nothing is known to be clear. Drawn at its own detail, the sprite gives the same picture
-    /// when only this part is covered.
-    Rect visible;
     /// From (0, 0) at the bottom left of `rect` to (1, 1) at its top right.
     Vec2 pivot{0.5f};
     Border border;

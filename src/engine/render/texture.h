@@ -39,8 +39,6 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     glm::ivec2 Size() const { return _size; }
-    /// How many of the pixels that the graphics card was sent span one unit of `Size`; 0 until they are first sent.
-    float Density() const { return _density; }
     const Sampling& GetSampling() const { return _sampling; }
     /// Empty for a render target, whose pixels `RenderSystem::Read` fetches.
     Bitmap Pixels() const;
@@ -70,7 +68,6 @@ private:
     // The main thread's side.
     /// Set once the render thread has been sent the pixels.
     mutable bool _sent = false;
-    mutable float _density = 0;
     /// What `Paste` has changed since they were sent, from its top left corner to past its bottom right one.
     mutable glm::ivec2 _changedMin{0};
     mutable glm::ivec2 _changedMax{0};

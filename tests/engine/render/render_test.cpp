@@ -359,51 +359,6 @@ TEST_F(RenderTest, AWatcherSeesEachPassOfAFrameWithAllThatItDrawsUntilItIsRemove
     EXPECT_EQ(seen[1].batches, 1);
 }
 
-TEST_F(RenderTest, ASpriteAtFullDetailCoversOnlyWhatItsPictureDoesNotLeaveClearAndLooksTheSame)
-{
-    // A red square of two texels in the middle of an otherwise clear picture of 8 by 4, read with mipmaps.
-    Bitmap pixels({8, 4});
-    for (const int row : {1, 2})
-        for (const int x : {3, 4})
-            pixels.Set(x, row, Pixel(255, 0, 0, 255));
-    const SpritePtr cut = std::make_shared<Sprite>(Sprite{.texture = std::make_shared<Texture>(std::move(pixels)),
-                                                          .rect = {Vec2(0), Vec2(8, 4)},
-                                                          .visible = {{2, 0}, {6, 4}}});
-    SpriteRenderer& sprite = AddSprite(root, cut, {4, 2});
-
-    const auto drawnWidth = [&] {
-        float width = 0;
-        RenderSystem::Current().WatchPasses([&](const RenderPass&, const DrawList& list) {
-            for (const Batch& batch : list.Batches())
-                if (batch.state.texture == cut->texture.get())
-                    width = batch.max.x - batch.min.x;
-        });
-        const std::vector<std::string> picture = Picture();
-        RenderSystem::Current().WatchPasses({});
-        return std::pair(width, picture);
-    };
-    // Until its pixels have been sent, the sprite's density on the card is not known, and it is drawn whole.
-    EXPECT_EQ(drawnWidth().first, 8);
-    const std::vector<std::string> square{"........", "...RR...", "...RR...", "........"};
-    EXPECT_EQ(drawnWidth(), std::pair(4.f, square));
-
-    // Read from a smaller mipmap, or by a shader that may draw where the picture is clear, it is covered whole.
-    const struct {
-        const char* why;
-        float scale;
-        MaterialPtr material;
-        float width;
-    } cases[] = {
-        {"a quarter of its size", 0.25f, nullptr, 2},
-        {"a shader of its own", 1, Material::FromSource("lit", "vec4 Shade() { return tint; }"), 8},
-    };
-    for (const auto& [why, scale, material, width] : cases) {
-        sprite.GetNode().SetLocalScale({scale, scale, 1});
-        sprite.SetMaterial(material);
-        EXPECT_EQ(drawnWidth().first, width) << why;
-    }
-}
-
 TEST_F(RenderTest, ACameraWithARootDrawsThatSubtreeAloneAndNothingWhileItIsInactiveOrGone)
 {
     auto& second = driver

@@ -124,7 +124,6 @@ void RenderQueue::Paint(const Node& root, const Camera& camera, DrawList& list)
 
     list.Clear();
     Painter painter(list);
-    painter.SetPixelsPerUnit(float(camera.PixelSize().y) / camera.View().Size().y);
     _list = &list;
     _painter = &painter;
     struct Forget {
