@@ -31,6 +31,7 @@ Bitmap Texture::Pixels() const
 void Texture::Paste(const Bitmap& patch, glm::ivec2 corner)
 {
     _pixels.Paste(patch, corner);
+    _opaque = _opaque && patch.IsOpaque();
     if (!IsUploaded())
         return;
     const bool hadChanges = HasChanges();
@@ -43,6 +44,8 @@ void Texture::Replace(Bitmap& pixels)
     if (pixels.Size() != _pixels.Size())
         throw std::invalid_argument("A texture's picture is replaced by one of another size");
     std::swap(_pixels, pixels);
+    // Not looked through again: a film replaces its picture every frame.
+    _opaque = false;
     if (IsUploaded()) {
         _changedMin = {0, 0};
         _changedMax = _pixels.Size();
