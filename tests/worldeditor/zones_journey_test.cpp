@@ -437,5 +437,45 @@ TEST(ZonesAlone, WhatIsPlacedInAZoneOpenAloneIsNumberedPastEveryIdOfTheFolderAnd
         EXPECT_NE(byId(cropped.Prefabs, id), nullptr) << id;
 }
 
+TEST(ZonesAlone, APalmWhoseFileCannotBeWrittenIsSaidAndLeavingStillAsksAboutIt)
+{
+    EditorDriver editor({}, [](const fs::path& folder) {
+        std::ofstream(folder / "builderZone.json") << R"({ "BuilderZoneModels" :[{"ID": "Harbour"}]})";
+        // What stands in the way of the zone's file: its temporary sibling cannot be written.
+        fs::create_directories(folder / "Harbour" / "sortObjects.json.saving");
+    });
+    editor.Open();
+    IEditorSystemController& system = editor.Editor();
+    system.EditorData().BuildType = BuildType::Zones;
+    const std::shared_ptr<game::BuilderZoneModel> harbour = system.EditorModel().WorldModel().BuilderZoneModels.front();
+    ASSERT_EQ(BuildWorldPanel::OpenDocument(harbour), std::nullopt);
+    editor.Step(3);
+    ASSERT_FALSE(system.SaveController().HasUnsavedEdits());
+
+    editor.ShowWholeWorld();
+    const auto click = [&](engine::Vec2 screen) {
+        editor.MovePointer(screen);
+        editor.Step();
+        editor.TapAt(screen);
+        editor.Step(2);
+    };
+    for (const std::string_view control : {"Palette/Plants", "Palette/deco_palm_0"}) {
+        const engine::Rect* area = WidgetMap::Current().Find(control);
+        ASSERT_TRUE(area) << control << " is not shown";
+        click(area->Center());
+    }
+    editor.Errors().Expect("Not saved: sortObjects.json");
+    click(system.WorldController().WorldViewController().MainCamera().WorldToScreen({1500, 700}));
+    ASSERT_EQ(system.EditorModel().WorldModel().SortObjects.size(), 1u);
+    EXPECT_THAT(system.EditorData().Status(), ::testing::StartsWith("Not saved: sortObjects.json"));
+    EXPECT_TRUE(system.SaveController().HasUnsavedEdits(SaveType::Sort)) << "so that leaving asks about the palm";
+
+    fs::remove(editor.Folder() / "Harbour" / "sortObjects.json.saving");
+    editor.PressWithControl(Key::S);
+    EXPECT_FALSE(system.SaveController().HasUnsavedEdits());
+    EXPECT_THAT(support::FileText(editor.Folder() / "Harbour" / "sortObjects.json"),
+                ::testing::HasSubstr("deco_palm_0"));
+}
+
 } // namespace
 } // namespace editor::testing
