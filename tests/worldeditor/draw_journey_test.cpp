@@ -265,7 +265,7 @@ TEST_F(DrawJourney, TilesPaintedIntoALookAreThatLooksShownAsTheGameDrawsItAndSav
 TEST_F(DrawJourney, ASpritePlacedInDrawModeBecomesAPartOfTheLookWhereItWasPlacedAndIsSavedAtOnce)
 {
     const Vec2 at{3120, 560};
-    LookAt({3008, 608}, 300);
+    LookAt({3060, 600}, 150);
     game::KeyObjectModel& cafe = KeyObject("KO_cafe");
     const auto& look = cafe.KeyObjectUpgradeModels.at(1)->UpgradeVisualModels.at(1);
     const std::size_t partsBefore = look->UpgradeComponentModels.size();
@@ -276,6 +276,9 @@ TEST_F(DrawJourney, ASpritePlacedInDrawModeBecomesAPartOfTheLookWhereItWasPlaced
     EXPECT_EQ(ShownLook(cafe), "KO_cafe_1_Visual_1");
     Click("Palette/Plants");
     Click("Palette/deco_palm_0");
+    editor.MovePointer(Screen(at) + Vec2(300, 0));
+    editor.Step(2);
+    editor.Screenshot("draw_mode.before_part");
     ClickWorld(at);
 
     // A part of the look, not a decoration, standing where it was placed, drawn there at once.
