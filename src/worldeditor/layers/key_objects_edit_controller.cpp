@@ -93,7 +93,7 @@ KeyObjectsEditController::Shown KeyObjectsEditController::ShownBy(const game::Ke
 engine::Task<> KeyObjectsEditController::Place(std::shared_ptr<game::KeyObjectModel> model, std::size_t index)
 {
     const Shown shown = model == _drawnKeyObject ? _drawn : ShownBy(*model);
-    // The world's stage takes the place of the look it shows as its own: a drawn look must not become the saved one.
+    // The world's stage records the look that it shows as the stage's own choice: a drawn look is not saved as that.
     const int described = shown.stage ? shown.stage->CurrentVisual : -1;
     std::optional<std::string> failure;
     try {
