@@ -183,6 +183,8 @@ TEST_F(DrawJourney, TilesPaintedIntoALookAreThatLooksShownAsTheGameDrawsItAndSav
     game::KeyObjectModel& promenade = KeyObject("KO_promenade");
     const auto& look = promenade.KeyObjectUpgradeModels.at(1)->UpgradeVisualModels.at(1);
     const std::size_t lookBefore = look->UpgradeTileModels->size();
+    const int chosen = promenade.KeyObjectUpgradeModels.at(1)->CurrentVisual;
+    ASSERT_NE(chosen, 1);
     ASSERT_TRUE(Paints(PictureAt(Ground().Ground(), Promenade), "sand")) << "the first stage's look shows";
 
     // In draw mode the building shows the look drawn into, whichever its description names.
@@ -230,7 +232,7 @@ TEST_F(DrawJourney, TilesPaintedIntoALookAreThatLooksShownAsTheGameDrawsItAndSav
     const auto saved = ById(SavedKeyObjects().KeyObjects, "KO_promenade");
     ASSERT_TRUE(saved);
     const auto& savedStage = *saved->KeyObjectUpgradeModels.at(1);
-    EXPECT_EQ(savedStage.CurrentVisual, promenade.KeyObjectUpgradeModels.at(1)->CurrentVisual);
+    EXPECT_EQ(savedStage.CurrentVisual, chosen);
     const auto& savedTiles = *savedStage.UpgradeVisualModels.at(1)->UpgradeTileModels;
     ASSERT_EQ(savedTiles.size(), lookBefore + 2);
     EXPECT_EQ(savedTiles[lookBefore]->IndexSource, Sea);
