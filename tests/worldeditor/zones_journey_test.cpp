@@ -437,5 +437,109 @@ TEST(ZonesAlone, WhatIsPlacedInAZoneOpenAloneIsNumberedPastEveryIdOfTheFolderAnd
         EXPECT_NE(byId(cropped.Prefabs, id), nullptr) << id;
 }
 
+TEST(ZonesAlone, APalmWhoseFileCannotBeWrittenIsSaidAndLeavingStillAsksAboutIt)
+{
+    EditorDriver editor({}, [](const fs::path& folder) {
+        std::ofstream(folder / "builderZone.json") << R"({ "BuilderZoneModels" :[{"ID": "Harbour"}]})";
+        // What stands in the way of the zone's file: its temporary sibling cannot be written.
+        fs::create_directories(folder / "Harbour" / "sortObjects.json.saving");
+    });
+    editor.Open();
+    IEditorSystemController& system = editor.Editor();
+    system.EditorData().BuildType = BuildType::Zones;
+    const std::shared_ptr<game::BuilderZoneModel> harbour = system.EditorModel().WorldModel().BuilderZoneModels.front();
+    ASSERT_EQ(BuildWorldPanel::OpenDocument(harbour), std::nullopt);
+    editor.Step(3);
+    ASSERT_FALSE(system.SaveController().HasUnsavedEdits());
+
+    editor.ShowWholeWorld();
+    const auto click = [&](engine::Vec2 screen) {
+        editor.MovePointer(screen);
+        editor.Step();
+        editor.TapAt(screen);
+        editor.Step(2);
+    };
+    for (const std::string_view control : {"Palette/Plants", "Palette/deco_palm_0"}) {
+        const engine::Rect* area = WidgetMap::Current().Find(control);
+        ASSERT_TRUE(area) << control << " is not shown";
+        click(area->Center());
+    }
+    editor.Errors().Expect("Not saved: sortObjects.json");
+    click(system.WorldController().WorldViewController().MainCamera().WorldToScreen({1500, 700}));
+    ASSERT_EQ(system.EditorModel().WorldModel().SortObjects.size(), 1u);
+    EXPECT_THAT(system.EditorData().Status(), ::testing::StartsWith("Not saved: sortObjects.json"));
+    EXPECT_TRUE(system.SaveController().HasUnsavedEdits(SaveType::Sort)) << "so that leaving asks about the palm";
+
+    fs::remove(editor.Folder() / "Harbour" / "sortObjects.json.saving");
+    editor.PressWithControl(Key::S);
+    EXPECT_FALSE(system.SaveController().HasUnsavedEdits());
+    EXPECT_THAT(support::FileText(editor.Folder() / "Harbour" / "sortObjects.json"),
+                ::testing::HasSubstr("deco_palm_0"));
+}
+
+TEST(ZonesAlone, BuildingIconsAndLastStagesInAZoneOpenAloneAreEditsThatLeavingAsksAbout)
+{
+    EditorDriver editor({}, [](const fs::path& folder) {
+        std::ofstream(folder / "builderZone.json") << R"({ "BuilderZoneModels" :[{"ID": "Harbour"}]})";
+        // The zone holds a building of the world's with stages, at its first, with one look named as its first
+        // part's sprite, whose icon that sprite then becomes.
+        EditorModel world;
+        OpenWorldFolder(folder, world);
+        game::WorldModel harbour;
+        std::shared_ptr<game::UpgradeVisualModel> drawn;
+        for (const auto& building : world.WorldModel().KeyObjects) {
+            if (drawn || building->KeyObjectUpgradeModels.size() < 2)
+                continue;
+            for (const auto& stage : building->KeyObjectUpgradeModels)
+                for (const auto& look : stage->UpgradeVisualModels) {
+                    look->SpriteIcon.clear();
+                    if (!drawn && !look->UpgradeComponentModels.empty())
+                        drawn = look;
+                }
+            harbour.KeyObjects = {building};
+            building->CurrentUpgradeID = 0;
+        }
+        ASSERT_TRUE(drawn);
+        drawn->ID = drawn->UpgradeComponentModels.front()->SpriteName;
+        drawn->SpriteIcon = "old_icon";
+        // With the lights that its looks switch on.
+        harbour.Lights = world.WorldModel().Lights;
+        fs::create_directories(folder / "Harbour");
+        for (const game::WorldFile file : {game::WorldFile::KeyObjects, game::WorldFile::Lights})
+            std::ofstream(folder / "Harbour" / game::FileNameOf(file), std::ios::binary)
+                << game::WorldFileText(harbour, file);
+    });
+    editor.Open();
+    IEditorSystemController& system = editor.Editor();
+    system.EditorData().BuildType = BuildType::Zones;
+    const std::shared_ptr<game::BuilderZoneModel> harbour = system.EditorModel().WorldModel().BuilderZoneModels.front();
+    ASSERT_EQ(BuildWorldPanel::OpenDocument(harbour), std::nullopt);
+    editor.Step(3);
+    const auto& buildings = system.EditorModel().WorldModel().KeyObjects;
+    ASSERT_EQ(buildings.size(), 1u);
+    ASSERT_GT(buildings.front()->KeyObjectUpgradeModels.size(), 1u);
+    ASSERT_FALSE(system.SaveController().HasUnsavedEdits());
+    const auto click = [&](std::string_view control) {
+        const engine::Rect* area = WidgetMap::Current().Find(control);
+        ASSERT_TRUE(area) << control << " is not shown";
+        editor.MovePointer(area->Center());
+        editor.Step();
+        editor.TapAt(area->Center());
+        editor.Step(2);
+    };
+
+    click("TopBar/Menu");
+    click("Settings/Set building icons");
+    EXPECT_THAT(system.EditorData().Status(), ::testing::StartsWith("Building icons: 1 set, 0 "));
+    EXPECT_TRUE(system.SaveController().HasUnsavedEdits(SaveType::KeyObjects)) << "so that leaving asks about the icon";
+    click("Settings/Close");
+
+    editor.PressWithControl(Key::S);
+    ASSERT_FALSE(system.SaveController().HasUnsavedEdits());
+    click("TopBar/Last stages");
+    EXPECT_EQ(buildings.front()->CurrentUpgradeID, int(buildings.front()->KeyObjectUpgradeModels.size()) - 1);
+    EXPECT_TRUE(system.SaveController().HasUnsavedEdits(SaveType::KeyObjects)) << "so that leaving asks about it";
+}
+
 } // namespace
 } // namespace editor::testing
