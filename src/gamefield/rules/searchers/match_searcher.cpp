@@ -198,6 +198,9 @@ bool find(const Attempt& attempt, Branch& results)
         search.Around(results.endIndex);
     } else {
         anyInView = search.Everywhere(ColorWindow(attempt.field, colors));
+        // Most searches during a fall find nothing, and then nothing waits.
+        if (search.result.empty())
+            return anyInView;
         if (needWait(attempt, search.result))
             return anyInView;
     }
