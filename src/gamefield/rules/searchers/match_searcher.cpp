@@ -35,19 +35,23 @@ public:
         findLine(origin, {1, 0}, true);
     }
 
-    /// Every match in view. Each cell need only look right and down. Returns whether any line or square lay in view,
+    /// Every match in view. Each cell need only look right and down, and only for the kinds of match whose colours the
+    /// window shows there: a cell out of view never takes part. Returns whether any line or square lay in view,
     /// whether or not it could take part.
     bool Everywhere(const ColorWindow& window)
     {
         bool any = false;
-        window.ForEachMatchStart([&](int index) {
+        window.ForEachMatchStart([&](ColorWindow::MatchStart start) {
             any = true;
-            if (!_mayTakePart(index))
+            if (!_mayTakePart(start.index))
                 return;
-            const Origin origin = OriginAt(index);
-            findSquare(origin, {1, 1});
-            findLine(origin, {0, 1}, false);
-            findLine(origin, {1, 0}, false);
+            const Origin origin = OriginAt(start.index);
+            if (start.square)
+                findSquare(origin, {1, 1});
+            if (start.column)
+                findLine(origin, {0, 1}, false);
+            if (start.row)
+                findLine(origin, {1, 0}, false);
         });
         return any;
     }
@@ -218,7 +222,7 @@ std::vector<int> findAround(const GameField& field, int index)
 bool searchAnyMatch(const GameField& field)
 {
     bool found = false;
-    ColorWindow(field).ForEachMatchStart([&](int) { found = true; });
+    ColorWindow(field).ForEachMatchStart([&](ColorWindow::MatchStart) { found = true; });
     return found;
 }
 
