@@ -3,6 +3,8 @@
 #include "gamefield/rules/play/goals_controller.h"
 #include "gamefield/rules/searchers/possible_moves_searcher.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -127,12 +129,20 @@ private:
         // Only the cells that it may reach are looked at, in rising order as all of them would be.
         const GameFieldGeometricUtil& geometry = _field.geometry;
         const glm::ivec2 place = geometry.indexToIndexedXY(centre);
+        // The box is first cut to the cells of the field in view.
+        const glm::ivec2 firstInView = glm::max(geometry.scroll(), glm::ivec2(0));
+        const glm::ivec2 lastInView = glm::min(geometry.scroll() + glm::ivec2(ViewportColumns, ViewportRows),
+                                               glm::ivec2(geometry.width(), geometry.height())) -
+                                      1;
         const auto addBox = [&](glm::ivec2 from, glm::ivec2 to) {
+            from = glm::max(from, firstInView);
+            to = glm::min(to, lastInView);
             for (int y = from.y; y <= to.y; ++y) {
                 for (int x = from.x; x <= to.x; ++x) {
-                    const int index = geometry.visibleIndexAt({x, y});
-                    if (index != NoIndex && Reaches(special, glm::ivec2{x, y} - place))
-                        worth += _placeWorth[index] + _chipWorth[index];
+                    if (!Reaches(special, glm::ivec2{x, y} - place))
+                        continue;
+                    const int index = geometry.indexedXYtoIndex(x, y);
+                    worth += _placeWorth[index] + _chipWorth[index];
                 }
             }
         };
