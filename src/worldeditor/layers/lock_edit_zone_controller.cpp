@@ -3,6 +3,8 @@
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "model/world/world_model.h"
+#include "world/atmosphere/light_controller.h"
+#include "world/constructions/light_component.h"
 #include "world/constructions/tile_object.h"
 #include "world/ground/geom_utils.h"
 #include "world/ground/tile_controller.h"
@@ -38,6 +40,7 @@ LockeEditZoneController::LockeEditZoneController(const EditorLayerContext& conte
       _data(context.data),
       _ground(context.layers.TileController()),
       _objects(context.layers.SortObjectsController()),
+      _lights(context.layers.LightController()),
       _visibility(context.data),
       _random(std::random_device{}())
 {
@@ -127,6 +130,19 @@ void LockeEditZoneController::Show()
 {
     if (_lockTilesContainer)
         _lockTilesContainer->SetActive(true);
+    CoverLights(true);
+}
+
+void LockeEditZoneController::CoverLights(bool covered) const
+{
+    std::set<std::string, std::less<>> held;
+    if (covered)
+        for (const auto& zone : LockZones())
+            held.insert(zone->TilesIds.begin(), zone->TilesIds.end());
+    for (const Ref<game::BaseLightComponent>& light : _lights.LightComponents())
+        if (light)
+            light->SetUnderClouds(held.contains(
+                game::GeomUtils::indexToKey(game::GeomUtils::CalcTileIndex({light->GetModel().Position, 0}))));
 }
 
 void LockeEditZoneController::BuildLockZone(bool all)
@@ -189,6 +205,7 @@ void LockeEditZoneController::ClearLockZoneTiles()
     _editing = false;
     if (_lockTilesContainer)
         _lockTilesContainer->SetActive(false);
+    CoverLights(false);
 }
 
 void LockeEditZoneController::Paint(const Marker& marker, Color color) const
@@ -287,11 +304,13 @@ bool LockeEditZoneController::EditLockZoneTile(Vec2 worldPoint, bool left, const
             if (!zone->AddTile(key))
                 return false;
             Mark(cell, ZoneGrey);
+            CoverLights(true);
             return true;
         }
         if (!zone->RemoveTile(key))
             return false;
         Unmark(cell);
+        CoverLights(true);
         return true;
     }
     case LockZoneEditMode::Except: {

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace game {
+class LightController;
 class SortObjectsController;
 class TileController;
 class TileObject;
@@ -93,11 +94,15 @@ private:
     /// The decorations under the world point, the nearest to it first.
     std::vector<game::WorldObject*> DecorationsAt(Vec2 worldPoint) const;
     void Show();
+    /// The game draws no light on a cell that a zone holds, since it would shine over the clouds: while the zones are
+    /// shown (`covered`), the editor does the same, and otherwise draws every light.
+    void CoverLights(bool covered) const;
 
     editor::EditorModel& _document;
     editor::EditorData& _data;
     game::TileController& _ground;
     game::SortObjectsController& _objects;
+    const game::LightController& _lights;
     LayerVisibility _visibility;
     Ref<Node> _lockTilesContainer;
     Ref<Node> _cloudsContainer;
