@@ -203,6 +203,20 @@ TEST_F(Zones, ACropMovesWhatStandsOnTheCellsIntoTheZonesFilesAndASecondCropKeeps
     auto& layer = Make<BuildersZoneEditController>();
     layer.SetSavePath(folder);
     Build();
+    // A template, a roof and a building on the zone's second cell, and a template beside it.
+    const Vec2 inZone(game::GeomUtils::GetTargetPosition({2, 1}));
+    const auto placed = [](std::string id, Vec2 at, auto model) {
+        model->ID = std::move(id);
+        model->Position = at;
+        return model;
+    };
+    Document().Prefabs = {placed("buoy_in", inZone, std::make_shared<game::PrefabObjectModel>()),
+                          placed("buoy_out", Vec2(game::GeomUtils::GetTargetPosition({3, 3})),
+                                 std::make_shared<game::PrefabObjectModel>())};
+    Document().DisappearanceObjectModels = {
+        placed("roof_in", inZone, std::make_shared<game::DisappearanceObjectModel>())};
+    Document().KeyObjects = {placed("KO_in", inZone, std::make_shared<game::KeyObjectModel>())};
+    ASSERT_TRUE(save->Save());
     const auto harbour = Zone("Harbour", {"1_1", "2_1"});
     ASSERT_EQ(layer.AddBuilderZone(harbour), std::nullopt);
     ASSERT_EQ(layer.Crop(*harbour, *save, nullptr), std::nullopt);
@@ -213,6 +227,15 @@ TEST_F(Zones, ACropMovesWhatStandsOnTheCellsIntoTheZonesFilesAndASecondCropKeeps
                 ::testing::ElementsAre(::testing::Pointee(::testing::Field(&game::SortObjectModel::ID, "palm_1"))));
     EXPECT_EQ(zone.Lights.size(), 1u);
     EXPECT_EQ(zone.Tiles.size(), 2u);
+    EXPECT_THAT(zone.Prefabs,
+                ::testing::ElementsAre(::testing::Pointee(::testing::Field(&game::PrefabObjectModel::ID, "buoy_in"))));
+    EXPECT_EQ(zone.DisappearanceObjectModels.size(), 1u);
+    EXPECT_EQ(zone.KeyObjects.size(), 1u);
+    for (const game::WorldFile file :
+         {game::WorldFile::Prefabs, game::WorldFile::DisappearanceObjectModels, game::WorldFile::KeyObjects})
+        for (const char* id : {"buoy_in", "roof_in", "KO_in"})
+            EXPECT_THAT(File(folder, file), ::testing::Not(::testing::HasSubstr(id))) << game::FileNameOf(file);
+    EXPECT_THAT(File(folder, game::WorldFile::Prefabs), ::testing::HasSubstr("buoy_out"));
     EXPECT_EQ(Document().Tiles.size(), 14u);
     EXPECT_THAT(File(folder, game::WorldFile::SortObjects), ::testing::Not(::testing::HasSubstr("palm_1")));
     EXPECT_THAT(File(folder, game::WorldFile::SortObjects), ::testing::HasSubstr("palm_2"));
@@ -368,6 +391,20 @@ TEST_F(Zones, ABuilderZonesCellsAreDrawnInMagentaAndAStrokeAddsAndRemovesThem)
     EXPECT_EQ(layer.DrawnTiles(), 1u);
     EXPECT_EQ(layer.RemoveBuilderZone(*harbour), std::nullopt);
     EXPECT_FALSE(fs::exists(folder / "Harbour"));
+
+    // Every zone shown (Ctrl+F11): zone i in the i-th colour of the six, the seventh in the first again.
+    for (int i = 0; i < 7; ++i)
+        ASSERT_EQ(layer.AddBuilderZone(Zone(fmt::format("Zone{}", i), {fmt::format("{}_0", i)})), std::nullopt);
+    layer.ShowAll(true);
+    ASSERT_EQ(layer.DrawnTiles(), 7u);
+    const Color expected[] = {{1, 0, 1, 0.4f},          {1, 0, 0, 0.4f}, {0, 1, 1, 0.4f}, {0, 0, 1, 0.4f},
+                              {1, 0.92f, 0.016f, 0.4f}, {1, 1, 1, 0.4f}, {1, 0, 1, 0.4f}};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(
+            Container("Builder Zone Tiles").Find(fmt::format("{}_0", i))->Get<engine::SpriteRenderer>()->GetColor(),
+            expected[i])
+            << i;
+    EXPECT_FALSE(layer.EditTile({1, 1}, true)) << "the view of every zone records nothing";
 }
 
 TEST_F(Zones, ALockZonesCellsAreMarkedGreyAndGiveTheirColourBackWhenTakenOut)
