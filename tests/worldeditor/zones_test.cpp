@@ -2,6 +2,7 @@
 #include "support/core/error_watch.h"
 #include "support/core/file_text.h"
 #include "support/core/temporary_folder.h"
+#include "world/constructions/tile_object.h"
 #include "world/objects/world_object.h"
 #include "worldeditor/editor_layers_fixture.h"
 #include "worldeditor/layers/builders_zone_edit_controller.h"
@@ -454,7 +455,7 @@ TEST_F(Zones, ALockZonesCellsAreMarkedGreyAndGiveTheirColourBackWhenTakenOut)
 
 TEST_F(Zones, GeneratedCloudsAreNamedAndCountedAndTheViewOfEveryZoneRecordsNothing)
 {
-    Make<TileEditController>();
+    auto& ground = Make<TileEditController>();
     Make<SortObjectsEditController>();
     auto& locks = Make<LockeEditZoneController>();
     auto model = locks.CreateLockZone("cove");
@@ -471,6 +472,11 @@ TEST_F(Zones, GeneratedCloudsAreNamedAndCountedAndTheViewOfEveryZoneRecordsNothi
 
     locks.BuildLockZone(true);
     EXPECT_EQ(locks.MarkedCells(), 4u);
+    // The zone's colour: red, green and blue each up to a half, then red or green raised by a half; opaque.
+    const Color tint = ground.FindTileObjectByPosition({1, 1})->SpriteRenderer()->GetColor();
+    EXPECT_TRUE(std::max(tint.r, tint.g) >= 0.5f && std::min(tint.r, tint.g) <= 0.5f && tint.b <= 0.5f && tint.a == 1)
+        << tint.r << " " << tint.g << " " << tint.b << " " << tint.a;
+    EXPECT_EQ(ground.FindTileObjectByPosition({2, 2})->SpriteRenderer()->GetColor(), tint) << "one colour a zone";
     data.CurrentLockZone = locks.GetLockZone(model);
     EXPECT_FALSE(locks.EditLockZoneTile({}, true, "3_0")) << "the view of every zone records nothing";
     locks.GenerateClouds();
