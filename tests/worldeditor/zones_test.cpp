@@ -376,6 +376,9 @@ TEST_F(Zones, ABuilderZonesCellsAreDrawnInMagentaAndAStrokeAddsAndRemovesThem)
     auto& layer = Make<BuildersZoneEditController>();
     layer.SetSavePath(folder);
     Build();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_THAT(layer.CreateBuilderZone()->ID, ::testing::MatchesRegex("BuilderZone_(0|[1-9][0-9]{0,3})"));
+    EXPECT_TRUE(layer.BuilderZones().empty()) << "a zone made is not listed";
     const auto harbour = Zone("Harbour", {"3_5"});
     ASSERT_EQ(layer.AddBuilderZone(harbour), std::nullopt);
     EXPECT_NE(layer.AddBuilderZone(Zone("Harbour", {})), std::nullopt);
