@@ -413,7 +413,7 @@ TEST_F(Zones, ABuilderZonesCellsAreDrawnInMagentaAndAStrokeAddsAndRemovesThem)
 
 TEST_F(Zones, ALockZonesCellsAreMarkedGreyAndGiveTheirColourBackWhenTakenOut)
 {
-    Make<TileEditController>();
+    auto& ground = Make<TileEditController>();
     auto& sorts = Make<SortObjectsEditController>();
     auto& locks = Make<LockeEditZoneController>();
     Build();
@@ -439,8 +439,13 @@ TEST_F(Zones, ALockZonesCellsAreMarkedGreyAndGiveTheirColourBackWhenTakenOut)
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->Position(), Vec3(160, 80, -9000));
 
+    const auto groundColour = [&] { return ground.FindTileObjectByPosition({1, 1})->SpriteRenderer()->GetColor(); };
+    EXPECT_EQ(groundColour(), LockeEditZoneController::ZoneGrey);
     EXPECT_TRUE(locks.EditLockZoneTile(onPalm, false));
     EXPECT_EQ(palm->GetSpriteRenderer()->GetColor(), LockeEditZoneController::White);
+    EXPECT_EQ(groundColour(), LockeEditZoneController::White);
+    EXPECT_FALSE(locks.EditLockZoneTile(onPalm, false)) << "a cell not in the zone";
+    EXPECT_THAT(model->TilesIds, ::testing::ElementsAre("2_5"));
 
     // Except takes the decoration under the cursor out of the zone, white.
     locks.EditLockZoneTile(onPalm, true);
@@ -454,6 +459,17 @@ TEST_F(Zones, ALockZonesCellsAreMarkedGreyAndGiveTheirColourBackWhenTakenOut)
     locks.ClearLockZoneTiles();
     locks.BuildLockZone(false);
     EXPECT_THAT(model->Except, ::testing::ElementsAre("palm_1"));
+
+    // Additional adds the decorations under the cursor, grey, out of Except; a right click takes them out, white.
+    data.CurrentLockZone->Mode = LockZoneEditMode::Additional;
+    EXPECT_TRUE(locks.EditLockZoneTile(onPalm, true));
+    EXPECT_THAT(model->Additionals, ::testing::ElementsAre("palm_1"));
+    EXPECT_TRUE(model->Except.empty());
+    EXPECT_EQ(palm->GetSpriteRenderer()->GetColor(), LockeEditZoneController::ZoneGrey);
+    EXPECT_TRUE(locks.EditLockZoneTile(onPalm, false));
+    EXPECT_TRUE(model->Additionals.empty());
+    EXPECT_EQ(palm->GetSpriteRenderer()->GetColor(), LockeEditZoneController::White);
+    EXPECT_FALSE(locks.EditLockZoneTile(Vec2(game::GeomUtils::GetTargetPosition({3, 0})), true)) << "nothing there";
 }
 
 TEST_F(Zones, GeneratedCloudsAreNamedAndCountedAndTheViewOfEveryZoneRecordsNothing)
