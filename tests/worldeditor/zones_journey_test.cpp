@@ -85,6 +85,15 @@ protected:
         editor.Step();
     }
 
+    /// A click on a control of the panels, where the widget map says it lies.
+    void Click(const std::string& control)
+    {
+        const engine::Rect* at = WidgetMap::Current().Find(control);
+        ASSERT_TRUE(at) << control << " is not shown";
+        editor.TapAt(at->Center());
+        editor.Step(2);
+    }
+
     void RightClick(Vec2 cell)
     {
         editor.GetEngine().Handle(engine::MouseButtonChanged{Screen(cell), engine::MouseButton::Right, true});
@@ -305,7 +314,8 @@ TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSave
     editor.Screenshot("editor_builder_zone");
 
     // Ctrl+S with the zone editor open writes the world's files, not the zone's.
-    ASSERT_TRUE(System().SaveController().Save());
+    editor.PressWithControl(Key::S);
+    EXPECT_EQ(System().EditorData().Status(), "World Saved");
     EXPECT_FALSE(fs::exists(editor.Folder() / "Harbour" / "tiles.json"));
 
     ASSERT_EQ(builders.Crop(*harbour), std::nullopt);
@@ -336,7 +346,7 @@ TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSave
     editor.Step();
     editor.Screenshot("editor_build_world_panel");
     ASSERT_EQ(panel->Buttons().size(), 1u);
-    panel->Buttons().front().Click();
+    Click("BuildWorldPanel/Harbour");
     WaitForTheBuild();
     ASSERT_EQ(System().SaveController().OpenedDocument(), SaveController::Opened::Zone);
     EXPECT_EQ(std::ranges::count_if(Document().SortObjects, [&](const auto& each) { return each->ID == palm->ID; }), 1);
@@ -344,7 +354,8 @@ TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSave
     auto placed = std::make_shared<game::SortObjectModel>(*palm);
     placed->ID = "palm_in_harbour";
     Document().SortObjects.push_back(placed);
-    ASSERT_TRUE(System().SaveController().Save());
+    editor.PressWithControl(Key::S);
+    EXPECT_EQ(System().EditorData().Status(), "Zone Harbour Saved");
     EXPECT_THAT(support::FileText(editor.Folder() / "Harbour" / "sortObjects.json"),
                 ::testing::HasSubstr("palm_in_harbour"));
     EXPECT_EQ(support::FileText(editor.Folder() / "sortObjects.json"), worlds);
@@ -353,7 +364,8 @@ TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSave
     editor.PressWithControl(Key::O);
     panel = dynamic_cast<BuildWorldPanel*>(EditorViewManager::Current().Find(EDITOR_PANELS::BuildWorldPanel));
     ASSERT_NE(panel, nullptr);
-    panel->Handler_LoadAll();
+    editor.Step();
+    Click("BuildWorldPanel/Whole world");
     WaitForTheBuild();
     EXPECT_EQ(System().SaveController().OpenedDocument(), SaveController::Opened::World);
     EXPECT_EQ(std::ranges::count_if(Document().SortObjects, [&](const auto& each) { return each->ID == palm->ID; }), 0);
