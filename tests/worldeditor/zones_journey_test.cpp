@@ -328,6 +328,8 @@ TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSave
     EXPECT_THAT(support::FileText(editor.Folder() / "sortObjects.json"),
                 ::testing::Not(::testing::HasSubstr(palm->ID + "\"")));
     EXPECT_EQ(std::ranges::count(Document().SortObjects, palm), 0);
+    EXPECT_EQ(editor.LayerOf<SortObjectsEditController>(EditableType::Sort).FindWorldObject(palm->ID), nullptr)
+        << "nor the view";
     EXPECT_EQ(builders.DrawnTiles(), 4u) << "the zone is drawn again after the reload";
 
     // A second crop after Ctrl+R keeps what the first moved.
