@@ -12,6 +12,7 @@
 #include "worldeditor/layers/builders_zone_edit_controller.h"
 #include "worldeditor/layers/light_edit_controller.h"
 #include "worldeditor/layers/lock_edit_zone_controller.h"
+#include "worldeditor/layers/object_filter.h"
 #include "worldeditor/layers/prefab_objects_edit_controller.h"
 #include "worldeditor/layers/sort_objects_edit_controller.h"
 #include "worldeditor/model/editor_model.h"
@@ -227,6 +228,19 @@ TEST_F(ZonesJourney, AtNightTheLockZonesShownHideTheLampsTheirCloudsCoverAsTheGa
 
     editor.PressWithControl(Key::L);
     EXPECT_TRUE(glows(*covered)) << covered->LightModel().ID << ": lit again once the zones are hidden";
+
+    // The lights that the name filter hides stay hidden when the zones come and go.
+    const std::vector<game::BaseEditorObject*> views = System().WorldEditorController().InstantiatedObjects();
+    FilterObjectsByName(views, "palm");
+    const auto shown = [](const LightObject& lamp) {
+        return lamp.GetNode().Require<engine::SpriteRenderer>().IsEnabled();
+    };
+    ASSERT_FALSE(shown(*covered) || shown(*open));
+    editor.PressWithControl(Key::L);
+    editor.PressWithControl(Key::L);
+    EXPECT_FALSE(shown(*covered) || shown(*open)) << "still the filter's";
+    FilterObjectsByName(views, "");
+    EXPECT_TRUE(shown(*covered) && shown(*open));
 }
 
 TEST_F(ZonesJourney, ALockZoneGainsCellsByADragLosesOneByARightClickAndSavesJustThat)

@@ -84,6 +84,7 @@ void LockeEditZoneController::Clear()
 {
     _markers.clear();
     _clouds.clear();
+    _coveredLights.clear();
 }
 
 std::shared_ptr<game::LockZoneModel> LockeEditZoneController::CreateLockZone(const std::string& name)
@@ -133,16 +134,26 @@ void LockeEditZoneController::Show()
     CoverLights(true);
 }
 
-void LockeEditZoneController::CoverLights(bool covered) const
+void LockeEditZoneController::CoverLights(bool covered)
 {
-    std::set<std::string, std::less<>> held;
-    if (covered)
-        for (const auto& zone : LockZones())
-            held.insert(zone->TilesIds.begin(), zone->TilesIds.end());
-    for (const Ref<game::BaseLightComponent>& light : _lights.LightComponents())
+    for (const Ref<game::BaseLightComponent>& light : _coveredLights)
         if (light)
-            light->SetUnderClouds(held.contains(
-                game::GeomUtils::indexToKey(game::GeomUtils::CalcTileIndex({light->GetModel().Position, 0}))));
+            light->SetUnderClouds(false);
+    _coveredLights.clear();
+    if (!covered)
+        return;
+    std::set<std::string, std::less<>> held;
+    for (const auto& zone : LockZones())
+        held.insert(zone->TilesIds.begin(), zone->TilesIds.end());
+    for (const Ref<game::BaseLightComponent>& light : _lights.LightComponents()) {
+        const auto* glow = light ? light->GetNode().Get<engine::SpriteRenderer>() : nullptr;
+        if (glow && glow->IsEnabled() &&
+            held.contains(
+                game::GeomUtils::indexToKey(game::GeomUtils::CalcTileIndex({light->GetModel().Position, 0})))) {
+            light->SetUnderClouds(true);
+            _coveredLights.push_back(light);
+        }
+    }
 }
 
 void LockeEditZoneController::BuildLockZone(bool all)

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace game {
+class BaseLightComponent;
 class LightController;
 class SortObjectsController;
 class TileController;
@@ -95,8 +96,9 @@ private:
     std::vector<game::WorldObject*> DecorationsAt(Vec2 worldPoint) const;
     void Show();
     /// The game draws no light on a cell that a zone holds, since it would shine over the clouds: while the zones are
-    /// shown (`covered`), the editor does the same, and otherwise draws every light.
-    void CoverLights(bool covered) const;
+    /// shown (`covered`), the editor does the same. Only the lights put out so are lit again, so that one hidden for
+    /// another reason (the name filter) stays hidden.
+    void CoverLights(bool covered);
 
     editor::EditorModel& _document;
     editor::EditorData& _data;
@@ -108,6 +110,7 @@ private:
     Ref<Node> _cloudsContainer;
     std::vector<Marker> _markers;
     std::vector<Ref<Node>> _clouds;
+    std::vector<Ref<game::BaseLightComponent>> _coveredLights;
     bool _showAll = false;
     bool _editing = false;
     engine::Random _random;
