@@ -56,12 +56,13 @@
 namespace editor {
 namespace {
 
-/// What the editor loads: the world's art and templates, and the editor's own.
+/// What the editor loads: the world's art, sounds and templates, and the editor's own.
 const std::vector<game::GroupTypes> EditorGroups{game::GroupTypes::core,
                                                  game::GroupTypes::configs,
                                                  game::GroupTypes::gui,
                                                  game::GroupTypes::keyObjects,
                                                  game::GroupTypes::default_keyObjects,
+                                                 game::GroupTypes::default_sound,
                                                  game::GroupTypes::editor};
 
 /// What the world's scene sets for its layers, read from its template, which the editor never shows: the map's

@@ -3,6 +3,8 @@
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "model/world/world_model.h"
+#include "world/atmosphere/light_controller.h"
+#include "world/constructions/light_component.h"
 #include "world/constructions/tile_object.h"
 #include "world/ground/geom_utils.h"
 #include "world/ground/tile_controller.h"
@@ -38,6 +40,7 @@ LockeEditZoneController::LockeEditZoneController(const EditorLayerContext& conte
       _data(context.data),
       _ground(context.layers.TileController()),
       _objects(context.layers.SortObjectsController()),
+      _lights(context.layers.LightController()),
       _visibility(context.data),
       _random(std::random_device{}())
 {
@@ -81,6 +84,7 @@ void LockeEditZoneController::Clear()
 {
     _markers.clear();
     _clouds.clear();
+    _coveredLights.clear();
 }
 
 std::shared_ptr<game::LockZoneModel> LockeEditZoneController::CreateLockZone(const std::string& name)
@@ -127,6 +131,29 @@ void LockeEditZoneController::Show()
 {
     if (_lockTilesContainer)
         _lockTilesContainer->SetActive(true);
+    CoverLights(true);
+}
+
+void LockeEditZoneController::CoverLights(bool covered)
+{
+    for (const Ref<game::BaseLightComponent>& light : _coveredLights)
+        if (light)
+            light->SetUnderClouds(false);
+    _coveredLights.clear();
+    if (!covered)
+        return;
+    std::set<std::string, std::less<>> held;
+    for (const auto& zone : LockZones())
+        held.insert(zone->TilesIds.begin(), zone->TilesIds.end());
+    for (const Ref<game::BaseLightComponent>& light : _lights.LightComponents()) {
+        const auto* glow = light ? light->GetNode().Get<engine::SpriteRenderer>() : nullptr;
+        if (glow && glow->IsEnabled() &&
+            held.contains(
+                game::GeomUtils::indexToKey(game::GeomUtils::CalcTileIndex({light->GetModel().Position, 0})))) {
+            light->SetUnderClouds(true);
+            _coveredLights.push_back(light);
+        }
+    }
 }
 
 void LockeEditZoneController::BuildLockZone(bool all)
@@ -189,6 +216,7 @@ void LockeEditZoneController::ClearLockZoneTiles()
     _editing = false;
     if (_lockTilesContainer)
         _lockTilesContainer->SetActive(false);
+    CoverLights(false);
 }
 
 void LockeEditZoneController::Paint(const Marker& marker, Color color) const
@@ -287,11 +315,13 @@ bool LockeEditZoneController::EditLockZoneTile(Vec2 worldPoint, bool left, const
             if (!zone->AddTile(key))
                 return false;
             Mark(cell, ZoneGrey);
+            CoverLights(true);
             return true;
         }
         if (!zone->RemoveTile(key))
             return false;
         Unmark(cell);
+        CoverLights(true);
         return true;
     }
     case LockZoneEditMode::Except: {
