@@ -75,7 +75,10 @@ void ObjectsInputController::Place(const EditorBrush& brush, Vec2 world)
         return;
     data.instanceDrawFlag = true;
     if (brush.type == EditableType::Sort) {
-        _context.decorations.ApplyObject(NewDecoration(brush, world));
+        const std::shared_ptr<game::SortObjectModel> decoration = NewDecoration(brush, world);
+        if (_context.intoLook && _context.intoLook(*decoration))
+            return;
+        _context.decorations.ApplyObject(decoration);
         _context.save.Save(SaveType::Sort);
     } else {
         _context.templates.ApplyObject(NewTemplate(brush, world));

@@ -42,6 +42,8 @@ public:
         SaveController& save;
         /// The world point under a point of the screen.
         std::function<Vec2(Vec2)> toWorld;
+        /// What a decoration to be placed becomes instead, where it answers true: a part of the look drawn into.
+        std::function<bool(const game::SortObjectModel&)> intoLook = {};
     };
 
     explicit ObjectsInputController(Context context);
