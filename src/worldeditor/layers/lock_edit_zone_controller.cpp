@@ -384,7 +384,7 @@ void LockeEditZoneController::GenerateClouds()
             cloud->Position = CloudPosition(marker.cell, anchor, rx, ry);
             cloud->Flip = _random.Value() > 0.5f;
             cloud->Scale = {1, 1};
-            Node& node = ZoneMarks::Make(ZoneMarks::GeneratedCloud, *_cloudsContainer, cloud->ID, cloud->Position);
+            Node& node = ZoneMarks::Make(ZoneMarks::Cloud, *_cloudsContainer, cloud->ID, cloud->Position);
             node.Require<engine::SpriteRenderer>().SetFlipX(cloud->Flip);
             if (const engine::SpritePtr sprite = node.Require<LockZoneCloud>().Init(_random))
                 cloud->Name = sprite->name;
@@ -399,7 +399,7 @@ void LockeEditZoneController::ApplyClouds(const game::LockZoneDecorModel& decor)
     if (!_cloudsContainer)
         return;
     // The sprite is looked up by the cloud's name, which stays as it was read whether or not one is found.
-    Node& node = ZoneMarks::Make(ZoneMarks::StoredCloud, *_cloudsContainer, decor.ID, decor.Position);
+    Node& node = ZoneMarks::Make(ZoneMarks::Cloud, *_cloudsContainer, decor.ID, decor.Position);
     node.SetLocalScale({decor.Scale, 1});
     auto& renderer = node.Require<engine::SpriteRenderer>();
     renderer.SetSprite(_ground.GetSprite(decor.Name));
