@@ -22,6 +22,7 @@
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/panels/widget_map.h"
 #include "worldeditor/save_controller.h"
+#include "worldeditor/tiles_file.h"
 #include "worldeditor/world_view_controller.h"
 
 #include <gtest/gtest.h>
@@ -58,21 +59,6 @@ std::string PictureAt(const game::TileController& ground, Vec2 cell)
     if (tile == ground.Tiles().end() || !tile->second || !tile->second->SpriteRenderer()->GetSprite())
         return "";
     return tile->second->SpriteRenderer()->GetSprite()->name;
-}
-
-struct TilesFile {
-    static void Describe(engine::Fields<TilesFile>& fields) { fields.Add("Tiles", &TilesFile::Tiles); }
-
-    std::vector<game::TileModel> Tiles;
-};
-
-/// The cells "x_y" and pictures of a tiles.json, in the file's order.
-std::vector<std::pair<std::string, std::string>> TilesOf(const std::string& text)
-{
-    std::vector<std::pair<std::string, std::string>> tiles;
-    for (const game::TileModel& tile : engine::ReadJson<TilesFile>(text, "tiles.json").Tiles)
-        tiles.emplace_back(game::GeomUtils::indexToKey(tile.IndexSource), tile.Name);
-    return tiles;
 }
 
 bool Paints(const std::string& picture, std::string_view brush)
