@@ -9,12 +9,12 @@
 #include <sstream>
 #include <utility>
 
-// Writes the shipped world from the art that describes it:
+// Lays out an island from the art that describes it:
 //
-//     build/release/world_generator content
+//     build/release/world_generator content OUTPUT
 //
-// reads content/worldgen/art.json and the sizes of the pictures under content/art/, and rewrites the world files in
-// content/config/world/ and, for the world scene's template, templates/core/WorldGenerated.json.
+// reads content/worldgen/art.json and the sizes of the pictures under content/art/, and writes the world files and,
+// for the world scene's template, WorldGenerated.json into OUTPUT alone: the shipped world's files are the designers'.
 namespace {
 
 using Path = std::filesystem::path;

@@ -54,7 +54,8 @@ void OpenShowingAll(testing::EditorDriver& editor)
 /// lights with their ids and its speakers among them), every lock zone with its clouds (Ctrl+L) and the settings panel
 /// open over it, shown in a window up to its last pixel: the view sways slowly to and fro, as a designer's view moves.
 /// Of each frame the main thread's time, the render thread's, the process's and the time that passed are kept. At
-/// night, every lamp lit, as `editor_night`.
+/// night, every lamp lit, as `editor_night`: there the zones stay hidden, since showing them puts out the lamps on
+/// their cells, as the game does.
 void Sway(benchmark::State& state, const std::string& name, bool night)
 {
     if (!bench::HasDisplay(state))
@@ -79,8 +80,9 @@ void Sway(benchmark::State& state, const std::string& name, bool night)
     }
     WorldViewController& view = editor.Editor().WorldController().WorldViewController();
     view.ShowWholeWorld();
-    editor.PressWithControl(engine::Key::L);
-    if (!editor.LayerOf<LockeEditZoneController>(EditableType::LockZone).IsShowingAll()) {
+    if (!night)
+        editor.PressWithControl(engine::Key::L);
+    if (!night && !editor.LayerOf<LockeEditZoneController>(EditableType::LockZone).IsShowingAll()) {
         state.SkipWithError("Ctrl+L showed no lock zones");
         return;
     }

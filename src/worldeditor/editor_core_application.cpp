@@ -27,6 +27,7 @@
 #include "world/scene/world_progress.h"
 #include "worldeditor/day_time_controller.h"
 #include "worldeditor/drag_helper_controller.h"
+#include "worldeditor/drawing/draw_mode.h"
 #include "worldeditor/editor_characters_controller.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_resource_manager.h"
@@ -55,12 +56,13 @@
 namespace editor {
 namespace {
 
-/// What the editor loads: the world's art and templates, and the editor's own.
+/// What the editor loads: the world's art, sounds and templates, and the editor's own.
 const std::vector<game::GroupTypes> EditorGroups{game::GroupTypes::core,
                                                  game::GroupTypes::configs,
                                                  game::GroupTypes::gui,
                                                  game::GroupTypes::keyObjects,
                                                  game::GroupTypes::default_keyObjects,
+                                                 game::GroupTypes::default_sound,
                                                  game::GroupTypes::editor};
 
 /// What the world's scene sets for its layers, read from its template, which the editor never shows: the map's
@@ -179,6 +181,7 @@ public:
     std::unique_ptr<ObjectsInputController> objects;
     std::unique_ptr<PathInput> paths;
     std::unique_ptr<TileStroke> tileStroke;
+    std::unique_ptr<DrawMode> drawMode;
     std::unique_ptr<EditorInterface> panels;
     std::unique_ptr<editor::EditorCharactersController> characters;
     /// The dust and leaves of a part's animation played on the map, in pools of the editor's own.
@@ -377,6 +380,7 @@ void EditorCoreApplication::ConnectInput()
     input.escape.Connect(this, [&system] {
         system.data->SetCurrentBrush(std::nullopt);
         system.data->instanceDrawFlag = false;
+        system.data->EndDrawMode();
     });
     input.hide.Connect(this, [&system] { system.data->BarsHidden = !system.data->BarsHidden; });
     input.getCoords.Connect(this, [&system, &view, pointer] {
@@ -385,14 +389,20 @@ void EditorCoreApplication::ConnectInput()
         system.data->SetStatus(text);
     });
     input.quickSave.Connect(this, [&system] { system.save->Save(); });
+    // Painting and placing lay ground and decorations, or draw into a building's look while one is drawn into.
+    system.drawMode = std::make_unique<DrawMode>(DrawMode::Context{
+        .data = *system.data,
+        .document = *system.model,
+        .save = *system.save,
+        .ground = dynamic_cast<TileEditController&>(system.worldEditor->GetController(EditableType::Tile)),
+        .buildings =
+            dynamic_cast<KeyObjectsEditController&>(system.worldEditor->GetController(EditableType::KeyObject)),
+    });
     system.tileStroke = std::make_unique<TileStroke>(TileStroke::Context{
         .input = input,
         .data = *system.data,
-        .ground = [&system]() -> TileEditController& {
-            return dynamic_cast<TileEditController&>(system.worldEditor->GetController(EditableType::Tile));
-        },
+        .paint = [&system](Vec2 cell, const auto& brush) { return system.drawMode->Paint(cell, brush); },
         .toWorld = [&view](Vec2 screen) { return view.MainCamera().ScreenToWorld(screen); },
-        .edited = [&system] { system.save->Edited(SaveType::Tiles); },
     });
     input.reloadWorld.Connect(this, [&system] { system.worldEditor->BuildController().HandlerReload(); });
     input.hideObjects.Connect(this, [&system](HideType layer) { system.data->ToggleHidden(layer); });
@@ -411,6 +421,7 @@ void EditorCoreApplication::ConnectInput()
             dynamic_cast<PrefabObjectsEditController&>(system.worldEditor->GetController(EditableType::Prefab)),
         .save = *system.save,
         .toWorld = toWorld,
+        .intoLook = [&system](const game::SortObjectModel& decoration) { return system.drawMode->Place(decoration); },
     });
     ObjectsInputController& objects = *system.objects;
     input.mouseDown.Connect(this, [&objects](Vec2 at) { objects.OnMouseDown(at); });

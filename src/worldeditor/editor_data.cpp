@@ -30,4 +30,23 @@ void EditorData::SetLampsLit(bool lit)
         LampsLitChanged.Raise(lit);
 }
 
+void EditorData::SetDrawMode(std::shared_ptr<game::UpgradeVisualModel> look,
+                             std::shared_ptr<game::KeyObjectUpgradeModel> stage, game::KeyObjectType kind)
+{
+    _currentVisual = std::move(look);
+    _currentUpgrade = std::move(stage);
+    _keyObjectType = kind;
+    DrawModeChanged.Raise();
+}
+
+void EditorData::EndDrawMode()
+{
+    if (!_currentVisual && !_currentUpgrade)
+        return;
+    _currentVisual = nullptr;
+    _currentUpgrade = nullptr;
+    _keyObjectType = game::KeyObjectType::Object;
+    DrawModeChanged.Raise();
+}
+
 } // namespace editor

@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/render/sprite.h"
+#include "model/world/key_object_model.h"
 #include "model/world/world_objects.h"
 #include "worldeditor/vocabulary.h"
 
@@ -78,6 +79,17 @@ public:
     /// Raises `LampsLitChanged` when it changes.
     void SetLampsLit(bool lit);
 
+    /// The look being drawn into (draw mode), its stage, and the kind of its key object: while a look is set, what is
+    /// painted becomes its paving and a placed sprite its part. Null outside draw mode.
+    const std::shared_ptr<game::UpgradeVisualModel>& CurrentVisual() const { return _currentVisual; }
+    const std::shared_ptr<game::KeyObjectUpgradeModel>& CurrentUpgrade() const { return _currentUpgrade; }
+    game::KeyObjectType KeyObjectType() const { return _keyObjectType; }
+    /// Begins drawing into `look` of `stage`, or into another look; raises `DrawModeChanged`.
+    void SetDrawMode(std::shared_ptr<game::UpgradeVisualModel> look, std::shared_ptr<game::KeyObjectUpgradeModel> stage,
+                     game::KeyObjectType kind);
+    /// Ends draw mode, clearing the three (Escape, and a look panel's Done); raises `DrawModeChanged` when it was on.
+    void EndDrawMode();
+
     EditableType EditableType = EditableType::Null;
     editor::BuildType BuildType = BuildType::Full;
     /// The builder zone being edited; saves go into its folder while one is.
@@ -107,11 +119,15 @@ public:
     engine::Signal<HideType, bool> HiddenChanged;
     engine::Signal<bool> LampsLitChanged;
     engine::Signal<const std::string&> StatusChanged;
+    engine::Signal<> DrawModeChanged;
 
 private:
     std::optional<EditorBrush> _currentBrush;
     std::string _status;
     bool _lampsLit = false;
+    std::shared_ptr<game::UpgradeVisualModel> _currentVisual;
+    std::shared_ptr<game::KeyObjectUpgradeModel> _currentUpgrade;
+    game::KeyObjectType _keyObjectType = game::KeyObjectType::Object;
     // The lights start hidden: Ctrl+F7 shows them.
     std::array<bool, std::size_t(HideType::Count)> _hidden = [] {
         std::array<bool, std::size_t(HideType::Count)> hidden{};

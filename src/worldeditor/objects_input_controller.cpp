@@ -75,12 +75,21 @@ void ObjectsInputController::Place(const EditorBrush& brush, Vec2 world)
         return;
     data.instanceDrawFlag = true;
     if (brush.type == EditableType::Sort) {
-        _context.decorations.ApplyObject(NewDecoration(brush, world));
-        _context.save.Save(SaveType::Sort);
+        const std::shared_ptr<game::SortObjectModel> decoration = NewDecoration(brush, world);
+        if (_context.intoLook && _context.intoLook(*decoration))
+            return;
+        _context.decorations.ApplyObject(decoration);
+        SaveAtOnce(SaveType::Sort);
     } else {
         _context.templates.ApplyObject(NewTemplate(brush, world));
-        _context.save.Save(SaveType::Prefabs);
+        SaveAtOnce(SaveType::Prefabs);
     }
+}
+
+void ObjectsInputController::SaveAtOnce(SaveType type)
+{
+    _context.save.Edited(type);
+    _context.save.Save(type);
 }
 
 bool ObjectsInputController::PlaceByBrush(Vec2 world)
@@ -160,10 +169,10 @@ void ObjectsInputController::OnMouseUp(Vec2)
     const Vec2 position = moved->GetNode().LocalPosition();
     if (auto* placed = dynamic_cast<PrefabObject*>(moved.Get())) {
         _context.templates.ChangePosition(placed->PrefabObjectModel(), position);
-        _context.save.Save(SaveType::Prefabs);
+        SaveAtOnce(SaveType::Prefabs);
     } else if (auto* decoration = dynamic_cast<game::WorldObject*>(moved.Get()); decoration && decoration->Model()) {
         _context.decorations.ChangePosition(*decoration->Model(), position);
-        _context.save.Save(SaveType::Sort);
+        SaveAtOnce(SaveType::Sort);
     }
 }
 
@@ -208,7 +217,7 @@ void ObjectsInputController::DeleteObject(game::BaseEditorObject& object)
         // Only a view that its layer still shows stands for a model of the document.
         if (_context.templates.ViewOf(placed->PrefabObjectModel()) == placed) {
             _context.templates.RemoveObject(placed->PrefabObjectModel());
-            _context.save.Save(SaveType::Prefabs);
+            SaveAtOnce(SaveType::Prefabs);
         }
         return;
     }
@@ -219,7 +228,7 @@ void ObjectsInputController::DeleteObject(game::BaseEditorObject& object)
     if (!model)
         return;
     _context.decorations.RemoveObject(*model);
-    _context.save.Save(SaveType::Sort);
+    SaveAtOnce(SaveType::Sort);
     if (EditorInterface::Exists()) {
         const std::string warning =
             EditorInterface::Current().Names().Warning(model->ID, BaseMonoController::EditorModel()->WorldModel());

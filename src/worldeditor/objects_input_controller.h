@@ -16,6 +16,7 @@ namespace editor {
 class PrefabObjectsEditController;
 class SaveController;
 class SortObjectsEditController;
+enum class SaveType;
 
 /// One decoration or template under a point of the world.
 struct PickedObject {
@@ -42,6 +43,8 @@ public:
         SaveController& save;
         /// The world point under a point of the screen.
         std::function<Vec2(Vec2)> toWorld;
+        /// What a decoration to be placed becomes instead, where it answers true: a part of the look drawn into.
+        std::function<bool(const game::SortObjectModel&)> intoLook = {};
     };
 
     explicit ObjectsInputController(Context context);
@@ -68,6 +71,9 @@ private:
     /// With a brush held, the stroke is the brush's: it places, where the brush is a decoration or a template, and
     /// moves nothing. False with no brush.
     bool PlaceByBrush(Vec2 world);
+    /// Saves the file of a change made now. The change is noted as an edit first: a save that fails leaves it to be
+    /// asked about on leaving.
+    void SaveAtOnce(SaveType type);
 
     Context _context;
     Ref<game::BaseEditorObject> _editObject;

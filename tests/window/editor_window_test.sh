@@ -130,11 +130,11 @@ shot settings
 press "$save_button" 2
 unchanged "Save"
 
-# A road of boardwalk painted across the lawn where the game's view opens, by a drag with the palette's brush. Where a
+# A road of paving painted across the lawn where the game's view opens, by a drag with the palette's brush. Where a
 # screen point lies in the world is read from the status line that C writes into the log.
 press "$settings_button"
 press "Palette/Roads"
-press "Palette/boardwalk"
+press "Palette/paving"
 world_of() {
     xdotool mousemove --window "$window" "$1" "$2" key --window "$window" c
     sleep 0.5
@@ -146,7 +146,7 @@ screen_of() {
     awk -v x="$1" -v y="$2" -v ax="$wx1" -v ay="$wy1" -v bx="$wx2" -v by="$wy2" \
         'BEGIN {printf "%d %d\n", 500 + (x - ax) / (bx - ax) * 600, 300 + (y - ay) / (by - ay) * 300}'
 }
-boards_before=$(grep -c '"tile_boardwalk_' "$folder/tiles.json" || true)
+boards_before=$(grep -c '"tile_paving_' "$folder/tiles.json" || true)
 read -r x y < <(screen_of 1700 1072)
 xdotool mousemove --window "$window" "$x" "$y" mousedown 1
 for step in $(seq 1 8); do
@@ -159,8 +159,8 @@ sleep 0.5
 shot painted
 xdotool key --window "$window" --delay 120 ctrl+s
 sleep 2
-boards=$(grep -c '"tile_boardwalk_' "$folder/tiles.json" || true)
-[ "$boards" -ge $((boards_before + 5)) ] || fail "the painted road was not saved: $boards_before boardwalk tiles, then $boards"
+boards=$(grep -c '"tile_paving_' "$folder/tiles.json" || true)
+[ "$boards" -ge $((boards_before + 5)) ] || fail "the painted road was not saved: $boards_before paving tiles, then $boards"
 # A palm placed by the pointer on the lawn below the road: the Plants tab, a palm, a click; its file has it at once.
 palm_x=2150
 palm_y=900

@@ -25,6 +25,7 @@ namespace editor::testing {
 namespace {
 
 using engine::Vec2;
+using engine::Vec3;
 using game::GeomUtils;
 
 /// A hut: a ruin, then a house with two looks, the second of which lights its window. Its parts stand on the tile of
@@ -298,6 +299,8 @@ TEST_F(BuildingsLayers, ALightAddedAndRemovedTakesItsViewsAndAReloadLeavesNoDead
     EXPECT_TRUE(lights.AddLight(fresh));
     ASSERT_EQ(lights.Views().size(), 3u) << "shown at once";
     EXPECT_TRUE(lights.Views()[2]->GetNode().Get<game::AllDayLightComponent>()) << "by its type";
+    EXPECT_EQ(lights.Views()[2]->GetNode().Position(), Vec3(0, 0, -5)) << "at its own depth";
+    EXPECT_EQ(lights.Views()[0]->GetNode().Position().z, 0) << "a light of another kind stands at 0";
 
     EXPECT_TRUE(lights.RemoveLight(*twin));
     EXPECT_EQ(Document().Lights, (game::Elements<game::LightModel>{lamp, fresh}));

@@ -362,8 +362,27 @@ TEST(EditorBadArt, AStagePastItsListALightWithoutAGlowAndASoundWithoutAClipAreSh
     EXPECT_EQ(glow->name, EditorResourceManager::MissingTextureName);
     const auto& sounds = editor.LayerOf<SoundEditController>(EditableType::Sound);
     ASSERT_EQ(sounds.Views().size(), editor.Editor().EditorModel().WorldModel().Sounds.size()) << "each a speaker";
-    EXPECT_FALSE(sounds.Views().front()->AudioSource().IsPlaying());
+    editor.Step();
+    for (const SoundObject* speaker : sounds.Views()) {
+        EXPECT_FALSE(speaker->AudioSource().IsPlaying()) << speaker->Id() << " plays by itself";
+        EXPECT_EQ(speaker->AudioSource().Clip() != nullptr, speaker->SoundModel().AudioClip != "clip_nowhere")
+            << speaker->Id() << ": a clip that loads is the speaker's";
+    }
     editor.Screenshot("editor_bad_buildings");
+
+    // Two clips heard at once, each on a source of its own, until stopped; one that does not load is not heard.
+    auto& heard = editor.LayerOf<SoundEditController>(EditableType::Sound);
+    engine::AudioSource* waves = heard.Audition("waves");
+    engine::AudioSource* birds = heard.Audition("birds_01");
+    ASSERT_TRUE(waves && birds);
+    editor.Step();
+    EXPECT_NE(waves, birds);
+    EXPECT_TRUE(waves->IsPlaying() && birds->IsPlaying());
+    waves->Stop();
+    editor.Step();
+    EXPECT_FALSE(waves->IsPlaying());
+    EXPECT_TRUE(birds->IsPlaying());
+    EXPECT_EQ(heard.Audition("clip_nowhere"), nullptr);
 
     editor.PressWithControl(Key::S);
     EXPECT_NE(support::FileText(editor.Folder() / "keyObjects.json").find("\"CurrentUpgradeID\": 5"),

@@ -126,10 +126,11 @@ TEST(EditorWorld, DrawsTheShippedGroundDecorationsTemplatesAndBuildingsAsTheWorl
     gameWorld.SetActive(false);
     edited.SetActive(false);
     const engine::Bitmap byTheWorld = game.Capture();
+    game.Screenshot("editor_world_layers.game");
     builtWorld.SetActive(false);
     edited.SetActive(true);
     const engine::Bitmap byTheEditor = game.Capture();
-    game.Screenshot("editor_world_layers");
+    game.Screenshot("editor_world_layers.editor");
 
     ASSERT_EQ(byTheEditor.Size(), byTheWorld.Size());
     int differing = 0;

@@ -17,6 +17,7 @@
 #include "worldeditor/panels/widget_map.h"
 #include "worldeditor/save_controller.h"
 #include "worldeditor/saved_world_game.h"
+#include "worldeditor/tiles_file.h"
 #include "worldeditor/world_view_controller.h"
 
 #include "engine/render/batch/sprite_batch.h"
@@ -42,21 +43,6 @@ constexpr float RoadY = 640;
 constexpr float RoadFrom = 1344, RoadTo = 1856;
 constexpr Vec2 ViewCentre{1600, 640};
 constexpr float ViewSize = 300;
-
-struct TilesFile {
-    static void Describe(engine::Fields<TilesFile>& fields) { fields.Add("Tiles", &TilesFile::Tiles); }
-
-    std::vector<game::TileModel> Tiles;
-};
-
-/// The sprite names of the tiles of a tiles.json, by cell "x_y", in the file's order.
-std::vector<std::pair<std::string, std::string>> TilesOf(const std::string& text)
-{
-    std::vector<std::pair<std::string, std::string>> tiles;
-    for (const game::TileModel& tile : engine::ReadJson<TilesFile>(text, "tiles.json").Tiles)
-        tiles.emplace_back(game::GeomUtils::indexToKey(tile.IndexSource), tile.Name);
-    return tiles;
-}
 
 /// What a cell shows: its tile's picture, then each border object's picture as "slot:name"; empty ones show nothing.
 using CellLook = std::vector<std::string>;

@@ -1,14 +1,18 @@
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "model/world/world_files.h"
+#include "model/world/world_objects.h"
 #include "support/core/file_text.h"
 #include "world/ground/geom_utils.h"
 #include "world/objects/world_object.h"
 #include "worldeditor/editor_data.h"
 #include "worldeditor/editor_driver.h"
 #include "worldeditor/layers/builders_zone_edit_controller.h"
+#include "worldeditor/layers/light_edit_controller.h"
 #include "worldeditor/layers/lock_edit_zone_controller.h"
+#include "worldeditor/layers/object_filter.h"
 #include "worldeditor/layers/prefab_objects_edit_controller.h"
 #include "worldeditor/layers/sort_objects_edit_controller.h"
 #include "worldeditor/model/editor_model.h"
@@ -82,6 +86,15 @@ protected:
         editor.Step();
     }
 
+    /// A click on a control of the panels, where the widget map says it lies.
+    void Click(const std::string& control)
+    {
+        const engine::Rect* at = WidgetMap::Current().Find(control);
+        ASSERT_TRUE(at) << control << " is not shown";
+        editor.TapAt(at->Center());
+        editor.Step(2);
+    }
+
     void RightClick(Vec2 cell)
     {
         editor.GetEngine().Handle(engine::MouseButtonChanged{Screen(cell), engine::MouseButton::Right, true});
@@ -140,6 +153,94 @@ TEST_F(ZonesJourney, ControlLShowsEveryLockZoneWithItsCloudsAndControlF10HidesTh
     EXPECT_EQ(Locks().MarkedCells(), 0u);
     ASSERT_TRUE(System().SaveController().Save(SaveType::LockZones));
     EXPECT_EQ(support::FileText(editor.Folder() / "lockZones.json"), before) << "looking records nothing";
+}
+
+/// The brightness of the few pixels around a point of the screen.
+int Brightness(const engine::Bitmap& frame, Vec2 screen)
+{
+    int sum = 0;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) {
+            const engine::Pixel pixel = frame.At(int(screen.x) + dx, frame.Size().y - int(screen.y) + dy);
+            sum += pixel.r + pixel.g + pixel.b;
+        }
+    return sum;
+}
+
+// The game draws no lamp on a cell that a locked zone holds, since its glow would shine over the clouds; the editor,
+// showing the zones at night, draws the island as the game does.
+TEST_F(ZonesJourney, AtNightTheLockZonesShownHideTheLampsTheirCloudsCoverAsTheGameDoes)
+{
+    const auto click = [&](const std::string& control) {
+        const engine::Rect* at = WidgetMap::Current().Find(control);
+        ASSERT_TRUE(at) << control << " is not shown";
+        editor.TapAt(at->Center());
+        editor.Step(2);
+    };
+    click("TopBar/Menu");
+    click("Settings/Time of day");
+    click("DaytimePanel/Night");
+    click("DaytimePanel/Close");
+    editor.Advance(6);
+
+    // A lamp of a path under a cloud of a zone, and one of the open island.
+    editor.PressWithControl(Key::L);
+    std::vector<engine::Rect> clouds;
+    for (const auto* cloud : Container("Lock Zone Tiles").Find("Clouds")->GetAllInChildren<engine::SpriteRenderer>())
+        clouds.push_back(cloud->WorldBounds());
+    std::set<std::string> held;
+    for (const auto& zone : *Document().LockZones)
+        held.insert(zone->TilesIds.begin(), zone->TilesIds.end());
+    const LightObject* covered = nullptr;
+    const LightObject* open = nullptr;
+    for (const LightObject* light : editor.LayerOf<LightEditController>(EditableType::Light).Views()) {
+        const Vec2 at(light->GetNode().Position());
+        if (light->LightModel().IsKoLight || light->LightModel().Type != "default")
+            continue;
+        const bool inZone = held.contains(game::GeomUtils::indexToKey(game::GeomUtils::CalcTileIndex({at, 0})));
+        if (inZone && !covered &&
+            std::ranges::any_of(clouds, [&](const engine::Rect& cloud) { return cloud.Contains(at); }))
+            covered = light;
+        if (!inZone && !open)
+            open = light;
+    }
+    ASSERT_TRUE(covered && open);
+
+    // Whether the lamp adds to the picture: the frame with it, and the same frame with its glow put out by hand.
+    const auto glows = [&](const LightObject& lamp) {
+        LookAt(game::GeomUtils::CalcTileIndex(lamp.GetNode().Position()));
+        const Vec2 screen = Camera().WorldToScreen(Vec2(lamp.GetNode().Position()));
+        editor.Step();
+        const int shown = Brightness(editor.Capture(), screen);
+        auto& glow = lamp.GetNode().Require<engine::SpriteRenderer>();
+        const bool enabled = glow.IsEnabled();
+        glow.SetEnabled(false);
+        editor.Step();
+        const int dark = Brightness(editor.Capture(), screen);
+        glow.SetEnabled(enabled);
+        editor.Step();
+        return shown > dark + 25 * 20;
+    };
+    EXPECT_FALSE(glows(*covered)) << covered->LightModel().ID << " shines over the clouds";
+    LookAt(game::GeomUtils::CalcTileIndex(covered->GetNode().Position()));
+    editor.Screenshot("editor_night_lock_zones");
+    EXPECT_TRUE(glows(*open)) << open->LightModel().ID << ": the open island's lamps burn";
+
+    editor.PressWithControl(Key::L);
+    EXPECT_TRUE(glows(*covered)) << covered->LightModel().ID << ": lit again once the zones are hidden";
+
+    // The lights that the name filter hides stay hidden when the zones come and go.
+    const std::vector<game::BaseEditorObject*> views = System().WorldEditorController().InstantiatedObjects();
+    FilterObjectsByName(views, "palm");
+    const auto shown = [](const LightObject& lamp) {
+        return lamp.GetNode().Require<engine::SpriteRenderer>().IsEnabled();
+    };
+    ASSERT_FALSE(shown(*covered) || shown(*open));
+    editor.PressWithControl(Key::L);
+    editor.PressWithControl(Key::L);
+    EXPECT_FALSE(shown(*covered) || shown(*open)) << "still the filter's";
+    FilterObjectsByName(views, "");
+    EXPECT_TRUE(shown(*covered) && shown(*open));
 }
 
 TEST_F(ZonesJourney, ALockZoneGainsCellsByADragLosesOneByARightClickAndSavesJustThat)
@@ -227,7 +328,8 @@ TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSave
     editor.Screenshot("editor_builder_zone");
 
     // Ctrl+S with the zone editor open writes the world's files, not the zone's.
-    ASSERT_TRUE(System().SaveController().Save());
+    editor.PressWithControl(Key::S);
+    EXPECT_EQ(System().EditorData().Status(), "World Saved");
     EXPECT_FALSE(fs::exists(editor.Folder() / "Harbour" / "tiles.json"));
 
     ASSERT_EQ(builders.Crop(*harbour), std::nullopt);
@@ -240,6 +342,8 @@ TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSave
     EXPECT_THAT(support::FileText(editor.Folder() / "sortObjects.json"),
                 ::testing::Not(::testing::HasSubstr(palm->ID + "\"")));
     EXPECT_EQ(std::ranges::count(Document().SortObjects, palm), 0);
+    EXPECT_EQ(editor.LayerOf<SortObjectsEditController>(EditableType::Sort).FindWorldObject(palm->ID), nullptr)
+        << "nor the view";
     EXPECT_EQ(builders.DrawnTiles(), 4u) << "the zone is drawn again after the reload";
 
     // A second crop after Ctrl+R keeps what the first moved.
@@ -258,7 +362,7 @@ TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSave
     editor.Step();
     editor.Screenshot("editor_build_world_panel");
     ASSERT_EQ(panel->Buttons().size(), 1u);
-    panel->Buttons().front().Click();
+    Click("BuildWorldPanel/Harbour");
     WaitForTheBuild();
     ASSERT_EQ(System().SaveController().OpenedDocument(), SaveController::Opened::Zone);
     EXPECT_EQ(std::ranges::count_if(Document().SortObjects, [&](const auto& each) { return each->ID == palm->ID; }), 1);
@@ -266,7 +370,8 @@ TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSave
     auto placed = std::make_shared<game::SortObjectModel>(*palm);
     placed->ID = "palm_in_harbour";
     Document().SortObjects.push_back(placed);
-    ASSERT_TRUE(System().SaveController().Save());
+    editor.PressWithControl(Key::S);
+    EXPECT_EQ(System().EditorData().Status(), "Zone Harbour Saved");
     EXPECT_THAT(support::FileText(editor.Folder() / "Harbour" / "sortObjects.json"),
                 ::testing::HasSubstr("palm_in_harbour"));
     EXPECT_EQ(support::FileText(editor.Folder() / "sortObjects.json"), worlds);
@@ -275,7 +380,8 @@ TEST_F(ZonesJourney, AHarbourOfFourCellsIsCroppedIntoItsFolderOpenedAloneAndSave
     editor.PressWithControl(Key::O);
     panel = dynamic_cast<BuildWorldPanel*>(EditorViewManager::Current().Find(EDITOR_PANELS::BuildWorldPanel));
     ASSERT_NE(panel, nullptr);
-    panel->Handler_LoadAll();
+    editor.Step();
+    Click("BuildWorldPanel/Whole world");
     WaitForTheBuild();
     EXPECT_EQ(System().SaveController().OpenedDocument(), SaveController::Opened::World);
     EXPECT_EQ(std::ranges::count_if(Document().SortObjects, [&](const auto& each) { return each->ID == palm->ID; }), 0);
@@ -435,6 +541,110 @@ TEST(ZonesAlone, WhatIsPlacedInAZoneOpenAloneIsNumberedPastEveryIdOfTheFolderAnd
         EXPECT_NE(byId(cropped.SortObjects, id), nullptr) << id;
     for (const std::string_view id : {"Prefab_1", "Prefab_3001"})
         EXPECT_NE(byId(cropped.Prefabs, id), nullptr) << id;
+}
+
+TEST(ZonesAlone, APalmWhoseFileCannotBeWrittenIsSaidAndLeavingStillAsksAboutIt)
+{
+    EditorDriver editor({}, [](const fs::path& folder) {
+        std::ofstream(folder / "builderZone.json") << R"({ "BuilderZoneModels" :[{"ID": "Harbour"}]})";
+        // What stands in the way of the zone's file: its temporary sibling cannot be written.
+        fs::create_directories(folder / "Harbour" / "sortObjects.json.saving");
+    });
+    editor.Open();
+    IEditorSystemController& system = editor.Editor();
+    system.EditorData().BuildType = BuildType::Zones;
+    const std::shared_ptr<game::BuilderZoneModel> harbour = system.EditorModel().WorldModel().BuilderZoneModels.front();
+    ASSERT_EQ(BuildWorldPanel::OpenDocument(harbour), std::nullopt);
+    editor.Step(3);
+    ASSERT_FALSE(system.SaveController().HasUnsavedEdits());
+
+    editor.ShowWholeWorld();
+    const auto click = [&](engine::Vec2 screen) {
+        editor.MovePointer(screen);
+        editor.Step();
+        editor.TapAt(screen);
+        editor.Step(2);
+    };
+    for (const std::string_view control : {"Palette/Plants", "Palette/deco_palm_0"}) {
+        const engine::Rect* area = WidgetMap::Current().Find(control);
+        ASSERT_TRUE(area) << control << " is not shown";
+        click(area->Center());
+    }
+    editor.Errors().Expect("Not saved: sortObjects.json");
+    click(system.WorldController().WorldViewController().MainCamera().WorldToScreen({1500, 700}));
+    ASSERT_EQ(system.EditorModel().WorldModel().SortObjects.size(), 1u);
+    EXPECT_THAT(system.EditorData().Status(), ::testing::StartsWith("Not saved: sortObjects.json"));
+    EXPECT_TRUE(system.SaveController().HasUnsavedEdits(SaveType::Sort)) << "so that leaving asks about the palm";
+
+    fs::remove(editor.Folder() / "Harbour" / "sortObjects.json.saving");
+    editor.PressWithControl(Key::S);
+    EXPECT_FALSE(system.SaveController().HasUnsavedEdits());
+    EXPECT_THAT(support::FileText(editor.Folder() / "Harbour" / "sortObjects.json"),
+                ::testing::HasSubstr("deco_palm_0"));
+}
+
+TEST(ZonesAlone, BuildingIconsAndLastStagesInAZoneOpenAloneAreEditsThatLeavingAsksAbout)
+{
+    EditorDriver editor({}, [](const fs::path& folder) {
+        std::ofstream(folder / "builderZone.json") << R"({ "BuilderZoneModels" :[{"ID": "Harbour"}]})";
+        // The zone holds a building of the world's with stages, at its first, with one look named as its first
+        // part's sprite, whose icon that sprite then becomes.
+        EditorModel world;
+        OpenWorldFolder(folder, world);
+        game::WorldModel harbour;
+        std::shared_ptr<game::UpgradeVisualModel> drawn;
+        for (const auto& building : world.WorldModel().KeyObjects) {
+            if (drawn || building->KeyObjectUpgradeModels.size() < 2)
+                continue;
+            for (const auto& stage : building->KeyObjectUpgradeModels)
+                for (const auto& look : stage->UpgradeVisualModels) {
+                    look->SpriteIcon.clear();
+                    if (!drawn && !look->UpgradeComponentModels.empty())
+                        drawn = look;
+                }
+            harbour.KeyObjects = {building};
+            building->CurrentUpgradeID = 0;
+        }
+        ASSERT_TRUE(drawn);
+        drawn->ID = drawn->UpgradeComponentModels.front()->SpriteName;
+        drawn->SpriteIcon = "old_icon";
+        // With the lights that its looks switch on.
+        harbour.Lights = world.WorldModel().Lights;
+        fs::create_directories(folder / "Harbour");
+        for (const game::WorldFile file : {game::WorldFile::KeyObjects, game::WorldFile::Lights})
+            std::ofstream(folder / "Harbour" / game::FileNameOf(file), std::ios::binary)
+                << game::WorldFileText(harbour, file);
+    });
+    editor.Open();
+    IEditorSystemController& system = editor.Editor();
+    system.EditorData().BuildType = BuildType::Zones;
+    const std::shared_ptr<game::BuilderZoneModel> harbour = system.EditorModel().WorldModel().BuilderZoneModels.front();
+    ASSERT_EQ(BuildWorldPanel::OpenDocument(harbour), std::nullopt);
+    editor.Step(3);
+    const auto& buildings = system.EditorModel().WorldModel().KeyObjects;
+    ASSERT_EQ(buildings.size(), 1u);
+    ASSERT_GT(buildings.front()->KeyObjectUpgradeModels.size(), 1u);
+    ASSERT_FALSE(system.SaveController().HasUnsavedEdits());
+    const auto click = [&](std::string_view control) {
+        const engine::Rect* area = WidgetMap::Current().Find(control);
+        ASSERT_TRUE(area) << control << " is not shown";
+        editor.MovePointer(area->Center());
+        editor.Step();
+        editor.TapAt(area->Center());
+        editor.Step(2);
+    };
+
+    click("TopBar/Menu");
+    click("Settings/Set building icons");
+    EXPECT_THAT(system.EditorData().Status(), ::testing::StartsWith("Building icons: 1 set, 0 "));
+    EXPECT_TRUE(system.SaveController().HasUnsavedEdits(SaveType::KeyObjects)) << "so that leaving asks about the icon";
+    click("Settings/Close");
+
+    editor.PressWithControl(Key::S);
+    ASSERT_FALSE(system.SaveController().HasUnsavedEdits());
+    click("TopBar/Last stages");
+    EXPECT_EQ(buildings.front()->CurrentUpgradeID, int(buildings.front()->KeyObjectUpgradeModels.size()) - 1);
+    EXPECT_TRUE(system.SaveController().HasUnsavedEdits(SaveType::KeyObjects)) << "so that leaving asks about it";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/core/error_watch.h"
 #include "support/core/file_text.h"
 #include "support/core/temporary_folder.h"
+#include "world/constructions/tile_object.h"
 #include "world/objects/world_object.h"
 #include "worldeditor/editor_layers_fixture.h"
 #include "worldeditor/layers/builders_zone_edit_controller.h"
@@ -203,6 +204,20 @@ TEST_F(Zones, ACropMovesWhatStandsOnTheCellsIntoTheZonesFilesAndASecondCropKeeps
     auto& layer = Make<BuildersZoneEditController>();
     layer.SetSavePath(folder);
     Build();
+    // A template, a roof and a building on the zone's second cell, and a template beside it.
+    const Vec2 inZone(game::GeomUtils::GetTargetPosition({2, 1}));
+    const auto placed = [](std::string id, Vec2 at, auto model) {
+        model->ID = std::move(id);
+        model->Position = at;
+        return model;
+    };
+    Document().Prefabs = {placed("buoy_in", inZone, std::make_shared<game::PrefabObjectModel>()),
+                          placed("buoy_out", Vec2(game::GeomUtils::GetTargetPosition({3, 3})),
+                                 std::make_shared<game::PrefabObjectModel>())};
+    Document().DisappearanceObjectModels = {
+        placed("roof_in", inZone, std::make_shared<game::DisappearanceObjectModel>())};
+    Document().KeyObjects = {placed("KO_in", inZone, std::make_shared<game::KeyObjectModel>())};
+    ASSERT_TRUE(save->Save());
     const auto harbour = Zone("Harbour", {"1_1", "2_1"});
     ASSERT_EQ(layer.AddBuilderZone(harbour), std::nullopt);
     ASSERT_EQ(layer.Crop(*harbour, *save, nullptr), std::nullopt);
@@ -213,6 +228,15 @@ TEST_F(Zones, ACropMovesWhatStandsOnTheCellsIntoTheZonesFilesAndASecondCropKeeps
                 ::testing::ElementsAre(::testing::Pointee(::testing::Field(&game::SortObjectModel::ID, "palm_1"))));
     EXPECT_EQ(zone.Lights.size(), 1u);
     EXPECT_EQ(zone.Tiles.size(), 2u);
+    EXPECT_THAT(zone.Prefabs,
+                ::testing::ElementsAre(::testing::Pointee(::testing::Field(&game::PrefabObjectModel::ID, "buoy_in"))));
+    EXPECT_EQ(zone.DisappearanceObjectModels.size(), 1u);
+    EXPECT_EQ(zone.KeyObjects.size(), 1u);
+    for (const game::WorldFile file :
+         {game::WorldFile::Prefabs, game::WorldFile::DisappearanceObjectModels, game::WorldFile::KeyObjects})
+        for (const char* id : {"buoy_in", "roof_in", "KO_in"})
+            EXPECT_THAT(File(folder, file), ::testing::Not(::testing::HasSubstr(id))) << game::FileNameOf(file);
+    EXPECT_THAT(File(folder, game::WorldFile::Prefabs), ::testing::HasSubstr("buoy_out"));
     EXPECT_EQ(Document().Tiles.size(), 14u);
     EXPECT_THAT(File(folder, game::WorldFile::SortObjects), ::testing::Not(::testing::HasSubstr("palm_1")));
     EXPECT_THAT(File(folder, game::WorldFile::SortObjects), ::testing::HasSubstr("palm_2"));
@@ -352,6 +376,9 @@ TEST_F(Zones, ABuilderZonesCellsAreDrawnInMagentaAndAStrokeAddsAndRemovesThem)
     auto& layer = Make<BuildersZoneEditController>();
     layer.SetSavePath(folder);
     Build();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_THAT(layer.CreateBuilderZone()->ID, ::testing::MatchesRegex("BuilderZone_(0|[1-9][0-9]{0,3})"));
+    EXPECT_TRUE(layer.BuilderZones().empty()) << "a zone made is not listed";
     const auto harbour = Zone("Harbour", {"3_5"});
     ASSERT_EQ(layer.AddBuilderZone(harbour), std::nullopt);
     EXPECT_NE(layer.AddBuilderZone(Zone("Harbour", {})), std::nullopt);
@@ -368,11 +395,25 @@ TEST_F(Zones, ABuilderZonesCellsAreDrawnInMagentaAndAStrokeAddsAndRemovesThem)
     EXPECT_EQ(layer.DrawnTiles(), 1u);
     EXPECT_EQ(layer.RemoveBuilderZone(*harbour), std::nullopt);
     EXPECT_FALSE(fs::exists(folder / "Harbour"));
+
+    // Every zone shown (Ctrl+F11): zone i in the i-th colour of the six, the seventh in the first again.
+    for (int i = 0; i < 7; ++i)
+        ASSERT_EQ(layer.AddBuilderZone(Zone(fmt::format("Zone{}", i), {fmt::format("{}_0", i)})), std::nullopt);
+    layer.ShowAll(true);
+    ASSERT_EQ(layer.DrawnTiles(), 7u);
+    const Color expected[] = {{1, 0, 1, 0.4f},          {1, 0, 0, 0.4f}, {0, 1, 1, 0.4f}, {0, 0, 1, 0.4f},
+                              {1, 0.92f, 0.016f, 0.4f}, {1, 1, 1, 0.4f}, {1, 0, 1, 0.4f}};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(
+            Container("Builder Zone Tiles").Find(fmt::format("{}_0", i))->Get<engine::SpriteRenderer>()->GetColor(),
+            expected[i])
+            << i;
+    EXPECT_FALSE(layer.EditTile({1, 1}, true)) << "the view of every zone records nothing";
 }
 
 TEST_F(Zones, ALockZonesCellsAreMarkedGreyAndGiveTheirColourBackWhenTakenOut)
 {
-    Make<TileEditController>();
+    auto& ground = Make<TileEditController>();
     auto& sorts = Make<SortObjectsEditController>();
     auto& locks = Make<LockeEditZoneController>();
     Build();
@@ -398,8 +439,13 @@ TEST_F(Zones, ALockZonesCellsAreMarkedGreyAndGiveTheirColourBackWhenTakenOut)
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->Position(), Vec3(160, 80, -9000));
 
+    const auto groundColour = [&] { return ground.FindTileObjectByPosition({1, 1})->SpriteRenderer()->GetColor(); };
+    EXPECT_EQ(groundColour(), LockeEditZoneController::ZoneGrey);
     EXPECT_TRUE(locks.EditLockZoneTile(onPalm, false));
     EXPECT_EQ(palm->GetSpriteRenderer()->GetColor(), LockeEditZoneController::White);
+    EXPECT_EQ(groundColour(), LockeEditZoneController::White);
+    EXPECT_FALSE(locks.EditLockZoneTile(onPalm, false)) << "a cell not in the zone";
+    EXPECT_THAT(model->TilesIds, ::testing::ElementsAre("2_5"));
 
     // Except takes the decoration under the cursor out of the zone, white.
     locks.EditLockZoneTile(onPalm, true);
@@ -413,11 +459,22 @@ TEST_F(Zones, ALockZonesCellsAreMarkedGreyAndGiveTheirColourBackWhenTakenOut)
     locks.ClearLockZoneTiles();
     locks.BuildLockZone(false);
     EXPECT_THAT(model->Except, ::testing::ElementsAre("palm_1"));
+
+    // Additional adds the decorations under the cursor, grey, out of Except; a right click takes them out, white.
+    data.CurrentLockZone->Mode = LockZoneEditMode::Additional;
+    EXPECT_TRUE(locks.EditLockZoneTile(onPalm, true));
+    EXPECT_THAT(model->Additionals, ::testing::ElementsAre("palm_1"));
+    EXPECT_TRUE(model->Except.empty());
+    EXPECT_EQ(palm->GetSpriteRenderer()->GetColor(), LockeEditZoneController::ZoneGrey);
+    EXPECT_TRUE(locks.EditLockZoneTile(onPalm, false));
+    EXPECT_TRUE(model->Additionals.empty());
+    EXPECT_EQ(palm->GetSpriteRenderer()->GetColor(), LockeEditZoneController::White);
+    EXPECT_FALSE(locks.EditLockZoneTile(Vec2(game::GeomUtils::GetTargetPosition({3, 0})), true)) << "nothing there";
 }
 
 TEST_F(Zones, GeneratedCloudsAreNamedAndCountedAndTheViewOfEveryZoneRecordsNothing)
 {
-    Make<TileEditController>();
+    auto& ground = Make<TileEditController>();
     Make<SortObjectsEditController>();
     auto& locks = Make<LockeEditZoneController>();
     auto model = locks.CreateLockZone("cove");
@@ -434,6 +491,11 @@ TEST_F(Zones, GeneratedCloudsAreNamedAndCountedAndTheViewOfEveryZoneRecordsNothi
 
     locks.BuildLockZone(true);
     EXPECT_EQ(locks.MarkedCells(), 4u);
+    // The zone's colour: red, green and blue each up to a half, then red or green raised by a half; opaque.
+    const Color tint = ground.FindTileObjectByPosition({1, 1})->SpriteRenderer()->GetColor();
+    EXPECT_TRUE(std::max(tint.r, tint.g) >= 0.5f && std::min(tint.r, tint.g) <= 0.5f && tint.b <= 0.5f && tint.a == 1)
+        << tint.r << " " << tint.g << " " << tint.b << " " << tint.a;
+    EXPECT_EQ(ground.FindTileObjectByPosition({2, 2})->SpriteRenderer()->GetColor(), tint) << "one colour a zone";
     data.CurrentLockZone = locks.GetLockZone(model);
     EXPECT_FALSE(locks.EditLockZoneTile({}, true, "3_0")) << "the view of every zone records nothing";
     locks.GenerateClouds();

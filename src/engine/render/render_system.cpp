@@ -16,23 +16,6 @@ bool DrawsEarlier(const Camera* a, const Camera* b)
     return std::pair(!a->Target(), a->Depth()) < std::pair(!b->Target(), b->Depth());
 }
 
-/// The changed rows of a texture, bottom row first as OpenGL counts them.
-Bitmap ChangedRows(const Bitmap& pixels, glm::ivec2 min, glm::ivec2 size)
-{
-    constexpr std::size_t Channels = 4;
-    const std::span<const std::uint8_t> all = pixels.Bytes();
-    const std::size_t rowBytes = std::size_t(size.x) * Channels;
-    // Appended row by row rather than filled first: a film's frame is a few megabytes each time.
-    std::vector<std::uint8_t> rows;
-    rows.reserve(rowBytes * std::size_t(size.y));
-    for (int row = 0; row < size.y; ++row) {
-        const std::size_t from =
-            (std::size_t(min.y + size.y - 1 - row) * std::size_t(pixels.Size().x) + std::size_t(min.x)) * Channels;
-        rows.insert(rows.end(), all.begin() + std::ptrdiff_t(from), all.begin() + std::ptrdiff_t(from + rowBytes));
-    }
-    return Bitmap::FromBytes(size, std::move(rows));
-}
-
 } // namespace
 
 RenderSystem::RenderSystem(SortingLayers layers, std::function<GraphicsContext&()> makeContext)
@@ -262,6 +245,7 @@ void RenderSystem::Send(const Texture& texture)
     if (!texture._sent) {
         texture._sent = true;
         texture._changedMin = texture._changedMax = {};
+        texture._copyForCard = {};
         Bitmap pixels = texture.Pixels();
         texture._opaque = pixels.IsOpaque();
         Open().Add(command::Upload{texture.shared_from_this(), std::move(pixels)});
@@ -269,13 +253,16 @@ void RenderSystem::Send(const Texture& texture)
         const glm::ivec2 min = texture._changedMin;
         const glm::ivec2 size = texture._changedMax - min;
         texture._changedMin = texture._changedMax = {};
-        Open().Add(command::Patch{texture.shared_from_this(), min, ChangedRows(texture._pixels, min, size)});
+        Bitmap rows = texture._copyForCard.IsEmpty() ? Texture::CardRows(texture._pixels, min, size)
+                                                     : std::exchange(texture._copyForCard, {});
+        Open().Add(command::Patch{texture.shared_from_this(), min, std::move(rows)});
     }
 }
 
 void RenderSystem::Unload(const Texture& texture)
 {
     texture._changedMin = texture._changedMax = {};
+    texture._copyForCard = {};
     Open().Add(command::Release{texture.shared_from_this()});
 }
 

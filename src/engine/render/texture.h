@@ -49,6 +49,11 @@ public:
     /// Exchanges the whole picture of a texture that keeps its pixels for `pixels`, of the same size, which then holds
     /// the old one: a texture shown anew each frame, as a film's, copies nothing to be shown.
     void Replace(Bitmap& pixels);
+    /// The same, where `copy` is `CopyForCard(pixels)`, made beside the picture off the main thread (a film's worker
+    /// makes both): the graphics card is sent it as it is, so that the main thread copies nothing.
+    void Replace(Bitmap& pixels, Bitmap copy);
+    /// The copy of a whole picture that the graphics card is sent. Any thread may make it.
+    static Bitmap CopyForCard(const Bitmap& pixels) { return CardRows(pixels, {0, 0}, pixels.Size()); }
     /// Whether the graphics card has a copy, or is about to be sent one.
     bool IsUploaded() const { return _sent; }
     /// Whether every pixel of the copy sent to the graphics card is wholly opaque, so that every level of its mipmaps
@@ -62,6 +67,8 @@ private:
     friend class RenderSystem;
 
     bool HasChanges() const { return glm::all(glm::lessThan(_changedMin, _changedMax)); }
+    /// Part of a picture as the graphics card is sent it: bottom row first, as OpenGL counts them.
+    static Bitmap CardRows(const Bitmap& pixels, glm::ivec2 min, glm::ivec2 size);
 
     glm::ivec2 _size;
     Sampling _sampling;
@@ -75,6 +82,9 @@ private:
     mutable glm::ivec2 _changedMin{0};
     mutable glm::ivec2 _changedMax{0};
     mutable bool _opaque = false;
+    /// The whole picture as the card is sent it, while it is what has changed: given by `Replace`, dropped by any
+    /// other change.
+    mutable Bitmap _copyForCard;
 
     // The render thread's side.
     mutable std::shared_ptr<GlTexture> _uploaded;

@@ -21,6 +21,8 @@ struct VideoPlayer::Film {
 
     TheoraDecoder decoder;
     Bitmap next;
+    /// `next` as the graphics card is sent it, copied here rather than on the main thread.
+    Bitmap nextForCard;
 };
 
 REGISTER_COMPONENT(VideoPlayer);
@@ -69,6 +71,7 @@ void VideoPlayer::DecodeNext()
         if (!film->decoder.Advance())
             return false;
         film->decoder.WritePixels(film->next);
+        film->nextForCard = Texture::CopyForCard(film->next);
         return true;
     });
 }
@@ -92,7 +95,7 @@ void VideoPlayer::Update()
         return End();
     }
     // The old picture comes back for the worker to decode the frame after into.
-    _texture->Replace(_film->next);
+    _texture->Replace(_film->next, std::move(_film->nextForCard));
     ++_framesShown;
     DecodeNext();
 }

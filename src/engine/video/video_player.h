@@ -16,8 +16,9 @@ class Image;
 class TheoraDecoder;
 
 /// Plays a video of the content into an `Image`, a frame at a time as the game's time passes. Each frame is read from
-/// the file, decoded and converted on a worker while the one before it shows, so the main thread only pastes it over
-/// the texture, whose changed rows go to the graphics card with the frame that draws them. The image is enabled with
+/// the file, decoded, converted and copied as the graphics card is sent it on a worker while the one before it shows,
+/// so the main thread only exchanges it for the texture's picture, and the copy goes to the card with the frame that
+/// draws it. The image is enabled with
 /// the first frame. A video that is missing or cannot be read, at its start or later, is logged and ends, so that
 /// whoever waits for its end goes on.
 class VideoPlayer final : public Component {

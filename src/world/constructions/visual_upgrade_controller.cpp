@@ -197,8 +197,14 @@ UpgradePartComponent* VisualUpgradeController::SetupStaticPart(UpgradeVisualComp
 
     if (model.UseModel && model.BrushSide == BrushSide::CENTER) {
         part->SetPosition(model.UpgradePosition);
-        if (_keyObjectUtil.LoadPrefab(model.SpriteName))
-            engine::Instantiate(model.SpriteName, part->GetNode());
+        if (_keyObjectUtil.LoadPrefab(model.SpriteName)) {
+            Node& shown = engine::Instantiate(model.SpriteName, part->GetNode());
+            // A flipped model stands mirrored about its part, as a flipped sprite is drawn.
+            if (model.Flip) {
+                const Vec3 at = shown.LocalPosition();
+                shown.SetLocalPosition({-at.x, at.y, at.z});
+            }
+        }
         part->GetNode().SetLocalScale({model.Scale, 1});
     } else if (const auto sprite = _keyObjectUtil.LoadSpriteModel(model.SpriteName)) {
         placeAtPivot(*sprite);

@@ -20,6 +20,8 @@
 #include "worldeditor/model/editor_model.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace editor {
 REGISTER_EDITOR_LAYER(EditableType::KeyObject, KeyObjectsEditController);
@@ -90,11 +92,19 @@ KeyObjectsEditController::Shown KeyObjectsEditController::ShownBy(const game::Ke
 
 engine::Task<> KeyObjectsEditController::Place(std::shared_ptr<game::KeyObjectModel> model, std::size_t index)
 {
-    const Shown shown = ShownBy(*model);
+    const Shown shown = model == _drawnKeyObject ? _drawn : ShownBy(*model);
+    // The world's stage records the look that it shows as the stage's own choice: a drawn look is not saved as that.
+    const int described = shown.stage ? shown.stage->CurrentVisual : -1;
+    std::optional<std::string> failure;
     try {
         co_await _world.ShowKeyObject(model, shown.stage, shown.look);
     } catch (const std::exception& error) {
-        Log::Error("{}: [{}] {}: {}", File, index, model->ID, error.what());
+        failure = error.what();
+    }
+    if (shown.stage)
+        shown.stage->CurrentVisual = described;
+    if (failure) {
+        Log::Error("{}: [{}] {}: {}", File, index, model->ID, *failure);
         co_return;
     }
     if (const game::Building* building = _world.ViewOf(*model))
@@ -191,6 +201,18 @@ engine::Task<> KeyObjectsEditController::Rebuild(const game::KeyObjectModel& mod
         Forget(*building);
     _world.RemoveKeyObject(*listed);
     co_await Place(std::move(listed), index);
+}
+
+engine::Task<> KeyObjectsEditController::ShowDrawnLook(std::shared_ptr<game::KeyObjectModel> model,
+                                                       std::shared_ptr<game::KeyObjectUpgradeModel> stage,
+                                                       std::shared_ptr<game::UpgradeVisualModel> look)
+{
+    const std::shared_ptr<game::KeyObjectModel> before = std::exchange(_drawnKeyObject, model);
+    _drawn = model ? Shown{.stage = std::move(stage), .look = std::move(look)} : Shown{};
+    if (before && before != model)
+        co_await Rebuild(*before);
+    if (model)
+        co_await Rebuild(*model);
 }
 
 void KeyObjectsEditController::PlayKOAnimation(std::string_view keyObjectId, std::string_view partId,

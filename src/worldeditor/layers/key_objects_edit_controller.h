@@ -53,6 +53,12 @@ public:
     bool RemoveKeyObject(const game::KeyObjectModel& keyObjectModel);
     /// Builds the model anew after its fields changed, keeping its place in the document.
     engine::Task<> Rebuild(const game::KeyObjectModel& keyObjectModel);
+    /// Shows `look` of `stage` on the building of `keyObjectModel` in place of the look that its description names,
+    /// from now on and through every rebuild, as draw mode wants it; the building that showed a drawn look before shows
+    /// its own again. Null ends it. The description keeps the look that its stage names.
+    engine::Task<> ShowDrawnLook(std::shared_ptr<game::KeyObjectModel> keyObjectModel,
+                                 std::shared_ptr<game::KeyObjectUpgradeModel> stage,
+                                 std::shared_ptr<game::UpgradeVisualModel> look);
 
     /// Every key object at its first stage; one without stages keeps -1. The world is rebuilt after it.
     void ResetAll();
@@ -103,6 +109,9 @@ private:
     std::unique_ptr<game::WorldObjectAnimationController> _preview;
     LayerVisibility _visibility;
     LightView _lightView;
+    /// The building that shows a drawn look, and what it shows.
+    std::shared_ptr<game::KeyObjectModel> _drawnKeyObject;
+    Shown _drawn;
     /// The parts of the shown looks, by tile, each with the building it belongs to.
     game::ByTile<std::vector<engine::Ref<game::BaseEditorObject>>> _parts;
     /// The gleams lent for previews, each with the number of previews playing it.

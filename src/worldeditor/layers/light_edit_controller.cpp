@@ -45,6 +45,11 @@ void LightObject::Init(std::shared_ptr<const game::LightModel> lightModel, const
     // Read from the node itself: a view made under a hidden layer is not created until the layer shows.
     if (auto* glow = GetNode().Get<engine::SpriteRenderer>(); glow && !glow->GetSprite())
         glow->SetSprite(checker);
+    // A light that burns all day stands at its own depth among the glows.
+    if (GetNode().Get<game::AllDayLightComponent>()) {
+        const Vec3 at = GetNode().Position();
+        GetNode().SetPosition({at.x, at.y, _lightModel->ZPos});
+    }
     SetIndexSourceValue(game::GeomUtils::CalcTileIndex(GetNode().Position()));
     _idLabel = engine::Instantiate(IdLabelTemplate, GetNode());
     _idLabel->Require<engine::TextRenderer>().SetText(_lightModel->ID);

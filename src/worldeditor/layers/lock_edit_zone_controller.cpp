@@ -3,6 +3,8 @@
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "model/world/world_model.h"
+#include "world/atmosphere/light_controller.h"
+#include "world/constructions/light_component.h"
 #include "world/constructions/tile_object.h"
 #include "world/ground/geom_utils.h"
 #include "world/ground/tile_controller.h"
@@ -38,6 +40,7 @@ LockeEditZoneController::LockeEditZoneController(const EditorLayerContext& conte
       _data(context.data),
       _ground(context.layers.TileController()),
       _objects(context.layers.SortObjectsController()),
+      _lights(context.layers.LightController()),
       _visibility(context.data),
       _random(std::random_device{}())
 {
@@ -81,6 +84,7 @@ void LockeEditZoneController::Clear()
 {
     _markers.clear();
     _clouds.clear();
+    _coveredLights.clear();
 }
 
 std::shared_ptr<game::LockZoneModel> LockeEditZoneController::CreateLockZone(const std::string& name)
@@ -127,6 +131,29 @@ void LockeEditZoneController::Show()
 {
     if (_lockTilesContainer)
         _lockTilesContainer->SetActive(true);
+    CoverLights(true);
+}
+
+void LockeEditZoneController::CoverLights(bool covered)
+{
+    for (const Ref<game::BaseLightComponent>& light : _coveredLights)
+        if (light)
+            light->SetUnderClouds(false);
+    _coveredLights.clear();
+    if (!covered)
+        return;
+    std::set<std::string, std::less<>> held;
+    for (const auto& zone : LockZones())
+        held.insert(zone->TilesIds.begin(), zone->TilesIds.end());
+    for (const Ref<game::BaseLightComponent>& light : _lights.LightComponents()) {
+        const auto* glow = light ? light->GetNode().Get<engine::SpriteRenderer>() : nullptr;
+        if (glow && glow->IsEnabled() &&
+            held.contains(
+                game::GeomUtils::indexToKey(game::GeomUtils::CalcTileIndex({light->GetModel().Position, 0})))) {
+            light->SetUnderClouds(true);
+            _coveredLights.push_back(light);
+        }
+    }
 }
 
 void LockeEditZoneController::BuildLockZone(bool all)
@@ -189,6 +216,7 @@ void LockeEditZoneController::ClearLockZoneTiles()
     _editing = false;
     if (_lockTilesContainer)
         _lockTilesContainer->SetActive(false);
+    CoverLights(false);
 }
 
 void LockeEditZoneController::Paint(const Marker& marker, Color color) const
@@ -287,11 +315,13 @@ bool LockeEditZoneController::EditLockZoneTile(Vec2 worldPoint, bool left, const
             if (!zone->AddTile(key))
                 return false;
             Mark(cell, ZoneGrey);
+            CoverLights(true);
             return true;
         }
         if (!zone->RemoveTile(key))
             return false;
         Unmark(cell);
+        CoverLights(true);
         return true;
     }
     case LockZoneEditMode::Except: {
@@ -354,7 +384,7 @@ void LockeEditZoneController::GenerateClouds()
             cloud->Position = CloudPosition(marker.cell, anchor, rx, ry);
             cloud->Flip = _random.Value() > 0.5f;
             cloud->Scale = {1, 1};
-            Node& node = ZoneMarks::Make(ZoneMarks::GeneratedCloud, *_cloudsContainer, cloud->ID, cloud->Position);
+            Node& node = ZoneMarks::Make(ZoneMarks::Cloud, *_cloudsContainer, cloud->ID, cloud->Position);
             node.Require<engine::SpriteRenderer>().SetFlipX(cloud->Flip);
             if (const engine::SpritePtr sprite = node.Require<LockZoneCloud>().Init(_random))
                 cloud->Name = sprite->name;
@@ -369,7 +399,7 @@ void LockeEditZoneController::ApplyClouds(const game::LockZoneDecorModel& decor)
     if (!_cloudsContainer)
         return;
     // The sprite is looked up by the cloud's name, which stays as it was read whether or not one is found.
-    Node& node = ZoneMarks::Make(ZoneMarks::StoredCloud, *_cloudsContainer, decor.ID, decor.Position);
+    Node& node = ZoneMarks::Make(ZoneMarks::Cloud, *_cloudsContainer, decor.ID, decor.Position);
     node.SetLocalScale({decor.Scale, 1});
     auto& renderer = node.Require<engine::SpriteRenderer>();
     renderer.SetSprite(_ground.GetSprite(decor.Name));

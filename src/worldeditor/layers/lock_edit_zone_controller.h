@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace game {
+class BaseLightComponent;
+class LightController;
 class SortObjectsController;
 class TileController;
 class TileObject;
@@ -93,16 +95,22 @@ private:
     /// The decorations under the world point, the nearest to it first.
     std::vector<game::WorldObject*> DecorationsAt(Vec2 worldPoint) const;
     void Show();
+    /// The game draws no light on a cell that a zone holds, since it would shine over the clouds: while the zones are
+    /// shown (`covered`), the editor does the same. Only the lights put out so are lit again, so that one hidden for
+    /// another reason (the name filter) stays hidden.
+    void CoverLights(bool covered);
 
     editor::EditorModel& _document;
     editor::EditorData& _data;
     game::TileController& _ground;
     game::SortObjectsController& _objects;
+    const game::LightController& _lights;
     LayerVisibility _visibility;
     Ref<Node> _lockTilesContainer;
     Ref<Node> _cloudsContainer;
     std::vector<Marker> _markers;
     std::vector<Ref<Node>> _clouds;
+    std::vector<Ref<game::BaseLightComponent>> _coveredLights;
     bool _showAll = false;
     bool _editing = false;
     engine::Random _random;

@@ -18,7 +18,7 @@ REGISTER_EDITOR_LAYER(EditableType::Sound, SoundEditController);
 
 namespace {
 
-constexpr std::string_view SoundView = "EditorSoundObject";
+constexpr std::string_view SoundView = "SoundComponent";
 
 } // namespace
 

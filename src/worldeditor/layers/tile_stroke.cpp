@@ -2,7 +2,6 @@
 
 #include "worldeditor/editor_data.h"
 #include "worldeditor/input_controller.h"
-#include "worldeditor/layers/tile_edit_controller.h"
 
 #include <cmath>
 
@@ -58,19 +57,14 @@ void TileStroke::PaintTo(Vec2 world)
         return;
     }
     const game::WorldEditorBrush& brush = *data.currentBrush()->tileBrush;
-    TileEditController& ground = _context.ground();
     const Vec2 from = _last.value_or(world);
     const int samples = std::max(1, int(std::ceil(glm::distance(from, world) / SampleStep)));
-    bool changed = false;
     for (int i = 0; i <= samples; ++i) {
         const Vec2 cell = game::GeomUtils::CalcTileIndex({glm::mix(from, world, float(i) / float(samples)), 0});
-        if (!_painted.insert(cell).second)
-            continue;
-        changed |= ground.Paint(cell, brush, data.Chance);
+        if (_painted.insert(cell).second)
+            _context.paint(cell, brush);
     }
     _last = world;
-    if (changed && _context.edited)
-        _context.edited();
 }
 
 } // namespace editor

@@ -7,11 +7,14 @@
 #include <optional>
 #include <unordered_set>
 
+namespace game {
+struct WorldEditorBrush;
+}
+
 namespace editor {
 
 class EditorData;
 class InputController;
-class TileEditController;
 
 /// The left drag that paints the ground with the current tile brush. A press over the map begins a stroke while a
 /// tile brush is current; each frame of the drag paints the cell under the cursor and every cell on the straight line
@@ -22,12 +25,10 @@ public:
     struct Context {
         InputController& input;
         EditorData& data;
-        /// The ground being painted, looked up at each stroke, since a reload may make it anew.
-        std::function<TileEditController&()> ground;
+        /// Paints one cell with the brush, and answers whether it changed.
+        std::function<bool(Vec2 cell, const game::WorldEditorBrush& brush)> paint;
         /// A screen point as a point of the world.
         std::function<Vec2(Vec2)> toWorld;
-        /// Told after each cell that changed.
-        std::function<void()> edited;
     };
 
     explicit TileStroke(Context context);

@@ -11,19 +11,17 @@
 
 namespace editor {
 
-/// What the zone layers draw on the map, above everything else, each from an editor template of its own: a diamond on
-/// a cell, a cloud.
+/// What the zone layers draw on the map, above everything else, each from the editor template named after the kind of
+/// object it is: a diamond on a cell, a cloud.
 struct ZoneMarks {
     /// The depth of the markers, the zone cells and the clouds.
     static constexpr float Depth = -9000;
     /// The grey diamond on a cell of a lock zone without ground.
-    static constexpr std::string_view LockCell = "EditorZoneCell";
+    static constexpr std::string_view LockCell = "LockZoneTile";
     /// The white diamond that a builder zone's cell tints.
-    static constexpr std::string_view BuilderCell = "EditorBuilderZoneCell";
-    /// A cloud that the generator makes, with the pictures it takes one of.
-    static constexpr std::string_view GeneratedCloud = "EditorCloud";
-    /// A cloud as its zone's file has it, showing the picture the file names.
-    static constexpr std::string_view StoredCloud = "EditorStoredCloud";
+    static constexpr std::string_view BuilderCell = "BuilderZoneTile";
+    /// A cloud of a lock zone: the generator has it show one of its pictures, a zone's file the picture it names.
+    static constexpr std::string_view Cloud = "LockZoneDecor";
 
     /// A node made from the template `kind` under `parent`, named `name`, its pivot at the world point `at` at the
     /// marks' depth.

@@ -98,7 +98,7 @@ void BuildWorldPanel::DrawContents()
     _question.Draw();
 }
 
-std::optional<std::string> BuildWorldPanel::OpenDocument(const std::shared_ptr<game::BuilderZoneModel>& zone)
+std::optional<std::string> BuildWorldPanel::OpenDocument(std::shared_ptr<game::BuilderZoneModel> zone)
 {
     IEditorSystemController& system = EditorBaseController::SystemController();
     SaveController& save = system.SaveController();

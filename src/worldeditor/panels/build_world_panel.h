@@ -49,8 +49,8 @@ public:
     std::function<void(std::shared_ptr<game::BuilderZoneModel>)> Load;
 
     /// Opens into a new document what the working state's `BuildType` and `zone` say, and builds the world anew.
-    /// Answers why not.
-    static std::optional<std::string> OpenDocument(const std::shared_ptr<game::BuilderZoneModel>& zone);
+    /// Answers why not. `zone` is held by value: it may be one of the document's own zones, which the opening replaces.
+    static std::optional<std::string> OpenDocument(std::shared_ptr<game::BuilderZoneModel> zone);
 
 private:
     void Choose(std::shared_ptr<game::BuilderZoneModel> zone);

@@ -138,6 +138,8 @@ void EditorSettingsPanelController::Handler_SetIcons()
                     ++missing;
                 }
             }
+    if (set > 0)
+        system.SaveController().Edited(SaveType::KeyObjects);
     system.EditorData().SetStatus(fmt::format("Building icons: {} set, {} {} no sprite of {} id", set, missing,
                                               missing == 1 ? "look has" : "looks have",
                                               missing == 1 ? "its" : "their"));

@@ -112,6 +112,7 @@ void ChangeStages(void (KeyObjectsEditController::*change)())
         return;
     auto& buildings = dynamic_cast<KeyObjectsEditController&>(world.GetController(EditableType::KeyObject));
     (buildings.*change)();
+    system.SaveController().Edited(SaveType::KeyObjects);
     world.BuildController().HandlerReload();
     system.EditorData().SetStatus(std::string(StagesChanged));
 }

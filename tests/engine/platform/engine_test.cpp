@@ -5,6 +5,8 @@
 #include "engine/workers/workers.h"
 #include "support/engine/engine_driver.h"
 
+#include <SDL.h>
+
 #include <thread>
 
 namespace engine {
@@ -56,6 +58,35 @@ TEST(EngineTest, LosingTheFocusIsToldOnceAndLetsGoOfThePointer)
 
     EXPECT_THAT(changes, testing::ElementsAre(false, true));
     EXPECT_FALSE(driver.GetEngine().GetInput().IsHeld(MouseButton::Left));
+}
+
+TEST(EngineTest, F11SwitchesFullScreenButNotWithControlWhichTheWorldEditorHas)
+{
+    DesktopWindow window(DesktopWindow::Kind::Offscreen, "Full screen", {64, 64});
+    // The window just made has the highest number of those there are.
+    SDL_Window* made = nullptr;
+    for (Uint32 id = 1; id < 1000; ++id)
+        if (SDL_Window* each = SDL_GetWindowFromID(id))
+            made = each;
+    ASSERT_TRUE(made);
+    const auto pressF11 = [&](Uint16 modifiers) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = SDL_GetWindowID(made);
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = SDLK_F11;
+        event.key.keysym.scancode = SDL_SCANCODE_F11;
+        event.key.keysym.mod = modifiers;
+        SDL_PushEvent(&event);
+        while (window.Poll()) {
+        }
+        return (SDL_GetWindowFlags(made) & SDL_WINDOW_FULLSCREEN) != 0;
+    };
+    EXPECT_FALSE(pressF11(KMOD_LCTRL));
+    EXPECT_FALSE(pressF11(KMOD_RCTRL));
+    EXPECT_TRUE(pressF11(KMOD_NONE));
+    EXPECT_TRUE(pressF11(KMOD_RCTRL)) << "and Control does not switch it back either";
+    EXPECT_FALSE(pressF11(KMOD_NONE));
 }
 
 TEST(EngineTest, TheLoopKeepsItsRateWithoutSpinningAndFinishesWhatQuittingStarts)

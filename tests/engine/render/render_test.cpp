@@ -786,6 +786,17 @@ TEST_F(RenderTest, PastingIntoADrawnTextureChangesJustThatPart)
     EXPECT_EQ(next.At(0, 0), ToPixel(Blue));
     Bitmap other({2, 2});
     EXPECT_THROW(texture->Replace(other), std::invalid_argument);
+
+    // With the card's copy made beforehand, as a film's worker makes it; a paste after it is not lost.
+    Bitmap third({3, 2}, ToPixel(Red));
+    third.Set(0, 1, ToPixel(White));
+    texture->Replace(third, Texture::CopyForCard(third));
+    EXPECT_THAT(Picture(), ElementsAre("RRR.....", "WRR.....", "........", "........"));
+    Bitmap fourth({3, 2}, ToPixel(Blue));
+    texture->Replace(fourth, Texture::CopyForCard(fourth));
+    texture->Paste(Bitmap({1, 1}, ToPixel(Green)), {2, 0});
+    EXPECT_THAT(Picture(), ElementsAre("BBG.....", "BBB.....", "........", "........"));
+    EXPECT_THROW(texture->Replace(fourth, Bitmap({2, 2})), std::invalid_argument);
 }
 
 } // namespace

@@ -3,10 +3,14 @@
 #include "gamefield/rules/play/goals_controller.h"
 #include "gamefield/rules/searchers/possible_moves_searcher.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace support {
 namespace {
@@ -24,10 +28,8 @@ constexpr float CombinationFactor = 1.6f;
 constexpr float DepthWorthPerRow = 0.03f;
 constexpr float Whim = 0.5f;
 
-bool YieldsToMatchNextDoor(const GameField& field, int index)
+bool YieldsToMatchNextDoor(const GameFieldCellData* cell, const GameFieldChipData* chip)
 {
-    const auto* cell = field.cellAt(index);
-    const auto* chip = field.chipAt(index);
     return (cell && cell->IsBlocker() && cell->type != CELL_TYPE::STATUE) ||
            (chip && (chip->boxBlockCounter > 0 || (chip->counter > 0 && !chip->HasProtects())));
 }
@@ -44,18 +46,24 @@ bool IsUnderFlower(const GameField& field, int index)
 /// What a hit on each cell in view is worth.
 class Appraisal {
 public:
-    Appraisal(const GameField& field, const LevelData& level)
+    /// Also lists the special chips in view that could go off. Each cell is read once, as this is done every move.
+    Appraisal(const GameField& field, const LevelData& level, std::vector<int>& activatable)
         : _field(field),
           _level(level),
           _chipWorth(field.geometry.area()),
           _placeWorth(field.geometry.area()),
           _yieldsToMatch(field.geometry.area())
     {
-        for (const int index : field.geometry.viewportIndexes())
-            Appraise(index);
         for (const int index : field.geometry.indexes()) {
-            _yieldsToMatch[index] = YieldsToMatchNextDoor(field, index);
+            const auto* cell = field.cellAt(index);
+            const auto* chip = field.chipAt(index);
+            _yieldsToMatch[index] = YieldsToMatchNextDoor(cell, chip);
             _anyYieldsToMatch = _anyYieldsToMatch || _yieldsToMatch[index];
+            if (!field.geometry.isIndexInViewport(index))
+                continue;
+            Appraise(index, cell, chip);
+            if (chip && chip->CanActivate())
+                activatable.push_back(index);
         }
     }
 
@@ -69,10 +77,8 @@ public:
     }
 
 private:
-    void Appraise(int index)
+    void Appraise(int index, const GameFieldCellData* cell, const GameFieldChipData* chip)
     {
-        const auto* cell = _field.cellAt(index);
-        const auto* chip = _field.chipAt(index);
         if (chip)
             _chipWorth[index] = chip->HasProtects() ? ObstacleWorth : ChipWorth;
         if (cell && cell->blockCounter > (cell->type == CELL_TYPE::FLOWER_BED ? 1 : 0))
@@ -123,12 +129,20 @@ private:
         // Only the cells that it may reach are looked at, in rising order as all of them would be.
         const GameFieldGeometricUtil& geometry = _field.geometry;
         const glm::ivec2 place = geometry.indexToIndexedXY(centre);
+        // The box is first cut to the cells of the field in view.
+        const glm::ivec2 firstInView = glm::max(geometry.scroll(), glm::ivec2(0));
+        const glm::ivec2 lastInView = glm::min(geometry.scroll() + glm::ivec2(ViewportColumns, ViewportRows),
+                                               glm::ivec2(geometry.width(), geometry.height())) -
+                                      1;
         const auto addBox = [&](glm::ivec2 from, glm::ivec2 to) {
+            from = glm::max(from, firstInView);
+            to = glm::min(to, lastInView);
             for (int y = from.y; y <= to.y; ++y) {
                 for (int x = from.x; x <= to.x; ++x) {
-                    const int index = geometry.visibleIndexAt({x, y});
-                    if (index != NoIndex && Reaches(special, glm::ivec2{x, y} - place))
-                        worth += _placeWorth[index] + _chipWorth[index];
+                    if (!Reaches(special, glm::ivec2{x, y} - place))
+                        continue;
+                    const int index = geometry.indexedXYtoIndex(x, y);
+                    worth += _placeWorth[index] + _chipWorth[index];
                 }
             }
         };
@@ -188,12 +202,10 @@ private:
     mutable std::array<std::optional<float>, ColorCount + 1> _colorBombWorth;
 };
 
-/// The swaps of two special chips, most of which the hints leave out.
-void AddCombinations(const GameField& field, std::vector<PossibleMoveData>& moves)
+/// The swaps of two special chips, most of which the hints leave out, from those in view that could go off.
+void AddCombinations(const GameField& field, std::span<const int> activatable, std::vector<PossibleMoveData>& moves)
 {
-    for (const int index : field.geometry.viewportIndexes()) {
-        if (!field.CanActivate(index))
-            continue;
+    for (const int index : activatable) {
         for (const int other : field.geometry.findNeighboards(index)) {
             if (field.geometry.isIndexInViewport(other) && field.CanActivate(other) && field.CanExchange(index, other))
                 moves.push_back({index, other});
@@ -209,10 +221,11 @@ std::optional<Gesture> ChooseGesture(const GameField& field, const LevelData& le
     std::vector<PossibleMoveData> found;
     const std::vector<PossibleMoveData>& hinted =
         searched ? *searched : (found = PossiblesMovesSearcher::search(field));
+    std::vector<int> activatable;
+    const Appraisal appraisal(field, level, activatable);
     std::vector<PossibleMoveData> combinations;
-    AddCombinations(field, combinations);
+    AddCombinations(field, activatable, combinations);
 
-    const Appraisal appraisal(field, level);
     std::optional<Gesture> best;
     float bestWorth = 0;
     const std::vector<PossibleMoveData>* lists[] = {&hinted, &combinations};

@@ -3,6 +3,7 @@
 #include "engine/base/enum_names.h"
 #include "gamefield/rules/play/attempt.h"
 #include "gamefield/rules/searchers/match_searcher.h"
+#include "gamefield/rules/searchers/possible_moves_searcher.h"
 #include "gamefield/rules/states/fall_state.h"
 
 #include <fmt/format.h>
@@ -147,6 +148,9 @@ std::string RestCheck::CheckSettled() const
 {
     if (HasPlayed() && MatchSearcher::searchAnyMatch(_field))
         return "a match is left in view";
+    // The hints are searched from the census's colours, which must agree with the field's chips.
+    if (_board.hintsShown && _board.hints != PossiblesMovesSearcher::search(_field))
+        return "the hints are not the moves that the field offers";
     return _mustHaveFallen && WouldFall(_field, _level) ? "chips are left hanging" : "";
 }
 

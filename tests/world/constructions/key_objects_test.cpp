@@ -382,5 +382,31 @@ TEST_F(KeyObjects, InUpgradeModePartsWaitInvisibleForTheirAriseAndEffectsComeOnl
               Color(1, 1, 1, 1));
 }
 
+TEST_F(KeyObjects, APartMadeOfATemplateStandsMirroredAboutItsPartWhenFlipped)
+{
+    engine::Stage::Current().Templates().Define("ko_hut_lantern", R"({"position": [12, 3, 0]})");
+    for (const bool flip : {false, true}) {
+        SCOPED_TRACE(flip ? "flipped" : "as it is");
+        auto& look = *hut->KeyObjectUpgradeModels[0]->UpgradeVisualModels[0];
+        auto lantern = std::make_shared<UpgradeComponentModel>();
+        lantern->ID = "lantern";
+        lantern->ObjectType = OBJECT_TYPE::SORT;
+        lantern->SpriteName = "ko_hut_lantern";
+        lantern->UseModel = true;
+        lantern->Flip = flip;
+        lantern->Scale = {1, 1};
+        look.UpgradeComponentModels = {lantern};
+        Save("hut", 0, 0);
+        Building& building = Build(hut);
+        const auto parts = building.CurrentUpgradeObject()->CurrentUpgradeVisual()->UpgradePartComponents();
+        ASSERT_EQ(parts.size(), 1u);
+        const auto children = parts[0]->GetNode().Children();
+        ASSERT_EQ(children.size(), 1u) << "the template is the part's one child";
+        EXPECT_EQ(children[0]->LocalPosition(), Vec3(flip ? -12 : 12, 3, 0));
+        building.DestroyNode();
+        driver.Step();
+    }
+}
+
 } // namespace
 } // namespace game

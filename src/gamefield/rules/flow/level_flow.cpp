@@ -111,7 +111,7 @@ void LevelFlow::processStartBoosters(std::size_t next)
 void LevelFlow::StartGame()
 {
     _attempt.machine.forkStateMachineWithState(StateId::Input);
-    _possibleMoves = PossiblesMovesSearcher::search(_attempt.field);
+    PossiblesMovesSearcher::search(_attempt.field, _attempt.operations.census().MatchColors(), _possibleMoves);
     // A tutorial may start without a move on purpose, to teach a booster.
     if (_possibleMoves.empty() && !_attempt.level.tutorial)
         releaseReshuffle();
@@ -176,7 +176,7 @@ void LevelFlow::HandleRest()
     if (_attempt.needScroll != NoScroll)
         return releaseScroll(ScrollSeconds, ScrollDelaySeconds, &LevelFlow::ResumeCascade);
 
-    _possibleMoves = PossiblesMovesSearcher::search(_attempt.field);
+    PossiblesMovesSearcher::search(_attempt.field, _attempt.operations.census().MatchColors(), _possibleMoves);
     if (_possibleMoves.empty())
         releaseReshuffle();
     else

@@ -57,22 +57,27 @@ float Branch::GetMaxLocalDelay() const
     return longest;
 }
 
-float Branch::GetMinLocalDelay() const
+Branch::HeldTimes Branch::GetHeldTimes() const
 {
     const double now = _clock.Now();
-    float shortest = 0;
+    HeldTimes times;
     for (const int index : _takenCells) {
         const float left = TimeLeft(index, now);
-        if (left > 0 && (shortest == 0 || left < shortest))
-            shortest = left;
+        times.longest = std::max(times.longest, left);
+        if (left > 0 && (times.shortest == 0 || left < times.shortest))
+            times.shortest = left;
     }
-    return shortest;
+    return times;
 }
 
 float Branch::PauseForHolds() const
 {
-    const float locked = GetMaxLocalDelay();
-    return std::max(locked > NegligibleLockSeconds ? locked : 0, _clock.Until(_waitsUntil));
+    return PauseAfter(GetMaxLocalDelay());
+}
+
+float Branch::PauseAfter(float longest) const
+{
+    return std::max(longest > NegligibleLockSeconds ? longest : 0, _clock.Until(_waitsUntil));
 }
 
 void Branch::LetGo(bool force)

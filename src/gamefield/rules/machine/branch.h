@@ -55,11 +55,19 @@ public:
     void WaitAtLeast(float delay);
     /// The longest time left on the branch's cells, or 0.
     float GetMaxLocalDelay() const;
-    /// The shortest time that is still running on the branch's cells, or 0.
-    float GetMinLocalDelay() const;
     /// How long the branch rests before its next state; 0 to go straight on. Most states hold nothing, and this is
     /// asked after every one of them.
     float GetPause() const { return _takenCells.empty() && _waitsUntil == 0 ? 0 : PauseForHolds(); }
+
+    /// The shortest time that is still running on the branch's cells, or 0, and the longest, in one pass: after a
+    /// state that has made chips fall, both are wanted.
+    struct HeldTimes {
+        float shortest = 0;
+        float longest = 0;
+    };
+    HeldTimes GetHeldTimes() const;
+    /// `GetPause`, with the longest time on the branch's cells known.
+    float PauseAfter(float longest) const;
     /// Lets go of the cells whose time has passed or, with `force`, of all.
     void resolveDelays(bool force)
     {

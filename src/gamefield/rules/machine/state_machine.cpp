@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace game {
@@ -121,12 +122,20 @@ void StateMachine::runState(Branch& results)
             return;
 
         // The chips above those that have just moved follow as soon as the cells that were left are free.
-        if (results.HasFalls())
-            forkStateMachineWithState(StateId::Fall, results.GetMinLocalDelay(), &results);
-        if (!_attempt.activatedRockets.empty())
+        std::optional<float> longestHold;
+        if (results.HasFalls()) {
+            const auto [shortest, longest] = results.GetHeldTimes();
+            forkStateMachineWithState(StateId::Fall, shortest, &results);
+            // A wave that starts at once may take cells from this branch.
+            if (shortest > 0)
+                longestHold = longest;
+        }
+        if (!_attempt.activatedRockets.empty()) {
             forkStateMachineWithState(StateId::Rocket, 0, &results);
+            longestHold.reset();
+        }
 
-        const float pause = results.GetPause();
+        const float pause = longestHold ? results.PauseAfter(*longestHold) : results.GetPause();
         if (pause > 0)
             return reset(results, pause);
         if constexpr (DEBUG_STATE_MACHINE)

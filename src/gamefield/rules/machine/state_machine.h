@@ -48,14 +48,16 @@ private:
     BaseState& StateOf(const Branch& results) const;
     /// Moves the branch to its next state; false if it has ended instead.
     bool MoveOn(Branch& results);
+    /// Asked at every step, while most steps go to a state that follows by itself: the states that need a decision
+    /// are each left out of line, so that the others cost a jump.
     StateId NextState(Branch& results);
-    StateId AfterInput(Branch& results);
-    StateId AfterSwapper(Branch& results);
+    [[gnu::noinline]] StateId AfterInput(Branch& results);
+    [[gnu::noinline]] StateId AfterSwapper(Branch& results);
     StateId AfterFreeSwap(Branch& results);
-    StateId AfterMatcher(Branch& results);
-    StateId AfterDestroy(Branch& results);
-    StateId AfterLemure(Branch& results);
-    StateId AfterRocket();
+    [[gnu::noinline]] StateId AfterMatcher(Branch& results);
+    [[gnu::noinline]] StateId AfterDestroy(Branch& results);
+    [[gnu::noinline]] StateId AfterLemure(Branch& results);
+    [[gnu::noinline]] StateId AfterRocket();
     void EndBranch(Branch& results);
     void ReleaseExpiredCells(int branchId);
 

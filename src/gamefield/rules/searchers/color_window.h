@@ -46,13 +46,30 @@ public:
     int IndexAt(int x, int y) const { return _firstIndex + x + y * _fieldWidth; }
     int Rows() const { return _size.y; }
 
-    /// Calls `visit` with the index of each cell in view from which a line of three or a square runs right and down,
-    /// in rising order.
+    /// A cell in view from which a match of one colour runs right and down, and which kinds run from it.
+    struct MatchStart {
+        int index;
+        bool row;    ///< Three along the row.
+        bool column; ///< Three down the column.
+        bool square;
+    };
+
+    /// Calls `visit` with each cell in view from which a line of three or a square runs right and down, in rising
+    /// order.
     void ForEachMatchStart(auto visit) const
     {
         for (int y = 0; y < _size.y; ++y) {
-            for (unsigned starts = MatchStartsInRow(y); starts != 0; starts &= starts - 1)
-                visit(_firstIndex + std::countr_zero(starts) + y * _fieldWidth);
+            for (unsigned starts = MatchStartsInRow(y); starts != 0; starts &= starts - 1) {
+                const int x = std::countr_zero(starts);
+                const Cursor cell(&_colors[x + y * Stride]);
+                const int color = cell[{0, 0}];
+                const bool right = cell[{1, 0}] == color;
+                const bool below = cell[{0, 1}] == color;
+                visit(MatchStart{.index = _firstIndex + x + y * _fieldWidth,
+                                 .row = right && cell[{2, 0}] == color,
+                                 .column = below && cell[{0, 2}] == color,
+                                 .square = right && below && cell[{1, 1}] == color});
+            }
         }
     }
 

@@ -21,7 +21,8 @@ std::vector<int> FreeCellsWhere(const Attempt& attempt, auto test)
     std::vector<int> found;
     found.reserve(attempt.geometry.viewportIndexes().size());
     for (const int index : attempt.geometry.viewportIndexes()) {
-        if (!attempt.checkAffectedIndex(index) && test(index))
+        // The test first: it is cheaper than asking whether a branch holds the cell, which asks each flying rocket.
+        if (test(index) && !attempt.checkAffectedIndex(index))
             found.push_back(index);
     }
     return found;

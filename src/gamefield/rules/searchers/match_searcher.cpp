@@ -35,21 +35,21 @@ public:
         findLine(origin, {1, 0}, true);
     }
 
-    /// Every match in view. Each cell need only look right and down. Returns whether any line or square lay in view,
-    /// whether or not it could take part.
-    bool Everywhere(const ColorWindow& window)
+    /// Every match in view. Each cell need only look right and down, and only for the kinds of match whose colours the
+    /// window shows there: a cell out of view never takes part.
+    void Everywhere(std::span<const ColorWindow::MatchStart> starts)
     {
-        bool any = false;
-        window.ForEachMatchStart([&](int index) {
-            any = true;
-            if (!_mayTakePart(index))
-                return;
-            const Origin origin = OriginAt(index);
-            findSquare(origin, {1, 1});
-            findLine(origin, {0, 1}, false);
-            findLine(origin, {1, 0}, false);
-        });
-        return any;
+        for (const ColorWindow::MatchStart& start : starts) {
+            if (!_mayTakePart(start.index))
+                continue;
+            const Origin origin = OriginAt(start.index);
+            if (start.square)
+                findSquare(origin, {1, 1});
+            if (start.column)
+                findLine(origin, {0, 1}, false);
+            if (start.row)
+                findLine(origin, {1, 0}, false);
+        }
     }
 
     std::vector<int>& result;
@@ -181,7 +181,22 @@ bool needWait(const Attempt& attempt, std::span<const int> matched)
 
 } // namespace
 
-bool find(const Attempt& attempt, Branch& results)
+std::span<const ColorWindow::MatchStart> MatchStarts::Of(const Attempt& attempt)
+{
+    const ChipCensus& census = attempt.operations.census();
+    if (_known && _colorChanges == census.ColorChanges() && _scroll == attempt.geometry.scroll())
+        return _starts;
+    _known = true;
+    _colorChanges = census.ColorChanges();
+    _scroll = attempt.geometry.scroll();
+    _starts.clear();
+    ColorWindow(attempt.field, census.MatchColors()).ForEachMatchStart([&](ColorWindow::MatchStart start) {
+        _starts.push_back(start);
+    });
+    return _starts;
+}
+
+void find(const Attempt& attempt, Branch& results, MatchStarts& starts)
 {
     // Kept from one search to the next, as the search runs after every step of a fall.
     thread_local std::vector<int> found;
@@ -192,17 +207,16 @@ bool find(const Attempt& attempt, Branch& results)
         [&](int index) { return !attempt.checkAffectedIndex(index) && !attempt.locks.checkFallingIndex(index); }, found,
         colors);
 
-    bool anyInView = true;
     if (results.HasGesture()) {
         search.Around(results.startIndex);
         search.Around(results.endIndex);
     } else {
-        anyInView = search.Everywhere(ColorWindow(attempt.field, colors));
-        if (needWait(attempt, search.result))
-            return anyInView;
+        search.Everywhere(starts.Of(attempt));
+        // Most searches during a fall find nothing, and then nothing waits.
+        if (search.result.empty() || needWait(attempt, search.result))
+            return;
     }
     results.matchResult.insert(results.matchResult.end(), search.result.begin(), search.result.end());
-    return anyInView;
 }
 
 std::vector<int> findAround(const GameField& field, int index)
@@ -215,7 +229,7 @@ std::vector<int> findAround(const GameField& field, int index)
 bool searchAnyMatch(const GameField& field)
 {
     bool found = false;
-    ColorWindow(field).ForEachMatchStart([&](int) { found = true; });
+    ColorWindow(field).ForEachMatchStart([&](ColorWindow::MatchStart) { found = true; });
     return found;
 }
 

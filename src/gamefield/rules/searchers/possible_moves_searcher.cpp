@@ -99,12 +99,11 @@ void AddMultiMoves(const GameField& field, int index, std::vector<PossibleMoveDa
 }
 
 /// Adds the swaps that match after the moves listed already, each once.
-void AddPatternMoves(const GameField& field, std::vector<PossibleMoveData>& moves)
+void AddPatternMoves(const GameField& field, const ColorWindow& window, std::vector<PossibleMoveData>& moves)
 {
     const std::size_t first = moves.size();
     // Row by row, each pattern is tried at every cell at once; the moves are then taken cell by cell, and at each
     // cell pattern by pattern, as if each had been tried in turn.
-    const ColorWindow window(field);
     static_assert(std::size(Patterns) <= 32);
     for (int y = 0; y < window.Rows(); ++y) {
         // By column, the patterns that fit there. Spelt out pattern by pattern, so that the cells that several of
@@ -124,11 +123,10 @@ void AddPatternMoves(const GameField& field, std::vector<PossibleMoveData>& move
     }
 }
 
-} // namespace
-
-std::vector<PossibleMoveData> search(const GameField& field)
+/// Every move in view, from the colours in `window`.
+void Search(const GameField& field, const ColorWindow& window, std::vector<PossibleMoveData>& moves)
 {
-    std::vector<PossibleMoveData> moves;
+    moves.clear();
     moves.reserve(ExpectedMoves);
     for (const int index : field.geometry.viewportIndexes()) {
         if (!field.CanActivate(index) || !field.cells[index])
@@ -138,15 +136,28 @@ std::vector<PossibleMoveData> search(const GameField& field)
         else
             AddMultiMoves(field, index, moves);
     }
-    AddPatternMoves(field, moves);
+    AddPatternMoves(field, window, moves);
+}
+
+} // namespace
+
+std::vector<PossibleMoveData> search(const GameField& field)
+{
+    std::vector<PossibleMoveData> moves;
+    Search(field, ColorWindow(field), moves);
     return moves;
+}
+
+void search(const GameField& field, const std::uint8_t* matchColors, std::vector<PossibleMoveData>& moves)
+{
+    Search(field, ColorWindow(field, matchColors), moves);
 }
 
 std::vector<PossibleMoveData> searchPatternMoves(const GameField& field)
 {
     std::vector<PossibleMoveData> moves;
     moves.reserve(ExpectedMoves);
-    AddPatternMoves(field, moves);
+    AddPatternMoves(field, ColorWindow(field), moves);
     return moves;
 }
 

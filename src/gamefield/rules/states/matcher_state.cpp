@@ -24,10 +24,7 @@ void MatcherState::run(Branch& results)
 {
     if (results.HasGesture() && results.activatedBooster != GamefieldBoosterType::BOOSTER_3)
         SwapSpecialChipSearcher::swap2chips(_attempt, results);
-    // The matcher runs after every wave of a fall, and many waves find the colours as the last one left them.
-    const Barren now{_attempt.operations.census().ColorChanges(), _attempt.geometry.scroll()};
-    if (results.HasGesture() || _barren != now)
-        _barren = MatchSearcher::find(_attempt, results) ? std::nullopt : std::optional(now);
+    MatchSearcher::find(_attempt, results, _matchStarts);
     if (results.matchResult.empty())
         return;
 

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "gamefield/rules/searchers/match_searcher.h"
 #include "gamefield/rules/states/base_state.h"
 
-#include <glm/vec2.hpp>
-
-#include <cstdint>
 #include <optional>
 
 namespace game {
@@ -22,14 +20,7 @@ private:
 
     std::optional<double> _matchSoundTime;
     int _automatchCount = 0;
-    /// The colours, and where the window stood, when a search of the whole view last saw no line or square at all:
-    /// until either changes, none can be there.
-    struct Barren {
-        std::uint64_t colorChanges;
-        glm::ivec2 scroll;
-        bool operator==(const Barren&) const = default;
-    };
-    std::optional<Barren> _barren;
+    MatchSearcher::MatchStarts _matchStarts;
 };
 
 } // namespace game
