@@ -147,20 +147,33 @@ Task<> ViewManager::CloseTopWindow()
 }
 
 /// Also after every frame, so that a window destroyed without closing cannot keep the world away, and so that the
-/// world shows again as the loading screen begins to fade. The cameras come a little after the first frames.
+/// world and the HUD show again as the loading screen begins to fade. The cameras come a little after the first frames.
 void ViewManager::ShowWorldUnlessCovered() const
 {
-    const LoaderController* loader = FindService<LoaderController>();
-    const bool covered =
-        (loader && loader->HidesTheWorld()) || std::ranges::any_of(_openWindows, [](const OpenWindow& open) {
-            return open.shown && open.controller && ViewConfig::CoversScreen(open.type);
-        });
     const CameraManager* cameras = FindService<CameraManager>();
     if (!cameras)
         return;
+    const bool covered = LoaderHidesAll() || std::ranges::any_of(_openWindows, [](const OpenWindow& open) {
+                             return open.shown && open.controller && ViewConfig::CoversScreen(open.type);
+                         });
     constexpr unsigned WorldBit = 1u << WorldLayer;
     Camera& camera = cameras->MainCamera();
     camera.SetCullingMask(covered ? camera.CullingMask() & ~WorldBit : camera.CullingMask() | WorldBit);
+    ShowUiUnlessHidden(camera);
+}
+
+/// The windows and the HUD lie beneath the loading screen, which hides them as wholly as the world.
+bool ViewManager::LoaderHidesAll()
+{
+    const LoaderController* loader = FindService<LoaderController>();
+    return loader && loader->HidesTheWorld();
+}
+
+void ViewManager::ShowUiUnlessHidden(Camera& camera) const
+{
+    constexpr unsigned UiBit = 1u << UiLayer;
+    const bool shown = IsActive() && !LoaderHidesAll();
+    camera.SetCullingMask(shown ? camera.CullingMask() | UiBit : camera.CullingMask() & ~UiBit);
 }
 
 std::optional<Window> ViewManager::TopWindow() const
@@ -284,9 +297,7 @@ void ViewManager::SetActiveFlag(LOCK_FLAGS flag, bool value, bool force)
     if (before == _activeFlag && !force)
         return;
 
-    constexpr unsigned UiBit = 1u << UiLayer;
-    Camera& camera = Hub().CameraManager().MainCamera();
-    camera.SetCullingMask(IsActive() ? camera.CullingMask() | UiBit : camera.CullingMask() & ~UiBit);
+    ShowUiUnlessHidden(Hub().CameraManager().MainCamera());
     _canvas->SetReceivesInput(IsActive());
 }
 

@@ -118,6 +118,8 @@ private:
     };
 
     void ShowWorldUnlessCovered() const;
+    static bool LoaderHidesAll();
+    void ShowUiUnlessHidden(Camera& camera) const;
 
     void Request(WindowArguments request);
     bool MayOpen(Window window) const;

@@ -142,10 +142,12 @@ TEST_F(Windows, ThoseThatCoverTheScreenHideTheWorldAndLetNoneOfItThrough)
             const int coveredTriangles = engine::RenderSystem::Current().LastFrame().triangles;
             camera.SetCullingMask(camera.CullingMask() | WorldBit);
             const engine::Bitmap drawn = game.Capture();
-            const int drawnTriangles = engine::RenderSystem::Current().LastFrame().triangles;
+            // Drawn, or else left out by the renderer itself as hidden beneath the window's opaque backdrop.
+            const engine::FrameStatistics& drawnFrame = engine::RenderSystem::Current().LastFrame();
+            const int drawnTriangles = drawnFrame.triangles + drawnFrame.hiddenTriangles;
             camera.SetCullingMask(camera.CullingMask() & ~WorldBit);
             EXPECT_TRUE(std::ranges::equal(covered.Bytes(), drawn.Bytes())) << EnumName(window) << " " << shape.x;
-            EXPECT_LT(coveredTriangles, drawnTriangles) << "the world is drawn behind " << EnumName(window);
+            EXPECT_LT(coveredTriangles, drawnTriangles) << "the world is painted behind " << EnumName(window);
         }
         game.Resize({1280, 720});
         Views().Hide(window);

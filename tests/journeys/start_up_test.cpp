@@ -205,31 +205,38 @@ TEST(StartUp, TheCurtainsLockTheHudUntilTheLoadEndsEvenIfTheirViewIsGone)
     EXPECT_TRUE(game.CanTap("PlayButton/Play"));
 }
 
-TEST(StartUp, TheLoadingScreenLeavesTheWorldUndrawnOnlyWhileItHidesItWhole)
+TEST(StartUp, TheLoadingScreenLeavesTheWorldAndTheHudUndrawnOnlyWhileItHidesThemWhole)
 {
     GameDriver game;
+    // While the world is being built beneath it: the cameras come with it.
     game.WaitUntil([] {
         const auto* loader = FindService<LoaderController>();
-        return loader && loader->HidesTheWorld();
+        return loader && loader->HidesTheWorld() && FindService<CameraManager>();
     });
     const LoaderController& loader = Hub().LoaderController();
     Camera& camera = Hub().CameraManager().MainCamera();
-    constexpr unsigned WorldBit = 1u << WorldLayer;
-    EXPECT_FALSE(camera.CullingMask() & WorldBit);
+    constexpr unsigned BeneathBits = 1u << WorldLayer | 1u << UiLayer;
+    EXPECT_FALSE(camera.CullingMask() & BeneathBits);
+
+    // Both are walked beneath the screen in the frame that ends the loading, so that their pictures are sent before it
+    // fades, and then hidden again.
+    game.WaitUntil([&] { return !loader.IsShowed(); });
+    EXPECT_EQ(camera.CullingMask() & BeneathBits, BeneathBits);
+    game.WaitUntil([&] { return loader.HidesTheWorld(); });
     for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
         game.Resize(size);
         ASSERT_TRUE(loader.HidesTheWorld());
         const engine::Bitmap undrawn = game.Capture();
-        camera.SetCullingMask(camera.CullingMask() | WorldBit);
+        camera.SetCullingMask(camera.CullingMask() | BeneathBits);
         const engine::Bitmap drawn = game.Capture();
-        camera.SetCullingMask(camera.CullingMask() & ~WorldBit);
+        camera.SetCullingMask(camera.CullingMask() & ~BeneathBits);
         EXPECT_TRUE(std::ranges::equal(undrawn.Bytes(), drawn.Bytes())) << size.x << "x" << size.y;
     }
 
-    // The world shows again as the screen begins to fade.
+    // They show again as the screen begins to fade.
     game.WaitUntil([&] { return !loader.HidesTheWorld(); });
     EXPECT_TRUE(game.Find("Loader"));
-    EXPECT_TRUE(camera.CullingMask() & WorldBit);
+    EXPECT_EQ(camera.CullingMask() & BeneathBits, BeneathBits);
 }
 
 TEST(Version, ReadsAsThreeGroupsOfDigits)

@@ -51,6 +51,15 @@ void Bitmap::SavePng(const std::filesystem::path& file) const
         throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
 }
 
+bool Bitmap::IsOpaque() const
+{
+    constexpr std::size_t Channels = 4;
+    for (std::size_t alpha = Channels - 1; alpha < _bytes.size(); alpha += Channels)
+        if (_bytes[alpha] != 255)
+            return false;
+    return !_bytes.empty();
+}
+
 Pixel Bitmap::At(int x, int row) const
 {
     const std::uint8_t* pixel = &_bytes[Offset(x, row)];

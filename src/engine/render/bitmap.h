@@ -27,6 +27,8 @@ public:
 
     glm::ivec2 Size() const { return _size; }
     bool IsEmpty() const { return _bytes.empty(); }
+    /// Whether it has pixels and every one of them is wholly opaque.
+    bool IsOpaque() const;
     std::span<std::uint8_t> Bytes() { return _bytes; }
     std::span<const std::uint8_t> Bytes() const { return _bytes; }
 

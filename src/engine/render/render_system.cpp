@@ -182,14 +182,15 @@ void RenderSystem::DrawFrame(const Texture* screen, bool show)
     bool intoPicture = false;
     if (toWindow && _shownIsLastHandedOver) {
         const DrawCommands& shown = _commands[1 - _open];
-        if (Open().DrawsTheSameAs(shown)) {
+        const bool same = Open().DrawsTheSameAs(shown);
+        intoPicture = !same && Open().LimitToChangesSince(shown, _pictureKept);
+        if (same || (intoPicture && Open().ChangesNoPixel())) {
             // The window keeps its picture, and the set that drew it stays as it is, to be compared with the next
             // frame.
             Open().Clear();
             ++_unchangedFrames;
             return;
         }
-        intoPicture = Open().LimitToChangesSince(shown, _pictureKept);
         if (intoPicture && _pictureKept)
             ++_partlyDrawnFrames;
     }
@@ -212,6 +213,7 @@ void RenderSystem::Prepare(const Camera& camera, DrawList& list)
         ++_statistics.drawCalls;
         _statistics.triangles += int(batch.IndexCount() / 3);
     }
+    _statistics.hiddenTriangles += _queue.HiddenTriangles();
 }
 
 void RenderSystem::AddDraw(const RenderPass& pass, const DrawList& list)
@@ -221,6 +223,11 @@ void RenderSystem::AddDraw(const RenderPass& pass, const DrawList& list)
         Send(*pass.target);
         target = pass.target->shared_from_this();
     }
+    // What lies hidden beneath an opaque backdrop goes too, so that its pictures are on the graphics card once it
+    // shows.
+    for (const DrawState& state : list.PieceStates())
+        if (state.texture)
+            Send(*state.texture);
     for (const Batch& batch : list.Batches()) {
         if (batch.state.texture)
             Send(*batch.state.texture);
@@ -239,7 +246,9 @@ void RenderSystem::Send(const Texture& texture)
         texture._sent = true;
         texture._changedMin = texture._changedMax = {};
         texture._copyForCard = {};
-        Open().Add(command::Upload{texture.shared_from_this(), texture.Pixels()});
+        Bitmap pixels = texture.Pixels();
+        texture._opaque = pixels.IsOpaque();
+        Open().Add(command::Upload{texture.shared_from_this(), std::move(pixels)});
     } else if (texture.HasChanges()) {
         const glm::ivec2 min = texture._changedMin;
         const glm::ivec2 size = texture._changedMax - min;

@@ -19,6 +19,8 @@ class Shader;
 struct FrameStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    /// Painted, but left out of the draw calls: they lay wholly hidden beneath an opaque backdrop.
+    int hiddenTriangles = 0;
 };
 
 /// Draws the stage through its cameras. It does not touch OpenGL until pixels are wanted.

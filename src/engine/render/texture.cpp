@@ -49,6 +49,7 @@ Bitmap Texture::CardRows(const Bitmap& pixels, glm::ivec2 min, glm::ivec2 size)
 void Texture::Paste(const Bitmap& patch, glm::ivec2 corner)
 {
     _pixels.Paste(patch, corner);
+    _opaque = _opaque && patch.IsOpaque();
     _copyForCard = {};
     if (!IsUploaded())
         return;
@@ -62,6 +63,8 @@ void Texture::Replace(Bitmap& pixels)
     if (pixels.Size() != _pixels.Size())
         throw std::invalid_argument("A texture's picture is replaced by one of another size");
     std::swap(_pixels, pixels);
+    // Not looked through again: a film replaces its picture every frame.
+    _opaque = false;
     _copyForCard = {};
     if (IsUploaded()) {
         _changedMin = {0, 0};

@@ -56,6 +56,9 @@ public:
     static Bitmap CopyForCard(const Bitmap& pixels) { return CardRows(pixels, {0, 0}, pixels.Size()); }
     /// Whether the graphics card has a copy, or is about to be sent one.
     bool IsUploaded() const { return _sent; }
+    /// Whether every pixel of the copy sent to the graphics card is wholly opaque, so that every level of its mipmaps
+    /// is too, wherever it is read; false until it is sent, and for a render target.
+    bool IsOpaque() const { return _opaque; }
     /// Drops the graphics card's copy. The next draw makes a new one.
     void Unload();
 
@@ -78,6 +81,7 @@ private:
     /// What `Paste` has changed since they were sent, from its top left corner to past its bottom right one.
     mutable glm::ivec2 _changedMin{0};
     mutable glm::ivec2 _changedMax{0};
+    mutable bool _opaque = false;
     /// The whole picture as the card is sent it, while it is what has changed: given by `Replace`, dropped by any
     /// other change.
     mutable Bitmap _copyForCard;

@@ -114,6 +114,7 @@ void LoaderViewController::PlayStartAnimation(GlobalEffectType effect)
 Task<> LoaderViewController::LoadEnd(GlobalEffectType effect)
 {
     _ended = true;
+    StartRoutine(NoteDrawnBeneath());
     if (_curtains->IsLive()) {
         PlayCurtains("Open", effect);
     } else {
@@ -128,7 +129,14 @@ Task<> LoaderViewController::LoadEnd(GlobalEffectType effect)
 bool LoaderViewController::HidesTheWorld() const
 {
     // The background covers screens of every shape with opaque pixels, and the screen is opaque until it fades.
-    return _ended && !_curtains->IsLive() && _screen->IsLive() && _screen->Alpha() >= 1;
+    return (!_ended || _drawnBeneath) && !_curtains->IsLive() && _screen->IsLive() && _screen->Alpha() >= 1;
+}
+
+/// The frame in which the loading ends draws what lies beneath the screen; the next need not.
+Routine LoaderViewController::NoteDrawnBeneath()
+{
+    co_await Wait(0);
+    _drawnBeneath = true;
 }
 
 void LoaderViewController::PlayCurtains(std::string_view motion, GlobalEffectType effect)

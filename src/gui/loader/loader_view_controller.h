@@ -31,9 +31,9 @@ public:
     /// Uncovers the game, and then destroys the view.
     Task<> LoadEnd(GlobalEffectType effect);
 
-    /// Whether the loading screen hides all that lies beneath it, so that the world need not be drawn there: from the
-    /// end of the loading, by when the world has been drawn beneath it once and its pictures have reached the graphics
-    /// card, until the screen begins to fade.
+    /// Whether the loading screen hides all that lies beneath it, so that neither the world nor the HUD need be drawn
+    /// there: while it is opaque, but for the one frame at the end of the loading that draws them beneath it, so that
+    /// their pictures have reached the graphics card before the screen begins to fade.
     bool HidesTheWorld() const;
 
 private:
@@ -42,6 +42,7 @@ private:
     void MoveBar(int percent, float seconds);
     void ShowPercent(int percent);
     void PlayCurtains(std::string_view motion, GlobalEffectType effect);
+    Routine NoteDrawnBeneath();
 
     Ref<CanvasGroup> _screen;
     Ref<Node> _progressBarObject;
@@ -56,6 +57,7 @@ private:
     RoutineHandle _creeping;
     bool _top = true;
     bool _ended = false;
+    bool _drawnBeneath = false;
 };
 
 } // namespace game

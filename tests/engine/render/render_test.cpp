@@ -573,6 +573,57 @@ TEST_F(RenderTest, AFrameThatShowsWhatTheWindowShowsAlreadyIsNotDrawnAgain)
     EXPECT_EQ(undrawnOf(3), 0);
 }
 
+TEST_F(RenderTest, AnOpaqueBackdropOverTheWholeViewLeavesAllBeneathItUndrawn)
+{
+    RenderSystem& render = RenderSystem::Current();
+    SpriteRenderer& beneath = AddColumns(root, 0, 2, Red);
+    SpriteRenderer& backdrop = AddSprite(root, SpriteOf(Bitmap({2, 2}, ToPixel(Green))), {4, 2});
+    backdrop.GetNode().SetLocalScale({4, 2, 1});
+    backdrop.SetSortingOrder(10);
+    AddColumns(root, 6, 7, White, 20);
+
+    // Its texture is known to be opaque once it has been sent; the picture is the same either way.
+    EXPECT_EQ(DrawCalls(), 3);
+    const std::vector<std::string> covered(4, "GGGGGGWG");
+    EXPECT_EQ(Picture(), covered);
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_GT(render.LastFrame().hiddenTriangles, 0);
+    EXPECT_EQ(Picture(), covered);
+
+    // What moves beneath it changes no pixel, and the frame is not drawn again.
+    render.ShowFrame();
+    beneath.GetNode().SetPosition({5, 2, 0});
+    const int undrawn = render.UnchangedFrames();
+    driver.Step();
+    render.ShowFrame();
+    EXPECT_EQ(render.UnchangedFrames(), undrawn + 1);
+
+    // A backdrop that lets anything through, or leaves any of the view uncovered, hides nothing.
+    const struct {
+        std::string_view what;
+        std::function<void()> change, undo;
+    } uncovering[] = {
+        {"translucent", [&] { backdrop.SetColor({1, 1, 1, 0.99f}); }, [&] { backdrop.SetColor(White); }},
+        {"short of an edge", [&] { backdrop.GetNode().SetLocalScale({3.9f, 2, 1}); },
+         [&] { backdrop.GetNode().SetLocalScale({4, 2, 1}); }},
+        {"turned", [&] { backdrop.GetNode().SetLocalAngle(1); }, [&] { backdrop.GetNode().SetLocalAngle(0); }},
+        {"with a material",
+         [&] { backdrop.SetMaterial(Material::FromSource("same", "vec4 Shade() { return Sample(uv) * tint; }")); },
+         [&] { backdrop.SetMaterial(nullptr); }},
+    };
+    for (const auto& [what, change, undo] : uncovering) {
+        change();
+        EXPECT_EQ(DrawCalls(), 3) << what;
+        undo();
+        EXPECT_EQ(DrawCalls(), 2) << what;
+    }
+    const auto clearPixel = std::make_shared<Texture>(Bitmap({2, 2}, ToPixel(Green)), Sampling{.mipmaps = false});
+    clearPixel->Paste(Bitmap({1, 1}, Pixel(0)), {0, 0});
+    backdrop.SetSprite(Sprite::Of(clearPixel));
+    Picture();
+    EXPECT_EQ(DrawCalls(), 3) << "a picture with a clear pixel";
+}
+
 /// A window of 64 by 32 pixels, a unit of the world each, in which most changes touch a small part.
 class ShownPictureTest : public RenderTest {
 protected:

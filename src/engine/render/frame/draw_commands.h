@@ -104,6 +104,8 @@ public:
     /// has their passes into the window draw into the picture kept for it, and says so; `other` is what the window
     /// shows. Where that picture holds it (`kept`), they draw only the pixels that they change.
     bool LimitToChangesSince(const DrawCommands& other, bool kept);
+    /// Whether those that `LimitToChangesSince` limited change no pixel at all, as where only what lies hidden moved.
+    bool ChangesNoPixel() const { return _damage.IsEmpty(); }
 
 private:
     std::vector<DrawCommand> _commands;

@@ -309,6 +309,28 @@ void DrawList::Defer(const DrawState& state, std::size_t count, std::span<const 
     _vertexCount += count;
 }
 
+bool DrawList::Hides(std::size_t index, const Rect& view) const
+{
+    const DrawPiece& piece = _pieces[index];
+    if (piece.indexCount != 0 || piece.min.x > view.min.x || piece.min.y > view.min.y || piece.max.x < view.max.x ||
+        piece.max.y < view.max.y)
+        return false;
+    const DrawState& state = _pieceStates[piece.state];
+    if (!state.texture || !state.texture->IsOpaque() || state.material || state.stencil != Stencil())
+        return false;
+    // Each corner lies on a corner of the bounds, and each of the four is taken, so the quad is the whole rectangle.
+    unsigned corners = 0;
+    for (const DrawVertex& vertex : std::span(_vertices).subspan(piece.firstVertex, QuadCorners)) {
+        const bool right = vertex.position.x == piece.max.x;
+        const bool top = vertex.position.y == piece.max.y;
+        if ((!right && vertex.position.x != piece.min.x) || (!top && vertex.position.y != piece.min.y) ||
+            vertex.color.a != 255 || vertex.glow != 0)
+            return false;
+        corners |= 1u << (unsigned(right) + 2 * unsigned(top));
+    }
+    return corners == 0b1111;
+}
+
 void DrawList::Place(std::size_t index)
 {
     const DrawPiece& piece = _pieces[index];

@@ -134,6 +134,17 @@ public:
         _vertexCount += QuadCorners;
     }
     std::size_t PieceCount() const { return _pieces.size(); }
+    /// Whether the deferred piece, drawn outside any mask, leaves nothing of what was drawn before it to be seen within
+    /// `view`: a quad upright over all of it, of a texture that is wholly opaque, drawn with the plain shader at full
+    /// opacity.
+    bool Hides(std::size_t piece, const Rect& view) const;
+    int TrianglesOf(std::size_t piece) const
+    {
+        const DrawPiece& deferred = _pieces[piece];
+        return deferred.indexCount == 0 ? 2 : int(deferred.indexCount / 3);
+    }
+    /// The states of all the pieces deferred, those left hidden among them too.
+    std::span<const DrawState> PieceStates() const { return _pieceStates; }
     /// Draws a deferred piece after all that has been committed or placed so far.
     void Place(std::size_t piece);
     /// Asks for the memory that placing the piece will read.

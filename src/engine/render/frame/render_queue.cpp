@@ -139,6 +139,12 @@ void RenderQueue::Paint(const Node& root, const Camera& camera, DrawList& list)
     for (Renderer* shape : _spriteMasks)
         PaintRenderer(*shape, {Stencil::Action::MarkSpriteMask, Stencil::SpriteMaskBit}, 1, painter);
     _appliedMask = NoMask;
+    // What an opaque backdrop covers whole, such as the world beneath a loading screen, is not drawn at all.
+    _entriesMet = 0;
+    _hidden = 0;
+    _hiddenTriangles = 0;
+    FindHidden(_topLevel, order, camera.View());
+    _entriesMet = 0;
     PaintEntries(_topLevel, order, painter);
 }
 
@@ -345,6 +351,22 @@ void RenderQueue::CloseGroup(const SortingGroup& group, std::size_t firstOpen, s
     into.insert(into.begin() + std::ptrdiff_t(place), whole);
 }
 
+void RenderQueue::FindHidden(std::span<const Entry> entries, std::span<const std::uint32_t> order, const Rect& view)
+{
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[order.empty() ? i : order[i]];
+        if (entry.isGroup) {
+            FindHidden(std::span(_grouped).subspan(entry.first, entry.count), {}, view);
+            continue;
+        }
+        if (entry.mask == NoMask)
+            for (std::uint32_t piece = entry.first; piece < entry.first + entry.count; ++piece)
+                if (_list->Hides(piece, view))
+                    _hidden = _entriesMet;
+        ++_entriesMet;
+    }
+}
+
 void RenderQueue::PaintEntries(std::span<const Entry> entries, std::span<const std::uint32_t> order, Painter& painter)
 {
     const auto at = [&](std::size_t i) -> const Entry& { return entries[order.empty() ? i : order[i]]; };
@@ -359,6 +381,11 @@ void RenderQueue::PaintEntries(std::span<const Entry> entries, std::span<const s
         const Entry& entry = at(i);
         if (entry.isGroup) {
             PaintEntries(std::span(_grouped).subspan(entry.first, entry.count), {}, painter);
+            continue;
+        }
+        if (_entriesMet++ < _hidden) {
+            for (std::uint32_t piece = entry.first; piece < entry.first + entry.count; ++piece)
+                _hiddenTriangles += _list->TrianglesOf(piece);
             continue;
         }
         if (entry.count == 0)

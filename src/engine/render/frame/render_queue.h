@@ -16,6 +16,8 @@ class RenderQueue {
 public:
     /// Fills `list` with what `camera` sees of `root` and below.
     void Paint(const Node& root, const Camera& camera, DrawList& list);
+    /// How many of the triangles that the last `Paint` painted it left out, hidden beneath an opaque backdrop.
+    int HiddenTriangles() const { return _hiddenTriangles; }
 
 private:
     static constexpr int NoMask = -1;
@@ -68,7 +70,10 @@ private:
     void OpenMask(const Node& node, Scope& scope);
     void CloseGroup(const SortingGroup& group, std::size_t firstOpen, std::vector<Entry>& into, std::size_t place);
 
-    /// Paints `entries` in `order`, or as they lie if it is empty.
+    /// Counts the renderers' entries in the order they are painted, from `_entriesMet` on, and notes in `_hidden` how
+    /// many come before the last that hides all before it within `view`.
+    void FindHidden(std::span<const Entry> entries, std::span<const std::uint32_t> order, const Rect& view);
+    /// Paints `entries` in `order`, or as they lie if it is empty, passing over those that `_hidden` counts.
     void PaintEntries(std::span<const Entry> entries, std::span<const std::uint32_t> order, Painter& painter);
     void SwitchMask(int mask, Painter& painter);
     void PaintShape(const MaskShape& shape, Stencil stencil, Painter& painter);
@@ -103,6 +108,10 @@ private:
 
     /// While painting: the mask that the stencil buffer holds.
     int _appliedMask = NoMask;
+    /// While painting: how many renderers' entries have been met, and how many of the first lie wholly hidden.
+    std::size_t _entriesMet = 0;
+    std::size_t _hidden = 0;
+    int _hiddenTriangles = 0;
 };
 
 } // namespace engine
