@@ -120,10 +120,7 @@ protected:
 
     void ClickWorld(Vec2 world)
     {
-        editor.MovePointer(Screen(world));
-        editor.Step();
-        editor.TapAt(Screen(world));
-        editor.Step(2);
+        editor.ClickAt(Screen(world));
         editor.Advance(0.3);
     }
 

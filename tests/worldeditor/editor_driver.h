@@ -76,6 +76,16 @@ public:
         Step();
     }
 
+    /// Hovers a screen point for a frame, as a designer's pointer comes to rest, then clicks it and lets two frames
+    /// see the click.
+    void ClickAt(engine::Vec2 screen)
+    {
+        MovePointer(screen);
+        Step();
+        TapAt(screen);
+        Step(2);
+    }
+
     /// Drags with the middle button from one screen point to another, a frame at each step.
     void MiddleDrag(engine::Vec2 from, engine::Vec2 to, int steps = 8)
     {

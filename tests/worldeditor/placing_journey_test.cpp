@@ -85,13 +85,7 @@ protected:
     }
 
     /// A left click on a point of the world.
-    void ClickWorld(Vec2 world)
-    {
-        editor.MovePointer(Screen(world));
-        editor.Step();
-        editor.TapAt(Screen(world));
-        editor.Step(2);
-    }
+    void ClickWorld(Vec2 world) { editor.ClickAt(Screen(world)); }
 
     /// Lets the double-click interval pass, so that the next press starts a gesture of its own.
     void Pause() { editor.Advance(0.3); }

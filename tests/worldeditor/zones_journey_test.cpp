@@ -489,24 +489,18 @@ TEST(ZonesAlone, WhatIsPlacedInAZoneOpenAloneIsNumberedPastEveryIdOfTheFolderAnd
     // A palm placed on Sort_1's cell and a buoy on Prefab_1's, by the palette and a click each.
     engine::Camera& camera = system.WorldController().WorldViewController().MainCamera();
     editor.ShowWholeWorld();
-    const auto click = [&](engine::Vec2 screen) {
-        editor.MovePointer(screen);
-        editor.Step();
-        editor.TapAt(screen);
-        editor.Step(2);
-    };
     const auto control = [&](std::string_view name) {
         const engine::Rect* area = WidgetMap::Current().Find(name);
         ASSERT_TRUE(area) << name << " is not shown";
-        click(area->Center());
+        editor.ClickAt(area->Center());
     };
     control("Palette/Plants");
     control("Palette/deco_palm_0");
-    click(camera.WorldToScreen(palmAt));
+    editor.ClickAt(camera.WorldToScreen(palmAt));
     editor.Advance(0.3);
     control("Palette/Boats");
     control("Palette/WorldBuoy");
-    click(camera.WorldToScreen(boatAt));
+    editor.ClickAt(camera.WorldToScreen(boatAt));
     ASSERT_EQ(document.SortObjects.size(), 1u);
     ASSERT_EQ(document.Prefabs.size(), 1u);
     EXPECT_EQ(document.SortObjects.front()->ID, "Sort_2001") << "past the world's file and Dock's";
@@ -543,6 +537,15 @@ TEST(ZonesAlone, WhatIsPlacedInAZoneOpenAloneIsNumberedPastEveryIdOfTheFolderAnd
         EXPECT_NE(byId(cropped.Prefabs, id), nullptr) << id;
 }
 
+/// Opens the world's first builder zone alone, as its button in the build-world panel does.
+void OpenFirstZoneAlone(EditorDriver& editor)
+{
+    IEditorSystemController& system = editor.Editor();
+    system.EditorData().BuildType = BuildType::Zones;
+    ASSERT_EQ(BuildWorldPanel::OpenDocument(system.EditorModel().WorldModel().BuilderZoneModels.front()), std::nullopt);
+    editor.Step(3);
+}
+
 TEST(ZonesAlone, APalmWhoseFileCannotBeWrittenIsSaidAndLeavingStillAsksAboutIt)
 {
     EditorDriver editor({}, [](const fs::path& folder) {
@@ -552,26 +555,17 @@ TEST(ZonesAlone, APalmWhoseFileCannotBeWrittenIsSaidAndLeavingStillAsksAboutIt)
     });
     editor.Open();
     IEditorSystemController& system = editor.Editor();
-    system.EditorData().BuildType = BuildType::Zones;
-    const std::shared_ptr<game::BuilderZoneModel> harbour = system.EditorModel().WorldModel().BuilderZoneModels.front();
-    ASSERT_EQ(BuildWorldPanel::OpenDocument(harbour), std::nullopt);
-    editor.Step(3);
+    ASSERT_NO_FATAL_FAILURE(OpenFirstZoneAlone(editor));
     ASSERT_FALSE(system.SaveController().HasUnsavedEdits());
 
     editor.ShowWholeWorld();
-    const auto click = [&](engine::Vec2 screen) {
-        editor.MovePointer(screen);
-        editor.Step();
-        editor.TapAt(screen);
-        editor.Step(2);
-    };
     for (const std::string_view control : {"Palette/Plants", "Palette/deco_palm_0"}) {
         const engine::Rect* area = WidgetMap::Current().Find(control);
         ASSERT_TRUE(area) << control << " is not shown";
-        click(area->Center());
+        editor.ClickAt(area->Center());
     }
     editor.Errors().Expect("Not saved: sortObjects.json");
-    click(system.WorldController().WorldViewController().MainCamera().WorldToScreen({1500, 700}));
+    editor.ClickAt(system.WorldController().WorldViewController().MainCamera().WorldToScreen({1500, 700}));
     ASSERT_EQ(system.EditorModel().WorldModel().SortObjects.size(), 1u);
     EXPECT_THAT(system.EditorData().Status(), ::testing::StartsWith("Not saved: sortObjects.json"));
     EXPECT_TRUE(system.SaveController().HasUnsavedEdits(SaveType::Sort)) << "so that leaving asks about the palm";
@@ -617,10 +611,7 @@ TEST(ZonesAlone, BuildingIconsAndLastStagesInAZoneOpenAloneAreEditsThatLeavingAs
     });
     editor.Open();
     IEditorSystemController& system = editor.Editor();
-    system.EditorData().BuildType = BuildType::Zones;
-    const std::shared_ptr<game::BuilderZoneModel> harbour = system.EditorModel().WorldModel().BuilderZoneModels.front();
-    ASSERT_EQ(BuildWorldPanel::OpenDocument(harbour), std::nullopt);
-    editor.Step(3);
+    ASSERT_NO_FATAL_FAILURE(OpenFirstZoneAlone(editor));
     const auto& buildings = system.EditorModel().WorldModel().KeyObjects;
     ASSERT_EQ(buildings.size(), 1u);
     ASSERT_GT(buildings.front()->KeyObjectUpgradeModels.size(), 1u);
