@@ -78,8 +78,10 @@ void Clear(const RenderPass& pass, const DrawList& list)
         glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
         buffers |= GL_COLOR_BUFFER_BIT;
     }
+    // With the depth that shares its buffer, which nothing reads: the software renderer clears the two at once as a
+    // plain fill, where the stencil's bits alone cost it a read and a write of every pixel.
     if (std::ranges::any_of(list.Batches(), [](const Batch& batch) { return batch.state.stencil != Stencil(); }))
-        buffers |= GL_STENCIL_BUFFER_BIT;
+        buffers |= GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
     glClear(buffers);
 }
 
