@@ -250,9 +250,9 @@ StateId StateMachine::AfterDestroy(Branch& results)
     return anyHit ? StateId::Fall : StateId::Finished;
 }
 
-/// The states that follow a fall have nothing to do on most fields. Those that have nothing to do hold no cell and set
-/// off no rocket, so they would run one after another without a pause: then they run here, each as a step of its own
-/// would run it, and the branch goes on to where the last of them leads.
+/// The states that follow a fall have nothing to do on most fields. A state with nothing to do changes nothing when it
+/// runs, holds no cell and sets off no rocket, so when all of them have nothing to do the branch passes over them within
+/// this step, each counted as a step, and goes on to where the last of them leads.
 StateId StateMachine::AfterFall(Branch& results)
 {
     using enum StateId;
@@ -267,8 +267,7 @@ StateId StateMachine::AfterFall(Branch& results)
     for (const StateId passed : {SpecialChips, Scroll, Lemure, Crab}) {
         BaseState& state = *_states[static_cast<std::size_t>(passed)];
         if constexpr (DEBUG_STATE_MACHINE)
-            engine::Log::Info("run state {0} result id {1}", state.getName(), results.id);
-        Guarded(state, [&] { state.run(results); });
+            engine::Log::Info("pass over state {0} result id {1}", state.getName(), results.id);
         Guarded(state, [&] { _anyStep.Raise(); });
         state.exit();
     }

@@ -12,7 +12,7 @@ public:
     void run(Branch& results) override;
     std::string_view getName() const override { return "Lemure state"; }
 
-    /// Whether a run would only note that the lemur is not stalled: no step is due or on its way.
+    /// Whether a run would change nothing: no step is due or on its way. The lemur stalls only while one is.
     bool IsIdle() const;
 
 private:
