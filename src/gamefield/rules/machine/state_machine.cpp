@@ -251,8 +251,8 @@ StateId StateMachine::AfterDestroy(Branch& results)
 }
 
 /// The states that follow a fall have nothing to do on most fields. A state with nothing to do changes nothing when it
-/// runs, holds no cell and sets off no rocket, so when all of them have nothing to do the branch passes over them within
-/// this step, each counted as a step, and goes on to where the last of them leads.
+/// runs, holds no cell and sets off no rocket, so when none of them has anything to do the branch passes over them all
+/// within this step, each counted as a step, and goes on to where the last of them leads.
 StateId StateMachine::AfterFall(Branch& results)
 {
     using enum StateId;
