@@ -9,6 +9,14 @@ set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/compile)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthread)
 add_link_options(-fuse-ld=mold -pthread)
+
+# The optimised game is optimised across its files as it is linked, which inlines the small calls between them. What
+# each file's code became is kept beside the build, so that a link after a small change does again only what changed.
+option(BRAMBLEFORD_LINK_TIME_OPTIMISATION "Optimise across files when linking" OFF)
+if(BRAMBLEFORD_LINK_TIME_OPTIMISATION)
+    add_compile_options(-flto=thin)
+    add_link_options(-flto=thin -Wl,-plugin-opt=cache-dir=${PROJECT_BINARY_DIR}/link-cache)
+endif()
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 set(BRAMBLEFORD_SANITIZERS "" CACHE STRING "The value of -fsanitize, or empty for none")
