@@ -67,6 +67,10 @@ void ConnectZoneInput(InputController& input, IEditorSystemController& system, c
             return;
         if (locks->IsShowingAll()) {
             locks->ClearLockZoneTiles();
+            // Back to the zone being edited, if one is.
+            const EditorData& data = system.EditorData();
+            if (data.EditableType == EditableType::LockZone && data.CurrentLockZone)
+                locks->BuildLockZone(false);
             return;
         }
         if (auto* builders = LayerOf<BuildersZoneEditController>(system, EditableType::BuilderZone))

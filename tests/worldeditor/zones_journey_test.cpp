@@ -261,6 +261,12 @@ TEST_F(ZonesJourney, ALockZoneGainsCellsByADragLosesOneByARightClickAndSavesJust
     ASSERT_EQ(cove->TilesIds.size(), cellsBefore.size() + 3);
     RightClick(run[1]);
     editor.Screenshot("editor_lock_zone_edited");
+    // Every zone shown, then hidden again: the zone being edited is marked as before.
+    const std::size_t marked = Locks().MarkedCells();
+    editor.PressWithControl(Key::L);
+    ASSERT_TRUE(Locks().IsShowingAll());
+    editor.PressWithControl(Key::L);
+    EXPECT_EQ(Locks().MarkedCells(), marked);
 
     // Except mode: a click on a palm of the zone takes it out, white.
     const std::set<std::string> cells(cove->TilesIds.begin(), cove->TilesIds.end());

@@ -187,7 +187,7 @@ StateId StateMachine::NextState(Branch& results)
     case Matcher: return AfterMatcher(results);
     case Destroy: return AfterDestroy(results);
     case Rocket: return AfterRocket();
-    case Fall: return results.HasFalls() ? Fall : SpecialChips;
+    case Fall: return results.HasFalls() ? Fall : AfterFall(results);
     case SpecialChips: return Scroll;
     case Scroll: return Lemure;
     case Lemure: return AfterLemure(results);
@@ -248,6 +248,30 @@ StateId StateMachine::AfterDestroy(Branch& results)
     if (results.magicTimeBigBadaBoomIsStarted)
         _attempt.bonusTurn.ContinueChain();
     return anyHit ? StateId::Fall : StateId::Finished;
+}
+
+/// The states that follow a fall have nothing to do on most fields. A state with nothing to do changes nothing when it
+/// runs, holds no cell and sets off no rocket, so when none of them has anything to do the branch passes over them all
+/// within this step, each counted as a step, and goes on to where the last of them leads.
+StateId StateMachine::AfterFall(Branch& results)
+{
+    using enum StateId;
+    const auto& specialChips = static_cast<const SpecialChipsState&>(*_states[static_cast<std::size_t>(SpecialChips)]);
+    const auto& scroll = static_cast<const ScrollState&>(*_states[static_cast<std::size_t>(Scroll)]);
+    const auto& lemure = static_cast<const LemureState&>(*_states[static_cast<std::size_t>(Lemure)]);
+    const auto& crab = static_cast<const CrabState&>(*_states[static_cast<std::size_t>(Crab)]);
+    if (!_attempt.activatedRockets.empty() || !specialChips.IsIdle() || !scroll.IsIdle() || !lemure.IsIdle() ||
+        !crab.IsIdle())
+        return SpecialChips;
+
+    for (const StateId passed : {SpecialChips, Scroll, Lemure, Crab}) {
+        BaseState& state = *_states[static_cast<std::size_t>(passed)];
+        if constexpr (DEBUG_STATE_MACHINE)
+            engine::Log::Info("pass over state {0} result id {1}", state.getName(), results.id);
+        Guarded(state, [&] { _anyStep.Raise(); });
+        state.exit();
+    }
+    return std::exchange(results.hasSpecialChanges, false) ? Fall : Matcher;
 }
 
 StateId StateMachine::AfterLemure(Branch& results)

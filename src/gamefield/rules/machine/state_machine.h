@@ -56,6 +56,7 @@ private:
     StateId AfterFreeSwap(Branch& results);
     [[gnu::noinline]] StateId AfterMatcher(Branch& results);
     [[gnu::noinline]] StateId AfterDestroy(Branch& results);
+    [[gnu::noinline]] StateId AfterFall(Branch& results);
     [[gnu::noinline]] StateId AfterLemure(Branch& results);
     [[gnu::noinline]] StateId AfterRocket();
     void EndBranch(Branch& results);

@@ -171,12 +171,16 @@ bool traceWaits(const Attempt& attempt, int index, int color, Visits& visits)
 bool needWait(const Attempt& attempt, std::span<const int> matched)
 {
     const int width = attempt.geometry.width();
-    Visits visits(attempt.geometry.area());
-    return std::ranges::any_of(matched, [&](int index) {
+    // A fall right beside a matched chip is found without a trace, and most often there is one.
+    const bool fallsBeside = std::ranges::any_of(matched, [&](int index) {
         const auto fallsAt = [&](int offset) { return attempt.locks.checkFallingIndex(index + offset); };
-        return fallsAt(-width) || fallsAt(width) || fallsAt(1) || fallsAt(-1) ||
-               traceWaits(attempt, index, attempt.field.chips[index]->color, visits);
+        return fallsAt(-width) || fallsAt(width) || fallsAt(1) || fallsAt(-1);
     });
+    if (fallsBeside)
+        return true;
+    Visits visits(attempt.geometry.area());
+    return std::ranges::any_of(
+        matched, [&](int index) { return traceWaits(attempt, index, attempt.field.chips[index]->color, visits); });
 }
 
 } // namespace

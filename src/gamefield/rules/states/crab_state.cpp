@@ -14,9 +14,14 @@ constexpr const char* WalkAnimations[] = {"move-right", "move-back", "move-left"
 
 } // namespace
 
+bool CrabState::IsIdle() const
+{
+    return _attempt.operations.census().Crabs() == 0;
+}
+
 void CrabState::run(Branch& results)
 {
-    if (_attempt.operations.census().Crabs() == 0)
+    if (IsIdle())
         return;
     const auto& chips = _attempt.field.chips;
     for (const int index : _attempt.geometry.viewportIndexes()) {

@@ -12,6 +12,9 @@ public:
     void run(Branch& results) override;
     std::string_view getName() const override { return "Crab state"; }
 
+    /// Whether a run would change nothing: no crab is on the field.
+    bool IsIdle() const;
+
 private:
     int FindShelter(int index) const;
     void Walk(Branch& results, int from, int to);

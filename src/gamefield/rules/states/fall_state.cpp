@@ -24,6 +24,10 @@ void FallState::run(Branch& results)
 {
     results.ClearFalls();
     FindOpenCells();
+    // Every chip that moves goes into an open cell, and at the end of most waves there is none: the cells that a wave
+    // leaves are taken by the next.
+    if (_openCells.empty())
+        return;
     processVertical(results);
     processGenerators(results);
     processDiagonal(results);

@@ -22,11 +22,16 @@ constexpr const char* BasketAnimations[] = {"move_right_basket", "move_down_bask
 
 } // namespace
 
+bool LemureState::IsIdle() const
+{
+    return _attempt.lemur.lemureMoves.empty();
+}
+
 void LemureState::run(Branch& results)
 {
     LemurProgress& lemur = _attempt.lemur;
     lemur.stalled = false;
-    if (lemur.lemureMoves.empty())
+    if (IsIdle())
         return;
 
     // The leaf is still in the air. The step is left to a later run.

@@ -12,6 +12,9 @@ public:
     void run(Branch& results) override;
     std::string_view getName() const override { return "Lemure state"; }
 
+    /// Whether a run would change nothing: no step is due or on its way. The lemur stalls only while one is.
+    bool IsIdle() const;
+
 private:
     bool CanStep(int from, int to);
     void Step(Branch& results, int from, int to);

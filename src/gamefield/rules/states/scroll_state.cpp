@@ -14,11 +14,16 @@ constexpr int FollowMargin = 2;
 
 } // namespace
 
+bool ScrollState::IsIdle() const
+{
+    return _triggersIndex >= _attempt.level.GetViewportTriggers().size();
+}
+
 void ScrollState::run(Branch&)
 {
-    const auto triggers = _attempt.level.GetViewportTriggers();
-    if (_triggersIndex >= triggers.size())
+    if (IsIdle())
         return;
+    const auto triggers = _attempt.level.GetViewportTriggers();
 
     const LevelGameFieldViewportTriggerData& trigger = triggers[_triggersIndex];
     const auto isMet = [&](const TriggerData& condition) {

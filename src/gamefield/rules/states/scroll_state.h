@@ -13,6 +13,9 @@ public:
     void run(Branch& results) override;
     std::string_view getName() const override { return "Scroll state"; }
 
+    /// Whether a run would change nothing: every trigger of the level has fired.
+    bool IsIdle() const;
+
 private:
     void ActivateTrigger(const LevelGameFieldViewportTriggerData& trigger);
     void ApplyComplexity(const GameFieldTriggerComplexityData& complexity);

@@ -4,9 +4,14 @@
 
 namespace game {
 
+bool SpecialChipsState::IsIdle() const
+{
+    return _attempt.operations.census().Escapees() == 0;
+}
+
 void SpecialChipsState::run(Branch& results)
 {
-    if (_attempt.operations.census().Escapees() == 0)
+    if (IsIdle())
         return;
     const auto& chips = _attempt.field.chips;
     for (const int index : _attempt.geometry.viewportIndexes()) {

@@ -11,6 +11,9 @@ public:
 
     void run(Branch& results) override;
     std::string_view getName() const override { return "Special chips state"; }
+
+    /// Whether a run would change nothing: no flower or lemur is on the field.
+    bool IsIdle() const;
 };
 
 } // namespace game
