@@ -170,20 +170,21 @@ private:
     void Detach();
     void RemoveNow(Component& component);
 
-    // What the walk reads first, right after the transform's world placement. The revision shares the cache line of
-    // the last of the transform's fields, which `PrefetchPlacement` asks for.
+    // What the walk reads of a node, after the transform's world placement. The revision and the layer share the cache
+    // line of the last of the transform's fields, which `PrefetchPlacement` asks for; what the walk of a node without a
+    // record reads besides lies on the next line, and the bits of a parent's active children begin the one after.
     std::uint64_t _drawRevision;
-    std::vector<Drawable*> _drawables;
-    /// The first of `_drawables`, when there is one.
-    Drawable* _onlyDrawable = nullptr;
-    std::vector<std::shared_ptr<Node>> _children;
-    /// By place among `_children`, whether that child is active itself, as bits in words of `ChildBits`.
-    std::vector<std::uint64_t> _activeChildren;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _doomed = false;
+    /// The first of `_drawables`, when there is one.
+    Drawable* _onlyDrawable = nullptr;
+    std::vector<Drawable*> _drawables;
+    std::vector<std::shared_ptr<Node>> _children;
     Node* _parent = nullptr;
+    /// By place among `_children`, whether that child is active itself, as bits in words of `ChildBits`.
+    std::vector<std::uint64_t> _activeChildren;
     std::vector<std::shared_ptr<Component>> _components;
     std::string _name;
 };

@@ -315,15 +315,27 @@ void RenderQueue::VisitChildren(const Node& node, const Scope& scope)
 /// world and the drawing revision are read.
 void RenderQueue::VisitCrowd(const Node& node, std::size_t first, std::size_t count, const Scope& scope)
 {
-    constexpr std::size_t NodeAhead = 16;
+    constexpr std::size_t NodeAhead = 8;
+    constexpr std::size_t DrawableAhead = 2;
     const auto& children = node.Children();
     // Stays in place while the children's walks add crowds of their own.
     Crowd& crowd = _crowds[&node];
     crowd.lastPaint = _paints;
     crowd.byPlace.resize(children.size());
+    // Of a sprite only the placement is read, and of any other child what its walk reads, as `VisitChildren` asks for
+    // it; what was kept says which a child was last time.
+    const auto kindAhead = [&](std::size_t ahead) { return crowd.byPlace[_activePlaces[first + ahead]].kind; };
+    const auto childAhead = [&](std::size_t ahead) -> const Node& { return *children[_activePlaces[first + ahead]]; };
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + NodeAhead < count)
-            children[_activePlaces[first + i + NodeAhead]]->PrefetchPlacement();
+        if (i + NodeAhead < count) {
+            if (kindAhead(i + NodeAhead) == Leaf::Kind::Sprite)
+                childAhead(i + NodeAhead).PrefetchPlacement();
+            else if (kindAhead(i + NodeAhead) == Leaf::Kind::Visit)
+                Prefetch(&childAhead(i + NodeAhead));
+        }
+        if (i + DrawableAhead < count && kindAhead(i + DrawableAhead) == Leaf::Kind::Visit)
+            if (const auto drawables = childAhead(i + DrawableAhead).Drawables(); !drawables.empty())
+                Prefetch(drawables.front(), DrawableBytes);
         const std::uint32_t place = _activePlaces[first + i];
         const Node& child = *children[place];
         Leaf& leaf = crowd.byPlace[place];
