@@ -166,6 +166,31 @@ TEST_F(RenderTest, SlicedSpritesKeepTheirBordersAndTiledOnesRepeat)
     EXPECT_THAT(Picture(), ElementsAre("RGGGBBBW", "RGBGBGW.", "RW......", "........"));
 }
 
+TEST_F(RenderTest, AMipmappedPictureDrawnSmallReadsItsMipmapsAndOneDrawnLargeKeepsItsEdges)
+{
+    // A checker of single texels at a third of its size: the largest picture alone would give each pixel one texel,
+    // black or white, where its mipmaps give an even grey.
+    Bitmap checker({12, 12});
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            checker.Set(x, y, ToPixel((x + y) % 2 ? White : Color{0, 0, 0}));
+    AddSprite(root, Sprite::Of(std::make_shared<Texture>(std::move(checker))), {2, 2}).GetNode().SetLocalScale(1 / 3.f);
+    // Red then green at twice its width and four times its height: the ends keep their own colours, as a picture that
+    // does not repeat.
+    Bitmap pair({2, 1});
+    pair.Set(0, 0, ToPixel(Red));
+    pair.Set(1, 0, ToPixel(Green));
+    AddSprite(root, Sprite::Of(std::make_shared<Texture>(std::move(pair))), {6, 2}).GetNode().SetLocalScale({2, 4, 1});
+
+    const Bitmap frame = driver.Capture();
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x)
+            EXPECT_NEAR(frame.At(x, y).g, 128, 8) << x << ", " << y;
+        EXPECT_EQ(frame.At(4, y), ToPixel(Red));
+        EXPECT_EQ(frame.At(7, y), ToPixel(Green));
+    }
+}
+
 TEST_F(RenderTest, OrderIsLayerThenOrderThenDepthThenHierarchyWithGroupsAsOne)
 {
     // In each column green must come out on top.

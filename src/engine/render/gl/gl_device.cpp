@@ -17,6 +17,12 @@ namespace {
 /// Smaller mipmaps would mix neighbours in an atlas.
 constexpr int LastMipmapLevel = 3;
 
+/// The most texels of a mipmapped texture's largest picture that a step of one pixel may cross where `ChooseSampler`
+/// reads it through a sampler without mipmaps. The sampling bias (gl_program.cpp) has the driver read the largest
+/// picture wherever a step crosses fewer than two; this leaves room for the driver's estimate of the step, which may
+/// exceed the true one by the square root of two, so that the pixels come out as they would through the mipmaps.
+constexpr float LargestPictureTexelsPerPixel = 1.25f;
+
 /// Where the shaders read `extra`, which comes from a buffer of its own.
 constexpr GLuint ExtraAttribute = 3;
 
@@ -72,8 +78,10 @@ void Clear(const RenderPass& pass, const DrawList& list)
         glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
         buffers |= GL_COLOR_BUFFER_BIT;
     }
+    // With the depth that shares its buffer, which nothing reads: the software renderer clears the two at once as a
+    // plain fill, where the stencil's bits alone cost it a read and a write of every pixel.
     if (std::ranges::any_of(list.Batches(), [](const Batch& batch) { return batch.state.stencil != Stencil(); }))
-        buffers |= GL_STENCIL_BUFFER_BIT;
+        buffers |= GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
     glClear(buffers);
 }
 
@@ -117,6 +125,33 @@ int DriverLimit(GLenum name)
     GLint value = 0;
     glGetIntegerv(name, &value);
     return value;
+}
+
+/// Whether no triangle of `indices` crosses more than `LargestPictureTexelsPerPixel` texels of the picture in a step of
+/// one pixel across or up the target. The map from the target to the texture is affine on each triangle, and its two
+/// columns are those steps.
+bool ReadsLargestPictureOnly(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
+                             Vec2 pixelsPerUnit, Vec2 texelsPerUv)
+{
+    constexpr float most = LargestPictureTexelsPerPixel * LargestPictureTexelsPerPixel;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const DrawVertex& a = vertices[indices[i]];
+        const DrawVertex& b = vertices[indices[i + 1]];
+        const DrawVertex& c = vertices[indices[i + 2]];
+        const Vec2 ab = (b.position - a.position) * pixelsPerUnit;
+        const Vec2 ac = (c.position - a.position) * pixelsPerUnit;
+        const float area = ab.x * ac.y - ab.y * ac.x;
+        // It covers no pixel.
+        if (area == 0)
+            continue;
+        const Vec2 abTexels = (b.uv - a.uv) * texelsPerUv;
+        const Vec2 acTexels = (c.uv - a.uv) * texelsPerUv;
+        const Vec2 across = (abTexels * ac.y - acTexels * ab.y) / area;
+        const Vec2 up = (acTexels * ab.x - abTexels * ac.x) / area;
+        if (!(glm::dot(across, across) <= most && glm::dot(up, up) <= most))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -170,6 +205,14 @@ GlDevice::GlDevice(bool windowKeepsPicture)
     DescribeVertexAttribute(4, 1, GL_FLOAT, offsetof(DrawVertex, glow));
     glDisable(GL_DITHER);
     Upload(*_white, _white->Pixels());
+    glGenSamplers(2, _largestOnly);
+    for (const bool repeat : {false, true}) {
+        const GLuint sampler = _largestOnly[repeat];
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glSamplerParameteri(sampler, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
 }
 
 GlDevice::~GlDevice()
@@ -178,6 +221,7 @@ GlDevice::~GlDevice()
         Free(*texture);
     for (const auto& program : _programs)
         Free(*program);
+    glDeleteSamplers(2, _largestOnly);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_extraBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
@@ -289,6 +333,7 @@ void GlDevice::DrawBatches(const RenderPass& pass, const DrawList& list, const P
         if (std::exchange(inUse, shading) != shading)
             Use(shading, pass);
         BindTexture(MainTextureUnit, batch.state.texture);
+        ChooseSampler(batch, shading, pass, list.Vertices(), firstIndex);
         Apply(batch.state.stencil);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.IndexCount()), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
@@ -352,6 +397,7 @@ void GlDevice::Upload(const Texture& texture, Bitmap pixels)
     pixels.FlipVertically();
 
     texture._uploaded = _textures.emplace_back(std::make_shared<GlTexture>());
+    texture._uploaded->size = pixels.Size();
     glGenTextures(1, &texture._uploaded->name);
     glBindTexture(GL_TEXTURE_2D, texture._uploaded->name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Size().x, pixels.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -486,6 +532,20 @@ void GlDevice::CopyScreen(const RenderPass& pass)
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     BindTarget(pass.target);
     Switch(GL_SCISSOR_TEST, scissored);
+}
+
+void GlDevice::ChooseSampler(const Batch& batch, const Shading& shading, const RenderPass& pass,
+                             std::span<const DrawVertex> vertices, std::size_t firstIndex)
+{
+    // Only the plain shader is known to read its texture where the triangles' own coordinates fall.
+    const Texture* texture = batch.state.texture;
+    GLuint sampler = 0;
+    if (texture && texture->GetSampling().mipmaps && shading.shader == &_plain->GetShader() &&
+        ReadsLargestPictureOnly(vertices, std::span(_indices).subspan(firstIndex, batch.IndexCount()),
+                                Vec2(pass.targetSize) / pass.view.Size(), Vec2(Uploaded(*texture).size)))
+        sampler = _largestOnly[texture->GetSampling().repeat];
+    if (std::exchange(_samplerBound, sampler) != sampler)
+        glBindSampler(MainTextureUnit, sampler);
 }
 
 GlDevice::Shading GlDevice::ShadingOf(const Batch& batch, const DrawList& list) const

@@ -80,6 +80,10 @@ private:
     /// Within `box` alone where it is given, passing over the batches that lie outside it.
     void DrawBatches(const RenderPass& pass, const DrawList& list, const PixelBox* box = nullptr);
     Shading ShadingOf(const Batch& batch, const DrawList& list) const;
+    /// Reads a batch's texture through a sampler that knows no mipmaps where its triangles could only ever read the
+    /// largest, which costs a software renderer much less for each pixel; else through the texture's own settings.
+    void ChooseSampler(const Batch& batch, const Shading& shading, const RenderPass& pass,
+                       std::span<const DrawVertex> vertices, std::size_t firstIndex);
     void DrawWholeToCompare(const RenderPass& pass, const DrawList& list, const Damage& damage);
     void CompareWithWhole();
 
@@ -87,6 +91,9 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _extraBuffer = 0;
     unsigned _indexBuffer = 0;
+    /// Samplers of the largest picture alone, bilinear: one clamped to the edge and one that repeats.
+    unsigned _largestOnly[2] = {};
+    unsigned _samplerBound = 0;
     std::vector<std::uint32_t> _indices;
     std::vector<Vec4> _extras;
     std::vector<std::shared_ptr<GlTexture>> _textures;

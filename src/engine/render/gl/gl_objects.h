@@ -11,6 +11,8 @@ namespace engine {
 
 struct GlTexture {
     unsigned name = 0;
+    /// Of the pixels sent, which a loader may give at any density.
+    glm::ivec2 size{0};
     /// These two exist once the texture has been drawn into.
     unsigned framebuffer = 0;
     unsigned stencil = 0;
