@@ -19,6 +19,7 @@ std::string SortedDrawable::SortingLayer() const
 void SortedDrawable::SetSortingLayer(std::string_view name)
 {
     _layerRank = RenderSystem::Current().Layers().RankOf(name);
+    NoteDrawingChanged();
 }
 
 } // namespace engine

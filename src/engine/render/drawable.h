@@ -91,7 +91,11 @@ public:
     int SortingLayerRank() const { return _layerRank; }
 
     int SortingOrder() const { return _order; }
-    void SetSortingOrder(int order) { _order = order; }
+    void SetSortingOrder(int order)
+    {
+        _order = order;
+        NoteDrawingChanged();
+    }
 
 private:
     int _layerRank = 0;

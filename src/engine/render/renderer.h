@@ -21,7 +21,11 @@ public:
     Renderer() : SortedDrawable(this) {}
 
     Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color)
+    {
+        _color = color;
+        NoteDrawingChanged();
+    }
 
     /// Null for the plain one. Changing its values changes all who share it.
     const std::shared_ptr<Material>& GetMaterial() const { return _material; }
@@ -30,7 +34,11 @@ public:
     Material& OwnMaterial();
 
     MaskInteraction GetMaskInteraction() const { return _maskInteraction; }
-    void SetMaskInteraction(MaskInteraction interaction) { _maskInteraction = interaction; }
+    void SetMaskInteraction(MaskInteraction interaction)
+    {
+        _maskInteraction = interaction;
+        NoteDrawingChanged();
+    }
 
     /// Holds all that `Draw` draws, in the node's coordinates. What lies outside the view is not drawn.
     virtual Rect LocalBounds() const = 0;

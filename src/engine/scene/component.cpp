@@ -12,6 +12,12 @@ void Component::SetEnabled(bool enabled)
     Refresh();
 }
 
+void Component::NoteDrawingChanged() const
+{
+    if (_node)
+        _node->NoteDrawingChanged();
+}
+
 void Component::SetActive(bool active)
 {
     if (_node)
@@ -60,6 +66,7 @@ void Component::Refresh()
         return;
 
     _live = !_live;
+    NoteDrawingChanged();
     if (!_live)
         return Call(&Component::OnDisabled, "OnDisabled");
     if (!std::exchange(_startQueued, true))
