@@ -19,7 +19,6 @@ std::string SortedDrawable::SortingLayer() const
 void SortedDrawable::SetSortingLayer(std::string_view name)
 {
     _layerRank = RenderSystem::Current().Layers().RankOf(name);
-    NoteDrawingChanged();
 }
 
 } // namespace engine

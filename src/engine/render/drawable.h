@@ -91,11 +91,7 @@ public:
     int SortingLayerRank() const { return _layerRank; }
 
     int SortingOrder() const { return _order; }
-    void SetSortingOrder(int order)
-    {
-        _order = order;
-        NoteDrawingChanged();
-    }
+    void SetSortingOrder(int order) { _order = order; }
 
 private:
     int _layerRank = 0;

@@ -64,12 +64,12 @@ void Painter::DrawMesh(const Texture* texture, const Mesh& mesh, Color tint)
     Commit(texture, {first, vertex}, mesh.triangles);
 }
 
-bool Painter::DrawQuadWithin(const Texture* texture, const Rect& area, const Rect& uv, const Rect& visible, Color color)
+bool Painter::DrawSpriteWithin(const Sprite& sprite, const Rect& visible, Color color)
 {
-    const Corners corners = Place(_transform, area);
+    const Corners corners = Place(_transform, sprite.Bounds());
     if (!corners.box.Overlaps(visible))
         return false;
-    AddQuad(corners, texture, uv, color);
+    AddQuad(corners, sprite.texture.get(), sprite.Uv(), color);
     return true;
 }
 

@@ -49,12 +49,7 @@ public:
     /// The same, put in place by `placement` first: a bone, or a particle's position, turn and size.
     void DrawSprite(const Sprite& sprite, const Affine& placement, Color color = {});
     /// The sprite at its own size if the box around it in the world meets `visible`; says whether it does.
-    bool DrawSpriteWithin(const Sprite& sprite, const Rect& visible, Color color = {})
-    {
-        return DrawQuadWithin(sprite.texture.get(), sprite.Bounds(), sprite.Uv(), visible, color);
-    }
-    /// The same for a part of a texture over `area`.
-    bool DrawQuadWithin(const Texture* texture, const Rect& area, const Rect& uv, const Rect& visible, Color color);
+    bool DrawSpriteWithin(const Sprite& sprite, const Rect& visible, Color color = {});
     void DrawQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color = {});
     /// The vertices' colours are multiplied by `tint`.
     void DrawMesh(const Texture* texture, const Mesh& mesh, Color tint = {});

@@ -19,17 +19,14 @@ void Renderer::SetMaterial(MaterialPtr material)
 {
     _material = std::move(material);
     _ownsMaterial = false;
-    NoteDrawingChanged();
 }
 
 Material& Renderer::OwnMaterial()
 {
     if (!_material)
         throw std::logic_error(GetNode().Path() + " has no material");
-    if (!std::exchange(_ownsMaterial, true)) {
+    if (!std::exchange(_ownsMaterial, true))
         _material = _material->Clone();
-        NoteDrawingChanged();
-    }
     return *_material;
 }
 

@@ -21,11 +21,7 @@ public:
     Renderer() : SortedDrawable(this) {}
 
     Color GetColor() const { return _color; }
-    void SetColor(Color color)
-    {
-        _color = color;
-        NoteDrawingChanged();
-    }
+    void SetColor(Color color) { _color = color; }
 
     /// Null for the plain one. Changing its values changes all who share it.
     const std::shared_ptr<Material>& GetMaterial() const { return _material; }
@@ -34,11 +30,7 @@ public:
     Material& OwnMaterial();
 
     MaskInteraction GetMaskInteraction() const { return _maskInteraction; }
-    void SetMaskInteraction(MaskInteraction interaction)
-    {
-        _maskInteraction = interaction;
-        NoteDrawingChanged();
-    }
+    void SetMaskInteraction(MaskInteraction interaction) { _maskInteraction = interaction; }
 
     /// Holds all that `Draw` draws, in the node's coordinates. What lies outside the view is not drawn.
     virtual Rect LocalBounds() const = 0;

@@ -12,12 +12,6 @@ void Component::SetEnabled(bool enabled)
     Refresh();
 }
 
-void Component::NoteDrawingChanged() const
-{
-    if (_node)
-        _node->NoteDrawingChanged();
-}
-
 void Component::SetActive(bool active)
 {
     if (_node)
@@ -66,7 +60,6 @@ void Component::Refresh()
         return;
 
     _live = !_live;
-    NoteDrawingChanged();
     if (!_live)
         return Call(&Component::OnDisabled, "OnDisabled");
     if (!std::exchange(_startQueued, true))

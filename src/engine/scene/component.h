@@ -50,10 +50,6 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines() { _routines.StopAll(); }
 
-    /// Tells the node that what a camera's walk keeps of its drawing is out of date, as a drawable's setters and its
-    /// field table do. Does nothing before the component has a node.
-    void NoteDrawingChanged() const;
-
     /// A `dynamic_cast` that is quick enough to try on every component in every frame.
     virtual Drawable* AsDrawable() { return nullptr; }
 

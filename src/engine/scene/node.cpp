@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
 
 namespace engine {
 namespace {
@@ -32,20 +31,7 @@ float Ratio(float wanted, float inherited)
     return inherited == 0 ? wanted : wanted / inherited;
 }
 
-/// The last drawing revision given to any node: atomic, so that a node made on any thread takes a value of its own.
-std::atomic<std::uint64_t> lastDrawRevision = 0;
-
 } // namespace
-
-Node::Node(std::string name)
-    : _drawRevision(lastDrawRevision.fetch_add(1, std::memory_order_relaxed) + 1), _name(std::move(name))
-{
-}
-
-void Node::NoteDrawingChanged()
-{
-    _drawRevision = lastDrawRevision.fetch_add(1, std::memory_order_relaxed) + 1;
-}
 
 std::string Node::Path() const
 {
@@ -55,7 +41,6 @@ std::string Node::Path() const
 void Node::SetLayer(int layer, bool withChildren)
 {
     _layer = layer;
-    NoteDrawingChanged();
     if (withChildren)
         for (const auto& child : _children)
             child->SetLayer(layer);
@@ -208,7 +193,6 @@ Component& Node::Attach(std::shared_ptr<Component> component)
     if (Drawable* drawable = attached.AsDrawable()) {
         _drawables.push_back(drawable);
         _onlyDrawable = _drawables.front();
-        NoteDrawingChanged();
     }
     attached._node = this;
     attached.Refresh();
@@ -254,7 +238,6 @@ void Node::Adopt(std::shared_ptr<Node> child)
     child->Link(this);
     InsertChildBit(_children.size(), child->_activeSelf, _children.size() + 1);
     _children.push_back(std::move(child));
-    NoteDrawingChanged();
 }
 
 std::shared_ptr<Node> Node::LeaveParent()
@@ -263,7 +246,6 @@ std::shared_ptr<Node> Node::LeaveParent()
     _parent->EraseChildBit(std::size_t(place - _parent->_children.begin()), _parent->_children.size() - 1);
     std::shared_ptr<Node> self = std::move(*place);
     _parent->_children.erase(place);
-    _parent->NoteDrawingChanged();
     return self;
 }
 
@@ -324,7 +306,6 @@ void Node::RemoveNow(Component& component)
     if (Drawable* drawable = component.AsDrawable()) {
         std::erase(_drawables, drawable);
         _onlyDrawable = _drawables.empty() ? nullptr : _drawables.front();
-        NoteDrawingChanged();
     }
     std::erase_if(_components, [&](const auto& owned) { return owned.get() == &component; });
 }

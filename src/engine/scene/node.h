@@ -20,7 +20,7 @@ enum class Keep { Local, World };
 /// `Ref`. Nodes come from `AddChild`, `Instantiate` (template.h) and `Clone`.
 class Node final : public Object, public Transform {
 public:
-    explicit Node(std::string name);
+    explicit Node(std::string name) : _name(std::move(name)) {}
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -94,12 +94,6 @@ public:
         return _drawables;
     }
 
-    /// Changes whenever what the walk of a camera reads of this node's drawing may have: its drawables or their fields,
-    /// whether they are live, its layer, whether it has children. Its place in the world is not counted: that has the
-    /// transform's own. No two nodes ever share a value, so a record kept of one is never taken for another's.
-    std::uint64_t DrawRevision() const { return _drawRevision; }
-    void NoteDrawingChanged();
-
     /// The first component that is a `T`, which may be an interface; null when there is none.
     template <class T>
     T* Get() const
@@ -170,21 +164,18 @@ private:
     void Detach();
     void RemoveNow(Component& component);
 
-    // What the walk reads of a node, after the transform's world placement. The revision and the layer share the cache
-    // line of the last of the transform's fields, which `PrefetchPlacement` asks for; what the walk of a node without a
-    // record reads besides lies on the next line, and the bits of a parent's active children begin the one after.
-    std::uint64_t _drawRevision;
+    // What the walk reads first, right after the transform's world placement.
+    std::vector<Drawable*> _drawables;
+    /// The first of `_drawables`, when there is one.
+    Drawable* _onlyDrawable = nullptr;
+    std::vector<std::shared_ptr<Node>> _children;
+    /// By place among `_children`, whether that child is active itself, as bits in words of `ChildBits`.
+    std::vector<std::uint64_t> _activeChildren;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _doomed = false;
-    /// The first of `_drawables`, when there is one.
-    Drawable* _onlyDrawable = nullptr;
-    std::vector<Drawable*> _drawables;
-    std::vector<std::shared_ptr<Node>> _children;
     Node* _parent = nullptr;
-    /// By place among `_children`, whether that child is active itself, as bits in words of `ChildBits`.
-    std::vector<std::uint64_t> _activeChildren;
     std::vector<std::shared_ptr<Component>> _components;
     std::string _name;
 };

@@ -34,13 +34,11 @@ const ComponentType& ComponentType::Of(const Component& component)
 void ComponentType::Read(const JsonReader& in, Component& component) const
 {
     fields().Read(in, dynamic_cast<void*>(&component));
-    component.NoteDrawingChanged();
 }
 
 void ComponentType::Copy(const Component& from, Component& to, const CloneMap& clones) const
 {
     fields().Copy(dynamic_cast<const void*>(&from), dynamic_cast<void*>(&to), clones);
-    to.NoteDrawingChanged();
 }
 
 FieldTable ComponentType::WithEnabledKey(FieldTable table, FieldTable::Upcast toComponent)

@@ -48,7 +48,6 @@ void Transform::SetAnchors(Vec2 min, Vec2 max)
 {
     _anchorMin = min;
     _anchorMax = max;
-    _stretched = min != max;
     Invalidate();
 }
 
@@ -94,7 +93,6 @@ void Transform::CopyPlacement(const Transform& other)
     _scale = other._scale;
     _anchorMin = other._anchorMin;
     _anchorMax = other._anchorMax;
-    _stretched = other._stretched;
     _pivot = other._pivot;
     _sizeDelta = other._sizeDelta;
     SetLocalEulerAngles(other._angles);
@@ -158,7 +156,7 @@ void Transform::Recompute() const
         world = above->_world * world;
         worldZ = above->_worldZ + worldZ * above->_worldScaleZ;
         worldScaleZ *= above->_worldScaleZ;
-        if (_stretched)
+        if (_anchorMin != _anchorMax)
             size += AnchorSpan();
     }
 

@@ -2,7 +2,6 @@
 
 #include "engine/base/math.h"
 
-#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -79,13 +78,6 @@ public:
     /// Takes over everything that `other` has relative to its parent.
     void CopyPlacement(const Transform& other);
 
-    /// Asks ahead for the memory that `LocalToWorld` reads, and a recompute with it.
-    void PrefetchPlacement() const
-    {
-        __builtin_prefetch(&_above);
-        __builtin_prefetch(&_scale);
-    }
-
     /// Changes whenever the place in the world or the rectangle may have, so that what depends on them can be kept.
     std::uint32_t Revision() const
     {
@@ -125,37 +117,33 @@ private:
     void MarkStale();
     void Recompute() const;
 
-    static constexpr std::size_t CacheLine = 64;
-
-    // Ordered by use, so that a frame reads few cache lines of each node. First what only changes and the anchoring of
-    // children with a rectangle read. Then, on a cache line of its own, what moving a node touches and what the walk of
-    // every camera reads of one that has not moved. Last what a recompute reads besides, whose line has room at its
-    // end for the first of the node's own fields.
+    // Ordered by use, so that a frame reads few cache lines of each node: first what only changes read, then what a
+    // recompute reads, then what moving a node touches, and last what the walk of every camera reads of a node that
+    // has not moved, beside the node's own fields that it reads.
 
     // The children are chained in no particular order: only invalidation walks them.
     Transform* _previous = nullptr;
     Transform* _next = nullptr;
     Vec3 _angles{0};
     Vec2 _pivot{0.5f};
-    Vec2 _anchorMin{0.5f};
-    Vec2 _anchorMax{0.5f};
-
-    alignas(CacheLine) Transform* _above = nullptr;
-    Transform* _firstBelow = nullptr;
-    Vec3 _offset{0};
-    mutable bool _stale = true;
-    /// Whether the anchors differ, which is all that a recompute asks of them.
-    bool _stretched = false;
-    mutable float _worldZ = 0;
-    mutable Affine _world;
-    mutable float _worldScaleZ = 1;
 
     Vec3 _scale{1};
     Vec2 _xAxis{1, 0};
     Vec2 _yAxis{0, 1};
+    Vec2 _anchorMin{0.5f};
+    Vec2 _anchorMax{0.5f};
     Vec2 _sizeDelta{0};
     mutable Vec2 _size{0};
+    mutable float _worldScaleZ = 1;
     mutable std::uint32_t _revision = 0;
+
+    Transform* _above = nullptr;
+    Transform* _firstBelow = nullptr;
+    Vec3 _offset{0};
+    mutable bool _stale = true;
+
+    mutable float _worldZ = 0;
+    mutable Affine _world;
 };
 
 } // namespace engine

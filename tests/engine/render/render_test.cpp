@@ -16,7 +16,6 @@
 #endif
 
 #include <algorithm>
-#include <functional>
 #include <random>
 
 namespace engine {
@@ -265,116 +264,6 @@ TEST_F(RenderTest, AFrameOfThousandsIsInTheSameOrderAsAFewWouldBe)
     for (const Drawn& sprite : drawn)
         expected.push_back(sprite.id);
     EXPECT_EQ(order, expected);
-}
-
-/// Of two subtrees alike, one node with many sprite children and a few nodes with some each: the walk keeps what it
-/// read of the crowd's sprites from frame to frame, and walks the others anew.
-class CrowdTest : public RenderTest {
-protected:
-    static constexpr int Sprites = 40;
-
-    CrowdTest()
-    {
-        camera.SetCullingMask(~(1u << 14));
-        Node& few = root.AddChild("Few");
-        Node* halves[] = {&few.AddChild("First"), &few.AddChild("Second")};
-        for (int i = 0; i < Sprites; ++i) {
-            crowd.push_back(&AddCrowdSprite(this->crowdRoot, i));
-            spread.push_back(&AddCrowdSprite(*halves[i * 2 / Sprites], i));
-        }
-        fewRoot = &few;
-    }
-
-    SpriteRenderer& AddCrowdSprite(Node& parent, int i)
-    {
-        SpriteRenderer& sprite = AddSprite(parent, white, {float(i % 8) + 0.5f, float(i / 8 % 4) + 0.5f});
-        sprite.SetColor({float(i) / Sprites, 1, 0});
-        sprite.SetSortingOrder(i % 3);
-        sprite.GetNode().SetLocalScale({1.5f, 1, 1});
-        return sprite;
-    }
-
-    /// Paints both with queues of their own, the crowd's kept from the last time.
-    void Paint()
-    {
-        crowdQueue.Paint(crowdRoot, camera, crowdList);
-        RenderQueue fresh;
-        fresh.Paint(*fewRoot, camera, fewList);
-    }
-
-    Node& crowdRoot = root.AddChild("Crowd");
-    Node* fewRoot = nullptr;
-    std::vector<SpriteRenderer*> crowd;
-    std::vector<SpriteRenderer*> spread;
-    RenderQueue crowdQueue;
-    DrawList crowdList;
-    DrawList fewList;
-};
-
-TEST_F(CrowdTest, ACrowdOfSpritesIsDrawnAsFewWouldBeAfterEveryChangeToThem)
-{
-    const SpritePtr wide = SpriteOf(Bitmap({2, 1}, Pixel(255)));
-    const MaterialPtr paint = Material::FromSource("paint", "vec4 Shade() { return vec4(1, 0, 0, 1); }");
-    // Each made to the sprite of that place in both, undone only by a change of its own.
-    const struct {
-        const char* change;
-        std::size_t sprite;
-        std::function<void(SpriteRenderer&)> make;
-    } changes[] = {
-        {"colour", 5, [](SpriteRenderer& sprite) { sprite.SetColor(Blue); }},
-        {"sprite", 6, [&](SpriteRenderer& sprite) { sprite.SetSprite(wide); }},
-        {"flip", 7, [](SpriteRenderer& sprite) { sprite.SetFlipY(true); }},
-        {"order", 8, [](SpriteRenderer& sprite) { sprite.SetSortingOrder(-4); }},
-        {"sorting layer", 9, [](SpriteRenderer& sprite) { sprite.SetSortingLayer("Above"); }},
-        {"material", 10, [&](SpriteRenderer& sprite) { sprite.SetMaterial(paint); }},
-        {"mask", 11, [](SpriteRenderer& sprite) { sprite.SetMaskInteraction(MaskInteraction::VisibleInside); }},
-        {"draw mode", 12, [](SpriteRenderer& sprite) { sprite.SetDrawMode(SpriteDrawMode::Sliced); }},
-        {"disabled", 13, [](SpriteRenderer& sprite) { sprite.SetEnabled(false); }},
-        {"enabled", 13, [](SpriteRenderer& sprite) { sprite.SetEnabled(true); }},
-        {"node layer", 14, [](SpriteRenderer& sprite) { sprite.GetNode().SetLayer(14); }},
-        {"moved", 15, [](SpriteRenderer& sprite) { sprite.GetNode().SetLocalPosition({2, 2, 3}); }},
-        {"inactive", 16, [](SpriteRenderer& sprite) { sprite.GetNode().SetActive(false); }},
-        {"active", 16, [](SpriteRenderer& sprite) { sprite.GetNode().SetActive(true); }},
-        {"child", 17, [&](SpriteRenderer& sprite) { AddSprite(sprite.GetNode(), white, {7, 3}).SetColor(Red); }},
-        {"second renderer", 18,
-         [&](SpriteRenderer& sprite) {
-             auto& second = sprite.GetNode().Add<SpriteRenderer>();
-             second.SetSprite(white);
-             second.SetColor(Green);
-         }},
-        {"sibling place", 19, [](SpriteRenderer& sprite) { sprite.GetNode().SetAsFirstSibling(); }},
-        {"copy", 4,
-         [](SpriteRenderer& sprite) {
-             Node& node = sprite.GetNode();
-             Node& copy = node.Clone(*node.Parent());
-             copy.SetSiblingIndex(node.SiblingIndex() + 1);
-             copy.Require<SpriteRenderer>().SetColor(Green);
-         }},
-    };
-
-    Paint();
-    ASSERT_TRUE(crowdList.DrawsTheSameAs(fewList));
-    for (const auto& [change, sprite, make] : changes) {
-        SCOPED_TRACE(change);
-        DrawList before;
-        before.CopyFrom(crowdList);
-        make(*crowd[sprite]);
-        make(*spread[sprite]);
-        Paint();
-        EXPECT_FALSE(crowdList.DrawsTheSameAs(before));
-        EXPECT_TRUE(crowdList.DrawsTheSameAs(fewList));
-    }
-
-    // A sprite whose node goes is forgotten, and one made in its place is drawn as itself.
-    for (auto* sprites : {&crowd, &spread}) {
-        (*sprites)[20]->DestroyNode();
-        (*sprites)[21]->DestroyNode();
-    }
-    driver.Step();
-    AddCrowdSprite(crowdRoot, 30).SetColor(Red);
-    AddCrowdSprite(*spread[39]->GetNode().Parent(), 30).SetColor(Red);
-    Paint();
-    EXPECT_TRUE(crowdList.DrawsTheSameAs(fewList));
 }
 
 TEST_F(RenderTest, MasksNestAndSurviveBeingSortedApart)

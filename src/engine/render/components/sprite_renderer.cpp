@@ -17,30 +17,6 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields)
     fields.Add("size", &SpriteRenderer::_size);
 }
 
-void SpriteRenderer::SetSprite(SpritePtr sprite)
-{
-    _sprite = std::move(sprite);
-    NoteDrawingChanged();
-}
-
-void SpriteRenderer::SetFlipX(bool flip)
-{
-    _flipX = flip;
-    NoteDrawingChanged();
-}
-
-void SpriteRenderer::SetFlipY(bool flip)
-{
-    _flipY = flip;
-    NoteDrawingChanged();
-}
-
-void SpriteRenderer::SetDrawMode(SpriteDrawMode mode)
-{
-    _drawMode = mode;
-    NoteDrawingChanged();
-}
-
 Rect SpriteRenderer::LocalBounds() const
 {
     if (!_sprite)
@@ -67,14 +43,9 @@ bool SpriteRenderer::DrawWithin(Painter& painter, const Rect& visible)
 {
     if (!_sprite || _drawMode != SpriteDrawMode::Simple)
         return Renderer::DrawWithin(painter, visible);
-    return DrawSimpleWithin(painter, SimpleLook(), visible);
-}
-
-bool SpriteRenderer::DrawSimpleWithin(Painter& painter, const Simple& look, const Rect& visible)
-{
-    if (look.flipX || look.flipY)
-        painter.SetTransform(painter.Transform() * Flip(look.flipX, look.flipY));
-    return painter.DrawQuadWithin(look.texture, look.bounds, look.uv, visible, look.color);
+    if (_flipX || _flipY)
+        painter.SetTransform(painter.Transform() * Flip());
+    return painter.DrawSpriteWithin(*_sprite, visible, GetColor());
 }
 
 Rect SpriteRenderer::UnflippedArea() const

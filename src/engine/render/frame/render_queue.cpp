@@ -15,26 +15,16 @@
 namespace engine {
 namespace {
 
-/// Layer, order and nearness in one number that rises towards the front: 8, 24 and 32 bits. These are the first two.
-std::uint64_t OrderBits(const SortedDrawable& drawable)
+/// Layer, order and nearness in one number that rises towards the front: 8, 24 and 32 bits.
+std::uint64_t SortKey(const SortedDrawable& drawable, float z)
 {
     constexpr int OrderBias = 1 << 23;
     const std::uint64_t layer = drawable.SortingLayerRank() + 128;
     const std::uint64_t order = std::clamp(drawable.SortingOrder(), -OrderBias, OrderBias - 1) + OrderBias;
-    return layer << 56 | order << 32;
-}
-
-std::uint64_t NearnessBits(float z)
-{
     // Adding zero turns -0 into 0. The bits of a float sort as it does once its sign is folded in.
     const auto bits = std::bit_cast<std::uint32_t>(z + 0.f);
     const std::uint32_t farness = bits >> 31 ? ~bits : bits | 1u << 31;
-    return ~farness;
-}
-
-std::uint64_t SortKey(const SortedDrawable& drawable, float z)
-{
-    return OrderBits(drawable) | NearnessBits(z);
+    return layer << 56 | order << 32 | ~farness;
 }
 
 Stencil StencilFor(std::uint8_t maskDepth, MaskInteraction interaction)
@@ -107,15 +97,13 @@ std::span<const Rank> RadixPasses(std::span<Rank> ranks, std::span<Rank> room, s
 /// How many entries ahead painting asks for the memory that it will need.
 constexpr std::size_t LookAhead = 8;
 
-/// Asks for every cache line of the first `bytes` of an object, by default the whole of it as seen through its static
-/// type.
+/// Asks for the first `bytes` of an object, by default the whole of it as seen through its static type.
 template <class T>
 void Prefetch(const T* object, std::size_t bytes = sizeof(T))
 {
-    constexpr std::uintptr_t CacheLine = 64;
-    const auto start = reinterpret_cast<std::uintptr_t>(object);
-    for (std::uintptr_t line = start & ~(CacheLine - 1); line < start + bytes; line += CacheLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    constexpr std::size_t CacheLine = 64;
+    for (std::size_t offset = 0; offset < bytes; offset += CacheLine)
+        __builtin_prefetch(reinterpret_cast<const char*>(object) + offset);
 }
 
 /// A drawable is known only by its base, but the walk reads the fields of the renderer derived from it too: those of a
@@ -126,11 +114,6 @@ constexpr std::size_t DrawableBytes = 256;
 
 void RenderQueue::Paint(const Node& root, const Camera& camera, DrawList& list)
 {
-    // Those of nodes that are gone, or no longer walked, are let go now and then.
-    constexpr std::uint64_t ForgetAfterPaints = 1024;
-    if (++_paints % ForgetAfterPaints == 0)
-        std::erase_if(_crowds, [&](const auto& crowd) { return _paints - crowd.second.lastPaint > ForgetAfterPaints; });
-
     _cullingMask = camera.CullingMask();
     _farZ = camera.GetNode().Position().z + camera.Far();
     _topLevel.clear();
@@ -160,8 +143,7 @@ void RenderQueue::Paint(const Node& root, const Camera& camera, DrawList& list)
     _entriesMet = 0;
     _hidden = 0;
     _hiddenTriangles = 0;
-    if (list.AnyPieceCovers(camera.View()))
-        FindHidden(_topLevel, order, camera.View());
+    FindHidden(_topLevel, order, camera.View());
     _entriesMet = 0;
     PaintEntries(_topLevel, order, painter);
 }
@@ -288,13 +270,6 @@ void RenderQueue::VisitChildren(const Node& node, const Scope& scope)
     const std::size_t first = _activePlaces.size();
     node.ForEachActiveChild([this](std::size_t place) { _activePlaces.push_back(std::uint32_t(place)); });
     const std::size_t count = _activePlaces.size() - first;
-    // Under a look, which moves the picture away from where a sprite alone is seen, children are walked as before.
-    constexpr std::size_t ManyChildren = 32;
-    if (count >= ManyChildren && !scope.look) {
-        VisitCrowd(node, first, count, scope);
-        _activePlaces.resize(first);
-        return;
-    }
     const auto childAt = [&](std::size_t i) -> const Node& { return *children[_activePlaces[first + i]]; };
     for (std::size_t i = 0; i < count; ++i) {
         if (i + NodeAhead < count)
@@ -308,91 +283,6 @@ void RenderQueue::VisitChildren(const Node& node, const Scope& scope)
         Visit(childAt(i), scope);
     }
     _activePlaces.resize(first);
-}
-
-/// Most children of a node that has many are sprites, and most of those draw the same from frame to frame however they
-/// move: they are painted from what was kept of them, which lies in order, and of their nodes only the place in the
-/// world and the drawing revision are read.
-void RenderQueue::VisitCrowd(const Node& node, std::size_t first, std::size_t count, const Scope& scope)
-{
-    constexpr std::size_t NodeAhead = 8;
-    constexpr std::size_t DrawableAhead = 2;
-    const auto& children = node.Children();
-    // Stays in place while the children's walks add crowds of their own.
-    Crowd& crowd = _crowds[&node];
-    crowd.lastPaint = _paints;
-    crowd.byPlace.resize(children.size());
-    // Of a sprite only the placement is read, and of any other child what its walk reads, as `VisitChildren` asks for
-    // it; what was kept says which a child was last time.
-    const auto kindAhead = [&](std::size_t ahead) { return crowd.byPlace[_activePlaces[first + ahead]].kind; };
-    const auto childAhead = [&](std::size_t ahead) -> const Node& { return *children[_activePlaces[first + ahead]]; };
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + NodeAhead < count) {
-            if (kindAhead(i + NodeAhead) == Leaf::Kind::Sprite)
-                childAhead(i + NodeAhead).PrefetchPlacement();
-            else if (kindAhead(i + NodeAhead) == Leaf::Kind::Visit)
-                Prefetch(&childAhead(i + NodeAhead));
-        }
-        if (i + DrawableAhead < count && kindAhead(i + DrawableAhead) == Leaf::Kind::Visit)
-            if (const auto drawables = childAhead(i + DrawableAhead).Drawables(); !drawables.empty())
-                Prefetch(drawables.front(), DrawableBytes);
-        const std::uint32_t place = _activePlaces[first + i];
-        const Node& child = *children[place];
-        Leaf& leaf = crowd.byPlace[place];
-        if (leaf.revision != child.DrawRevision())
-            leaf = Describe(child);
-        if (leaf.kind == Leaf::Kind::Sprite)
-            AddLeaf(child, leaf, scope);
-        else if (leaf.kind == Leaf::Kind::Visit)
-            Visit(child, scope);
-    }
-}
-
-RenderQueue::Leaf RenderQueue::Describe(const Node& child)
-{
-    Leaf leaf{.revision = child.DrawRevision(), .layer = std::uint8_t(child.Layer() & 31)};
-    const std::span<Drawable* const> drawables = child.Drawables();
-    if (!child.Children().empty() || drawables.size() > 1)
-        return leaf;
-    Renderer* const renderer = drawables.empty() ? nullptr : drawables.front()->AsRenderer();
-    if (drawables.empty() || (renderer && !renderer->IsLive())) {
-        leaf.kind = Leaf::Kind::Nothing;
-        return leaf;
-    }
-    // Any other kind of drawable or renderer, and a sprite renderer that fills a size, is walked as before.
-    if (!renderer || typeid(*renderer) != typeid(SpriteRenderer))
-        return leaf;
-    const auto& sprite = static_cast<const SpriteRenderer&>(*renderer);
-    if (!sprite.GetSprite() || sprite.DrawMode() != SpriteDrawMode::Simple)
-        return leaf;
-    leaf.look = sprite.SimpleLook();
-    leaf.material = sprite.GetMaterial().get();
-    leaf.orderBits = OrderBits(sprite);
-    leaf.mask = sprite.GetMaskInteraction();
-    leaf.kind = Leaf::Kind::Sprite;
-    return leaf;
-}
-
-/// As `AddRenderer` does for the sprite renderer that the leaf was made of.
-void RenderQueue::AddLeaf(const Node& child, const Leaf& leaf, const Scope& scope)
-{
-    if (scope.opacity <= 0 || !(_cullingMask >> leaf.layer & 1))
-        return;
-    const Affine& world = child.LocalToWorld();
-    const float z = child.Position().z;
-    if (z > _farZ)
-        return;
-    const auto firstPiece = std::uint32_t(_list->PieceCount());
-    try {
-        _painter->Reset(world, leaf.material, StencilFor(scope.maskDepth, leaf.mask), scope.opacity);
-        if (!SpriteRenderer::DrawSimpleWithin(*_painter, leaf.look, scope.visible))
-            return;
-    } catch (...) {
-        Log::Exception(std::current_exception(), "drawing " + child.Path());
-    }
-    (scope.inGroup ? _open : _topLevel)
-        .emplace_back(leaf.orderBits | NearnessBits(z), scope.mask, firstPiece,
-                      std::uint32_t(_list->PieceCount()) - firstPiece);
 }
 
 void RenderQueue::AddRenderers(const Node& node, const Scope& scope)

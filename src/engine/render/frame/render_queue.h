@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/render/components/sprite_renderer.h"
 #include "engine/render/drawable.h"
 #include "engine/render/frame/draw_list.h"
-
-#include <unordered_map>
 
 namespace engine {
 
@@ -52,31 +49,6 @@ private:
         std::uint32_t place;
     };
 
-    /// What the walk keeps of a child among many, so that a crowd of sprites is painted from one array read in order,
-    /// reading nothing of each but its place in the world: whether the child draws one sprite at its own size and
-    /// nothing else, and with what. It holds while the child's drawing revision is the one it was made at, which no
-    /// other node ever has.
-    struct Leaf {
-        enum class Kind : std::uint8_t { Visit, Nothing, Sprite };
-
-        /// None is 0.
-        std::uint64_t revision = 0;
-        SpriteRenderer::Simple look;
-        const Material* material = nullptr;
-        /// The sorting layer and order of the key.
-        std::uint64_t orderBits = 0;
-        std::uint8_t layer = 0;
-        MaskInteraction mask = MaskInteraction::None;
-        /// Whether the child is walked as any other, draws nothing, or is this sprite alone.
-        Kind kind = Kind::Visit;
-    };
-
-    /// The leaves of one node, by the children's places.
-    struct Crowd {
-        std::vector<Leaf> byPlace;
-        std::uint64_t lastPaint = 0;
-    };
-
     struct MaskShape {
         const Node* node;
         /// Null for the node's rectangle.
@@ -92,11 +64,6 @@ private:
     /// The same for a node whose drawables change what it or those below it inherit.
     void VisitContributing(const Node& node, Scope scope);
     void VisitChildren(const Node& node, const Scope& scope);
-    /// The same for many children, whose places are `count` from `first` among `_activePlaces`.
-    void VisitCrowd(const Node& node, std::size_t first, std::size_t count, const Scope& scope);
-    static Leaf Describe(const Node& child);
-    /// Paints a leaf's sprite if the camera sees it, and gives it its place in the order.
-    void AddLeaf(const Node& child, const Leaf& leaf, const Scope& scope);
     void AddRenderers(const Node& node, const Scope& scope);
     /// Paints a shown renderer of `node` if the camera sees it, and gives what it painted its place in the order.
     void AddRenderer(const Node& node, Renderer& renderer, const Scope& scope);
@@ -135,9 +102,6 @@ private:
     std::vector<std::uint32_t> _activePlaces;
     std::vector<MaskShape> _masks;
     std::vector<Renderer*> _spriteMasks;
-    /// Kept from frame to frame for the nodes that have many children, and forgotten some time after their last walk.
-    std::unordered_map<const Node*, Crowd> _crowds;
-    std::uint64_t _paints = 0;
     /// While painting: the list, and the painter that the walk paints each renderer with.
     DrawList* _list = nullptr;
     Painter* _painter = nullptr;
