@@ -700,8 +700,10 @@ TEST_F(ShownPictureTest, AFrameThatChangesLittleDrawsOnlyThatAndShowsWhatAWholeF
     EXPECT_TRUE(
         ShowsAsAWholeFrameWould([&] { (added = &AddSprite(root, stripes, {61, 30}))->SetSortingOrder(1); }, "added"));
     EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { added->GetNode().Destroy(); }, "removed"));
-    ShowsAsAWholeFrameWould([&] { AddSprite(root, SpriteOf(Bitmap({2, 2}, ToPixel(Blue))), {2, 30}); },
-                            "a new texture");
+    // A texture sent changes only what reads it: a new one, or one pasted into though its sprite stays.
+    const auto pasted = std::make_shared<Texture>(Bitmap({2, 2}, ToPixel(Blue)), Sampling{.mipmaps = false});
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { AddSprite(root, Sprite::Of(pasted), {2, 30}); }, "a new texture"));
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { pasted->Paste(Bitmap({1, 1}, ToPixel(Green)), {1, 0}); }, "pasted"));
     // A shader that reads the time draws all its own pixels again as the time moves.
     SpriteRenderer& pulse = AddBox(root, {{20, 2}, {26, 6}}, White, 2);
     pulse.SetMaterial(Material::FromSource("pulse", "vec4 Shade() { return tint * (0.5 + 0.5 * sin(_Time)); }"));
