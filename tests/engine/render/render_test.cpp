@@ -748,6 +748,44 @@ TEST_F(ShownPictureTest, ABatchWhoseShaderReadsTheTimeDrawsAllOfItselfAgainAsItG
     EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { joined->GetNode().Destroy(); }, "a box left"));
 }
 
+TEST_F(ShownPictureTest, ABatchThatReadsItsVerticesExtrasDrawsAllOfItselfAgainWhereTheListsExtrasChange)
+{
+    // Meshes whose shader shows their vertices' extra, as text shows its outline, beside plain boxes.
+    const MaterialPtr edged = Material::FromSource("edged", "vec4 Shade() { return vec4(extra.xyz, 1.0) * tint.a; }");
+    const auto addEdged = [&](Rect area, Vec4 extra) -> MeshRenderer& {
+        auto& renderer = root.AddChild("Edged").Add<MeshRenderer>();
+        renderer.SetMaterial(edged);
+        renderer.SetSortingOrder(4);
+        Mesh mesh;
+        mesh.AddQuad(area.min, area.max);
+        for (Vertex& vertex : mesh.vertices)
+            vertex.extra = extra;
+        renderer.SetMesh(std::move(mesh));
+        return renderer;
+    };
+    MeshRenderer& edge = addEdged({{40, 2}, {48, 10}}, {0, 0.8f, 0.2f, 0});
+    SpriteRenderer& box = AddBox(root, {{4, 20}, {10, 26}}, Green, 2);
+    ShowsAsAWholeFrameWould([] {}, "the edged mesh added");
+
+    // Its extra alone changes: its vertices are otherwise the same.
+    EXPECT_TRUE(ShowsAsAWholeFrameWould(
+        [&] {
+            Mesh mesh = edge.GetMesh();
+            for (Vertex& vertex : mesh.vertices)
+                vertex.extra = {0.9f, 0.1f, 0.1f, 0};
+            edge.SetMesh(std::move(mesh));
+        },
+        "its extra changed"));
+    // Another joins the list of extras while a plain box moves.
+    EXPECT_TRUE(ShowsAsAWholeFrameWould(
+        [&] {
+            addEdged({{20, 4}, {26, 9}}, {0.3f, 0.3f, 0.9f, 0});
+            box.GetNode().SetPosition({12, 22, 0});
+        },
+        "another added"));
+    EXPECT_EQ(RenderSystem::PartialFrameMismatches(), 0);
+}
+
 #if __has_feature(address_sanitizer)
 TEST_F(RenderTest, ASteadyFrameAllocatesNothing)
 {
