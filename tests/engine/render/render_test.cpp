@@ -786,6 +786,31 @@ TEST_F(ShownPictureTest, ABatchThatReadsItsVerticesExtrasDrawsAllOfItselfAgainWh
     EXPECT_EQ(RenderSystem::PartialFrameMismatches(), 0);
 }
 
+TEST_F(ShownPictureTest, AMeshWithoutATextureShowsWhatAWhiteOneWould)
+{
+    // Quads of every opacity and glow, whose corners differ in colour, over boxes of colour and a clear one.
+    Mesh mesh;
+    for (int i = 0; i < 8; ++i) {
+        mesh.AddQuad({float(i * 8), 2}, {float(i * 8 + 7), 30});
+        const float opacity = 0.05f + 0.135f * float(i);
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            Vertex& vertex = mesh.vertices[mesh.vertices.size() - 4 + corner];
+            vertex.color = ToPixel(Color{0.9f - 0.11f * float(i), 0.3f * float(corner), 0.7f, opacity});
+            vertex.glow = 0.2f * float(i % 3);
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        AddBox(root, {{0, float(i * 8)}, {64, float(i * 8 + 5)}},
+               Color{0.25f * float(i), 0.6f, 0.1f, 0.5f + 0.15f * float(i)}, -1);
+    auto& tinted = root.AddChild("Tinted").Add<MeshRenderer>();
+    tinted.SetMesh(mesh);
+
+    const Bitmap bare = driver.Capture();
+    tinted.SetTexture(std::make_shared<Texture>(Bitmap({1, 1}, Pixel(255)), Sampling{.mipmaps = false}));
+    const Bitmap textured = driver.Capture();
+    EXPECT_TRUE(std::ranges::equal(bare.Bytes(), textured.Bytes()));
+}
+
 #if __has_feature(address_sanitizer)
 TEST_F(RenderTest, ASteadyFrameAllocatesNothing)
 {
