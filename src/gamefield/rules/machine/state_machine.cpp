@@ -168,7 +168,8 @@ bool StateMachine::MoveOn(Branch& results)
 {
     BaseState& state = StateOf(results);
     Guarded(state, [&] { _anyStep.Raise(); });
-    state.exit();
+    if (results.currentState == StateId::Input)
+        input().exit();
 
     results.currentState = NextState(results);
     if (results.currentState != StateId::Finished)
@@ -270,7 +271,6 @@ StateId StateMachine::AfterFall(Branch& results)
         if constexpr (DEBUG_STATE_MACHINE)
             engine::Log::Info("pass over state {0} result id {1}", state.getName(), results.id);
         Guarded(state, [&] { _anyStep.Raise(); });
-        state.exit();
     }
     return std::exchange(results.hasSpecialChanges, false) ? Fall : Matcher;
 }
