@@ -184,7 +184,7 @@ void RenderSystem::DrawFrame(const Texture* screen, bool show)
         const DrawCommands& shown = _commands[1 - _open];
         const bool same = Open().DrawsTheSameAs(shown);
         intoPicture = !same && Open().LimitToChangesSince(shown, _pictureKept);
-        if (same || (intoPicture && Open().ChangesNoPixel())) {
+        if (same || (intoPicture && Open().ChangesNoPixel() && !Open().Sends())) {
             // The window keeps its picture, and the set that drew it stays as it is, to be compared with the next
             // frame.
             Open().Clear();

@@ -68,7 +68,8 @@ Shader::Value ReadValue(std::string_view type, std::string_view text)
 Shader::Shader(std::string name, std::string_view source)
     : _name(std::move(name)),
       _readsScreen(source.find("_ScreenTex") != std::string_view::npos),
-      _readsTime(source.find("_Time") != std::string_view::npos)
+      _readsTime(source.find("_Time") != std::string_view::npos),
+      _readsExtra(source.find("extra") != std::string_view::npos)
 {
     for (int number = 1; !source.empty(); ++number) {
         const std::string_view line = source.substr(0, source.find('\n'));

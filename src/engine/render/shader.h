@@ -44,6 +44,8 @@ public:
     bool ReadsScreen() const { return _readsScreen; }
     /// Whether it reads `_Time`, so that its picture may change while nothing else does.
     bool ReadsTime() const { return _readsTime; }
+    /// Whether it reads its vertices' `extra`, so that its picture depends on which extra each vertex has.
+    bool ReadsExtra() const { return _readsExtra; }
     const std::vector<Property>& Properties() const { return _properties; }
     /// The source as the driver takes it: line for line the same, less the defaults.
     const std::string& Code() const { return _code; }
@@ -58,6 +60,7 @@ private:
     BlendMode _blend = BlendMode::Normal;
     bool _readsScreen = false;
     bool _readsTime = false;
+    bool _readsExtra = false;
     std::vector<Property> _properties;
     mutable std::shared_ptr<GlProgram> _compiled;
 };

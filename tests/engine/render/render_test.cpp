@@ -700,8 +700,10 @@ TEST_F(ShownPictureTest, AFrameThatChangesLittleDrawsOnlyThatAndShowsWhatAWholeF
     EXPECT_TRUE(
         ShowsAsAWholeFrameWould([&] { (added = &AddSprite(root, stripes, {61, 30}))->SetSortingOrder(1); }, "added"));
     EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { added->GetNode().Destroy(); }, "removed"));
-    ShowsAsAWholeFrameWould([&] { AddSprite(root, SpriteOf(Bitmap({2, 2}, ToPixel(Blue))), {2, 30}); },
-                            "a new texture");
+    // A texture sent changes only what reads it: a new one, or one pasted into though its sprite stays.
+    const auto pasted = std::make_shared<Texture>(Bitmap({2, 2}, ToPixel(Blue)), Sampling{.mipmaps = false});
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { AddSprite(root, Sprite::Of(pasted), {2, 30}); }, "a new texture"));
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { pasted->Paste(Bitmap({1, 1}, ToPixel(Green)), {1, 0}); }, "pasted"));
     // A shader that reads the time draws all its own pixels again as the time moves.
     SpriteRenderer& pulse = AddBox(root, {{20, 2}, {26, 6}}, White, 2);
     pulse.SetMaterial(Material::FromSource("pulse", "vec4 Shade() { return tint * (0.5 + 0.5 * sin(_Time)); }"));
@@ -744,6 +746,69 @@ TEST_F(ShownPictureTest, ABatchWhoseShaderReadsTheTimeDrawsAllOfItselfAgainAsItG
     EXPECT_TRUE(ShowsAsAWholeFrameWould(
         [&] { (joined = &AddBox(root, {{20, 10}, {24, 14}}, White, 2))->SetMaterial(pulse); }, "a box joined"));
     EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { joined->GetNode().Destroy(); }, "a box left"));
+}
+
+TEST_F(ShownPictureTest, ABatchThatReadsItsVerticesExtrasDrawsAllOfItselfAgainWhereTheListsExtrasChange)
+{
+    // Meshes whose shader shows their vertices' extra, as text shows its outline, beside plain boxes.
+    const MaterialPtr edged = Material::FromSource("edged", "vec4 Shade() { return vec4(extra.xyz, 1.0) * tint.a; }");
+    const auto addEdged = [&](Rect area, Vec4 extra) -> MeshRenderer& {
+        auto& renderer = root.AddChild("Edged").Add<MeshRenderer>();
+        renderer.SetMaterial(edged);
+        renderer.SetSortingOrder(4);
+        Mesh mesh;
+        mesh.AddQuad(area.min, area.max);
+        for (Vertex& vertex : mesh.vertices)
+            vertex.extra = extra;
+        renderer.SetMesh(std::move(mesh));
+        return renderer;
+    };
+    MeshRenderer& edge = addEdged({{40, 2}, {48, 10}}, {0, 0.8f, 0.2f, 0});
+    SpriteRenderer& box = AddBox(root, {{4, 20}, {10, 26}}, Green, 2);
+    ShowsAsAWholeFrameWould([] {}, "the edged mesh added");
+
+    // Its extra alone changes: its vertices are otherwise the same.
+    EXPECT_TRUE(ShowsAsAWholeFrameWould(
+        [&] {
+            Mesh mesh = edge.GetMesh();
+            for (Vertex& vertex : mesh.vertices)
+                vertex.extra = {0.9f, 0.1f, 0.1f, 0};
+            edge.SetMesh(std::move(mesh));
+        },
+        "its extra changed"));
+    // Another joins the list of extras while a plain box moves.
+    EXPECT_TRUE(ShowsAsAWholeFrameWould(
+        [&] {
+            addEdged({{20, 4}, {26, 9}}, {0.3f, 0.3f, 0.9f, 0});
+            box.GetNode().SetPosition({12, 22, 0});
+        },
+        "another added"));
+    EXPECT_EQ(RenderSystem::PartialFrameMismatches(), 0);
+}
+
+TEST_F(ShownPictureTest, AMeshWithoutATextureShowsWhatAWhiteOneWould)
+{
+    // Quads of every opacity and glow, whose corners differ in colour, over boxes of colour and a clear one.
+    Mesh mesh;
+    for (int i = 0; i < 8; ++i) {
+        mesh.AddQuad({float(i * 8), 2}, {float(i * 8 + 7), 30});
+        const float opacity = 0.05f + 0.135f * float(i);
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            Vertex& vertex = mesh.vertices[mesh.vertices.size() - 4 + corner];
+            vertex.color = ToPixel(Color{0.9f - 0.11f * float(i), 0.3f * float(corner), 0.7f, opacity});
+            vertex.glow = 0.2f * float(i % 3);
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        AddBox(root, {{0, float(i * 8)}, {64, float(i * 8 + 5)}},
+               Color{0.25f * float(i), 0.6f, 0.1f, 0.5f + 0.15f * float(i)}, -1);
+    auto& tinted = root.AddChild("Tinted").Add<MeshRenderer>();
+    tinted.SetMesh(mesh);
+
+    const Bitmap bare = driver.Capture();
+    tinted.SetTexture(std::make_shared<Texture>(Bitmap({1, 1}, Pixel(255)), Sampling{.mipmaps = false}));
+    const Bitmap textured = driver.Capture();
+    EXPECT_TRUE(std::ranges::equal(bare.Bytes(), textured.Bytes()));
 }
 
 #if __has_feature(address_sanitizer)

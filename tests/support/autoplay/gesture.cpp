@@ -43,25 +43,47 @@ bool IsUnderFlower(const GameField& field, int index)
     return false;
 }
 
+/// The lists that an appraisal fills, kept from one move to the next so that appraising allocates nothing.
+struct AppraisalRoom {
+    std::vector<float> chipWorth;
+    std::vector<float> placeWorth;
+    std::vector<char> yieldsToMatch;
+    std::vector<const GoalData*> openGoals;
+    std::vector<int> activatable;
+    std::vector<PossibleMoveData> combinations;
+};
+
 /// What a hit on each cell in view is worth.
 class Appraisal {
 public:
     /// Also lists the special chips in view that could go off. Each cell is read once, as this is done every move.
-    Appraisal(const GameField& field, const LevelData& level, std::vector<int>& activatable)
+    Appraisal(const GameField& field, const LevelData& level, AppraisalRoom& room, std::vector<int>& activatable)
         : _field(field),
-          _level(level),
-          _chipWorth(field.geometry.area()),
-          _placeWorth(field.geometry.area()),
-          _yieldsToMatch(field.geometry.area())
+          _chipWorth(room.chipWorth),
+          _placeWorth(room.placeWorth),
+          _yieldsToMatch(room.yieldsToMatch),
+          _openGoals(room.openGoals)
     {
-        for (const int index : field.geometry.indexes()) {
-            const auto* cell = field.cellAt(index);
-            const auto* chip = field.chipAt(index);
-            _yieldsToMatch[index] = YieldsToMatchNextDoor(cell, chip);
-            _anyYieldsToMatch = _anyYieldsToMatch || _yieldsToMatch[index];
-            if (!field.geometry.isIndexInViewport(index))
-                continue;
-            Appraise(index, cell, chip);
+        const int area = field.geometry.area();
+        _chipWorth.assign(area, 0);
+        _placeWorth.assign(area, 0);
+        _yieldsToMatch.assign(area, 0);
+        _openGoals.clear();
+        for (const GoalData& goal : level.goals) {
+            if (!goal.IsGoalReached())
+                _openGoals.push_back(&goal);
+        }
+        activatable.clear();
+        for (int index = 0; index < area; ++index) {
+            const auto& cell = field.cells[index];
+            const auto& chip = field.chips[index];
+            const bool yields = YieldsToMatchNextDoor(cell ? &*cell : nullptr, chip ? &*chip : nullptr);
+            _yieldsToMatch[index] = yields;
+            _anyYieldsToMatch = _anyYieldsToMatch || yields;
+        }
+        for (const int index : field.geometry.viewportIndexes()) {
+            const auto& chip = field.chips[index];
+            Appraise(index, field.cellAt(index), chip ? &*chip : nullptr);
             if (chip && chip->CanActivate())
                 activatable.push_back(index);
         }
@@ -84,10 +106,8 @@ private:
         if (cell && cell->blockCounter > (cell->type == CELL_TYPE::FLOWER_BED ? 1 : 0))
             _placeWorth[index] = ObstacleWorth;
 
-        for (const GoalData& goal : _level.goals) {
-            if (!goal.IsGoalReached())
-                AppraiseFor(goal, index);
-        }
+        for (const GoalData* goal : _openGoals)
+            AppraiseFor(*goal, index);
     }
 
     void AppraiseFor(const GoalData& goal, int index)
@@ -192,11 +212,11 @@ private:
     }
 
     const GameField& _field;
-    const LevelData& _level;
-    std::vector<float> _chipWorth;  ///< Moves with the chip when that is swapped.
-    std::vector<float> _placeWorth; ///< Stays with the cell.
+    std::vector<float>& _chipWorth;  ///< Moves with the chip when that is swapped.
+    std::vector<float>& _placeWorth; ///< Stays with the cell.
     /// By cell, whether a match next to it wears it down; whether any does.
-    std::vector<char> _yieldsToMatch;
+    std::vector<char>& _yieldsToMatch;
+    std::vector<const GoalData*>& _openGoals;
     bool _anyYieldsToMatch = false;
     /// By colour, as worked out when first asked for.
     mutable std::array<std::optional<float>, ColorCount + 1> _colorBombWorth;
@@ -205,6 +225,7 @@ private:
 /// The swaps of two special chips, most of which the hints leave out, from those in view that could go off.
 void AddCombinations(const GameField& field, std::span<const int> activatable, std::vector<PossibleMoveData>& moves)
 {
+    moves.clear();
     for (const int index : activatable) {
         for (const int other : field.geometry.findNeighboards(index)) {
             if (field.geometry.isIndexInViewport(other) && field.CanActivate(other) && field.CanExchange(index, other))
@@ -221,10 +242,10 @@ std::optional<Gesture> ChooseGesture(const GameField& field, const LevelData& le
     std::vector<PossibleMoveData> found;
     const std::vector<PossibleMoveData>& hinted =
         searched ? *searched : (found = PossiblesMovesSearcher::search(field));
-    std::vector<int> activatable;
-    const Appraisal appraisal(field, level, activatable);
-    std::vector<PossibleMoveData> combinations;
-    AddCombinations(field, activatable, combinations);
+    thread_local AppraisalRoom room;
+    const Appraisal appraisal(field, level, room, room.activatable);
+    std::vector<PossibleMoveData>& combinations = room.combinations;
+    AddCombinations(field, room.activatable, combinations);
 
     std::optional<Gesture> best;
     float bestWorth = 0;

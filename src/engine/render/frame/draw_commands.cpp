@@ -14,6 +14,27 @@ bool Repeatable(const DrawCommand& command)
            std::holds_alternative<command::CollectGarbage>(command);
 }
 
+/// The texture whose pixels the command sends to the graphics card, if it does: only the batches that read it can show
+/// what it changes.
+const Texture* SentBy(const DrawCommand& command)
+{
+    if (const auto* upload = std::get_if<command::Upload>(&command))
+        return upload->texture.get();
+    if (const auto* patch = std::get_if<command::Patch>(&command))
+        return patch->texture.get();
+    return nullptr;
+}
+
+/// Whether the batch reads a texture that `sent` names, as its own or as a value of its material.
+template <class Named>
+bool Reads(const DrawList& list, const Batch& batch, const Named& sent)
+{
+    return sent(batch.state.texture) || std::ranges::any_of(list.ValuesOf(batch), [&](const Shader::Value& value) {
+               const auto* texture = std::get_if<TexturePtr>(&value);
+               return texture && sent(texture->get());
+           });
+}
+
 /// Whether the command leaves pixels where it is carried out.
 bool Shows(const DrawCommand& command)
 {
@@ -43,8 +64,16 @@ constexpr double MostDamagedShare = 0.6;
 bool DrawCommands::LimitToChangesSince(const DrawCommands& other, bool kept)
 {
     _damage = Damage();
-    if (!std::ranges::all_of(_commands, Repeatable))
-        return false;
+    _sent.clear();
+    for (const DrawCommand& command : _commands) {
+        if (const Texture* texture = SentBy(command))
+            _sent.push_back(texture);
+        else if (!Repeatable(command))
+            return false;
+    }
+    const auto sent = [&](const Texture* texture) {
+        return texture && std::ranges::find(_sent, texture) != _sent.end();
+    };
     auto draws = _commands | std::views::filter(Shows);
     auto drawn = other._commands | std::views::filter(Shows);
     if (std::ranges::distance(draws) != std::ranges::distance(drawn))
@@ -59,7 +88,9 @@ bool DrawCommands::LimitToChangesSince(const DrawCommands& other, bool kept)
         const command::Draw& before = std::get<command::Draw>(*was);
         // What goes into a target must be as it was, since the window may show it anywhere.
         if (draw->pass.target) {
-            if (!SameDraw(*now, *was))
+            if (!SameDraw(*now, *was) || std::ranges::any_of(draw->list->Batches(), [&](const Batch& batch) {
+                    return Reads(*draw->list, batch, sent);
+                }))
                 return false;
             continue;
         }
@@ -71,6 +102,10 @@ bool DrawCommands::LimitToChangesSince(const DrawCommands& other, bool kept)
         windowSize = pass.targetSize;
         _damage.SetView(pass.view, pass.targetSize);
         draw->list->AddChangesSince(*before.list, draw->pass.seconds != before.pass.seconds, _damage);
+        // A texture sent anew changes what every batch that reads it shows, though the lists are alike.
+        for (const Batch& batch : draw->list->Batches())
+            if (Reads(*draw->list, batch, sent))
+                _damage.AddWorld(batch.min, batch.max);
         if (_damage.IsAll())
             return false;
     }

@@ -100,18 +100,24 @@ public:
     /// same passes and lists as those of `other` (the seconds too where a shader reads them), whatever `other` sent to
     /// the graphics card ahead of them.
     bool DrawsTheSameAs(const DrawCommands& other) const;
-    /// Where these only draw and show as `other` did, in the same passes, and change little of the window's picture,
-    /// has their passes into the window draw into the picture kept for it, and says so; `other` is what the window
-    /// shows. Where that picture holds it (`kept`), they draw only the pixels that they change.
+    /// Where these only send textures, draw and show as `other` did, in the same passes, and change little of the
+    /// window's picture, has their passes into the window draw into the picture kept for it, and says so; `other` is
+    /// what the window shows. A texture sent changes the pixels of every batch that reads it. Where that picture holds
+    /// it (`kept`), they draw only the pixels that they change.
     bool LimitToChangesSince(const DrawCommands& other, bool kept);
     /// Whether those that `LimitToChangesSince` limited change no pixel at all, as where only what lies hidden moved.
     bool ChangesNoPixel() const { return _damage.IsEmpty(); }
+    /// Whether those that `LimitToChangesSince` limited send pixels to the graphics card, which must reach it though
+    /// they change none of the picture, as where a texture is sent for what lies hidden.
+    bool Sends() const { return !_sent.empty(); }
 
 private:
     std::vector<DrawCommand> _commands;
     std::vector<std::unique_ptr<DrawList>> _lists;
     std::size_t _listsUsed = 0;
     Damage _damage;
+    /// The textures whose pixels these send, where `LimitToChangesSince` has limited them.
+    std::vector<const Texture*> _sent;
 };
 
 } // namespace engine

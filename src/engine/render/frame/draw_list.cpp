@@ -133,11 +133,11 @@ bool DrawList::ReadsScreen() const
 
 void DrawList::AddChangesSince(const DrawList& before, bool timeMoved, Damage& damage) const
 {
-    // Extras belong to vertices by their place in the list, so where any vertex has one, only lists that keep the same
-    // places and the same extras are compared triangle by triangle.
+    // Extras belong to vertices by their place in the list, so where any vertex has one, a batch whose shader reads
+    // them is compared triangle by triangle only where the two lists keep the same places and the same extras; a batch
+    // that reads none shows the same pixels whatever extras its vertices have.
     const bool extras = HasExtras() || before.HasExtras();
-    if (extras && (_extraRuns != before._extraRuns || _extras != before._extras))
-        return damage.AddAll();
+    const bool extrasAlike = _extraRuns == before._extraRuns && _extras == before._extras;
 
     const auto bound = [](std::span<const DrawVertex> vertices, std::initializer_list<std::uint32_t> corners) {
         Vec2 min = vertices[*corners.begin()].position;
@@ -177,7 +177,7 @@ void DrawList::AddChangesSince(const DrawList& before, bool timeMoved, Damage& d
             damage.AddWorld(a.min, a.max);
             damage.AddWorld(b.min, b.max);
         };
-        if (extras && a.triangles != b.triangles) {
+        if (extras && a.shader && a.shader->ReadsExtra() && (!extrasAlike || a.triangles != b.triangles)) {
             whole();
             continue;
         }

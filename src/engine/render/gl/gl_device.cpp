@@ -27,6 +27,7 @@ constexpr float LargestPictureTexelsPerPixel = 1.25f;
 constexpr GLuint ExtraAttribute = 3;
 
 constexpr std::string_view PlainShader = "vec4 Shade() { return Sample(uv) * tint; }";
+constexpr std::string_view FlatShader = "vec4 Shade() { return tint; }";
 constexpr std::string_view MaskShapeShader = "vec4 Shade() { if (Sample(uv).a < 0.5) discard; return vec4(0.0); }";
 
 struct BlendFactors {
@@ -185,6 +186,7 @@ GlDevice::GlDevice(bool windowKeepsPicture)
     : _white(std::make_shared<Texture>(Bitmap({1, 1}, Pixel(255)), Sampling{.mipmaps = false})),
       _windowKeepsPicture(windowKeepsPicture),
       _plain(Material::FromSource("plain", PlainShader)),
+      _flat(Material::FromSource("flat", FlatShader)),
       _maskShape(Material::FromSource("mask shape", MaskShapeShader)),
       _checkPartial(CheckPartialFrames())
 {
@@ -553,8 +555,10 @@ GlDevice::Shading GlDevice::ShadingOf(const Batch& batch, const DrawList& list) 
     const auto own = [](const Material& material) { return Shading{&material.GetShader(), material.Values()}; };
     if (batch.state.stencil.action != Stencil::Action::Draw)
         return own(*_maskShape);
+    // The white texture reads as exactly 1, so a batch without one shows its tint alone: on the software renderer that
+    // spares a third of what each of its pixels costs, as under every window's dimming.
     if (!batch.shader)
-        return own(*_plain);
+        return own(batch.state.texture ? *_plain : *_flat);
     return {batch.shader, list.ValuesOf(batch)};
 }
 

@@ -116,6 +116,8 @@ private:
     /// Whether a pass of the frame to be shown has.
     bool _pictureDrawn = false;
     MaterialPtr _plain;
+    /// The plain shader's pixels where a batch has no texture, without reading the white one in its place.
+    MaterialPtr _flat;
     MaterialPtr _maskShape;
     const bool _checkPartial;
     /// Under the check, the frame being drawn in part drawn whole, and the boxes of its last pass.

@@ -3,6 +3,9 @@
 #include "gamefield/rules/destroyers/base_destroyer.h"
 #include "gamefield/rules/play/attempt.h"
 
+#include <glm/common.hpp>
+
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 
@@ -90,19 +93,29 @@ void Sweep(Attempt& attempt, Branch& results, Blast blast, Lines lines, float wi
 
     const GameFieldGeometricUtil& geometry = attempt.geometry;
     const int reach = lines.big ? 1 : 0;
-    for (const int index : geometry.viewportIndexes()) {
-        const glm::ivec2 offset = geometry.indexedDistance(blast.index, index);
-        const bool onLine =
-            (lines.rows && std::abs(offset.y) <= reach) || (lines.columns && std::abs(offset.x) <= reach);
-        if (!onLine || index == blast.index)
+    const glm::ivec2 centre = geometry.indexToIndexedXY(blast.index);
+    // The cells in view on the lines, row by row in rising order as the view lists them, without going over the rest.
+    const glm::ivec2 firstInView = glm::max(geometry.scroll(), glm::ivec2(0));
+    const glm::ivec2 lastInView = glm::min(geometry.scroll() + glm::ivec2(ViewportColumns, ViewportRows),
+                                           glm::ivec2(geometry.width(), geometry.height())) -
+                                  1;
+    for (int y = firstInView.y; y <= lastInView.y; ++y) {
+        const bool wholeRow = lines.rows && std::abs(y - centre.y) <= reach;
+        if (!wholeRow && !lines.columns)
             continue;
-
-        const float delay =
-            blast.delay + windUp + LineSecondsPerCell * geometry.distanceBetweenIndexes(blast.index, index);
-        BaseDestroyer::destroy(attempt, results, {index, blast.index, delay, ATTACK_TYPE::LINEAR_BOMB});
-        attempt.effects.highlightCell(index, delay);
-        for (const int neighbour : geometry.findNeighboards(index, 2, true))
-            attempt.effects.impulse(index, neighbour, delay);
+        const int fromX = wholeRow ? firstInView.x : std::max(firstInView.x, centre.x - reach);
+        const int toX = wholeRow ? lastInView.x : std::min(lastInView.x, centre.x + reach);
+        for (int x = fromX; x <= toX; ++x) {
+            const int index = geometry.indexedXYtoIndex(x, y);
+            if (index == blast.index)
+                continue;
+            const float delay =
+                blast.delay + windUp + LineSecondsPerCell * geometry.distanceBetweenIndexes(blast.index, index);
+            BaseDestroyer::destroy(attempt, results, {index, blast.index, delay, ATTACK_TYPE::LINEAR_BOMB});
+            attempt.effects.highlightCell(index, delay);
+            for (const int neighbour : geometry.findNeighboards(index, 2, true))
+                attempt.effects.impulse(index, neighbour, delay);
+        }
     }
 }
 

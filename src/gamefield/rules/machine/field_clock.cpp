@@ -18,14 +18,15 @@ FieldClock::~FieldClock()
     _scheduler.Detach(*this);
     // The actions whose timers have not come.
     for (std::uint32_t place = 0; place < _placeCount; ++place) {
-        if (PlaceAt(place).destroy)
+        if (PlaceAt(place).call)
             PlaceAt(place).Clear();
     }
 }
 
 void FieldClock::Place::Clear()
 {
-    std::exchange(destroy, nullptr)(storage);
+    if (destroy)
+        std::exchange(destroy, nullptr)(storage);
     call = nullptr;
 }
 

@@ -64,7 +64,8 @@ private:
     };
 
     /// Where a waiting action lies. It does not move while the action runs, which may set further timers. An action
-    /// too large for it lies on the heap, and the place holds a pointer to it.
+    /// too large for it lies on the heap, and the place holds a pointer to it. Most actions hold only pointers and
+    /// numbers, and have nothing to destroy.
     struct Place {
         alignas(std::max_align_t) std::byte storage[PlaceBytes];
         void (*call)(void*) = nullptr;
@@ -111,7 +112,8 @@ void FieldClock::Place::Hold(Action&& action)
     if constexpr (sizeof(Held) <= PlaceBytes && alignof(Held) <= alignof(std::max_align_t)) {
         ::new (static_cast<void*>(storage)) Held(std::forward<Action>(action));
         call = [](void* at) { (*std::launder(static_cast<Held*>(at)))(); };
-        destroy = [](void* at) { std::destroy_at(std::launder(static_cast<Held*>(at))); };
+        if constexpr (!std::is_trivially_destructible_v<Held>)
+            destroy = [](void* at) { std::destroy_at(std::launder(static_cast<Held*>(at))); };
     } else {
         ::new (static_cast<void*>(storage)) Held*(new Held(std::forward<Action>(action)));
         call = [](void* at) { (**std::launder(static_cast<Held**>(at)))(); };

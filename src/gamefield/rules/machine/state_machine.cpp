@@ -88,23 +88,24 @@ Branch& StateMachine::AddBranch(StateId state)
     return results;
 }
 
-void StateMachine::forkStateMachineWithState(StateId state, float delay, const Branch* linkedResults)
+void StateMachine::forkStateMachineWithState(StateId state, float delay, Branch* linkedResults)
 {
     // Added before the wait, so that the field is not idle meanwhile.
     Branch& results = AddBranch(state);
     results.checkShapes = !linkedResults || linkedResults->checkShapes;
     const int linkedId = linkedResults ? linkedResults->id : CellLocks::Nobody;
-    _attempt.clock.After(delay, [this, &results, linkedId] {
-        ReleaseExpiredCells(linkedId);
+    _attempt.clock.After(delay, [this, &results, linkedResults, linkedId] {
+        ReleaseExpiredCells(linkedResults, linkedId);
         runState(results);
     });
 }
 
-void StateMachine::ReleaseExpiredCells(int branchId)
+/// A branch is never destroyed while the machine runs, and one that has ended holds no cell, so the branch need not be
+/// looked for among the running ones: it is the same branch for as long as it keeps its id.
+void StateMachine::ReleaseExpiredCells(Branch* results, int id)
 {
-    const auto found = std::ranges::find(_statesResults, branchId, &Branch::id);
-    if (found != _statesResults.end())
-        (*found)->resolveDelays(false);
+    if (results && results->id == id)
+        results->resolveDelays(false);
 }
 
 void StateMachine::runState(Branch& results)
@@ -167,7 +168,8 @@ bool StateMachine::MoveOn(Branch& results)
 {
     BaseState& state = StateOf(results);
     Guarded(state, [&] { _anyStep.Raise(); });
-    state.exit();
+    if (results.currentState == StateId::Input)
+        input().exit();
 
     results.currentState = NextState(results);
     if (results.currentState != StateId::Finished)
@@ -269,7 +271,6 @@ StateId StateMachine::AfterFall(Branch& results)
         if constexpr (DEBUG_STATE_MACHINE)
             engine::Log::Info("pass over state {0} result id {1}", state.getName(), results.id);
         Guarded(state, [&] { _anyStep.Raise(); });
-        state.exit();
     }
     return std::exchange(results.hasSpecialChanges, false) ? Fall : Matcher;
 }

@@ -30,7 +30,7 @@ public:
     Branch& AddBranch(StateId state);
     /// Starts a branch in `state` after `delay` seconds. It inherits `checkShapes` from `linkedResults`, and on
     /// starting frees those cells of that branch whose time has passed.
-    void forkStateMachineWithState(StateId state, float delay = 0, const Branch* linkedResults = nullptr);
+    void forkStateMachineWithState(StateId state, float delay = 0, Branch* linkedResults = nullptr);
     /// Runs the branch's state and carries on from there.
     void runState(Branch& results);
     /// After `delay` seconds, frees the branch's cells and moves it on.
@@ -60,7 +60,8 @@ private:
     [[gnu::noinline]] StateId AfterLemure(Branch& results);
     [[gnu::noinline]] StateId AfterRocket();
     void EndBranch(Branch& results);
-    void ReleaseExpiredCells(int branchId);
+    /// Frees those cells of the branch whose time has passed, if it still has `id`.
+    void ReleaseExpiredCells(Branch* results, int id);
 
     Attempt& _attempt;
     /// Raised at every step, though nobody may listen; kept at hand so that a step does not go looking for it.

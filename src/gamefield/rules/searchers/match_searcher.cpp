@@ -36,12 +36,14 @@ public:
     }
 
     /// Every match in view. Each cell need only look right and down, and only for the kinds of match whose colours the
-    /// window shows there: a cell out of view never takes part.
-    void Everywhere(std::span<const ColorWindow::MatchStart> starts)
+    /// window shows there: a cell out of view never takes part. Stops, returning false, at the first matched cell for
+    /// which `stopsAt` holds.
+    bool Everywhere(std::span<const ColorWindow::MatchStart> starts, auto stopsAt)
     {
         for (const ColorWindow::MatchStart& start : starts) {
             if (!_mayTakePart(start.index))
                 continue;
+            const std::size_t known = result.size();
             const Origin origin = OriginAt(start.index);
             if (start.square)
                 findSquare(origin, {1, 1});
@@ -49,7 +51,10 @@ public:
                 findLine(origin, {0, 1}, false);
             if (start.row)
                 findLine(origin, {1, 0}, false);
+            if (std::any_of(result.begin() + static_cast<std::ptrdiff_t>(known), result.end(), stopsAt))
+                return false;
         }
+        return true;
     }
 
     std::vector<int>& result;
@@ -168,16 +173,17 @@ bool traceWaits(const Attempt& attempt, int index, int color, Visits& visits)
     return false;
 }
 
-bool needWait(const Attempt& attempt, std::span<const int> matched)
+/// Whether a chip falls right beside the cell. That is found without a trace, and most often there is one.
+bool fallsBeside(const Attempt& attempt, int index)
 {
     const int width = attempt.geometry.width();
-    // A fall right beside a matched chip is found without a trace, and most often there is one.
-    const bool fallsBeside = std::ranges::any_of(matched, [&](int index) {
-        const auto fallsAt = [&](int offset) { return attempt.locks.checkFallingIndex(index + offset); };
-        return fallsAt(-width) || fallsAt(width) || fallsAt(1) || fallsAt(-1);
-    });
-    if (fallsBeside)
-        return true;
+    const auto fallsAt = [&](int offset) { return attempt.locks.checkFallingIndex(index + offset); };
+    return fallsAt(-width) || fallsAt(width) || fallsAt(1) || fallsAt(-1);
+}
+
+/// Whether a falling chip may yet join the matched ones, none of which has one beside it.
+bool needWait(const Attempt& attempt, std::span<const int> matched)
+{
     Visits visits(attempt.geometry.area());
     return std::ranges::any_of(
         matched, [&](int index) { return traceWaits(attempt, index, attempt.field.chips[index]->color, visits); });
@@ -215,9 +221,10 @@ void find(const Attempt& attempt, Branch& results, MatchStarts& starts)
         search.Around(results.startIndex);
         search.Around(results.endIndex);
     } else {
-        search.Everywhere(starts.Of(attempt));
-        // Most searches during a fall find nothing, and then nothing waits.
-        if (search.result.empty() || needWait(attempt, search.result))
+        // Most searches during a fall find nothing, and then nothing waits; of those that find a match, most wait for
+        // a chip that falls beside it, which the search stops at.
+        const bool calm = search.Everywhere(starts.Of(attempt), [&](int index) { return fallsBeside(attempt, index); });
+        if (!calm || search.result.empty() || needWait(attempt, search.result))
             return;
     }
     results.matchResult.insert(results.matchResult.end(), search.result.begin(), search.result.end());

@@ -16,8 +16,6 @@ public:
     virtual ~BaseState() = default;
 
     virtual void run(Branch& results) = 0;
-    /// Called before a branch leaves the state.
-    virtual void exit() {}
     virtual std::string_view getName() const = 0;
 
 protected:

@@ -13,7 +13,8 @@ public:
     using BaseState::BaseState;
 
     void run(Branch& results) override { _results = &results; }
-    void exit() override;
+    /// Called before the branch leaves the state: the only state with anything to do then.
+    void exit();
     std::string_view getName() const override { return "Input state"; }
 
     // These need a waiting branch, which there always is once play has started.
