@@ -312,8 +312,7 @@ void DrawList::Defer(const DrawState& state, std::size_t count, std::span<const 
 bool DrawList::Hides(std::size_t index, const Rect& view) const
 {
     const DrawPiece& piece = _pieces[index];
-    if (piece.indexCount != 0 || piece.min.x > view.min.x || piece.min.y > view.min.y || piece.max.x < view.max.x ||
-        piece.max.y < view.max.y)
+    if (piece.indexCount != 0 || !Covers(piece, view))
         return false;
     const DrawState& state = _pieceStates[piece.state];
     if (!state.texture || !state.texture->IsOpaque() || state.material || state.stencil != Stencil())
@@ -329,6 +328,11 @@ bool DrawList::Hides(std::size_t index, const Rect& view) const
         corners |= 1u << (unsigned(right) + 2 * unsigned(top));
     }
     return corners == 0b1111;
+}
+
+bool DrawList::AnyPieceCovers(const Rect& view) const
+{
+    return std::ranges::any_of(_pieces, [&](const DrawPiece& piece) { return Covers(piece, view); });
 }
 
 void DrawList::Place(std::size_t index)

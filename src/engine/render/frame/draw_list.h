@@ -138,6 +138,9 @@ public:
     /// `view`: a quad upright over all of it, of a texture that is wholly opaque, drawn with the plain shader at full
     /// opacity.
     bool Hides(std::size_t piece, const Rect& view) const;
+    /// Whether any deferred piece reaches over all of `view`, as a piece that `Hides` it must: most frames have none,
+    /// which this tells reading the pieces in the order they lie.
+    bool AnyPieceCovers(const Rect& view) const;
     int TrianglesOf(std::size_t piece) const
     {
         const DrawPiece& deferred = _pieces[piece];
@@ -193,6 +196,11 @@ private:
         return std::uint32_t(count);
     }
     void Bound(std::size_t count, glm::vec2& min, glm::vec2& max) const;
+    static bool Covers(const DrawPiece& piece, const Rect& view)
+    {
+        return !(piece.min.x > view.min.x || piece.min.y > view.min.y || piece.max.x < view.max.x ||
+                 piece.max.y < view.max.y);
+    }
     bool AddQuadsChangedSince(const Batch& batch, const DrawList& before, const Batch& was, Damage& damage) const;
     Batch& Join(const DrawState& state, glm::vec2 min, glm::vec2 max);
     static Batch& Grow(Batch& batch, glm::vec2 min, glm::vec2 max);

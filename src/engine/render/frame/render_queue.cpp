@@ -143,7 +143,8 @@ void RenderQueue::Paint(const Node& root, const Camera& camera, DrawList& list)
     _entriesMet = 0;
     _hidden = 0;
     _hiddenTriangles = 0;
-    FindHidden(_topLevel, order, camera.View());
+    if (list.AnyPieceCovers(camera.View()))
+        FindHidden(_topLevel, order, camera.View());
     _entriesMet = 0;
     PaintEntries(_topLevel, order, painter);
 }
