@@ -74,17 +74,19 @@ public:
                 _openGoals.push_back(&goal);
         }
         activatable.clear();
+        // In one pass: the cells in view come in rising order, as the view lists them.
         for (int index = 0; index < area; ++index) {
             const auto& cell = field.cells[index];
             const auto& chip = field.chips[index];
-            const bool yields = YieldsToMatchNextDoor(cell ? &*cell : nullptr, chip ? &*chip : nullptr);
+            const auto* cellData = cell ? &*cell : nullptr;
+            const auto* chipData = chip ? &*chip : nullptr;
+            const bool yields = YieldsToMatchNextDoor(cellData, chipData);
             _yieldsToMatch[index] = yields;
             _anyYieldsToMatch = _anyYieldsToMatch || yields;
-        }
-        for (const int index : field.geometry.viewportIndexes()) {
-            const auto& chip = field.chips[index];
-            Appraise(index, field.cellAt(index), chip ? &*chip : nullptr);
-            if (chip && chip->CanActivate())
+            if (!field.geometry.isIndexInViewport(index))
+                continue;
+            Appraise(index, cellData, chipData);
+            if (chipData && chipData->CanActivate())
                 activatable.push_back(index);
         }
     }

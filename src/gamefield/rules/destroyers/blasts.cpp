@@ -113,8 +113,8 @@ void Sweep(Attempt& attempt, Branch& results, Blast blast, Lines lines, float wi
                 blast.delay + windUp + LineSecondsPerCell * geometry.distanceBetweenIndexes(blast.index, index);
             BaseDestroyer::destroy(attempt, results, {index, blast.index, delay, ATTACK_TYPE::LINEAR_BOMB});
             attempt.effects.highlightCell(index, delay);
-            for (const int neighbour : geometry.findNeighboards(index, 2, true))
-                attempt.effects.impulse(index, neighbour, delay);
+            const Neighbours neighbours = geometry.findNeighboards(index, 2, true);
+            attempt.effects.impulse(index, {neighbours.begin(), neighbours.end()}, delay);
         }
     }
 }

@@ -87,13 +87,17 @@ public:
     Neighbours findNeighboards(int index, int radius = 1, bool includeDiagonals = false) const
     {
         Neighbours found;
-        const glm::ivec2 centre = indexToIndexedXY(index);
-        const auto add = [&](int dx, int dy) {
-            if (isCellInField(centre.x + dx, centre.y + dy))
-                found.Add(index + dx + dy * _width);
-        };
         if (radius == 0)
             return found;
+        const glm::ivec2 centre = indexToIndexedXY(index);
+        // Most cells lie far enough from the edges for all of their neighbours to be in the field.
+        const int reach = radius == 2 ? 2 : 1;
+        const bool inside =
+            centre.x >= reach && centre.x < _width - reach && centre.y >= reach && centre.y < _height - reach;
+        const auto add = [&](int dx, int dy) {
+            if (inside || isCellInField(centre.x + dx, centre.y + dy))
+                found.Add(index + dx + dy * _width);
+        };
 
         add(-1, 0), add(0, -1), add(1, 0), add(0, 1);
         if (includeDiagonals)

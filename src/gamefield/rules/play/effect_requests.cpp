@@ -93,9 +93,17 @@ void EffectRequests::highlightCell(int index, float delay, float duration)
 
 void EffectRequests::impulse(int index, int attackIndex, float delay)
 {
-    const glm::vec3 away = PositionOf(attackIndex) - PositionOf(index);
-    const float distance = glm::length(away);
-    _out.board.addImpulse(attackIndex, away / distance * ImpulseStrength(distance), delay);
+    impulse(index, std::span(&attackIndex, 1), delay);
+}
+
+void EffectRequests::impulse(int index, std::span<const int> attackIndexes, float delay)
+{
+    const glm::vec3 origin = PositionOf(index);
+    for (const int attackIndex : attackIndexes) {
+        const glm::vec3 away = PositionOf(attackIndex) - origin;
+        const float distance = glm::length(away);
+        _out.board.addImpulse(attackIndex, away / distance * ImpulseStrength(distance), delay);
+    }
 }
 
 float EffectRequests::ImpulseStrength(float distance)

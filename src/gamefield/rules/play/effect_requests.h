@@ -30,6 +30,8 @@ public:
     void highlightCell(int index, float delay, float duration = 1);
     /// Pushes the chip at `attackIndex` away from a blast at `index`.
     void impulse(int index, int attackIndex, float delay);
+    /// The same for each of several chips around one cell.
+    void impulse(int index, std::span<const int> attackIndexes, float delay);
 
     void showSwapVFX(int index, Direction orientation);
     void showFailSwap(int index, Direction orientation);

@@ -53,21 +53,55 @@ constexpr Layout QuadLayouts[] = {
 };
 constexpr std::span<const Layout> ShapesBestFirst[] = {Line5Layouts, TLayouts, LLayouts, Line4Layouts, QuadLayouts};
 
-/// By cell, whether it is in the branch's matches and whether a shape has taken it: the search asks of every cell
-/// of every layout at every matched chip. Kept for the next search, and left blank after each.
-constexpr std::uint8_t Matched = 1;
-constexpr std::uint8_t Taken = 2;
-thread_local std::vector<std::uint8_t> cellMarks;
+/// The field with a blank margin as wide as any layout reaches, by row: for each matched cell whether no shape has
+/// taken it yet, and the colour of its chip if it has one and is in view. The search asks this of every cell of every
+/// layout at every matched chip. Kept for the next search, and left blank after each.
+class Marks {
+public:
+    static constexpr std::uint8_t Untaken = 0x80;
+
+    explicit Marks(const GameFieldGeometricUtil& geometry)
+        : _geometry(geometry), _stride(geometry.width() + Before + After)
+    {
+        _marks.resize(static_cast<std::size_t>(_stride) * (geometry.height() + Before + After));
+    }
+
+    int PlaceOf(int index) const
+    {
+        const glm::ivec2 place = _geometry.indexToIndexedXY(index);
+        return place.x + Before + (place.y + Before) * _stride;
+    }
+    int Offset(glm::ivec2 offset) const { return offset.x + offset.y * _stride; }
+
+    void Match(const GameField& field, int index)
+    {
+        const auto* chip = field.chipAt(index);
+        const bool shown = chip && _geometry.isIndexInViewport(index);
+        _marks[PlaceOf(index)] = static_cast<std::uint8_t>(Untaken | (shown ? chip->color : 0));
+    }
+    void Take(int index) { _marks[PlaceOf(index)] &= ~Untaken; }
+    void Clear(int index) { _marks[PlaceOf(index)] = 0; }
+
+    bool IsUntaken(int place) const { return (_marks[place] & Untaken) != 0; }
+    /// Whether the cell is matched, untaken and in view, with a chip of the colour.
+    bool Offers(int place, int color) const { return _marks[place] == (Untaken | color); }
+
+private:
+    static constexpr int Before = 2;
+    static constexpr int After = 4;
+
+    const GameFieldGeometricUtil& _geometry;
+    int _stride;
+    static thread_local std::vector<std::uint8_t> _marks;
+};
+
+thread_local std::vector<std::uint8_t> Marks::_marks;
 
 /// Whether the rest of the layout fits around an anchor at `place` that it may take.
-bool Fits(const GameField& field, const Layout& layout, glm::ivec2 place, int color)
+bool Fits(const Marks& marks, const Layout& layout, int place, int color)
 {
-    return std::ranges::all_of(layout.Cells().subspan(1), [&](glm::ivec2 offset) {
-        const int index = field.geometry.visibleIndexAt(place + offset);
-        // The marks first, as few cells are matched and untaken.
-        return index != NoIndex && cellMarks[index] == Matched && field.chips[index] &&
-               field.chips[index]->color == color;
-    });
+    return std::ranges::all_of(layout.Cells().subspan(1),
+                               [&](glm::ivec2 offset) { return marks.Offers(place + marks.Offset(offset), color); });
 }
 
 /// A line bomb clears along the player's swipe; in a cascade, across the line that made it.
@@ -110,7 +144,7 @@ int ChooseCreateIndex(Attempt& attempt, const Branch& results, const Layout& lay
     return attempt.PickRandom(best);
 }
 
-void AddShape(Attempt& attempt, Branch& results, const Layout& layout, int anchor, int color)
+void AddShape(Attempt& attempt, Branch& results, Marks& marks, const Layout& layout, int anchor, int color)
 {
     ShapeData shape{.type = layout.type, .color = color};
     if (layout.type == LINE_4)
@@ -121,7 +155,7 @@ void AddShape(Attempt& attempt, Branch& results, const Layout& layout, int ancho
 
     results.shapeIndexes.insert(results.shapeIndexes.end(), shape.indexes.begin(), shape.indexes.end());
     for (const int index : shape.indexes)
-        cellMarks[index] |= Taken;
+        marks.Take(index);
     results.shapeResult.push_back(std::move(shape));
 }
 
@@ -129,11 +163,13 @@ void AddShape(Attempt& attempt, Branch& results, const Layout& layout, int ancho
 
 void find(Attempt& attempt, Branch& results)
 {
-    cellMarks.resize(attempt.geometry.area());
+    Marks marks(attempt.geometry);
     for (const int index : results.matchResult)
-        cellMarks[index] |= Matched;
-    for (const int index : results.shapeIndexes)
-        cellMarks[index] |= Taken;
+        marks.Match(attempt.field, index);
+    for (const int index : results.shapeIndexes) {
+        if (Contains(results.matchResult, index))
+            marks.Take(index);
+    }
 
     for (const auto layouts : ShapesBestFirst) {
         // No shape has more cells than were matched.
@@ -144,18 +180,16 @@ void find(Attempt& attempt, Branch& results)
             const auto* chip = attempt.field.chipAt(anchor);
             if (!chip || chip->color == 0)
                 continue;
-            const glm::ivec2 place = attempt.geometry.indexToIndexedXY(anchor);
+            const int place = marks.PlaceOf(anchor);
             for (const Layout& layout : layouts) {
-                if (cellMarks[anchor] == Matched && Fits(attempt.field, layout, place, chip->color))
-                    AddShape(attempt, results, layout, anchor, chip->color);
+                if (marks.IsUntaken(place) && Fits(marks, layout, place, chip->color))
+                    AddShape(attempt, results, marks, layout, anchor, chip->color);
             }
         }
     }
 
-    for (const auto* indexes : {&results.matchResult, &results.shapeIndexes}) {
-        for (const int index : *indexes)
-            cellMarks[index] = 0;
-    }
+    for (const int index : results.matchResult)
+        marks.Clear(index);
 }
 
 } // namespace game::ShapeSearcher

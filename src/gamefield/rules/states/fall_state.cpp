@@ -38,14 +38,36 @@ void FallState::FindOpenCells()
     const bool rockets = !_attempt.activatedRockets.empty();
     const auto chipless = _attempt.operations.census().ChiplessWords();
     const auto held = _attempt.locks.HeldWords();
+    const auto generators = GeneratorWords();
     _openCells.clear();
-    for (std::size_t word = 0; word < chipless.size(); ++word) {
-        for (std::uint64_t open = chipless[word] & ~held[word]; open != 0; open &= open - 1) {
+    _openGenerators.clear();
+    const auto list = [&](std::uint64_t open, std::size_t word, std::vector<int>& cells) {
+        for (; open != 0; open &= open - 1) {
             const int index = static_cast<int>(word * 64) + std::countr_zero(open);
             if (!rockets || !_attempt.HasRocketAt(index))
-                _openCells.push_back(index);
+                cells.push_back(index);
+        }
+    };
+    for (std::size_t word = 0; word < chipless.size(); ++word) {
+        const std::uint64_t open = chipless[word] & ~held[word];
+        list(open, word, _openCells);
+        list(open & generators[word], word, _openGenerators);
+    }
+}
+
+/// Which cells are generators, as bits in words of 64 cells. Only a cell put in place can change that.
+std::span<const std::uint64_t> FallState::GeneratorWords()
+{
+    if (const int updated = _attempt.operations.CellsUpdated(); updated != _generatorsLookedAt) {
+        const GameField& field = _attempt.field;
+        _generatorsLookedAt = updated;
+        _generatorWords.assign((field.geometry.area() + 63) / 64, 0);
+        for (const int index : field.geometry.indexes()) {
+            if (field.cells[index] && field.cells[index]->is_generator)
+                _generatorWords[index / 64] |= std::uint64_t{1} << (index % 64);
         }
     }
+    return _generatorWords;
 }
 
 /// Parts the open cells by row, which only slides need.
@@ -132,7 +154,7 @@ void FallState::processVertical(Branch& results)
 void FallState::processGenerators(Branch& results)
 {
     const GameField& field = _attempt.field;
-    for (const int index : std::views::reverse(_openCells)) {
+    for (const int index : std::views::reverse(_openGenerators)) {
         if (field.chips[index] || !field.IsVacant(index) || !field.cells[index]->is_generator ||
             _attempt.checkAffectedIndex(index, true) || IsChipCrossingHoleAbove(index))
             continue;

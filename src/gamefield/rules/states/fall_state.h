@@ -2,6 +2,7 @@
 
 #include "gamefield/rules/states/base_state.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,7 @@ private:
     void processDiagonalConflicts(std::span<DiagonalVariant> candidates);
 
     void FindOpenCells();
+    std::span<const std::uint64_t> GeneratorWords();
     void FindOpenRows();
     void fallChip(Branch& results, int from, int to, int last);
     void checkVertical(Branch& results, int index);
@@ -62,6 +64,11 @@ private:
     /// moves goes into one of them, and a pass only ever holds cells, so none is added while it runs: the cells that
     /// are not listed are passed over.
     std::vector<int> _openCells;
+    /// Those of them that are generators.
+    std::vector<int> _openGenerators;
+    std::vector<std::uint64_t> _generatorWords;
+    /// After how many cells had been put in place `_generatorWords` was found.
+    int _generatorsLookedAt = -1;
     /// The rows that have open cells, from the top.
     std::vector<OpenRow> _openRows;
     /// The columns of the row being looked at and the chips that may slide from it, kept to save allocations.
