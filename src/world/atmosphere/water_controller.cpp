@@ -107,8 +107,9 @@ engine::Mesh WaterController::Sea()
     }
     // What the ground hides as this frame draws it.
     _ground->RefreshChunks();
-    if (_ground->Rebuilds() != _groundRebuilds) {
+    if (_ground->Rebuilds() != _groundRebuilds || _ground->DrawsFromPictures() != _groundFromPictures) {
         _groundRebuilds = _ground->Rebuilds();
+        _groundFromPictures = _ground->DrawsFromPictures();
         FindHidden();
     }
 
@@ -139,9 +140,9 @@ void WaterController::FindHidden()
     std::vector<std::pair<HalfTile, const void*>> opaque;
     HalfTile low{std::numeric_limits<int>::max()};
     HalfTile high{std::numeric_limits<int>::min()};
-    _ground->ForEachOpaqueDiamond([&](const Rect& diamond, const void* chunk) {
+    _ground->ForEachOpaqueDiamond([&](const Rect& diamond, const void* surface) {
         if (const std::optional<HalfTile> at = HalfTileOf(diamond)) {
-            opaque.emplace_back(*at, chunk);
+            opaque.emplace_back(*at, surface);
             low = glm::min(low, *at);
             high = glm::max(high, *at);
         }
@@ -150,14 +151,14 @@ void WaterController::FindHidden()
     if (opaque.empty())
         return;
 
-    // The chunk that draws the tile at each place of the grid, if it is opaque.
+    // The surface that draws the tile at each place of the grid, if it is opaque.
     const glm::ivec2 size = high - low + 1;
-    std::vector<const void*> chunks(std::size_t(size.x) * std::size_t(size.y), nullptr);
+    std::vector<const void*> surfaces(std::size_t(size.x) * std::size_t(size.y), nullptr);
     const auto at = [&](int x, int y) -> const void*& {
-        return chunks[std::size_t(y - low.y) * std::size_t(size.x) + std::size_t(x - low.x)];
+        return surfaces[std::size_t(y - low.y) * std::size_t(size.x) + std::size_t(x - low.x)];
     };
-    for (const auto& [place, chunk] : opaque)
-        at(place.x, place.y) = chunk;
+    for (const auto& [place, surface] : opaque)
+        at(place.x, place.y) = surface;
 
     // The cell from x to x + 1 of strip y holds the upper half of the tile of row y and the lower half of that of row
     // y + 1, one of them at x and the other at x + 1.

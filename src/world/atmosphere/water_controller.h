@@ -19,8 +19,9 @@ namespace game {
 ///
 /// The ground lies on the world's staggered grid, whose rows of diamonds cut the plane into strips half a row high,
 /// and each strip into cells half a tile wide that hold a half of each of two tiles. A cell is hidden where both halves
-/// are opaque and drawn by the same chunk of the ground (where two chunks drawn from their pictures meet, a little of
-/// the sea shows through); the sea covers every other cell, a little beyond it.
+/// are opaque and drawn by the same surface of the ground: the whole ground where it is drawn from meshes, one chunk
+/// where it is drawn from pictures (where two of those meet, a little of the sea shows through); the sea covers every
+/// other cell, a little beyond it.
 class WaterController final : public engine::MeshRenderer {
 public:
     static void Describe(Fields<WaterController>& fields);
@@ -57,6 +58,7 @@ private:
 
     Ref<engine::SpriteBatch> _ground;
     int _groundRebuilds = -1;
+    bool _groundFromPictures = false;
     /// Of each strip from `_firstStrip` up, the runs of cells that the ground hides, in order.
     int _firstStrip = 0;
     std::vector<std::vector<Run>> _hidden;

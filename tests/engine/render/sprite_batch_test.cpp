@@ -82,7 +82,7 @@ TEST_F(SpriteBatchTest, ADiamondCoversOnlyTheMiddleOfItsPicture)
     EXPECT_THAT(Picture(), ElementsAre("...WW...", ".WWWWWW.", ".WWWWWW.", "...WW..."));
 }
 
-TEST_F(SpriteBatchTest, ItNamesTheDiamondsThatItDrawsOpaqueWithTheirChunks)
+TEST_F(SpriteBatchTest, ItNamesTheDiamondsThatItDrawsOpaqueWithTheSurfacesThatDrawThem)
 {
     // An opaque diamond in a picture whose corners are clear, and the same with one pixel of its middle clear.
     Bitmap diamond({8, 4}, ToPixel(White));
@@ -117,11 +117,19 @@ TEST_F(SpriteBatchTest, ItNamesTheDiamondsThatItDrawsOpaqueWithTheirChunks)
     ASSERT_EQ(found.size(), 2u) << "neither the holed, the faded, the square nor the hidden one";
     EXPECT_EQ(found[0].first, Rect({-2, 0}, {6, 4}));
     EXPECT_EQ(found[1].first, Rect({2, 0}, {10, 4}));
-    EXPECT_NE(found[0].second, found[1].second) << "chunks are 4 units wide";
+    EXPECT_EQ(found[0].second, found[1].second) << "drawn from meshes, two chunks meet edge to edge";
 
     // What is drawn anew counts from the next refresh.
     const Rect last = add(opaque, {6, 14}).WorldBounds();
     EXPECT_EQ(opaqueDiamonds().back().first, last);
+
+    // At the camera's one pixel per unit, drawn from their pictures, each chunk (4 units wide) is a surface alone.
+    batch.SetCachePixelsPerUnit(1);
+    Picture();
+    ASSERT_TRUE(batch.DrawsFromPictures());
+    const auto fromPictures = opaqueDiamonds();
+    ASSERT_EQ(fromPictures.size(), 3u);
+    EXPECT_NE(fromPictures[0].second, fromPictures[1].second);
 }
 
 TEST_F(SpriteBatchTest, AChangeRebuildsOnlyItsChunkAndAHiddenSpriteLeavesIt)

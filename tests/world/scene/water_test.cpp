@@ -1,5 +1,6 @@
 #include "core/camera_manager.h"
 #include "core/hub.h"
+#include "engine/render/batch/sprite_batch.h"
 #include "engine/render/camera.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/render_system.h"
@@ -11,6 +12,7 @@
 #include "world/constructions/tile_object.h"
 #include "world/ground/geom_utils.h"
 #include "world/ground/tile_controller.h"
+#include "world/scene/build_world_controller.h"
 #include "world/scene/world_controller.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,40 @@ TEST_F(Water, TheSeaIsDrawnWhereNoGroundHidesIt)
     World().TileController().RemoveTile(*tileAt(*inland)->TileModel);
     game.Step();
     EXPECT_TRUE(inSea(Sea(), *inland));
+}
+
+// Near, where the ground is drawn from its meshes, its chunks meet edge to edge, and no sea is laid along the seams
+// between them: the sea lies only beside ground that lets it through.
+TEST_F(Water, NoSeaIsLaidWhereChunksOfGroundDrawnFromMeshesMeet)
+{
+    World().WorldCameraController().ZoomCamera(0);
+    MainCamera().GetNode().SetPosition({2000, 900, MainCamera().GetNode().Position().z});
+    game.Step(2);
+    ASSERT_FALSE(World().BuildWorldController().Container("Tiles").Require<engine::SpriteBatch>().DrawsFromPictures());
+
+    // The view reaches over the seam between the chunks on either side of x = 2048.
+    const float halfWidth = MainCamera().Size() * MainCamera().Aspect();
+    ASSERT_LT(2000 - halfWidth, 2048 - GeomUtils::TileWidth);
+    ASSERT_GT(2000 + halfWidth, 2048 + GeomUtils::TileWidth);
+
+    const engine::Mesh& sea = Sea();
+    const auto& v = sea.vertices;
+    for (std::size_t quad = 0; quad + 3 < v.size(); quad += 4) {
+        const Rect area{v[quad].position + SeaPosition(), v[quad + 2].position + SeaPosition()};
+        // Each quad of sea lies over some open ground or beside it, within the cell and a little beyond.
+        bool open = false;
+        for (float x = area.min.x; x <= area.max.x && !open; x += GeomUtils::TileWidth / 4)
+            for (float y = area.min.y; y <= area.max.y && !open; y += GeomUtils::RowStep / 2)
+                for (const Vec2 step : {Vec2(0), Vec2(GeomUtils::TileWidth / 2, 0), Vec2(-GeomUtils::TileWidth / 2, 0),
+                                        Vec2(0, GeomUtils::RowStep), Vec2(0, -GeomUtils::RowStep)}) {
+                    const Vec2 point = glm::clamp(Vec2(x, y), area.min, area.max) + step;
+                    const TileObject* tile =
+                        World().TileController().FindTileObjectByPosition(GeomUtils::CalcTileIndex({point, 0}));
+                    open = open || !tile;
+                }
+        EXPECT_TRUE(open) << "sea laid under whole ground from " << area.min.x << " " << area.min.y << " to "
+                          << area.max.x << " " << area.max.y;
+    }
 }
 
 } // namespace

@@ -64,7 +64,7 @@ public:
     bool Empty() const { return _members.empty(); }
     Rect LocalBounds() const override { return _bounds; }
 
-    void ForEachOpaqueDiamond(std::unordered_map<const Texture*, Bitmap>& pictures,
+    void ForEachOpaqueDiamond(std::unordered_map<const Texture*, Bitmap>& pictures, const void* surface,
                               const std::function<void(const Rect&, const void*)>& each)
     {
         if (GetColor().a < 1 || GetMaterial())
@@ -78,7 +78,7 @@ public:
             _opaqueKnown = true;
         }
         for (const Rect& diamond : _opaque)
-            each(diamond, this);
+            each(diamond, surface ? surface : this);
     }
 
     void Draw(Painter& painter) override
@@ -172,13 +172,16 @@ void SpriteBatch::RefreshChunks()
             ++_rebuilds;
 }
 
-void SpriteBatch::ForEachOpaqueDiamond(const std::function<void(const Rect& diamond, const void* chunk)>& each)
+void SpriteBatch::ForEachOpaqueDiamond(const std::function<void(const Rect& diamond, const void* surface)>& each)
 {
     // The pictures of the sprites not met before, each read once.
     std::unordered_map<const Texture*, Bitmap> pictures;
+    // Every chunk's mesh is laid out in the batch's own space, so two chunks place the corner that their tiles share
+    // alike, and their triangles meet without a gap.
+    const void* surface = _drawCached ? nullptr : this;
     for (auto& [key, chunk] : _chunks)
         if (chunk)
-            chunk->ForEachOpaqueDiamond(pictures, each);
+            chunk->ForEachOpaqueDiamond(pictures, surface, each);
 }
 
 /// Whether every pixel of the sprite's picture whose middle lies within its diamond, short of its tips' last pixel, is

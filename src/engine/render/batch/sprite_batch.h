@@ -47,12 +47,15 @@ public:
 
     /// Rebuilds the chunks whose sprites have changed, as drawing does; `Rebuilds` counts them.
     void RefreshChunks();
+    /// Whether the last frame drew the chunks from their pictures rather than from their meshes.
+    bool DrawsFromPictures() const { return _drawCached; }
     /// Calls `each` with the world bounds of every diamond that the chunks drew opaque when they were last rebuilt: a
     /// `BatchShape::Diamond` sprite at full alpha, of a chunk at full alpha with the plain material, whose picture is
-    /// opaque wherever the diamond reads it (but for the smoothing of its tips' last pixel); and with the chunk that
-    /// draws it, since where two chunks drawn from their pictures meet, a little of what lies under them shows
-    /// through. Reads the pictures of sprites it has not met.
-    void ForEachOpaqueDiamond(const std::function<void(const Rect& diamond, const void* chunk)>& each);
+    /// opaque wherever the diamond reads it (but for the smoothing of its tips' last pixel); and with the surface that
+    /// draws it. Drawn from meshes, chunks meet edge to edge, and the whole batch is one surface; drawn from their
+    /// pictures, each chunk is a surface of its own, since where two of them meet, a little of what lies under them
+    /// shows through. Reads the pictures of sprites it has not met.
+    void ForEachOpaqueDiamond(const std::function<void(const Rect& diamond, const void* surface)>& each);
 
 private:
     friend class BatchedSprite;
