@@ -271,11 +271,57 @@ void GlDevice::Draw(const RenderPass& pass, const DrawList& list, const Damage* 
     for (const PixelBox& box : damage->Boxes()) {
         glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
         Clear(pass, list);
+        UploadIndicesWithin(pass, list, box);
         DrawBatches(pass, list, &box);
     }
     glDisable(GL_SCISSOR_TEST);
-    if (_checkPartial)
+    if (_checkPartial) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(_indices).size_bytes()), _indices.data(),
+                     GL_STREAM_DRAW);
         DrawWholeToCompare(pass, list, *damage);
+    }
+}
+
+void GlDevice::UploadIndicesWithin(const RenderPass& pass, const DrawList& list, const PixelBox& box)
+{
+    const std::span<const DrawVertex> vertices = list.Vertices();
+    const auto touches = [&](std::span<const std::uint32_t> corners, std::uint32_t offset) {
+        Vec2 min = vertices[corners[0] + offset].position;
+        Vec2 max = min;
+        for (const std::uint32_t corner : corners.subspan(1)) {
+            min = glm::min(min, vertices[corner + offset].position);
+            max = glm::max(max, vertices[corner + offset].position);
+        }
+        return box.Overlaps(Damage::PixelsOf(min, max, pass.view, pass.targetSize));
+    };
+    constexpr std::uint32_t QuadCorners[] = {0, 1, 2, 3};
+
+    _boxIndices.clear();
+    _boxRanges.clear();
+    for (const Batch& batch : list.Batches()) {
+        IndexRange& range = _boxRanges.emplace_back(IndexRange{.first = _boxIndices.size()});
+        // A batch that lies wholly outside the box changes none of its pixels.
+        if (!box.Overlaps(Damage::PixelsOf(batch.min, batch.max, pass.view, pass.targetSize)))
+            continue;
+        const std::span<const std::uint32_t> entries = batch.triangles;
+        for (std::size_t entry = 0; entry < entries.size();) {
+            if (entries[entry] & Batch::QuadBit) {
+                const std::uint32_t first = entries[entry] & ~Batch::QuadBit;
+                if (touches(QuadCorners, first))
+                    for (const std::uint32_t corner : DrawList::QuadTriangles)
+                        _boxIndices.push_back(first + corner);
+                ++entry;
+                continue;
+            }
+            const std::span<const std::uint32_t> triangle = entries.subspan(entry, 3);
+            if (touches(triangle, 0))
+                _boxIndices.insert(_boxIndices.end(), triangle.begin(), triangle.end());
+            entry += 3;
+        }
+        range.count = _boxIndices.size() - range.first;
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(_boxIndices).size_bytes()), _boxIndices.data(),
+                 GL_STREAM_DRAW);
 }
 
 void GlDevice::DrawWholeToCompare(const RenderPass& pass, const DrawList& list, const Damage& damage)
@@ -323,9 +369,10 @@ void GlDevice::DrawBatches(const RenderPass& pass, const DrawList& list, const P
 {
     std::size_t firstIndex = 0;
     std::optional<Shading> inUse;
-    for (const Batch& batch : list.Batches()) {
-        // A batch that lies wholly outside the box changes none of its pixels.
-        if (box && !box->Overlaps(Damage::PixelsOf(batch.min, batch.max, pass.view, pass.targetSize))) {
+    for (std::size_t i = 0; const Batch& batch : list.Batches()) {
+        const IndexRange drawn = box ? _boxRanges[i] : IndexRange{firstIndex, batch.IndexCount()};
+        ++i;
+        if (drawn.count == 0) {
             firstIndex += batch.IndexCount();
             continue;
         }
@@ -335,10 +382,11 @@ void GlDevice::DrawBatches(const RenderPass& pass, const DrawList& list, const P
         if (std::exchange(inUse, shading) != shading)
             Use(shading, pass);
         BindTexture(MainTextureUnit, batch.state.texture);
+        // Chosen from all of the batch's triangles, as a frame drawn whole chooses it.
         ChooseSampler(batch, shading, pass, list.Vertices(), firstIndex);
         Apply(batch.state.stencil);
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.IndexCount()), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, GLsizei(drawn.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(drawn.first * sizeof(std::uint32_t)));
         firstIndex += batch.IndexCount();
     }
 }

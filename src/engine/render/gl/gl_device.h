@@ -77,7 +77,10 @@ private:
     void Upload(const DrawList& list);
     void Use(const Shading& shading, const RenderPass& pass);
     void CopyScreen(const RenderPass& pass);
-    /// Within `box` alone where it is given, passing over the batches that lie outside it.
+    /// Sends, for each batch, only those of its triangles that may touch `box`: the rest would cost the software
+    /// renderer their vertices and their setup for no pixel, as many times over as the frame has boxes.
+    void UploadIndicesWithin(const RenderPass& pass, const DrawList& list, const PixelBox& box);
+    /// Within `box` alone where it is given, from the triangles that `UploadIndicesWithin` sent for it.
     void DrawBatches(const RenderPass& pass, const DrawList& list, const PixelBox* box = nullptr);
     Shading ShadingOf(const Batch& batch, const DrawList& list) const;
     /// Reads a batch's texture through a sampler that knows no mipmaps where its triangles could only ever read the
@@ -95,6 +98,13 @@ private:
     unsigned _largestOnly[2] = {};
     unsigned _samplerBound = 0;
     std::vector<std::uint32_t> _indices;
+    /// Those of `_indices` that one box of a frame drawn in part draws, with where each batch's begin and how many.
+    std::vector<std::uint32_t> _boxIndices;
+    struct IndexRange {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    std::vector<IndexRange> _boxRanges;
     std::vector<Vec4> _extras;
     std::vector<std::shared_ptr<GlTexture>> _textures;
     std::vector<std::shared_ptr<GlProgram>> _programs;
