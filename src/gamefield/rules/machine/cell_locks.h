@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -43,7 +44,7 @@ public:
     void CountFall(int index, int change) { _fallsThrough[index] += change; }
 
 private:
-    static constexpr int WordBits = 64;
+    static constexpr std::size_t WordBits = 64;
     static std::uint64_t Bit(int index) { return std::uint64_t{1} << (index % WordBits); }
 
     std::vector<Lock> _locks;
