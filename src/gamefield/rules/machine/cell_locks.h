@@ -39,7 +39,7 @@ public:
     /// Whether the last fall pass of any branch went through the cell. False outside the field.
     bool checkFallingIndex(int index) const
     {
-        return index >= 0 && index < std::ssize(_fallsThrough) && _fallsThrough[index] > 0;
+        return static_cast<std::size_t>(index) < _fallsThrough.size() && _fallsThrough[index] > 0;
     }
     void CountFall(int index, int change) { _fallsThrough[index] += change; }
 
