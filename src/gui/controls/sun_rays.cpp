@@ -11,27 +11,47 @@ namespace game {
 namespace {
 
 using engine::Mesh;
-using engine::Vertex;
+using Stops = std::vector<SunRays::Stop>;
 
-/// Enough corners for the glow's rim to look round at the size of a screen.
-constexpr int HaloCorners = 32;
 /// Rings between two stops. The triangles blend colours multiplied by their alpha, where the art's gradients blend
 /// colour and alpha apart: a few rings in between keep the colour where the alpha falls.
 constexpr int RingsPerStop = 3;
+/// The widest piece of glow between two rays: its rim is a straight line.
+constexpr float MostGlowDegrees = 12;
 
-/// The rings' distances with their colours, from the middle outwards.
-std::vector<SunRays::Stop> Rings(const std::vector<SunRays::Stop>& stops)
+/// The colour `distance` from the middle, where the stops reach `length`; clear where there are none.
+Color ColorAt(const Stops& stops, float length, float distance)
 {
-    std::vector<SunRays::Stop> rings;
+    if (stops.empty())
+        return {};
+    const float at = distance / length;
+    const auto next = std::ranges::find_if(stops, [at](const SunRays::Stop& stop) { return stop.at > at; });
+    if (next == stops.begin())
+        return stops.front().color;
+    if (next == stops.end())
+        return stops.back().color;
+    const SunRays::Stop& from = *(next - 1);
+    return from.color + (next->color - from.color) * ((at - from.at) / (next->at - from.at));
+}
+
+/// `top` drawn over `bottom`, as one colour not multiplied by its alpha.
+Color Over(Color top, Color bottom)
+{
+    const float alpha = top.a + bottom.a * (1 - top.a);
+    if (alpha <= 0)
+        return top;
+    const auto channel = [&](float up, float down) { return (up * top.a + down * bottom.a * (1 - top.a)) / alpha; };
+    return {channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b), alpha};
+}
+
+/// The distances of the rings that a gradient needs, `RingsPerStop` between each two of its stops.
+void AddRings(std::vector<float>& rings, const Stops& stops, float length)
+{
     for (std::size_t i = 0; i + 1 < stops.size(); ++i)
-        for (int ring = 0; ring < RingsPerStop; ++ring) {
-            const float k = float(ring) / RingsPerStop;
-            const SunRays::Stop& from = stops[i];
-            const SunRays::Stop& to = stops[i + 1];
-            rings.push_back({from.at + (to.at - from.at) * k, from.color + (to.color - from.color) * k});
-        }
-    rings.push_back(stops.back());
-    return rings;
+        for (int ring = 0; ring < RingsPerStop; ++ring)
+            rings.push_back((stops[i].at + (stops[i + 1].at - stops[i].at) * float(ring) / RingsPerStop) * length);
+    if (!stops.empty())
+        rings.push_back(stops.back().at * length);
 }
 
 Vec2 Direction(float degrees)
@@ -40,14 +60,9 @@ Vec2 Direction(float degrees)
     return {std::sin(radians), std::cos(radians)};
 }
 
-/// Two rings of vertices, `count` each, that follow one another in `mesh`, joined into quads.
-void JoinRings(Mesh& mesh, std::uint32_t inner, std::uint32_t outer, std::uint32_t count, bool closed)
+void AddQuad(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d)
 {
-    for (std::uint32_t i = 0; i + (closed ? 0 : 1) < count; ++i) {
-        const std::uint32_t next = (i + 1) % count;
-        mesh.triangles.insert(mesh.triangles.end(),
-                              {inner + i, outer + i, outer + next, inner + i, outer + next, inner + next});
-    }
+    mesh.triangles.insert(mesh.triangles.end(), {a, b, c, a, c, d});
 }
 
 } // namespace
@@ -75,55 +90,87 @@ void SunRays::Describe(Fields<SunRays>& fields)
 
 void SunRays::CheckStops() const
 {
-    const auto inOrder = [](const std::vector<Stop>& stops) {
+    const auto inOrder = [](const Stops& stops) {
         return std::ranges::is_sorted(stops, {}, &Stop::at) &&
                std::ranges::all_of(stops, [](const Stop& stop) { return stop.at >= 0 && stop.at <= 1; });
     };
-    if (_rays < 0 || _rayStops.empty() || !inOrder(_rayStops) || !inOrder(_haloStops))
-        throw std::runtime_error("the rays need stops from the middle outwards, each within 0 and 1");
+    if (_rays < 2 || _rayStops.empty() || !inOrder(_rayStops) || !inOrder(_haloStops))
+        throw std::runtime_error("the rays need two or more, with stops from the middle outwards, each within 0 and 1");
 }
 
+// Every pixel is drawn once: within the glow a ray takes the colour of the glow over it, and the glow fills only what
+// lies between the rays. Both are round, so each ring of vertices has one colour for the rays and one for the glow.
 void SunRays::BuildMesh(const Rect& rect, Mesh& mesh) const
 {
     const Vec2 middle = rect.Center();
     const float radius = std::min(rect.Size().x, rect.Size().y) / 2;
+    const float haloRadius = _haloRadius * radius;
+    std::vector<float> rings;
+    AddRings(rings, _rayStops, radius);
+    AddRings(rings, _haloStops, haloRadius);
+    std::ranges::sort(rings);
+    rings.erase(std::ranges::unique(rings).begin(), rings.end());
+    const auto ringCount = std::uint32_t(rings.size());
     const auto vertex = [&](Vec2 offset, Color color) {
         mesh.vertices.push_back({.position = middle + offset, .color = engine::ToPixel(color)});
+        return std::uint32_t(mesh.vertices.size() - 1);
     };
 
-    // Each ray is a ring of four vertices at every stop: the faded edge, the two sides and the other faded edge.
-    const std::vector<Stop> rayRings = Rings(_rayStops);
-    const auto rings = std::uint32_t(rayRings.size());
+    // Each ray is a ring of four vertices at every distance: the outer side of its soft edge, its two sides and the
+    // other soft edge. The soft edge lies across the side, as far within as without, but never past the ray's middle
+    // or the middle of the gap beside it.
+    const float soft = _feather * radius / 2;
+    const auto halfOf = [this](int ray) { return (ray % 2 == 0 ? _wideDegrees : _narrowDegrees) / 2; };
+    const auto headingOf = [this](int ray) { return 360.f * float(ray) / float(_rays); };
+    const auto firstOf = [&](int ray) { return std::uint32_t(ray) * ringCount * 4; };
+    const auto sineOf = [](float degrees) {
+        return std::sin(std::max(0.f, degrees) * std::numbers::pi_v<float> / 180);
+    };
     for (int ray = 0; ray < _rays; ++ray) {
-        const float heading = 360.f * float(ray) / float(_rays);
-        const float half = (ray % 2 == 0 ? _wideDegrees : _narrowDegrees) / 2;
+        const float heading = headingOf(ray), half = halfOf(ray);
         const Vec2 left = Direction(heading - half), right = Direction(heading + half);
         const Vec2 leftOut = Direction(heading - half - 90), rightOut = Direction(heading + half + 90);
-        const float soft = _feather * radius / 2;
-        const float sine = std::sin(half * std::numbers::pi_v<float> / 180);
-        const auto first = std::uint32_t(mesh.vertices.size());
-        for (const Stop& stop : rayRings) {
-            // The soft edge lies across the side, as far within as without, but never past the ray's middle.
-            const float distance = stop.at * radius;
+        const float sine = sineOf(half);
+        const float gap = 360.f / float(_rays) - half;
+        const float leftGap = sineOf((gap - halfOf((ray + _rays - 1) % _rays)) / 2);
+        const float rightGap = sineOf((gap - halfOf((ray + 1) % _rays)) / 2);
+        for (const float distance : rings) {
+            const Color glow = ColorAt(_haloStops, haloRadius, distance);
+            const Color lit = Over(glow, ColorAt(_rayStops, radius, distance));
             const float within = std::min(soft, distance * sine);
-            vertex(left * distance + leftOut * soft, stop.color.WithAlpha(0));
-            vertex(left * distance - leftOut * within, stop.color);
-            vertex(right * distance - rightOut * within, stop.color);
-            vertex(right * distance + rightOut * soft, stop.color.WithAlpha(0));
+            vertex(left * distance + leftOut * std::min(soft, distance * leftGap), glow);
+            vertex(left * distance - leftOut * within, lit);
+            vertex(right * distance - rightOut * within, lit);
+            vertex(right * distance + rightOut * std::min(soft, distance * rightGap), glow);
         }
-        for (std::uint32_t ring = 0; ring + 1 < rings; ++ring)
-            JoinRings(mesh, first + ring * 4, first + (ring + 1) * 4, 4, false);
+        for (std::uint32_t ring = 0; ring + 1 < ringCount; ++ring) {
+            const std::uint32_t inner = firstOf(ray) + ring * 4, outer = inner + 4;
+            for (std::uint32_t side = 0; side < 3; ++side)
+                AddQuad(mesh, inner + side, outer + side, outer + side + 1, inner + side + 1);
+        }
     }
 
-    if (_haloStops.empty())
-        return;
-    const std::vector<Stop> haloRings = Rings(_haloStops);
-    const auto first = std::uint32_t(mesh.vertices.size());
-    for (const Stop& stop : haloRings)
-        for (int corner = 0; corner < HaloCorners; ++corner)
-            vertex(Direction(360.f * float(corner) / HaloCorners) * (stop.at * _haloRadius * radius), stop.color);
-    for (std::uint32_t ring = 0; ring + 1 < haloRings.size(); ++ring)
-        JoinRings(mesh, first + ring * HaloCorners, first + (ring + 1) * HaloCorners, HaloCorners, true);
+    // The glow between each ray and the next, from the outer side of one's soft edge to the other's, split where it
+    // is wide so that its rim stays round.
+    for (int ray = 0; ray < _rays; ++ray) {
+        const int next = (ray + 1) % _rays;
+        const float from = headingOf(ray) + halfOf(ray);
+        const float to = headingOf(ray) + 360.f / float(_rays) - halfOf(next);
+        const int pieces = std::max(1, int(std::ceil((to - from) / MostGlowDegrees)));
+        std::vector<std::uint32_t> previous;
+        for (std::uint32_t ring = 0; ring < ringCount && (ring == 0 || rings[ring - 1] < haloRadius); ++ring) {
+            const float distance = rings[ring];
+            const Color glow = ColorAt(_haloStops, haloRadius, distance);
+            std::vector<std::uint32_t> current{firstOf(ray) + ring * 4 + 3};
+            for (int piece = 1; piece < pieces; ++piece)
+                current.push_back(
+                    vertex(Direction(from + (to - from) * float(piece) / float(pieces)) * distance, glow));
+            current.push_back(firstOf(next) + ring * 4);
+            for (std::size_t i = 0; ring > 0 && i + 1 < current.size(); ++i)
+                AddQuad(mesh, previous[i], current[i], current[i + 1], previous[i + 1]);
+            previous = std::move(current);
+        }
+    }
 }
 
 } // namespace game
