@@ -134,6 +134,39 @@ TEST_F(Widgets, FlipEffectMirrorsItsSpriteAndRefusesNineSlices)
     EXPECT_THROW(Get<Image>("Sliced").GetMesh(), std::logic_error);
 }
 
+TEST_F(Widgets, RaysFromTrianglesLookLikeThePictureOfThem)
+{
+    BuildCanvas(R"([
+        {"name": "Picture", "template": "Shine", "size": [1500, 1500], "TweenAnimation": {"autoPlay": false}},
+        {"name": "Triangles", "template": "ScreenRays", "TweenAnimation": {"autoPlay": false}}])");
+    engine::Node& pictureNode = Require("Canvas/Picture");
+    engine::Node& trianglesNode = Require("Canvas/Triangles");
+    trianglesNode.SetActive(false);
+    Step();
+    const engine::Bitmap picture = Capture();
+    pictureNode.SetActive(false);
+    trianglesNode.SetActive(true);
+    Step();
+    const engine::Bitmap triangles = Capture();
+
+    // The soft sides of the rays differ a little from the picture's filtered edges; nothing else may.
+    int worst = 0;
+    double total = 0;
+    const glm::ivec2 size = picture.Size();
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const engine::Pixel a = picture.At(x, y), b = triangles.At(x, y);
+            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            worst = std::max(worst, most);
+            total += most;
+        }
+    EXPECT_LT(worst, 48);
+    EXPECT_LT(total / (size.x * size.y), 1.5);
+    // The rays are there at all: the middle is lit, the corners are the clear colour.
+    EXPECT_GT(triangles.At(size.x / 2, size.y / 2).r, 200);
+    EXPECT_EQ(triangles.At(2, 2), picture.At(2, 2));
+}
+
 TEST_F(Widgets, BubbleFollowsItsBearerUntilItsTimeIsUp)
 {
     struct Speaker final : IHaveCollider {
