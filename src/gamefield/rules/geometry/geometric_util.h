@@ -67,8 +67,12 @@ public:
     Direction getOrientation(int from, int to) const;
     bool isNeighbour(int index1, int index2) const;
 
-    bool isIndexInField(int index) const { return index >= 0 && index < area(); }
-    bool isCellInField(int x, int y) const { return x >= 0 && x < _width && y >= 0 && y < _height; }
+    bool isIndexInField(int index) const { return static_cast<unsigned>(index) < static_cast<unsigned>(area()); }
+    bool isCellInField(int x, int y) const
+    {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(_width) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(_height);
+    }
     /// A small field does not fill the window, so this does not imply `isCellInField`.
     bool isCellInViewport(int x, int y) const
     {

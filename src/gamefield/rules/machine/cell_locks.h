@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -38,12 +39,12 @@ public:
     /// Whether the last fall pass of any branch went through the cell. False outside the field.
     bool checkFallingIndex(int index) const
     {
-        return index >= 0 && index < std::ssize(_fallsThrough) && _fallsThrough[index] > 0;
+        return static_cast<std::size_t>(index) < _fallsThrough.size() && _fallsThrough[index] > 0;
     }
     void CountFall(int index, int change) { _fallsThrough[index] += change; }
 
 private:
-    static constexpr int WordBits = 64;
+    static constexpr std::size_t WordBits = 64;
     static std::uint64_t Bit(int index) { return std::uint64_t{1} << (index % WordBits); }
 
     std::vector<Lock> _locks;

@@ -2,6 +2,7 @@
 
 #include "gamefield/rules/geometry/direction.h"
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -30,7 +31,7 @@ private:
         bool top = false;
     };
 
-    bool Holds(int index) const { return index >= 0 && index < std::ssize(_fences); }
+    bool Holds(int index) const { return static_cast<std::size_t>(index) < _fences.size(); }
 
     int _width = 0;
     std::vector<Sides> _fences;

@@ -6,6 +6,7 @@
 #include "gamefield/rules/model/fence_data.h"
 #include "gamefield/rules/model/rune_data.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -61,7 +62,8 @@ private:
     template <typename List>
     static auto At(List& list, int index) -> decltype(&*list[0])
     {
-        return index >= 0 && index < std::ssize(list) && list[index] ? &*list[index] : nullptr;
+        // One unsigned test covers both ends.
+        return static_cast<std::size_t>(index) < list.size() && list[index] ? &*list[index] : nullptr;
     }
 };
 
