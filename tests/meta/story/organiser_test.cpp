@@ -129,6 +129,29 @@ TEST(OrganiserWindow, TheQuestsTabShowsTheDayItsGoalsAndTheirQuests)
     EXPECT_FALSE(game.Find("Organiser/DiaryTab/Forward")) << "the second page has nothing to read yet";
 }
 
+/// A tab's title keeps this far from the tab's sides, in the window's units: the drawn outline and some air.
+constexpr float TabTitleInset = 20;
+
+TEST(OrganiserWindow, EachTabsTitleKeepsClearOfTheTabsOutlineInEveryLanguage)
+{
+    Organiser game({});
+    game.OpenOrganiser();
+    engine::Localization& terms = engine::Localization::Current();
+    for (const std::string& language : terms.Languages()) {
+        terms.SetLanguage(language);
+        for (const char* name : {"Quests", "Characters", "Diary"}) {
+            const Node& tab = game.Require(fmt::format("Organiser/Tabs/{}", name));
+            const auto& title = game.Require(fmt::format("Organiser/Tabs/{}/Label", name)).Require<Label>();
+            const Rect outline = tab.WorldRect();
+            const float inset = TabTitleInset * outline.Size().x / tab.LocalRect().Size().x;
+            const Rect text = title.GetNode().LocalToWorld().Bounds(title.Block().Layout().Bounds());
+            EXPECT_GT(text.min.x, outline.min.x + inset) << name << " in " << language;
+            EXPECT_LT(text.max.x, outline.max.x - inset) << name << " in " << language;
+        }
+    }
+    terms.SetLanguage("English");
+}
+
 TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
 {
     Organiser game(
