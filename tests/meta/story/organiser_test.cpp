@@ -104,6 +104,21 @@ TEST(OrganiserWindow, ANewPlayersFirstQuestFliesIntoItsGoalAndIsRestoredNextTime
     EXPECT_FALSE(game.Find("OrganiserButton/NewQuest"));
 }
 
+TEST(OrganiserWindow, TheButtonsMarksForANewQuestAndForQuestsToPayKeepClearOfEachOtherAsTheyPulse)
+{
+    Organiser game({}, {}, [] {
+        User().quests.activeQuests = {std::make_shared<QuestDataItem>(QuestDataItem{.Id = "Quest_Plaza"})};
+        User().stars.Add(5);
+    });
+    game.Advance(1);
+    const Node& fresh = game.Require("OrganiserButton/NewQuest");
+    const Node& ready = game.Require("OrganiserButton/Ready");
+    // Both are round, and grow by up to a sixth as they pulse.
+    const float reach = (fresh.WorldRect().Size().x + ready.WorldRect().Size().x) / 2 * 1.15f;
+    EXPECT_GT(glm::distance(fresh.WorldRect().Center(), ready.WorldRect().Center()), reach);
+    game.ScreenshotsInEveryShape("OrganiserButton.marks");
+}
+
 TEST(OrganiserWindow, TheQuestsTabShowsTheDayItsGoalsAndTheirQuests)
 {
     Organiser game(Progress({"Quest_Plaza"}, {"Quest_Market", "Quest_Hotel"}));
