@@ -1,5 +1,6 @@
 #include "sandbox/store_sheet.h"
 
+#include "core/number_format.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/stage.h"
@@ -25,7 +26,8 @@ engine::Task<bool> StoreSheet::Show(const game::StoreProduct& product)
     auto* sheet = &engine::Instantiate<StoreSheet>("StoreSheet", engine::Stage::Current().Root());
     if (const auto sprite = engine::Assets::Current().FindSprite(product.id))
         sheet->_picture->SetSprite(sprite);
-    sheet->_price->SetText(fmt::format("{:.2f} {}", product.price, product.currency));
+    sheet->_price->SetComposedText(
+        [price = product.price, currency = product.currency] { return game::FormatPrice(price, currency); });
     sheet->_buyButton->Clicked.Connect(sheet, [sheet] { sheet->Finish(true); });
     sheet->_cancelButton->Clicked.Connect(sheet, [sheet] { sheet->Finish(false); });
     return sheet->Outcome();

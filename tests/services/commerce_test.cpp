@@ -1,4 +1,6 @@
 #include "core/game_controller.h"
+#include "engine/assets/localization.h"
+#include "engine/ui/label.h"
 #include "model/saving/user_controller.h"
 #include "sandbox/logged_services.h"
 #include "sandbox/sandbox_adverts.h"
@@ -80,6 +82,19 @@ TEST_F(Purchases, APackIsGrantedSavedConfirmedAndValidated)
     EXPECT_THAT(Events("validate"), ElementsAre(testing::HasSubstr("&receipt=" + Goods().Receipt + "&adid=")));
     EXPECT_THAT(Events("error"), ElementsAre(testing::HasSubstr("error_condition=validate&")));
     EXPECT_THAT(heard, ElementsAre("purchase content_id=bf_pack_1 price=2.99 currency=USD revenue=2.99"));
+}
+
+TEST_F(Purchases, TheSheetWritesThePriceAsTheBankDoesInEachLanguage)
+{
+    Start();
+    Controller().BuyProductID(Pack);
+    driver->Advance(0.5);
+    const auto& price = driver->Require("StoreSheet/Price").Require<Label>();
+    EXPECT_EQ(price.Text(), "2.99 USD");
+    engine::Localization::Current().SetLanguage("Russian");
+    EXPECT_EQ(price.Text(), "2,99\u00a0USD") << "Russian writes a decimal comma and keeps the currency on its line";
+    engine::Localization::Current().SetLanguage("English");
+    driver->Tap("StoreSheet/Cancel");
 }
 
 TEST_F(Purchases, OneThatCannotStartFails)

@@ -104,6 +104,21 @@ TEST(OrganiserWindow, ANewPlayersFirstQuestFliesIntoItsGoalAndIsRestoredNextTime
     EXPECT_FALSE(game.Find("OrganiserButton/NewQuest"));
 }
 
+TEST(OrganiserWindow, TheButtonsMarksForANewQuestAndForQuestsToPayKeepClearOfEachOtherAsTheyPulse)
+{
+    Organiser game({}, {}, [] {
+        User().quests.activeQuests = {std::make_shared<QuestDataItem>(QuestDataItem{.Id = "Quest_Plaza"})};
+        User().stars.Add(5);
+    });
+    game.Advance(1);
+    const Node& fresh = game.Require("OrganiserButton/NewQuest");
+    const Node& ready = game.Require("OrganiserButton/Ready");
+    // Both are round, and grow by up to a sixth as they pulse.
+    const float reach = (fresh.WorldRect().Size().x + ready.WorldRect().Size().x) / 2 * 1.15f;
+    EXPECT_GT(glm::distance(fresh.WorldRect().Center(), ready.WorldRect().Center()), reach);
+    game.ScreenshotsInEveryShape("OrganiserButton.marks");
+}
+
 TEST(OrganiserWindow, TheQuestsTabShowsTheDayItsGoalsAndTheirQuests)
 {
     Organiser game(Progress({"Quest_Plaza"}, {"Quest_Market", "Quest_Hotel"}));
@@ -127,6 +142,29 @@ TEST(OrganiserWindow, TheQuestsTabShowsTheDayItsGoalsAndTheirQuests)
     game.Advance(0.5);
     game.ScreenshotsInEveryShape("Organiser.diary");
     EXPECT_FALSE(game.Find("Organiser/DiaryTab/Forward")) << "the second page has nothing to read yet";
+}
+
+/// A tab's title keeps this far from the tab's sides, in the window's units: the drawn outline and some air.
+constexpr float TabTitleInset = 20;
+
+TEST(OrganiserWindow, EachTabsTitleKeepsClearOfTheTabsOutlineInEveryLanguage)
+{
+    Organiser game({});
+    game.OpenOrganiser();
+    engine::Localization& terms = engine::Localization::Current();
+    for (const std::string& language : terms.Languages()) {
+        terms.SetLanguage(language);
+        for (const char* name : {"Quests", "Characters", "Diary"}) {
+            const Node& tab = game.Require(fmt::format("Organiser/Tabs/{}", name));
+            const auto& title = game.Require(fmt::format("Organiser/Tabs/{}/Label", name)).Require<Label>();
+            const Rect outline = tab.WorldRect();
+            const float inset = TabTitleInset * outline.Size().x / tab.LocalRect().Size().x;
+            const Rect text = title.GetNode().LocalToWorld().Bounds(title.Block().Layout().Bounds());
+            EXPECT_GT(text.min.x, outline.min.x + inset) << name << " in " << language;
+            EXPECT_LT(text.max.x, outline.max.x - inset) << name << " in " << language;
+        }
+    }
+    terms.SetLanguage("English");
 }
 
 TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
