@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_set.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/events/ray_target.h"
 
 namespace engine {
@@ -18,8 +19,10 @@ struct Ray {
 template <class T>
 const T* LiveComponent(const Node& node)
 {
-    const T* component = node.Get<T>();
-    return component && component->IsLive() ? component : nullptr;
+    for (const auto& component : node.Components())
+        if (const T* found = ComponentAs<T>(*component))
+            return found->IsLive() ? found : nullptr;
+    return nullptr;
 }
 
 /// Whether the ray may reach this node and those below it.

@@ -6,6 +6,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout_controller.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -31,8 +34,17 @@ auto DrawingOrder(const Canvas* canvas)
 
 std::vector<Canvas*> CanvasSet::BackToFront() const
 {
-    std::vector<Canvas*> sorted = _canvases;
-    std::ranges::sort(sorted, {}, DrawingOrder);
+    // Each canvas's order is worked out once, rather than at each of the sort's comparisons.
+    std::vector<std::pair<decltype(DrawingOrder(nullptr)), Canvas*>> ordered;
+    ordered.reserve(_canvases.size());
+    for (Canvas* canvas : _canvases)
+        ordered.emplace_back(DrawingOrder(canvas), canvas);
+    std::ranges::sort(ordered, {}, &decltype(ordered)::value_type::first);
+
+    std::vector<Canvas*> sorted;
+    sorted.reserve(ordered.size());
+    for (const auto& [order, canvas] : ordered)
+        sorted.push_back(canvas);
     return sorted;
 }
 

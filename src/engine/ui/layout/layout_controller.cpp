@@ -1,6 +1,7 @@
 #include "engine/ui/layout/layout_controller.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/component_cast.h"
 
 namespace engine {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 void CollectControllers(Node& node, std::vector<LayoutController*>& controllers)
 {
     for (const auto& component : node.Components())
-        if (auto* controller = dynamic_cast<LayoutController*>(component.get()); controller && controller->IsEnabled())
+        if (auto* controller = ComponentAs<LayoutController>(*component); controller && controller->IsEnabled())
             controllers.push_back(controller);
     for (const auto& child : node.Children())
         if (child->IsActiveSelf())
