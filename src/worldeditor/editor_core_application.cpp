@@ -34,6 +34,7 @@
 #include "worldeditor/editor_system_controller.h"
 #include "worldeditor/editor_world_object_controller.h"
 #include "worldeditor/input_controller.h"
+#include "worldeditor/layers/grid_controller.h"
 #include "worldeditor/layers/key_objects_edit_controller.h"
 #include "worldeditor/layers/prefab_objects_edit_controller.h"
 #include "worldeditor/layers/sort_objects_edit_controller.h"
@@ -42,6 +43,7 @@
 #include "worldeditor/model/editor_model.h"
 #include "worldeditor/objects_input_controller.h"
 #include "worldeditor/panels/editor_interface.h"
+#include "worldeditor/panels/editor_view_manager.h"
 #include "worldeditor/path_input.h"
 #include "worldeditor/save_controller.h"
 #include "worldeditor/world_editor_controller.h"
@@ -260,6 +262,11 @@ Task<> EditorCoreApplication::Start()
     MakeScene();
     ConnectInput();
     _systemController->panels = std::make_unique<EditorInterface>(*_scene, *_systemController->input);
+    // What the panels hide of the world, the grid leaves out.
+    if (Node* node = _scene->Find("Grid"))
+        if (auto* grid = node->Get<GridController>())
+            _systemController->panels->ViewManager().Drawn.Connect(
+                grid, [grid](const std::vector<engine::Rect>& hidden) { grid->SetHidden(hidden); });
 
     WorldEditorBuildController& build = _systemController->worldEditor->BuildController();
     build.CreateContainers();

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace editor::testing {
 namespace {
@@ -72,6 +75,67 @@ TEST(Grid, FollowsTheCameraWithEachTileCentredOnACellOfThePicture)
             EXPECT_NEAR(odd.y, 0.5, 1e-2) << place.x;
         }
     }
+}
+
+TEST(Grid, ThePartsLeftUncoveredHoldEveryPixelThatIsNotHiddenOnce)
+{
+    using engine::Rect;
+    const Vec2 screen{40, 30};
+    const std::vector<Rect> cases[] = {
+        {},
+        {{{10, 5}, {30, 20}}},
+        // Overlapping, one beyond the screen's edge, one touching another's side.
+        {{{-5, -5}, {12, 40}}, {{8, 10}, {25, 18}}, {{25, 0}, {33, 9}}},
+        {{{0, 0}, {40, 30}}},
+    };
+    for (const std::vector<Rect>& hidden : cases) {
+        const std::vector<Rect> parts = GridController::UncoveredParts(screen, hidden);
+        for (int y = 0; y < int(screen.y); ++y)
+            for (int x = 0; x < int(screen.x); ++x) {
+                const Vec2 pixel{x + 0.5f, y + 0.5f};
+                const auto holding =
+                    std::ranges::count_if(parts, [pixel](const Rect& part) { return part.Contains(pixel); });
+                const bool covered =
+                    std::ranges::any_of(hidden, [pixel](const Rect& each) { return each.Contains(pixel); });
+                ASSERT_EQ(holding, covered ? 0 : 1)
+                    << "pixel " << x << ", " << y << " with " << hidden.size() << " hidden";
+            }
+    }
+}
+
+TEST(Grid, LeavesOutWhatThePanelsHideWithEveryPartReadingThePictureAsTheWholeViewDoes)
+{
+    support::EngineDriver driver;
+    engine::Node& eye = driver.Root().AddChild("Camera");
+    auto& camera = eye.Add<engine::Camera>();
+    camera.SetSize(400);
+    eye.SetPosition({1234.5f, -321.25f, 0});
+    auto& grid = driver.Root().AddChild("Grid").Add<GridController>();
+    grid.SetCamera(camera);
+    driver.Step();
+    const auto& renderer = grid.GetNode().Require<engine::MeshRenderer>();
+    const engine::Mesh whole = renderer.GetMesh();
+    ASSERT_EQ(whole.vertices.size(), 4u);
+
+    // A panel down the left side, told after the grid's own update of the frame.
+    const Vec2 screen(camera.PixelSize());
+    const engine::Rect panel{{0, 0}, {300, screen.y}};
+    grid.SetHidden(std::span(&panel, 1));
+    const engine::Mesh& parts = renderer.GetMesh();
+    ASSERT_GT(parts.vertices.size(), 0u);
+    EXPECT_FALSE(engine::Rect(parts.Bounds()).Contains(camera.ScreenToWorld({150, screen.y / 2})));
+    EXPECT_EQ(parts.Bounds().max, whole.Bounds().max) << "the rest of the view is covered";
+    for (const engine::Vertex& corner : parts.vertices) {
+        const Vec2 along =
+            (corner.position - whole.vertices[0].position) / (whole.vertices[2].position - whole.vertices[0].position);
+        const Vec2 uv = whole.vertices[0].uv + along * (whole.vertices[2].uv - whole.vertices[0].uv);
+        EXPECT_NEAR(corner.uv.x, uv.x, 1e-4) << "no seam where the parts meet";
+        EXPECT_NEAR(corner.uv.y, uv.y, 1e-4);
+    }
+
+    grid.SetHidden({});
+    EXPECT_EQ(engine::Rect(renderer.GetMesh().Bounds()), camera.View());
+    EXPECT_EQ(renderer.GetMesh().vertices.size(), 4u);
 }
 
 TEST(Grid, ItsPictureIsATilesOutline)

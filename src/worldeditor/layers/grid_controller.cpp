@@ -6,7 +6,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace editor {
 namespace {
@@ -31,6 +33,13 @@ float HalfStart(float n)
     return int(std::floor(std::abs(std::fmod(n, 2.f)))) == 1 ? half + 0.5f : half;
 }
 
+/// The point of `rect` that far across it in each direction, from 0 at its lower corner to 1 at its upper one, either
+/// of which it gives exactly.
+engine::Vec2 Along(const engine::Rect& rect, engine::Vec2 fraction)
+{
+    return rect.min * (1.f - fraction) + rect.max * fraction;
+}
+
 } // namespace
 
 REGISTER_COMPONENT(GridController);
@@ -45,9 +54,51 @@ engine::Rect GridController::TextureRect(engine::Vec2 camera, float orthographic
     return {corner, corner + engine::Vec2(w, h)};
 }
 
+std::vector<engine::Rect> GridController::UncoveredParts(engine::Vec2 screen, std::span<const engine::Rect> hidden)
+{
+    // The edges of the hidden parts cut the screen into cells, each wholly hidden or wholly not; the cells of a row
+    // that are not join into runs.
+    std::vector<float> columns{0, screen.x};
+    std::vector<float> rows{0, screen.y};
+    for (const engine::Rect& each : hidden) {
+        columns.insert(columns.end(), {std::clamp(each.min.x, 0.f, screen.x), std::clamp(each.max.x, 0.f, screen.x)});
+        rows.insert(rows.end(), {std::clamp(each.min.y, 0.f, screen.y), std::clamp(each.max.y, 0.f, screen.y)});
+    }
+    for (std::vector<float>* edges : {&columns, &rows}) {
+        std::ranges::sort(*edges);
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    std::vector<engine::Rect> parts;
+    for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+        const float bottom = rows[row];
+        const float top = rows[row + 1];
+        std::optional<float> start;
+        for (std::size_t column = 0; column + 1 < columns.size(); ++column) {
+            const engine::Vec2 middle{(columns[column] + columns[column + 1]) / 2, (bottom + top) / 2};
+            const bool covered =
+                std::ranges::any_of(hidden, [middle](const engine::Rect& each) { return each.Contains(middle); });
+            if (!covered && !start)
+                start = columns[column];
+            if (covered && start) {
+                parts.push_back({{*start, bottom}, {columns[column], top}});
+                start.reset();
+            }
+        }
+        if (start)
+            parts.push_back({{*start, bottom}, {columns.back(), top}});
+    }
+    return parts;
+}
+
 void GridController::SetCamera(engine::Camera& camera)
 {
     _mainCamera = camera;
+}
+
+void GridController::SetHidden(std::span<const engine::Rect> hidden)
+{
+    _hidden.assign(hidden.begin(), hidden.end());
+    Refresh();
 }
 
 void GridController::OnCreated()
@@ -65,20 +116,32 @@ void GridController::OnCreated()
 
 void GridController::LateUpdate()
 {
+    Refresh();
+}
+
+void GridController::Refresh()
+{
     engine::Camera* camera = _mainCamera ? _mainCamera.Get() : engine::Camera::Main();
     if (!camera || !_gridImage)
         return;
     const engine::Rect view = camera->View();
-    const engine::Rect uv =
-        TextureRect(engine::Vec2(camera->GetNode().Position()), camera->Size(), engine::Vec2(camera->PixelSize()));
-    if (view == _covered && uv == _uv)
+    const engine::Vec2 screen(camera->PixelSize());
+    const engine::Rect uv = TextureRect(engine::Vec2(camera->GetNode().Position()), camera->Size(), screen);
+    if (view == _covered && uv == _uv && _hidden == _coveredHidden)
         return;
     _covered = view;
     _uv = uv;
+    _coveredHidden = _hidden;
     // The grid lies in the world, covering the view: its node stays at the origin.
     GetNode().SetPosition({0, 0, GetNode().Position().z});
+    // Each part maps the view and the picture alike, so the parts meet without a seam. The hidden parts' edges lie
+    // between pixels, so each pixel of the screen falls in exactly one part.
     engine::Mesh mesh;
-    mesh.AddQuad(view.min, view.max, uv.min, uv.max);
+    for (const engine::Rect& part : UncoveredParts(screen, _hidden)) {
+        const engine::Vec2 low = part.min / screen;
+        const engine::Vec2 high = part.max / screen;
+        mesh.AddQuad(Along(view, low), Along(view, high), Along(uv, low), Along(uv, high));
+    }
     _gridImage->SetMesh(std::move(mesh));
 }
 

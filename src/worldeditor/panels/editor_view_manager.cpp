@@ -9,8 +9,12 @@
 #include "worldeditor/panels/widget_map.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 #include <imgui.h>
 #include <imgui_internal.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace editor {
 namespace {
@@ -24,6 +28,30 @@ void Say(std::string text)
 {
     if (EditorData* data = BaseMonoController::EditorData())
         data->SetStatus(std::move(text));
+}
+
+/// The part of the current window that its backdrop paints wholly opaque, in whole screen pixels from the bottom left:
+/// inside its rounded corners and its outline, whose edges are smoothed; none for a window whose backdrop lets the
+/// world through.
+std::optional<engine::Rect> OpaqueArea(int flags)
+{
+    const ImGuiStyle& style = ImGui::GetStyle();
+    // A window that ImGui holds back for a frame while it measures itself draws nothing yet.
+    if (flags & ImGuiWindowFlags_NoBackground || ImGui::IsWindowCollapsed() || ImGui::GetCurrentWindowRead()->Hidden ||
+        style.Alpha < 1 || style.Colors[ImGuiCol_WindowBg].w < 1)
+        return std::nullopt;
+    // The smoothing of an edge reaches a pixel into the window.
+    const float inset = std::max(style.WindowRounding, style.WindowBorderSize) + 1;
+    const ImVec2 corner = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    const engine::ImGuiLayer& layer = engine::ImGuiLayer::Current();
+    const glm::vec2 topLeft = layer.ToScreen({corner.x + inset, corner.y + inset});
+    const glm::vec2 bottomRight = layer.ToScreen({corner.x + size.x - inset, corner.y + size.y - inset});
+    const engine::Rect area{glm::ceil(glm::vec2(topLeft.x, bottomRight.y)),
+                            glm::floor(glm::vec2(bottomRight.x, topLeft.y))};
+    if (area.min.x >= area.max.x || area.min.y >= area.max.y)
+        return std::nullopt;
+    return area;
 }
 
 } // namespace
@@ -88,6 +116,7 @@ void EditorViewManager::DrawFrame()
         return;
     if (WidgetMap::Exists())
         WidgetMap::Current().BeginFrame();
+    _hidden.clear();
     for (const auto& bar : _bars)
         if (bar->IsShown())
             DrawPanel(*bar);
@@ -99,6 +128,7 @@ void EditorViewManager::DrawFrame()
         WidgetMap::Current().EndFrame();
     layer.EndFrame();
     CloseMarked();
+    Drawn.Raise(_hidden);
 }
 
 std::string EditorPanel::Title() const
@@ -133,6 +163,8 @@ void EditorViewManager::DrawPanel(EditorPanel& panel)
     bool open = true;
     const bool closable = panel.IsEditPanel();
     if (ImGui::Begin(title.c_str(), closable ? &open : nullptr, panel.WindowFlags())) {
+        if (const std::optional<engine::Rect> area = OpaqueArea(panel.WindowFlags()))
+            _hidden.push_back(*area);
         WidgetMap::Scope scope(name);
         try {
             panel.DrawContents();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/ambient.h"
+#include "engine/base/math.h"
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "worldeditor/panels/editor_panel.h"
 
@@ -59,6 +61,13 @@ public:
     /// calls it in each frame's late update.
     void DrawFrame();
 
+    /// What the windows of the bars and the panels hid wholly in the last frame drawn, in whole screen pixels from the
+    /// bottom left: their opaque backdrops less their rounded corners and outlines. Nothing drawn there under them is
+    /// seen.
+    const std::vector<engine::Rect>& HiddenAreas() const { return _hidden; }
+    /// Raised at the end of each frame that the panels were drawn in, with `HiddenAreas`.
+    engine::Signal<const std::vector<engine::Rect>&> Drawn;
+
 private:
     void LateUpdate() override { DrawFrame(); }
     void DrawPanel(EditorPanel& panel);
@@ -67,6 +76,7 @@ private:
     std::array<Factory, EditorPanelCount> _factories;
     std::vector<std::unique_ptr<EditorPanel>> _bars;
     std::vector<std::unique_ptr<EditorPanel>> _panels;
+    std::vector<engine::Rect> _hidden;
 };
 
 } // namespace editor

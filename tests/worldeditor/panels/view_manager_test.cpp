@@ -1,5 +1,7 @@
 #include "worldeditor/panels/base_edit_panel.h"
 
+#include "engine/render/camera.h"
+
 #include "panel_fixture.h"
 
 namespace editor {
@@ -128,6 +130,42 @@ TEST_F(ViewManagerTest, APanelThatThrowsWhileDrawnCostsItsFrameAndNotTheEditor)
     EditorViewManager::ShowPanel(EDITOR_PANELS::EditSoundPanel);
     driver.Step(3);
     EXPECT_EQ(draws, 3);
+}
+
+TEST_F(ViewManagerTest, WhatAPanelSaysItHidesShowsNothingOfTheWorldBehind)
+{
+    std::vector<engine::Rect> told;
+    manager->Drawn.Connect(&driver.Root(), [&told](const std::vector<engine::Rect>& hidden) { told = hidden; });
+    EditorViewManager::ShowPanel(EDITOR_PANELS::EditSoundPanel);
+    driver.Step(2);
+    ASSERT_EQ(manager->HiddenAreas().size(), 1u);
+    EXPECT_EQ(told, manager->HiddenAreas());
+    // The window is 520 by 420 pixels: all of it but its rounded edges.
+    const engine::Rect area = manager->HiddenAreas()[0];
+    EXPECT_GT(area.Size().x, 490);
+    EXPECT_GT(area.Size().y, 390);
+
+    // The same frame over a world of another colour differs only outside.
+    const engine::Bitmap before = driver.Capture();
+    engine::Camera::Main()->SetClearColor(engine::Color{0.9f, 0.1f, 0.4f, 1});
+    driver.Step();
+    const engine::Bitmap after = driver.Capture();
+    const int height = before.Size().y;
+    int differing = 0;
+    for (int row = 0; row < height; ++row)
+        for (int x = 0; x < before.Size().x; ++x) {
+            const bool inside = area.Contains({x + 0.5f, height - row - 0.5f});
+            if (before.At(x, row) != after.At(x, row)) {
+                ++differing;
+                ASSERT_FALSE(inside) << "at " << x << ", " << row << " from the top";
+            }
+        }
+    EXPECT_GT(differing, 0) << "the world shows around the panel";
+
+    // It closes at the end of the frame that it asked in, and hides nothing in the next.
+    manager->OpenPanels()[0]->Close();
+    driver.Step(2);
+    EXPECT_TRUE(manager->HiddenAreas().empty());
 }
 
 TEST_F(ViewManagerTest, EachModelHasARowAndARepeatedIdShowsRed)
