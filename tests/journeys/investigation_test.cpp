@@ -206,6 +206,42 @@ TEST_F(Investigation, APerfectGameEarnsTheBonus)
     EXPECT_EQ(game.SavedState()->money.GetValue(), Coins + 60);
 }
 
+/// A shipped case and its slots in the order a player meets them, each with its right answer.
+struct CaseWalk {
+    std::string id;
+    std::vector<std::pair<int, int>> slotsAndAnswers;
+};
+
+class HostsQuestions : public Investigation, public testing::WithParamInterface<CaseWalk> {
+protected:
+    static Vec2 Marker(SlotPresenter& slot) { return slot.SlotButton().WorldRect().Center(); }
+};
+
+// While the host asks about a place, her bubble covers neither the place's marker nor, once answered, its clue.
+TEST_P(HostsQuestions, LeaveThePlaceTheyAskAboutInSight)
+{
+    InvestigationWindowController& window = Open(GetParam().id);
+    for (const auto& [index, right] : GetParam().slotsAndAnswers) {
+        SlotPresenter& slot = Slot(window, index);
+        game.WaitUntil([&] { return !slot.AnyTweenInProcess(); });
+        game.Tap(slot.Founded ? slot.SlotButton() : slot.DescriptionBubble());
+        game.WaitUntil([&] { return slot.Active && !slot.AnyTweenInProcess() && window.Bubble().IsActive(); });
+        game.Advance(0.4);
+        EXPECT_FALSE(window.Bubble().GetNode().WorldRect().Contains(Marker(slot)))
+            << "the question of slot " << index << ": " << window.Bubble().Text();
+        Answer(slot, right);
+        game.WaitUntil([&] { return window.RewardToast().IsShown(); });
+        EXPECT_FALSE(window.Bubble().GetNode().WorldRect().Contains(Marker(slot)))
+            << "the answer of slot " << index << ": " << window.Bubble().Text();
+        game.WaitUntil([&] { return !window.RewardToast().IsShown(); });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedCases, HostsQuestions,
+                         testing::Values(CaseWalk{"cake", {{1, 0}, {0, 1}, {2, 2}, {3, 0}}},
+                                         CaseWalk{"investigation_gazebo", {{1, 1}, {0, 0}, {2, 3}, {3, 0}}}),
+                         [](const testing::TestParamInfo<CaseWalk>& info) { return info.param.id; });
+
 // A skip accepted while a right answer flies onto its marker ends the game there: the next slot is not found, no toast
 // shows, the final pictures play once, and the game leaves without paying.
 TEST_F(Investigation, ASkipDuringARightAnswerEndsTheGameAndPaysNothing)

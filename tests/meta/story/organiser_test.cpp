@@ -205,6 +205,39 @@ TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
     EXPECT_FALSE(game.Find("Organiser/CharactersTab/Card")) << "a wrong link leaves the tab as it was";
 }
 
+TEST(OrganiserWindow, EveryDiaryPageKeepsItsRecordsApartAndWithinThePageInEveryLanguage)
+{
+    Organiser game([] {
+        Ids everyQuest;
+        for (const auto& quest : Config().QuestModel->Quests)
+            everyQuest.push_back(quest->id);
+        Progress(everyQuest, {})();
+    });
+    game.OpenOrganiser(OrganiserTab::Journal);
+    Node& records = game.Require("Organiser/DiaryTab/Page/Records");
+    const Rect page = game.Require("Organiser/DiaryTab/Page").WorldRect();
+    engine::Localization& terms = engine::Localization::Current();
+    for (const std::string& language : terms.Languages()) {
+        terms.SetLanguage(language);
+        for (int number = 1; number == 1 || game.Find("Organiser/DiaryTab/Forward"); ++number) {
+            if (number > 1)
+                game.Tap("Organiser/DiaryTab/Forward");
+            game.Step(2);
+            float above = page.max.y;
+            for (int i = 0; i < records.ChildCount(); ++i) {
+                const Label& text = records.Child(i).Find("Text")->Require<Label>();
+                const Rect drawn = text.GetNode().LocalToWorld().Bounds(text.Block().Layout().Bounds());
+                EXPECT_LE(drawn.max.y, above) << "record " << i + 1 << " of page " << number << " in " << language;
+                EXPECT_GE(drawn.min.y, page.min.y) << "record " << i + 1 << " of page " << number << " in " << language;
+                above = drawn.min.y;
+            }
+        }
+        while (game.Find("Organiser/DiaryTab/Backward"))
+            game.Tap("Organiser/DiaryTab/Backward");
+    }
+    terms.SetLanguage("English");
+}
+
 TEST(OrganiserWindow, TheDaysFirstGoalsAreCollectedOnceThroughThePrizePanel)
 {
     const support::TemporaryFolder folder;
