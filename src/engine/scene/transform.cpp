@@ -1,5 +1,7 @@
 #include "engine/scene/transform.h"
 
+#include "engine/scene/node.h"
+
 #include <cmath>
 
 namespace engine {
@@ -100,18 +102,7 @@ void Transform::CopyPlacement(const Transform& other)
 
 void Transform::Link(Transform* parent)
 {
-    if (_above)
-        (_previous ? _previous->_next : _above->_firstBelow) = _next;
-    if (_next)
-        _next->_previous = _previous;
-
     _above = parent;
-    _previous = nullptr;
-    _next = parent ? parent->_firstBelow : nullptr;
-    if (_next)
-        _next->_previous = this;
-    if (parent)
-        parent->_firstBelow = this;
     Invalidate();
 }
 
@@ -135,11 +126,20 @@ void Transform::UpdateAxes()
     _yAxis = tilt.Direction(_yAxis);
 }
 
+/// Children lie scattered over memory. They are walked through their node's list rather than a chain, so that each can
+/// be asked for a few ahead: a shaken board, which moves everything on it, is not walked at the pace of its cache
+/// misses.
 void Transform::MarkStale()
 {
+    constexpr std::size_t Ahead = 4;
     _stale = true;
-    for (Transform* child = _firstBelow; child; child = child->_next)
-        child->Invalidate();
+    // Every transform is that of a node.
+    const auto& children = static_cast<const Node&>(*this).Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + Ahead < children.size())
+            __builtin_prefetch(&static_cast<const Transform&>(*children[i + Ahead])._stale);
+        static_cast<Transform&>(*children[i]).Invalidate();
+    }
 }
 
 void Transform::Recompute() const

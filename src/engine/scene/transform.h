@@ -121,9 +121,6 @@ private:
     // recompute reads, then what moving a node touches, and last what the walk of every camera reads of a node that
     // has not moved, beside the node's own fields that it reads.
 
-    // The children are chained in no particular order: only invalidation walks them.
-    Transform* _previous = nullptr;
-    Transform* _next = nullptr;
     Vec3 _angles{0};
     Vec2 _pivot{0.5f};
 
@@ -138,7 +135,6 @@ private:
     mutable std::uint32_t _revision = 0;
 
     Transform* _above = nullptr;
-    Transform* _firstBelow = nullptr;
     Vec3 _offset{0};
     mutable bool _stale = true;
 

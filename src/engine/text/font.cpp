@@ -9,6 +9,9 @@ namespace {
 constexpr int PixelsPerEm = 64;
 constexpr int ReachPixels = int(Font::Reach * PixelsPerEm);
 constexpr int PageSide = 1024;
+/// Counters change at moments nobody foresees, in the middle of a cascade or a flight of coins, and a glyph's first
+/// field costs a good part of a frame: these are made with the font.
+constexpr std::u32string_view CounterCharacters = U"0123456789/:+";
 
 // extra.x is the field's value at the edge, extra.y the blur, and extra.z how fast the field changes along uv.
 constexpr std::string_view FieldShader = R"(
@@ -24,6 +27,8 @@ vec4 Shade()
 Font::Font(std::string file)
     : _typeface(std::make_unique<Typeface>(std::move(file))), _material(Material::FromSource("text", FieldShader))
 {
+    for (const ShapedGlyph& glyph : Shape(CounterCharacters))
+        Image(glyph.id);
 }
 
 Font::~Font() = default;

@@ -28,8 +28,9 @@ struct GlyphImage {
     Rect uv;
 };
 
-/// A typeface and the distance fields of its glyphs. A field is made when its glyph is first drawn, and serves every
-/// size, outline and shadow. The font may be made on any thread, and is then used on one.
+/// A typeface and the distance fields of its glyphs. A field serves every size, outline and shadow. Those of the
+/// digits and of the signs that counters show are made with the font, and any other when its glyph is first drawn. The
+/// font may be made on any thread, and is then used on one.
 class Font {
 public:
     /// How far a field reaches beyond the glyph, in em. An outline and a shadow's softness must fit into it.

@@ -1,3 +1,5 @@
+#include "engine/assets/assets.h"
+#include "engine/text/font.h"
 #include "engine/text/text_renderer.h"
 #include "engine/text/utf8.h"
 #include "support/engine/engine_driver.h"
@@ -159,6 +161,21 @@ TEST_F(TextTest, HiddenCharactersLeaveTheOthersInPlace)
     writer.block.SetVisibleCharacters(2);
     EXPECT_EQ(inkedColumns().first, left);
     EXPECT_NEAR(inkedColumns().second, writer.block.CaretAt(2).min.x, 5);
+}
+
+TEST_F(TextTest, ACountersDigitsAreMadeWithTheFontAndALetterWhenFirstDrawn)
+{
+    Font font(Assets::Current().Read(AssetKind::Font, ArtSource::DefaultFontName));
+    const auto pixelsOfPage = [&](std::u32string_view text) {
+        const Texture* page = nullptr;
+        for (const ShapedGlyph& glyph : font.Shape(text))
+            page = font.Image(glyph.id).page;
+        const Bitmap pixels = page->Pixels();
+        return std::vector(pixels.Bytes().begin(), pixels.Bytes().end());
+    };
+    const auto made = pixelsOfPage(U"0");
+    EXPECT_EQ(pixelsOfPage(U"123456789/:+"), made);
+    EXPECT_NE(pixelsOfPage(U"Q"), made);
 }
 
 } // namespace
