@@ -13,9 +13,12 @@ namespace {
 std::string Describe(const PlacedPicture& placed)
 {
     const Picture& picture = placed.picture;
-    return fmt::format(R"({{"name":{},"rect":[{},{},{},{}],"pivot":[{}],"border":[{}],"ppu":{}}})", Quote(picture.name),
-                       placed.x / picture.density, placed.y / picture.density, picture.width, picture.height,
-                       fmt::join(picture.pivot, ","), fmt::join(picture.border, ","), picture.pixelsPerUnit);
+    const std::string outline =
+        picture.outline.empty() ? "" : fmt::format(R"(,"outline":[{}])", fmt::join(picture.outline, ","));
+    return fmt::format(R"({{"name":{},"rect":[{},{},{},{}],"pivot":[{}],"border":[{}],"ppu":{}{}}})",
+                       Quote(picture.name), placed.x / picture.density, placed.y / picture.density, picture.width,
+                       picture.height, fmt::join(picture.pivot, ","), fmt::join(picture.border, ","),
+                       picture.pixelsPerUnit, outline);
 }
 
 std::string Describe(const ListedFile& listed)

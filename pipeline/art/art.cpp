@@ -1,8 +1,12 @@
 #include "pipeline/art/drawings.h"
+#include "pipeline/art/outline.h"
 #include "pipeline/base/parallel.h"
 #include "pipeline/steps.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <sstream>
 
 namespace pipeline {
 namespace {
@@ -71,6 +75,38 @@ bool RasteriseAll(Build& build, const std::vector<PageJob>& pages)
     return allDrawn;
 }
 
+/// Raise this when outlines are to be found anew, so that cached ones are not used.
+constexpr int OutlineVersion = 3;
+/// In pixels of the layout: the margin holds what filtering reads around a visible pixel, on the smallest pages and at
+/// the mipmap levels that the widest views reach; a triangle more costs a software renderer about as much as this
+/// many pixels more, at the widest view; and what an outline spares must be worth drawing more vertices than a quad.
+constexpr OutlineCosts Outlines{.margin = 6, .corner = 4000, .leastSaving = 0.15};
+
+/// Finds the outline of every picture of an atlas page, from the pixels of the layout, which the cache keeps.
+void FindOutlines(Build& build)
+{
+    std::vector<Picture*> pictures;
+    for (auto& [label, manifest] : build.groups)
+        for (Page& page : manifest.pages)
+            for (PlacedPicture& placed : page.pictures)
+                if (placed.picture.texture.empty())
+                    pictures.push_back(&placed.picture);
+    ForEachInParallel(pictures, [&](Picture* picture) {
+        build.problems.Attempt(picture->source, [&] {
+            const std::string key = fmt::format("{}-{}x{}-{}.outline", picture->Digest(), picture->RasterWidth(),
+                                                picture->RasterHeight(), OutlineVersion);
+            const std::string found = build.cache.Get(key, [&] {
+                const std::vector<double> outline =
+                    FindOutline(picture->Rasterise(LayoutHeight, build.cache), Outlines);
+                return fmt::format("{}", fmt::join(outline, " "));
+            });
+            std::istringstream numbers(found);
+            for (double number = 0; numbers >> number;)
+                picture->outline.push_back(number);
+        });
+    });
+}
+
 } // namespace
 
 void BuildArt(Build& build)
@@ -82,6 +118,7 @@ void BuildArt(Build& build)
     ForEachInParallel(jobs, [&](const PageJob& job) {
         build.output.Write(job.file, job.page->Compose(job.screenHeight, build.cache).Encode());
     });
+    FindOutlines(build);
 }
 
 } // namespace pipeline

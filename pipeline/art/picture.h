@@ -31,6 +31,9 @@ struct Picture {
     double pixelsPerUnit = 1;
     /// "clamp" or "repeat" for a picture that must be a whole texture; otherwise empty.
     std::string texture;
+    /// Where a sprite drawn whole may leave out the transparent rest of its rectangle (`FindOutline`); empty for a
+    /// quad.
+    std::vector<double> outline;
 
     int RasterWidth() const;
     int RasterHeight() const;

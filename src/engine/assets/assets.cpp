@@ -97,12 +97,16 @@ struct Assets::Entry {
         const Vec2 size{picture->rect.z, picture->rect.w};
         const Vec2 bottomLeft{picture->rect.x, Page().size.y - picture->rect.y - size.y};
         const Vec4& border = picture->border;
+        std::vector<Vec2> outline;
+        for (std::size_t i = 0; i + 1 < picture->outline.size(); i += 2)
+            outline.push_back({picture->outline[i], picture->outline[i + 1]});
         return std::make_shared<Sprite>(Sprite{.name = picture->name,
                                                .texture = group->textures[pageIndex],
                                                .rect = {bottomLeft, bottomLeft + size},
                                                .pivot = picture->pivot,
                                                .border = {border.x, border.y, border.z, border.w},
-                                               .pixelsPerUnit = picture->pixelsPerUnit});
+                                               .pixelsPerUnit = picture->pixelsPerUnit,
+                                               .outline = std::move(outline)});
     }
 };
 

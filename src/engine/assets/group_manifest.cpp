@@ -1,6 +1,7 @@
 #include "engine/assets/group_manifest.h"
 
 #include "engine/json/fields.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,13 @@ void GroupManifest::Picture::Describe(Fields<Picture>& fields)
     fields.Required("pivot", &Picture::pivot);
     fields.Required("border", &Picture::border);
     fields.Required("ppu", &Picture::pixelsPerUnit);
+    fields.Add("outline", &Picture::outline);
+    fields.AfterRead([](const Picture& picture) {
+        if (picture.outline.size() % 2 != 0 || (!picture.outline.empty() && picture.outline.size() < 6) ||
+            picture.outline.size() > 2 * Sprite::MostOutlineCorners)
+            throw AssetError(picture.name + ": an outline has three corners or more, as x, y pairs, and at most " +
+                             std::to_string(Sprite::MostOutlineCorners));
+    });
 }
 
 void GroupManifest::Page::Describe(Fields<Page>& fields)

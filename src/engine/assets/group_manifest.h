@@ -18,6 +18,9 @@ struct GroupManifest {
         Vec2 pivot{};
         Vec4 border{};
         float pixelsPerUnit = 0;
+        /// The corners of the polygon that a sprite drawn whole may cover instead of its rectangle, as x, y pairs in
+        /// the rectangle from (0, 0) at its bottom left to (1, 1) at its top right; empty for the rectangle itself.
+        std::vector<float> outline;
 
         static void Describe(Fields<Picture>& fields);
     };

@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <ranges>
@@ -22,6 +23,18 @@ Pixel Drained(Pixel pixel)
     return {brightness, brightness, brightness, pixel.a};
 }
 
+/// The triangles that fan out from the first corner of a convex polygon with the most corners an outline has; a
+/// polygon with fewer takes the first of them.
+constexpr auto OutlineFan = [] {
+    std::array<std::uint32_t, 3 * (Sprite::MostOutlineCorners - 2)> fan{};
+    for (std::uint32_t corner = 1; corner + 1 < Sprite::MostOutlineCorners; ++corner) {
+        fan[3 * (corner - 1)] = 0;
+        fan[3 * (corner - 1) + 1] = corner;
+        fan[3 * (corner - 1) + 2] = corner + 1;
+    }
+    return fan;
+}();
+
 } // namespace
 
 void Painter::Apply(const Look& look)
@@ -32,11 +45,15 @@ void Painter::Apply(const Look& look)
 
 void Painter::DrawSprite(const Sprite& sprite, Color color)
 {
+    if (Outlines(sprite))
+        return AddOutline(_transform, sprite, color);
     AddQuad(_transform, sprite.texture.get(), sprite.Bounds(), sprite.Uv(), color);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, Color color)
 {
+    if (Outlines(sprite))
+        return AddOutline(_transform * placement, sprite, color);
     AddQuad(_transform * placement, sprite.texture.get(), sprite.Bounds(), sprite.Uv(), color);
 }
 
@@ -69,7 +86,10 @@ bool Painter::DrawSpriteWithin(const Sprite& sprite, const Rect& visible, Color 
     const Corners corners = Place(_transform, sprite.Bounds());
     if (!corners.box.Overlaps(visible))
         return false;
-    AddQuad(corners, sprite.texture.get(), sprite.Uv(), color);
+    if (Outlines(sprite))
+        AddOutline(_transform, sprite, color);
+    else
+        AddQuad(corners, sprite.texture.get(), sprite.Uv(), color);
     return true;
 }
 
@@ -116,6 +136,52 @@ void Painter::AddQuad(const Corners& corners, const Texture* texture, const Rect
         _list.DeferQuad(StateFor(texture), corners.box.min, corners.box.max);
     else
         _list.CommitQuad(StateFor(texture), corners.box.min, corners.box.max);
+}
+
+/// A material may show something where its texels are transparent, or read others than those under it, or blend so
+/// that a transparent pixel changes what lies below: only the plain one, and the grey one that drains it, draw
+/// outlines.
+bool Painter::Outlines(const Sprite& sprite) const
+{
+    return !sprite.outline.empty() && !_material;
+}
+
+/// The polygon maps onto the sprite's rectangle as the quad's two triangles do, so each pixel that it covers reads the
+/// texel that the quad would have read there.
+void Painter::AddOutline(const Affine& transform, const Sprite& sprite, Color color)
+{
+    Pixel pixel = Faded(color);
+    if (pixel.a == 0)
+        return;
+    if (_grayMaterial)
+        pixel = Drained(pixel);
+
+    const Rect area = sprite.Bounds();
+    const Rect uv = sprite.Uv();
+    const Vec2 size = area.Size();
+    const Vec2 uvSize = uv.Size();
+    const std::size_t count = sprite.outline.size();
+    DrawVertex* vertices = _list.Reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 at = sprite.outline[i];
+        vertices[i] = {transform.Point(area.min + at * size), uv.min + at * uvSize, pixel, _glow};
+    }
+    if (count == 4) {
+        // Four corners fan out as a quad's do, which the list keeps in less room.
+        Rect box{vertices[0].position, vertices[0].position};
+        for (std::size_t i = 1; i < count; ++i)
+            box = {glm::min(box.min, vertices[i].position), glm::max(box.max, vertices[i].position)};
+        if (_deferring)
+            _list.DeferQuad(StateFor(sprite.texture.get()), box.min, box.max);
+        else
+            _list.CommitQuad(StateFor(sprite.texture.get()), box.min, box.max);
+        return;
+    }
+    const std::span<const std::uint32_t> triangles{OutlineFan.data(), 3 * (count - 2)};
+    if (_deferring)
+        _list.Defer(StateFor(sprite.texture.get()), count, triangles);
+    else
+        _list.Commit(StateFor(sprite.texture.get()), count, triangles);
 }
 
 void Painter::Commit(const Texture* texture, std::span<DrawVertex> vertices, std::span<const std::uint32_t> triangles)

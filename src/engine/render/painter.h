@@ -64,6 +64,9 @@ private:
     static Corners Place(const Affine& transform, const Rect& area);
     void AddQuad(const Affine& transform, const Texture* texture, const Rect& area, const Rect& uv, Color color);
     void AddQuad(const Corners& corners, const Texture* texture, const Rect& uv, Color color);
+    bool Outlines(const Sprite& sprite) const;
+    /// The sprite at its own size as its outline.
+    void AddOutline(const Affine& transform, const Sprite& sprite, Color color);
     DrawState StateFor(const Texture* texture) const;
     Pixel Faded(Color color) const;
     void Commit(const Texture* texture, std::span<DrawVertex> vertices, std::span<const std::uint32_t> triangles);

@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -43,6 +44,14 @@ struct Sprite {
     Vec2 pivot{0.5f};
     Border border;
     float pixelsPerUnit = 1;
+    /// The corners, anticlockwise, of a convex polygon within `rect` outside which every texel that drawing it whole
+    /// reads is wholly transparent, from (0, 0) at the rectangle's bottom left to (1, 1) at its top right: such a
+    /// sprite drawn whole with the plain material covers that polygon instead of its rectangle, which spares the pixels
+    /// of its transparent corners. Empty draws the rectangle.
+    std::vector<Vec2> outline;
+
+    /// No outline has more corners than this.
+    static constexpr std::size_t MostOutlineCorners = 12;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/assets/group_manifest.h"
 
 #include "engine/assets/asset_codecs.h"
 #include "engine/assets/localization.h"
@@ -13,6 +14,8 @@
 #include "support/engine/make_zip.h"
 
 #include <gmock/gmock.h>
+
+#include <fmt/format.h>
 
 #include <fstream>
 
@@ -46,7 +49,9 @@ protected:
     {
         Write("groups/gui/group.json", R"({"screenHeights": [720, 1080, 2160],
             "pages": [{"atlas": "kit", "file": "kit", "size": [90, 60], "repeat": false, "sprites": [
-                {"name": "button", "rect": [6, 12, 40, 20], "pivot": [0.5, 0], "border": [1, 2, 3, 4], "ppu": 10}]}],
+                {"name": "button", "rect": [6, 12, 40, 20], "pivot": [0.5, 0], "border": [1, 2, 3, 4], "ppu": 10},
+                {"name": "badge", "rect": [50, 6, 20, 20], "pivot": [0.5, 0.5], "border": [0, 0, 0, 0], "ppu": 1,
+                 "outline": [0.5, 0, 1, 0.5, 0.5, 1, 0, 0.5]}]}],
             "files": [{"kind": "Template", "name": "A", "file": "A.json"},
                       {"kind": "Template", "name": "B", "file": "B.json"}]})");
         Write("groups/gui/kit@720.page", Raster::Transparent(60, 40).Encode());
@@ -75,6 +80,18 @@ TEST_F(AssetsTest, AFieldNamesASprite)
     EXPECT_EQ(sprites[0]->rect, (Rect{{6, 28}, {46, 48}}));
     EXPECT_EQ(sprites[0]->Bounds(), (Rect{{-2, 0}, {2, 2}}));
     EXPECT_EQ(sprites[0]->border, (Border{1, 2, 3, 4}));
+    EXPECT_TRUE(sprites[0]->outline.empty());
+    EXPECT_THAT(assets->GetSprite("badge")->outline,
+                ElementsAre(Vec2(0.5f, 0), Vec2(1, 0.5f), Vec2(0.5f, 1), Vec2(0, 0.5f)));
+    // A sprite is drawn as a fan of its outline's corners, so a damaged page names no line or too many corners.
+    for (const char* outline :
+         {"[0, 0, 1, 0]", "[0, 0, 1, 0, 1]", "[0,0, 1,0, 1,1, 0,1, 0,0, 1,0, 1,1, 0,1, 0,0, 1,0, 1,1, 0,1, 0,0]"})
+        EXPECT_ANY_THROW(ReadJson<GroupManifest::Picture>(
+            fmt::format(R"({{"name": "a", "rect": [0, 0, 1, 1], "pivot": [0, 0], "border": [0, 0, 0, 0], "ppu": 1,
+                             "outline": {}}})",
+                        outline),
+            "group.json"))
+            << outline;
     EXPECT_EQ(sprites[1], nullptr);
     EXPECT_EQ(assets->FindInAtlas("kit", "button"), sprites[0]);
     EXPECT_EQ(assets->FindInAtlas("other", "button"), nullptr);

@@ -131,6 +131,42 @@ TEST_F(RenderTest, SpritesAreUprightAndObeyPivotFlipAndTurn)
     EXPECT_THAT(Picture(), ElementsAre("RG.GR.GW", "BW.WB.RB", "........", "...RG..."));
 }
 
+/// Four squares of 2 by 2 texels, red, green, blue and white from the top left, with an outline that leaves out the
+/// top right corner beyond the line from three fifths of the way up its right edge to three fifths along its top one.
+SpritePtr OutlinedQuarters()
+{
+    const Color quarters[2][2] = {{Red, Green}, {Blue, White}};
+    Bitmap pixels({4, 4});
+    for (int row = 0; row < 4; ++row)
+        for (int x = 0; x < 4; ++x)
+            pixels.Set(x, row, ToPixel(quarters[row / 2][x / 2]));
+    auto sprite = std::make_shared<Sprite>(*SpriteOf(pixels));
+    sprite->outline = {{0, 0}, {1, 0}, {1, 0.6f}, {0.6f, 1}, {0, 1}};
+    return sprite;
+}
+
+TEST_F(RenderTest, AnOutlinedSpriteCoversItsOutlineAloneAndReadsThereWhatItsRectangleWould)
+{
+    const SpritePtr sprite = OutlinedQuarters();
+    Node& upright = root.AddChild("Upright");
+    AddSprite(upright, sprite, {2, 2});
+    AddSprite(upright, sprite, {6, 2}).SetFlipX(true);
+    EXPECT_THAT(Picture(), ElementsAre("RRG..GRR", "RRGGGGRR", "BBWWWWBB", "BBWWWWBB"));
+    RenderSystem::Current().PrepareFrame();
+    EXPECT_EQ(RenderSystem::Current().LastFrame().triangles, 6) << "a fan of three triangles each";
+
+    // Turned, and put in place by the painter as a particle or a bone is.
+    upright.SetActive(false);
+    AddSprite(root, sprite, {2, 2}).GetNode().SetLocalAngle(90);
+    struct Placing final : Renderer {
+        SpritePtr sprite;
+        Rect LocalBounds() const override { return {{4, 0}, {8, 4}}; }
+        void Draw(Painter& painter) override { painter.DrawSprite(*sprite, Affine::Placing({6, 2}, 180)); }
+    };
+    root.AddChild("Placed").Add<Placing>().sprite = sprite;
+    EXPECT_THAT(Picture(), ElementsAre(".GWWWWBB", "GGWWWWBB", "RRBBGGRR", "RRBB.GRR"));
+}
+
 TEST_F(RenderTest, ASpriteIsLeftOutOnlyWhenWhereItLiesFlippedAndTurnedIsOutOfView)
 {
     auto corner = std::make_shared<Sprite>(*SpriteOf(Bitmap({2, 2}, ToPixel(Red))));

@@ -82,6 +82,25 @@ TEST_F(SpriteBatchTest, ADiamondCoversOnlyTheMiddleOfItsPicture)
     EXPECT_THAT(Picture(), ElementsAre("...WW...", ".WWWWWW.", ".WWWWWW.", "...WW..."));
 }
 
+TEST_F(SpriteBatchTest, AnOutlinedSpriteCoversItsOutlineAloneFlippedOrNotFromMeshesAndFromPictures)
+{
+    // Red, green, blue and white squares from the top left, with the corner beyond the outline's cut left out.
+    const Color quarters[2][2] = {{Red, Green}, {Blue, White}};
+    Bitmap pixels({4, 4});
+    for (int row = 0; row < 4; ++row)
+        for (int x = 0; x < 4; ++x)
+            pixels.Set(x, row, ToPixel(quarters[row / 2][x / 2]));
+    auto sprite = std::make_shared<Sprite>(*Sprite::Of(std::make_shared<Texture>(pixels, Sampling{.mipmaps = false})));
+    sprite->outline = {{0, 0}, {1, 0}, {1, 0.6f}, {0.6f, 1}, {0, 1}};
+    Add(sprite, {2, 2});
+    Add(sprite, {6, 2}).SetFlipX(true);
+    const std::vector<std::string> expected{"RRG..GRR", "RRGGGGRR", "BBWWWWBB", "BBWWWWBB"};
+    EXPECT_THAT(Picture(), testing::ElementsAreArray(expected));
+    batch.SetCachePixelsPerUnit(1);
+    EXPECT_THAT(Picture(), testing::ElementsAreArray(expected));
+    EXPECT_EQ(batch.Bakes(), 2);
+}
+
 TEST_F(SpriteBatchTest, ItNamesTheDiamondsThatItDrawsOpaqueWithTheSurfacesThatDrawThem)
 {
     // An opaque diamond in a picture whose corners are clear, and the same with one pixel of its middle clear.

@@ -50,7 +50,7 @@ public:
             member->_drawnLive = member->IsLive();
             if (!member->_sprite || !member->_drawnLive)
                 continue;
-            member->AddTo(PageFor(member->_sprite->texture.get()).mesh, worldToChunk);
+            member->AddTo(PageFor(member->_sprite->texture.get()).mesh, worldToChunk, !GetMaterial());
             const Rect bounds = worldToChunk.Bounds(member->WorldBounds());
             _bounds = first ? bounds : _bounds.Joined(bounds);
             first = false;
@@ -322,7 +322,7 @@ Rect BatchedSprite::WorldBounds() const
     return GetNode().LocalToWorld().Bounds(_sprite->Bounds());
 }
 
-void BatchedSprite::AddTo(Mesh& mesh, const Affine& worldToChunk) const
+void BatchedSprite::AddTo(Mesh& mesh, const Affine& worldToChunk, bool outlined) const
 {
     const Affine placement = worldToChunk * GetNode().LocalToWorld();
     Rect area = _sprite->Bounds();
@@ -343,6 +343,21 @@ void BatchedSprite::AddTo(Mesh& mesh, const Affine& worldToChunk) const
         vertex({middle.x, area.max.y}, {uvMiddle.x, uv.max.y});
         vertex({area.max.x, middle.y}, {uv.max.x, uvMiddle.y});
         vertex({middle.x, area.min.y}, {uvMiddle.x, uv.min.y});
+    } else if (outlined && !_sprite->outline.empty()) {
+        // The outline lies on the unflipped picture; a flipped sprite mirrors where its corners land, not what they
+        // read.
+        const Rect unflipped = _sprite->Bounds();
+        const Rect texels = _sprite->Uv();
+        for (const Vec2 at : _sprite->outline) {
+            Vec2 point = unflipped.min + at * unflipped.Size();
+            if (_flipX)
+                point.x = -point.x;
+            vertex(point, texels.min + at * texels.Size());
+        }
+        for (std::uint32_t corner = 1; corner + 1 < _sprite->outline.size(); ++corner)
+            for (const std::uint32_t index : {0u, corner, corner + 1})
+                mesh.triangles.push_back(first + index);
+        return;
     } else {
         vertex(area.min, uv.min);
         vertex({area.min.x, area.max.y}, {uv.min.x, uv.max.y});

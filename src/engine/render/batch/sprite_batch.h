@@ -93,7 +93,7 @@ private:
 
 /// How a `BatchedSprite` covers its picture.
 enum class BatchShape {
-    /// The whole rectangle.
+    /// The whole rectangle, or the outline around its visible texels where the sprite has one.
     Quad,
     /// Only the diamond between the middles of its edges, which halves the pixels of a ground tile.
     Diamond,
@@ -128,7 +128,8 @@ private:
     void OnDisabled() override;
     void OnDestroyed() override;
     void Touch();
-    void AddTo(Mesh& mesh, const Affine& worldToChunk) const;
+    /// `outlined` where the chunk draws with the plain material, which shows nothing where the texels are transparent.
+    void AddTo(Mesh& mesh, const Affine& worldToChunk, bool outlined) const;
 
     SpritePtr _sprite;
     Color _color;
