@@ -12,6 +12,7 @@
 #include "meta/story/tutorial/tutorial_controller.h"
 #include "model/config/system_model.h"
 #include "model/state/user_data.h"
+#include "model/story/personages_model.h"
 #include "model/story/quest_model.h"
 #include "support/core/temporary_folder.h"
 #include "support/game/game_driver.h"
@@ -165,6 +166,46 @@ TEST(OrganiserWindow, EachTabsTitleKeepsClearOfTheTabsOutlineInEveryLanguage)
         }
     }
     terms.SetLanguage("English");
+}
+
+/// The smallest letters a name on its plate may shrink to, in the window's units: some 16 pixels in a 720 high window.
+constexpr float ReadableNameSize = 24;
+/// A name keeps this far from its plate's sides, in the window's units: the wooden rim and some air.
+constexpr float NamePlateInset = 12;
+
+TEST(OrganiserWindow, EveryCharactersNameFitsItsPlateAtAReadableSizeInEveryLanguage)
+{
+    Organiser game([] {
+        for (const auto& personage : Config().PersonagesModel->personages)
+            User().personages.Check(personage.variations.front().questForUnlock);
+    });
+    game.OpenOrganiser(OrganiserTab::Chars);
+    const auto& personages = Config().PersonagesModel->personages;
+    ASSERT_LE(personages.size(), 8u) << "the cast no longer fits the first page the test reads";
+    engine::Localization& terms = engine::Localization::Current();
+    for (const std::string& language : terms.Languages()) {
+        terms.SetLanguage(language);
+        game.Step();
+        for (std::size_t i = 0; i < personages.size(); ++i) {
+            const std::string slot = fmt::format("Organiser/CharactersTab/People/Grid/Slot{}", i + 1);
+            const Node& plate = game.Require(slot + "/Plate");
+            const auto& name = game.Require(slot + "/Plate/Name").Require<Label>();
+            const std::string who = fmt::format("{} in {}", name.Text(), language);
+            const engine::TextLayout& layout = name.Block().Layout();
+            EXPECT_GE(layout.fontSize, ReadableNameSize) << who;
+            EXPECT_FALSE(layout.splitsWord) << who;
+            // The plate's own units are the window's: the slot is not scaled.
+            const Rect rim = plate.WorldRect();
+            const float inset = NamePlateInset * rim.Size().x / plate.LocalRect().Size().x;
+            const Rect text = name.GetNode().LocalToWorld().Bounds(layout.Bounds());
+            EXPECT_GT(text.min.x, rim.min.x + inset) << who;
+            EXPECT_LT(text.max.x, rim.max.x - inset) << who;
+            EXPECT_GT(text.min.y, rim.min.y + inset / 2) << who;
+            EXPECT_LT(text.max.y, rim.max.y - inset / 2) << who;
+        }
+    }
+    terms.SetLanguage("English");
+    game.ScreenshotsInEveryShape("Organiser.people");
 }
 
 TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
