@@ -4,6 +4,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -40,6 +41,10 @@ struct RecordedPass {
     std::int32_t width = 0, height = 0;
     bool clears = false;
     float clearColor[4]{};
+    /// The only pixels that the pass clears and draws, boxes from the bottom left, `min` then `max` of each; all where
+    /// `scissored` is false.
+    bool scissored = false;
+    std::vector<std::array<std::int32_t, 4>> scissor;
     std::vector<RecordedRun> runs;
 };
 
@@ -89,6 +94,10 @@ inline void SaveFrames(const std::string& path, const std::vector<RecordedFrame>
             Write(out, pass.height);
             Write(out, pass.clears);
             Write(out, pass.clearColor);
+            Write(out, pass.scissored);
+            Write(out, std::uint32_t(pass.scissor.size()));
+            for (const auto& box : pass.scissor)
+                Write(out, box);
             Write(out, std::uint32_t(pass.runs.size()));
             for (const RecordedRun& run : pass.runs) {
                 Write(out, run.blend);
@@ -120,6 +129,10 @@ inline std::vector<RecordedFrame> LoadFrames(const std::string& path)
             pass.clears = Read<bool>(in);
             for (float& channel : pass.clearColor)
                 channel = Read<float>(in);
+            pass.scissored = Read<bool>(in);
+            pass.scissor.resize(Read<std::uint32_t>(in));
+            for (auto& box : pass.scissor)
+                box = Read<std::array<std::int32_t, 4>>(in);
             pass.runs.resize(Read<std::uint32_t>(in));
             for (RecordedRun& run : pass.runs) {
                 run.blend = Read<engine::BlendMode>(in);
@@ -182,6 +195,11 @@ private:
             recorded.clearColor[1] = c.g * c.a;
             recorded.clearColor[2] = c.b * c.a;
             recorded.clearColor[3] = c.a;
+        }
+        if (pass.scissor) {
+            recorded.scissored = true;
+            for (const engine::PixelBox& box : pass.scissor->Boxes())
+                recorded.scissor.push_back({box.min.x, box.min.y, box.max.x, box.max.y});
         }
 
         const engine::Vec2 centre = pass.view.Center();
