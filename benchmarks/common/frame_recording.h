@@ -4,6 +4,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -40,6 +41,10 @@ struct RecordedPass {
     std::int32_t width = 0, height = 0;
     bool clears = false;
     float clearColor[4]{};
+    /// The only pixels that the pass clears and draws, boxes from the bottom left, `min` then `max` of each; all where
+    /// `scissored` is false.
+    bool scissored = false;
+    std::vector<std::array<std::int32_t, 4>> scissor;
     std::vector<RecordedRun> runs;
 };
 
@@ -89,6 +94,10 @@ inline void SaveFrames(const std::string& path, const std::vector<RecordedFrame>
             Write(out, pass.height);
             Write(out, pass.clears);
             Write(out, pass.clearColor);
+            Write(out, pass.scissored);
+            Write(out, std::uint32_t(pass.scissor.size()));
+            for (const auto& box : pass.scissor)
+                Write(out, box);
             Write(out, std::uint32_t(pass.runs.size()));
             for (const RecordedRun& run : pass.runs) {
                 Write(out, run.blend);
@@ -120,6 +129,10 @@ inline std::vector<RecordedFrame> LoadFrames(const std::string& path)
             pass.clears = Read<bool>(in);
             for (float& channel : pass.clearColor)
                 channel = Read<float>(in);
+            pass.scissored = Read<bool>(in);
+            pass.scissor.resize(Read<std::uint32_t>(in));
+            for (auto& box : pass.scissor)
+                box = Read<std::array<std::int32_t, 4>>(in);
             pass.runs.resize(Read<std::uint32_t>(in));
             for (RecordedRun& run : pass.runs) {
                 run.blend = Read<engine::BlendMode>(in);
@@ -183,19 +196,45 @@ private:
             recorded.clearColor[2] = c.b * c.a;
             recorded.clearColor[3] = c.a;
         }
+        // A scissored pass is drawn once within each of its boxes, from the triangles that may touch it.
+        if (!pass.scissor)
+            return AddTriangles(frame, recorded, pass, list, nullptr);
+        const RecordedPass header = recorded;
+        frame.passes.pop_back();
+        for (const engine::PixelBox& box : pass.scissor->Boxes()) {
+            RecordedPass& part = frame.passes.emplace_back(header);
+            part.scissored = true;
+            part.scissor = {{box.min.x, box.min.y, box.max.x, box.max.y}};
+            AddTriangles(frame, part, pass, list, &box);
+        }
+    }
 
+    static void AddTriangles(RecordedFrame& frame, RecordedPass& recorded, const engine::RenderPass& pass,
+                             const engine::DrawList& list, const engine::PixelBox* box)
+    {
         const engine::Vec2 centre = pass.view.Center();
         const engine::Vec2 scale = 2.f / pass.view.Size();
         const std::span<const engine::DrawVertex> vertices = list.Vertices();
+        const auto touches = [&](const std::uint32_t* corners) {
+            engine::Vec2 min = vertices[corners[0]].position, max = min;
+            for (int i = 1; i < 3; ++i) {
+                min = glm::min(min, vertices[corners[i]].position);
+                max = glm::max(max, vertices[corners[i]].position);
+            }
+            return box->Overlaps(engine::Damage::PixelsOf(min, max, pass.view, pass.targetSize));
+        };
         std::vector<std::uint32_t> indices;
         for (const engine::Batch& batch : list.Batches()) {
             indices.clear();
             batch.AppendIndices(indices);
+            // Counted once for the pass, however many boxes it has.
+            const bool first = !box || box == pass.scissor->Boxes().data();
             if (batch.state.stencil.action != engine::Stencil::Action::Draw) {
-                frame.maskTriangles += std::int32_t(indices.size() / 3);
+                if (first)
+                    frame.maskTriangles += std::int32_t(indices.size() / 3);
                 continue;
             }
-            if (batch.shader && batch.shader->ReadsScreen())
+            if (first && batch.shader && batch.shader->ReadsScreen())
                 ++frame.screenCopies;
             const engine::BlendMode blend = BlendOf(batch);
             if (recorded.runs.empty() || recorded.runs.back().blend != blend)
@@ -203,15 +242,19 @@ private:
             std::vector<RecordedVertex>& run = recorded.runs.back().vertices;
             const engine::Texture* texture = batch.state.texture;
             const engine::Vec2 texels = texture ? engine::Vec2(texture->Size()) : engine::Vec2(1);
-            for (const std::uint32_t index : indices) {
-                const engine::DrawVertex& vertex = vertices[index];
-                const engine::Vec2 clip = (vertex.position - centre) * scale;
-                run.push_back({clip.x,
-                               clip.y,
-                               vertex.uv.x * texels.x,
-                               vertex.uv.y * texels.y,
-                               {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
-                               vertex.glow});
+            for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+                if (box && !touches(&indices[first]))
+                    continue;
+                for (std::size_t corner = first; corner < first + 3; ++corner) {
+                    const engine::DrawVertex& vertex = vertices[indices[corner]];
+                    const engine::Vec2 clip = (vertex.position - centre) * scale;
+                    run.push_back({clip.x,
+                                   clip.y,
+                                   vertex.uv.x * texels.x,
+                                   vertex.uv.y * texels.y,
+                                   {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
+                                   vertex.glow});
+                }
             }
         }
     }

@@ -150,23 +150,37 @@ public:
         for (const RecordedPass& pass : _frames[index].passes) {
             _targets.Bind(pass);
             glViewport(0, 0, pass.width, pass.height);
-            if (pass.clears) {
-                glClearColor(pass.clearColor[0], pass.clearColor[1], pass.clearColor[2], pass.clearColor[3]);
-                glClear(GL_COLOR_BUFFER_BIT);
+            // A scissored pass is drawn once within each of its boxes, as the scene draws it.
+            const std::array<std::int32_t, 4> whole{0, 0, pass.width, pass.height};
+            for (const auto& box : pass.scissored ? std::span(pass.scissor) : std::span(&whole, 1)) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(box[0], box[1], box[2] - box[0], box[3] - box[1]);
+                calls += DrawPass(pass);
             }
-            for (const RecordedRun& run : pass.runs) {
-                engine::ApplyBlend(run.blend);
-                glBindTexture(GL_TEXTURE_2D, _texture);
-                glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(run.vertices.size() * sizeof(RecordedVertex)),
-                             run.vertices.data(), GL_STREAM_DRAW);
-                glDrawArrays(GL_TRIANGLES, 0, GLsizei(run.vertices.size()));
-                ++calls;
-            }
+            glDisable(GL_SCISSOR_TEST);
         }
         return calls;
     }
 
 private:
+    int DrawPass(const RecordedPass& pass)
+    {
+        if (pass.clears) {
+            glClearColor(pass.clearColor[0], pass.clearColor[1], pass.clearColor[2], pass.clearColor[3]);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        int calls = 0;
+        for (const RecordedRun& run : pass.runs) {
+            engine::ApplyBlend(run.blend);
+            glBindTexture(GL_TEXTURE_2D, _texture);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(run.vertices.size() * sizeof(RecordedVertex)), run.vertices.data(),
+                         GL_STREAM_DRAW);
+            glDrawArrays(GL_TRIANGLES, 0, GLsizei(run.vertices.size()));
+            ++calls;
+        }
+        return calls;
+    }
+
     std::vector<RecordedFrame> _frames;
     GLuint _program = 0;
     GLuint _texture = 0;

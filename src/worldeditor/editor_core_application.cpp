@@ -10,6 +10,7 @@
 #include "engine/json/json_reader.h"
 #include "engine/platform/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/template.h"
@@ -262,11 +263,19 @@ Task<> EditorCoreApplication::Start()
     MakeScene();
     ConnectInput();
     _systemController->panels = std::make_unique<EditorInterface>(*_scene, *_systemController->input);
-    // What the panels hide of the world, the grid leaves out.
+    // What the panels hide of the world, the grid leaves out, and the world's cameras draw only the rest: the water,
+    // the ground and at night the light map and its tint beneath the panels cost a software renderer their pixels for
+    // nothing.
+    EditorViewManager& views = _systemController->panels->ViewManager();
     if (Node* node = _scene->Find("Grid"))
         if (auto* grid = node->Get<GridController>())
-            _systemController->panels->ViewManager().Drawn.Connect(
-                grid, [grid](const std::vector<engine::Rect>& hidden) { grid->SetHidden(hidden); });
+            views.Drawn.Connect(grid, [grid](const std::vector<engine::Rect>& hidden) { grid->SetHidden(hidden); });
+    for (const char* name : {"WorldCamera", "LightCamera"}) {
+        Camera& camera = _scene->Find(name)->Require<Camera>();
+        views.Drawn.Connect(&camera, [&camera](const std::vector<engine::Rect>& hidden) {
+            camera.SetScissor(GridController::UncoveredBoxes(engine::Screen::Current().Size(), hidden));
+        });
+    }
 
     WorldEditorBuildController& build = _systemController->worldEditor->BuildController();
     build.CreateContainers();

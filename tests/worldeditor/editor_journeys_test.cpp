@@ -25,6 +25,7 @@
 #include "worldeditor/layers/sound_edit_controller.h"
 #include "worldeditor/layers/tile_edit_controller.h"
 #include "worldeditor/model/editor_model.h"
+#include "worldeditor/panels/editor_view_manager.h"
 #include "worldeditor/panels/widget_map.h"
 #include "worldeditor/saved_world_game.h"
 #include "worldeditor/world_editor_controller.h"
@@ -274,6 +275,26 @@ TEST_F(EditorJourney, NightLightsTheLampsAsTheGameDoesAndShowsTheirIdsOnlyWithTh
     editor.Screenshot("editor_night_0s");
     editor.Advance(2);
     editor.Screenshot("editor_night_2s");
+    // The world and its light map are drawn only within the box around what the panels leave seen.
+    const std::optional<engine::PixelBoxes> drawn = Camera().Scissor();
+    ASSERT_TRUE(drawn);
+    const engine::Camera& light = editor.Application().Scene()->Find("LightCamera")->Require<engine::Camera>();
+    EXPECT_TRUE(light.IsEnabled() && light.Target() && light.Scissor() == drawn);
+    const glm::ivec2 screen = Camera().PixelSize();
+    const std::vector<engine::Rect>& hidden = EditorViewManager::Current().HiddenAreas();
+    long long left = 0;
+    for (int y = 0; y < screen.y; ++y)
+        for (int x = 0; x < screen.x; ++x) {
+            const Vec2 pixel{x + 0.5f, y + 0.5f};
+            if (std::ranges::none_of(drawn->Boxes(), [&](const engine::PixelBox& box) {
+                    return box.Overlaps({{x, y}, {x + 1, y + 1}});
+                })) {
+                ASSERT_TRUE(std::ranges::any_of(hidden, [&](const engine::Rect& area) { return area.Contains(pixel); }))
+                    << "pixel " << x << ", " << y << " is seen but not drawn";
+                ++left;
+            }
+        }
+    EXPECT_GT(left, (long long)screen.x * screen.y / 4) << "the bars, the palette and the open panel are left out";
     editor.Advance(4);
     editor.Screenshot("editor_night_6s");
     EXPECT_GT(lit(), 40) << "the lamps and windows are lit";

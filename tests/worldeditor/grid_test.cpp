@@ -77,7 +77,7 @@ TEST(Grid, FollowsTheCameraWithEachTileCentredOnACellOfThePicture)
     }
 }
 
-TEST(Grid, ThePartsLeftUncoveredHoldEveryPixelThatIsNotHiddenOnce)
+TEST(Grid, ThePartsLeftUncoveredAndTheirBoxesHoldEveryPixelThatIsNotHiddenOnce)
 {
     using engine::Rect;
     const Vec2 screen{40, 30};
@@ -87,9 +87,13 @@ TEST(Grid, ThePartsLeftUncoveredHoldEveryPixelThatIsNotHiddenOnce)
         // Overlapping, one beyond the screen's edge, one touching another's side.
         {{{-5, -5}, {12, 40}}, {{8, 10}, {25, 18}}, {{25, 0}, {33, 9}}},
         {{{0, 0}, {40, 30}}},
+        // Bars along two sides, one panel over the rest, as the editor has them.
+        {{{1, 25}, {39, 29}}, {{1, 1}, {9, 24}}, {{12, 10}, {20, 22}}},
     };
     for (const std::vector<Rect>& hidden : cases) {
         const std::vector<Rect> parts = GridController::UncoveredParts(screen, hidden);
+        const engine::PixelBoxes boxes = GridController::UncoveredBoxes(glm::ivec2(screen), hidden);
+        long long drawn = 0, seen = 0;
         for (int y = 0; y < int(screen.y); ++y)
             for (int x = 0; x < int(screen.x); ++x) {
                 const Vec2 pixel{x + 0.5f, y + 0.5f};
@@ -99,7 +103,16 @@ TEST(Grid, ThePartsLeftUncoveredHoldEveryPixelThatIsNotHiddenOnce)
                     std::ranges::any_of(hidden, [pixel](const Rect& each) { return each.Contains(pixel); });
                 ASSERT_EQ(holding, covered ? 0 : 1)
                     << "pixel " << x << ", " << y << " with " << hidden.size() << " hidden";
+                const auto boxed = std::ranges::count_if(
+                    boxes.Boxes(), [&](const engine::PixelBox& box) { return box.Overlaps({{x, y}, {x + 1, y + 1}}); });
+                ASSERT_LE(boxed, 1) << "boxed pixel " << x << ", " << y;
+                if (!covered)
+                    ASSERT_EQ(boxed, 1) << "boxed pixel " << x << ", " << y;
+                drawn += boxed;
+                seen += !covered;
             }
+        // So few parts need no box that reaches under a panel.
+        EXPECT_EQ(drawn, seen) << hidden.size() << " hidden";
     }
 }
 

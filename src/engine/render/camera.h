@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/object.h"
+#include "engine/render/frame/damage.h"
 #include "engine/scene/component.h"
 
 #include <cstdint>
@@ -50,6 +51,13 @@ public:
     }
     bool HasRoot() const { return _hasRoot; }
 
+    /// Only these pixels of the screen are drawn, from the bottom left, where something opaque drawn later covers all
+    /// the rest, as a tool's panels do; none for all of them. A camera with a target draws the same part of its view
+    /// into it, within the box around them a texel wider on each side, for what reads the target smoothed. The boxes
+    /// are drawn one after another, so a shader that reads the screen reads beyond its own box what is drawn so far.
+    const std::optional<PixelBoxes>& Scissor() const { return _scissor; }
+    void SetScissor(std::optional<PixelBoxes> scissor) { _scissor = scissor; }
+
     /// Width over height: that of the target or the screen, unless one is set.
     float Aspect() const;
     void SetAspect(std::optional<float> aspect) { _aspect = aspect; }
@@ -77,6 +85,7 @@ private:
     std::optional<Color> _clearColor = Color{0, 0, 0, 1};
     std::shared_ptr<Texture> _target;
     std::optional<float> _aspect;
+    std::optional<PixelBoxes> _scissor;
     Ref<Node> _root;
     bool _hasRoot = false;
 };

@@ -16,6 +16,34 @@ bool DrawsEarlier(const Camera* a, const Camera* b)
     return std::pair(!a->Target(), a->Depth()) < std::pair(!b->Target(), b->Depth());
 }
 
+/// The camera's scissor in the pixels of what it draws into, `size` of them. A target shows the camera's view over the
+/// screen, scaled, and whatever reads it smoothed reads a texel beyond each pixel that it covers: there one box holds
+/// them all, so that none overlap.
+std::optional<PixelBoxes> ScissorIn(const Camera& camera, glm::ivec2 size)
+{
+    if (!camera.Scissor())
+        return std::nullopt;
+    const PixelBox whole{glm::ivec2(0), size};
+    PixelBoxes scissor;
+    if (!camera.Target()) {
+        for (const PixelBox& box : camera.Scissor()->Boxes())
+            if (const PixelBox within = box.Within(whole); !within.IsEmpty())
+                scissor.Add(within);
+        return scissor;
+    }
+    const Vec2 scale = Vec2(size) / Vec2(glm::max(Screen::Current().Size(), glm::ivec2(1)));
+    std::optional<PixelBox> bounds;
+    for (const PixelBox& box : camera.Scissor()->Boxes()) {
+        const PixelBox scaled{glm::ivec2(glm::floor(Vec2(box.min) * scale)) - 1,
+                              glm::ivec2(glm::ceil(Vec2(box.max) * scale)) + 1};
+        if (!box.IsEmpty())
+            bounds = bounds ? bounds->Joined(scaled) : scaled;
+    }
+    if (bounds && !bounds->Within(whole).IsEmpty())
+        scissor.Add(bounds->Within(whole));
+    return scissor;
+}
+
 } // namespace
 
 RenderSystem::RenderSystem(SortingLayers layers, std::function<GraphicsContext&()> makeContext)
@@ -68,11 +96,13 @@ void RenderSystem::Draw(const Camera& camera, const Texture* target)
     Thread();
     DrawList& list = Open().NewList();
     Prepare(camera, list);
+    const glm::ivec2 size = camera.PixelSize();
     AddDraw({.target = target,
-             .targetSize = camera.PixelSize(),
+             .targetSize = size,
              .view = camera.View(),
              .clearColor = camera.ClearColor(),
-             .seconds = float(Now())},
+             .seconds = float(Now()),
+             .scissor = ScissorIn(camera, size)},
             list);
 }
 

@@ -90,6 +90,30 @@ std::vector<engine::Rect> GridController::UncoveredParts(engine::Vec2 screen, st
     return parts;
 }
 
+engine::PixelBoxes GridController::UncoveredBoxes(glm::ivec2 screen, std::span<const engine::Rect> hidden)
+{
+    // The parts come row by row from the bottom, so one joins the part of the same columns that ends where it begins.
+    std::vector<engine::PixelBox> joined;
+    for (const engine::Rect& part : UncoveredParts(engine::Vec2(screen), hidden)) {
+        const engine::PixelBox box{glm::ivec2(glm::floor(part.min)), glm::ivec2(glm::ceil(part.max))};
+        const auto below = std::ranges::find_if(joined, [&](const engine::PixelBox& other) {
+            return other.min.x == box.min.x && other.max.x == box.max.x && other.max.y == box.min.y;
+        });
+        if (below != joined.end())
+            below->max.y = box.max.y;
+        else
+            joined.push_back(box);
+    }
+    // Where they are too many, the damage of a frame joins those that grow least by it, and keeps them apart.
+    engine::Damage few;
+    for (const engine::PixelBox& box : joined)
+        few.Add(box);
+    engine::PixelBoxes boxes;
+    for (const engine::PixelBox& box : few.Boxes())
+        boxes.Add(box);
+    return boxes;
+}
+
 void GridController::SetCamera(engine::Camera& camera)
 {
     _mainCamera = camera;

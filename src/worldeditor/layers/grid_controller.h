@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/object.h"
+#include "engine/render/frame/damage.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
@@ -32,6 +33,9 @@ public:
     /// The parts of a screen of that size left uncovered by `hidden`, all in screen pixels: rectangles that do not
     /// overlap, row by row from the bottom, each as wide as it can be.
     static std::vector<engine::Rect> UncoveredParts(engine::Vec2 screen, std::span<const engine::Rect> hidden);
+    /// Those parts in whole pixels, with those above one another of the same width joined: all that a camera of the
+    /// world must draw. Where they are too many, some are joined into boxes that reach under the panels a little.
+    static engine::PixelBoxes UncoveredBoxes(glm::ivec2 screen, std::span<const engine::Rect> hidden);
 
     void SetCamera(engine::Camera& camera);
     /// Where the panels hide the screen wholly, in screen pixels from the bottom left: the grid is not drawn there.

@@ -387,6 +387,39 @@ TEST_F(RenderTest, ASecondCameraDrawsItsOwnLayerIntoATextureThatAMeshShows)
     EXPECT_THAT(Picture(), ElementsAre("........", ".....GB.", ".....BB.", ".R......"));
 }
 
+TEST_F(RenderTest, AScissoredCameraDrawsOnlyThosePixelsAndOneIntoATargetThatPartOfItsViewATexelWider)
+{
+    AddColumns(root, 0, 8, Red);
+    PixelBoxes two;
+    two.Add({{2, 1}, {5, 3}});
+    two.Add({{7, 0}, {8, 1}});
+    camera.SetScissor(two);
+    // Neither cleared nor drawn outside: the captured picture starts clear.
+    EXPECT_THAT(Picture(), ElementsAre("........", "..RRR...", "..RRR...", ".......R"));
+
+    // A target of half the screen's pixels over the same view, read smoothed wherever the screen's right quarter is.
+    auto& half = driver
+                     .Build(R"({"position": [4, 2], "Camera": {"size": 2, "layers": [14], "targetSize": [4, 2],
+                                  "clearColor": "#0000ff"}})")
+                     .Require<Camera>();
+    camera.SetCullingMask(~(1u << 14));
+    AddColumns(root, 0, 8, Green).GetNode().SetLayer(14);
+    PixelBoxes right;
+    right.Add({{6, 0}, {8, 4}});
+    half.SetScissor(right);
+    const auto columns = [&] {
+        driver.Capture();
+        const Bitmap target = RenderSystem::Current().Read(*half.Target());
+        std::string row;
+        for (int x = 0; x < target.Size().x; ++x)
+            row += target.At(x, 0).g > 127 ? 'G' : target.At(x, 0).b > 127 ? 'B' : '.';
+        return row;
+    };
+    EXPECT_EQ(columns(), "..GG");
+    half.SetScissor(std::nullopt);
+    EXPECT_EQ(columns(), "GGGG");
+}
+
 TEST_F(RenderTest, AWatcherSeesEachPassOfAFrameWithAllThatItDrawsUntilItIsRemoved)
 {
     Camera& second = AddSecondCamera();
@@ -767,6 +800,36 @@ TEST_F(ShownPictureTest, AFrameThatChangesLittleDrawsOnlyThatAndShowsWhatAWholeF
     EXPECT_FALSE(
         ShowsAsAWholeFrameWould([&] { AddBox(root, {{0, 0}, {64, 32}}, Color{1, 1, 1, 0.2f}, 9); }, "covered"));
     EXPECT_FALSE(ShowsAsAWholeFrameWould([&] { camera.GetNode().SetLocalPosition({33, 16, -10}); }, "panned"));
+    EXPECT_EQ(RenderSystem::PartialFrameMismatches(), 0);
+}
+
+TEST_F(ShownPictureTest, AScissoredFrameIsDrawnInPartWithinItsBoxAndWholeWhereTheBoxChanges)
+{
+    // What lies outside the box a camera over the first covers, as a tool's panels do.
+    driver.Build(R"({"position": [32, 16, -10], "Camera": {"size": 16, "layers": [14], "depth": 1,
+                     "clearColor": null}})");
+    camera.SetCullingMask(~(1u << 14));
+    for (const Rect& band :
+         {Rect{{0, 0}, {64, 8}}, Rect{{0, 24}, {64, 32}}, Rect{{0, 8}, {16, 24}}, Rect{{48, 8}, {64, 24}}})
+        AddBox(root, band, White).GetNode().SetLayer(14);
+    PixelBoxes middle;
+    middle.Add({{16, 8}, {48, 24}});
+    camera.SetScissor(middle);
+    SpriteRenderer& across = AddBox(root, {{10, 10}, {20, 14}}, Green, 3);
+    // Its old and new places reach beyond the box, where nothing may be drawn.
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { across.GetNode().SetPosition({16, 14, 0}); }, "moved over the edge"));
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { across.SetColor(Blue); }, "recoloured"));
+
+    // The same frame with another box draws whole what the new box uncovers.
+    RenderSystem& render = RenderSystem::Current();
+    render.ShowFrame();
+    const int unchanged = render.UnchangedFrames();
+    const int partly = render.PartlyDrawnFrames();
+    middle.Add({{0, 0}, {16, 8}});
+    camera.SetScissor(middle);
+    render.ShowFrame();
+    EXPECT_EQ(render.UnchangedFrames(), unchanged);
+    EXPECT_EQ(render.PartlyDrawnFrames(), partly);
     EXPECT_EQ(RenderSystem::PartialFrameMismatches(), 0);
 }
 

@@ -15,12 +15,34 @@ struct PixelBox {
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     long long Area() const { return IsEmpty() ? 0 : (long long)(max.x - min.x) * (max.y - min.y); }
     PixelBox Joined(const PixelBox& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    /// The pixels that the two share; empty where they share none.
+    PixelBox Within(const PixelBox& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     bool Overlaps(const PixelBox& other) const
     {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }
 
     bool operator==(const PixelBox&) const = default;
+};
+
+/// The only pixels of a target that a pass clears and draws: a few boxes, apart from one another.
+struct PixelBoxes {
+    static constexpr std::size_t Max = 12;
+
+    std::array<PixelBox, Max> boxes{};
+    std::size_t count = 0;
+
+    std::span<const PixelBox> Boxes() const { return {boxes.data(), count}; }
+    /// Where there is room; answers whether there was.
+    bool Add(const PixelBox& box)
+    {
+        if (count == Max)
+            return false;
+        boxes[count++] = box;
+        return true;
+    }
+
+    bool operator==(const PixelBoxes&) const = default;
 };
 
 /// The part of the window's picture that a frame changes, as a few boxes of pixels. A frame whose changes are small

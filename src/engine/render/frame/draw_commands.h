@@ -19,6 +19,8 @@ struct RenderPass {
     Rect view;
     std::optional<Color> clearColor;
     float seconds = 0;
+    /// The only pixels of the target that the pass clears and draws; none for all of them.
+    std::optional<PixelBoxes> scissor;
 
     bool operator==(const RenderPass&) const = default;
 };

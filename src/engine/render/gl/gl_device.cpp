@@ -71,6 +71,15 @@ void Apply(Stencil stencil)
     glColorMask(paints, paints, paints, paints);
 }
 
+/// Limits what follows to `box`, or lets it reach the whole target.
+void Scissor(const std::optional<PixelBox>& box)
+{
+    if (!box)
+        return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box->min.x, box->min.y, std::max(box->max.x - box->min.x, 0), std::max(box->max.y - box->min.y, 0));
+}
+
 void Clear(const RenderPass& pass, const DrawList& list)
 {
     Apply(Stencil());
@@ -262,19 +271,27 @@ void GlDevice::Draw(const RenderPass& pass, const DrawList& list, const Damage* 
     BindTarget(pass.target);
     glViewport(0, 0, pass.targetSize.x, pass.targetSize.y);
     Upload(list);
-    if (!damage || damage->IsAll()) {
+    if ((!damage || damage->IsAll()) && !pass.scissor) {
         Clear(pass, list);
         return DrawBatches(pass, list);
     }
     // The clear and every batch again, but only within each box: the pixels come out as a whole frame would make them.
-    glEnable(GL_SCISSOR_TEST);
-    for (const PixelBox& box : damage->Boxes()) {
-        glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
-        Clear(pass, list);
-        UploadIndicesWithin(pass, list, box);
-        DrawBatches(pass, list, &box);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    const PixelBox whole{glm::ivec2(0), pass.targetSize};
+    const std::span<const PixelBox> damaged = damage && !damage->IsAll() ? damage->Boxes() : std::span(&whole, 1);
+    const std::span<const PixelBox> drawn = pass.scissor ? pass.scissor->Boxes() : std::span(&whole, 1);
+    for (const PixelBox& changed : damaged)
+        for (const PixelBox& shown : drawn) {
+            const PixelBox box = changed.Within(shown);
+            if (box.IsEmpty())
+                continue;
+            Scissor(box);
+            Clear(pass, list);
+            UploadIndicesWithin(pass, list, box);
+            DrawBatches(pass, list, &box);
+        }
+    Scissor(std::nullopt);
+    if (!damage || damage->IsAll())
+        return;
     if (_checkPartial) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(_indices).size_bytes()), _indices.data(),
                      GL_STREAM_DRAW);
