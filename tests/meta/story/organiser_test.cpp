@@ -208,6 +208,36 @@ TEST(OrganiserWindow, EveryCharactersNameFitsItsPlateAtAReadableSizeInEveryLangu
     game.ScreenshotsInEveryShape("Organiser.people");
 }
 
+// A goal whose next quest has not opened yet wears a cover with a padlock over its words: the padlock keeps its shape
+// on a cover stretched to the goal's width, and stays clear of the words.
+TEST(OrganiserWindow, AGoalOnHoldShowsItsPadlockWholeAboveItsWords)
+{
+    // The first goal was shown with its first quest; its market is not open while the hotel is built.
+    Organiser game([] {
+        Progress({"Quest_Plaza"}, {"Quest_Hotel"})();
+        User().guiState.lastDayGoals = {{.DayGoalId = "Goal_OpenForBusiness", .QuestIds = {"Quest_Plaza"}},
+                                        {.DayGoalId = "Goal_FirstGuest", .QuestIds = {"Quest_Hotel"}}};
+    });
+    game.OpenOrganiser();
+    std::vector<Node*> covers;
+    const std::function<void(Node&)> gather = [&](Node& node) {
+        if (node.Name() == "OnHold" && node.IsActiveInHierarchy())
+            covers.push_back(&node);
+        for (const auto& child : node.Children())
+            gather(*child);
+    };
+    gather(game.Require("Organiser"));
+    ASSERT_EQ(covers.size(), 1u);
+    ASSERT_TRUE(covers[0]->Find("Lock") && covers[0]->Find("Label"));
+    const Rect lock = covers[0]->Find("Lock")->WorldRect();
+    const auto& words = covers[0]->Find("Label")->Require<Label>();
+    const Rect text = words.GetNode().LocalToWorld().Bounds(words.Block().Layout().Bounds());
+    EXPECT_NEAR(lock.Size().x, lock.Size().y, 0.5f);
+    EXPECT_TRUE(covers[0]->WorldRect().Contains(lock.min) && covers[0]->WorldRect().Contains(lock.max));
+    EXPECT_GT(lock.min.y, text.max.y) << "the padlock sits above the words";
+    game.ScreenshotsInEveryShape("Organiser.goal_on_hold");
+}
+
 TEST(OrganiserWindow, TheDiaryTurnsItsPagesWithinTheBookAndItsLinksOpenCards)
 {
     Organiser game(
