@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -166,7 +168,9 @@ public:
             }
         } stopWatching{_frames};
         engine::RenderSystem::Current().WatchPasses(
-            [this](const engine::RenderPass& pass, const engine::DrawList& list) { Add(pass, list); });
+            [this](const engine::RenderPass& pass, const engine::DrawList& list, const engine::Damage* damage) {
+                Add(pass, list, damage);
+            });
         frame();
     }
 
@@ -180,7 +184,7 @@ private:
         return batch.shader ? batch.shader->Blend() : engine::BlendMode::Normal;
     }
 
-    void Add(const engine::RenderPass& pass, const engine::DrawList& list)
+    void Add(const engine::RenderPass& pass, const engine::DrawList& list, const engine::Damage* damage)
     {
         RecordedFrame& frame = _frames.back();
         RecordedPass& recorded = frame.passes.emplace_back();
@@ -196,21 +200,32 @@ private:
             recorded.clearColor[2] = c.b * c.a;
             recorded.clearColor[3] = c.a;
         }
-        // A scissored pass is drawn once within each of its boxes, from the triangles that may touch it.
-        if (!pass.scissor)
+        // A scissored pass, or one of a frame drawn in part, is drawn once within each of its boxes, from the
+        // triangles that may touch it.
+        if (!pass.scissor && !damage)
             return AddTriangles(frame, recorded, pass, list, nullptr);
         const RecordedPass header = recorded;
         frame.passes.pop_back();
-        for (const engine::PixelBox& box : pass.scissor->Boxes()) {
-            RecordedPass& part = frame.passes.emplace_back(header);
-            part.scissored = true;
-            part.scissor = {{box.min.x, box.min.y, box.max.x, box.max.y}};
-            AddTriangles(frame, part, pass, list, &box);
-        }
+        const engine::PixelBox whole{glm::ivec2(0), pass.targetSize};
+        const std::span<const engine::PixelBox> drawn = pass.scissor ? pass.scissor->Boxes() : std::span(&whole, 1);
+        const std::span<const engine::PixelBox> changed = damage ? damage->Boxes() : std::span(&whole, 1);
+        bool first = true;
+        for (const engine::PixelBox& shown : drawn)
+            for (const engine::PixelBox& within : changed) {
+                const engine::PixelBox box = within.Within(shown);
+                if (box.IsEmpty())
+                    continue;
+                RecordedPass& part = frame.passes.emplace_back(header);
+                part.scissored = true;
+                part.scissor = {{box.min.x, box.min.y, box.max.x, box.max.y}};
+                AddTriangles(frame, part, pass, list, &box, std::exchange(first, false));
+            }
     }
 
+    /// Adds the triangles of the list that touch `box`, or all of them; the triangles left out are counted where
+    /// `first`, once for the pass however many boxes it has.
     static void AddTriangles(RecordedFrame& frame, RecordedPass& recorded, const engine::RenderPass& pass,
-                             const engine::DrawList& list, const engine::PixelBox* box)
+                             const engine::DrawList& list, const engine::PixelBox* box, bool first = true)
     {
         const engine::Vec2 centre = pass.view.Center();
         const engine::Vec2 scale = 2.f / pass.view.Size();
@@ -227,8 +242,6 @@ private:
         for (const engine::Batch& batch : list.Batches()) {
             indices.clear();
             batch.AppendIndices(indices);
-            // Counted once for the pass, however many boxes it has.
-            const bool first = !box || box == pass.scissor->Boxes().data();
             if (batch.state.stencil.action != engine::Stencil::Action::Draw) {
                 if (first)
                     frame.maskTriangles += std::int32_t(indices.size() / 3);
@@ -242,10 +255,10 @@ private:
             std::vector<RecordedVertex>& run = recorded.runs.back().vertices;
             const engine::Texture* texture = batch.state.texture;
             const engine::Vec2 texels = texture ? engine::Vec2(texture->Size()) : engine::Vec2(1);
-            for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
-                if (box && !touches(&indices[first]))
+            for (std::size_t triangle = 0; triangle + 3 <= indices.size(); triangle += 3) {
+                if (box && !touches(&indices[triangle]))
                     continue;
-                for (std::size_t corner = first; corner < first + 3; ++corner) {
+                for (std::size_t corner = triangle; corner < triangle + 3; ++corner) {
                     const engine::DrawVertex& vertex = vertices[indices[corner]];
                     const engine::Vec2 clip = (vertex.position - centre) * scale;
                     run.push_back({clip.x,

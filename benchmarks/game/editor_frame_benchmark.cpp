@@ -7,6 +7,7 @@
 #include "model/world/key_object_model.h"
 #include "model/world/world_objects.h"
 #include "world/atmosphere/global_effect_system.h"
+#include "world/atmosphere/water_controller.h"
 #include "world/constructions/tile_object.h"
 #include "world/ground/tile_controller.h"
 #include "worldeditor/editor_data.h"
@@ -207,8 +208,8 @@ const game::WorldEditorBrush* Paving()
 }
 
 /// The main thread's time of painting one road cell over the lawn of the shipped world, with its borders and those of
-/// its road neighbours redrawn, and the chunks of the ground's batches that changed made again, as the next frame
-/// makes them. Each cell lies beside the last, as a stroke paints them.
+/// its road neighbours redrawn, the chunks of the ground's batches that changed made again and the sea's cells that
+/// the ground hides found anew, as the next frame makes them. Each cell lies beside the last, as a stroke paints them.
 void EditorPaintCell(benchmark::State& state)
 {
     testing::EditorDriver editor;
@@ -225,6 +226,11 @@ void EditorPaintCell(benchmark::State& state)
         editor.Editor().WorldEditorController().BuildController().Container("Tiles").Require<engine::SpriteBatch>();
     auto& borders =
         editor.Editor().WorldEditorController().BuildController().Container("Borders").Require<engine::SpriteBatch>();
+    auto* sea = editor.Root().GetInChildren<game::WaterController>();
+    if (!sea) {
+        state.SkipWithError("the editor's world has no sea");
+        return;
+    }
     std::vector<double> times;
     std::size_t next = 0;
     for (auto _ : state) {
@@ -232,6 +238,7 @@ void EditorPaintCell(benchmark::State& state)
         ground.Paint(cells[next++], *paving, chance);
         tiles.RefreshChunks();
         borders.RefreshChunks();
+        sea->FollowGround();
         times.push_back(bench::ThreadMilliseconds() - start);
     }
     state.counters["editor_paint_cell_cpu_ms"] = bench::Median(times);

@@ -9,6 +9,7 @@
 #include "engine/json/fields.h"
 #include "engine/json/json_reader.h"
 #include "engine/platform/engine.h"
+#include "engine/render/batch/sprite_batch.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
@@ -17,6 +18,7 @@
 #include "gui/windows/start_failure_window.h"
 #include "model/world/world_model.h"
 #include "world/atmosphere/global_effect_system.h"
+#include "world/atmosphere/water_controller.h"
 #include "world/characters/characters_controller.h"
 #include "world/ground/geom_utils.h"
 #include "world/ground/tile_brushes.h"
@@ -279,6 +281,11 @@ Task<> EditorCoreApplication::Start()
 
     WorldEditorBuildController& build = _systemController->worldEditor->BuildController();
     build.CreateContainers();
+    // The sea is laid only where the ground leaves it seen, as in the game.
+    if (Node* water = _scene->Find("Water"))
+        if (auto* sea = water->Get<game::WaterController>())
+            if (auto* ground = build.Container("Tiles").Get<engine::SpriteBatch>())
+                sea->SetGround(*ground);
     co_await build.BuildWorld();
     _built = true;
     engine::Engine& engine = engine::Engine::Current();

@@ -265,8 +265,6 @@ void RenderSystem::AddDraw(const RenderPass& pass, const DrawList& list)
             if (const auto* texture = std::get_if<TexturePtr>(&value); texture && *texture)
                 Send(**texture);
     }
-    if (_passWatcher)
-        _passWatcher(pass, list);
     Open().Add(command::Draw{.pass = pass, .target = std::move(target), .list = &list});
 }
 
@@ -303,12 +301,24 @@ void RenderSystem::Submit()
 
 void RenderSystem::Flush()
 {
+    // Waiting for the card, or asking it something, leaves the frame on show the one that the next is compared with.
+    if (Open().OnlyAsks()) {
+        struct ClearAsked {
+            DrawCommands& asked;
+            ~ClearAsked() { asked.Clear(); }
+        } clearAsked{Open()};
+        return Thread().Run(Open());
+    }
     HandOver(&RenderThread::Run);
 }
 
 void RenderSystem::HandOver(void (RenderThread::*handOver)(const DrawCommands&))
 {
     RenderThread& thread = Thread();
+    if (_passWatcher)
+        for (const DrawCommand& command : Open().Commands())
+            if (const auto* draw = std::get_if<command::Draw>(&command))
+                _passWatcher(draw->pass, *draw->list, draw->damage && !draw->damage->IsAll() ? draw->damage : nullptr);
     _shownIsLastHandedOver = false;
     _pictureKept = false;
     DrawCommands& handed = Open();

@@ -89,8 +89,9 @@ public:
     /// frame draws a copy of it as it stands.
     void SetOverlay(const DrawList* list) { _overlay = list; }
 
-    /// Sees each pass as it is handed to the render thread, with all that it draws: for measuring what a frame draws.
-    using PassWatcher = std::function<void(const RenderPass&, const DrawList&)>;
+    /// Sees each pass as it is handed to the render thread, with all that it draws and, where the frame is drawn in
+    /// part, the only pixels of the window that it draws: for measuring what a frame draws.
+    using PassWatcher = std::function<void(const RenderPass&, const DrawList&, const Damage*)>;
     /// An empty one stops watching.
     void WatchPasses(PassWatcher watcher) { _passWatcher = std::move(watcher); }
 

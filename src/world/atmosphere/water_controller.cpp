@@ -105,13 +105,7 @@ engine::Mesh WaterController::Sea()
         AddSea(mesh, min, max);
         return mesh;
     }
-    // What the ground hides as this frame draws it.
-    _ground->RefreshChunks();
-    if (_ground->Rebuilds() != _groundRebuilds || _ground->DrawsFromPictures() != _groundFromPictures) {
-        _groundRebuilds = _ground->Rebuilds();
-        _groundFromPictures = _ground->DrawsFromPictures();
-        FindHidden();
-    }
+    FollowGround();
 
     // A strip whose open parts are those of the strip below grows the quads below rather than adding its own.
     std::vector<Stretch> open;
@@ -133,6 +127,19 @@ engine::Mesh WaterController::Sea()
     }
     lay(max.y);
     return mesh;
+}
+
+void WaterController::FollowGround()
+{
+    if (!_ground)
+        return;
+    // What the ground hides as this frame draws it.
+    _ground->RefreshChunks();
+    if (_ground->Rebuilds() != _groundRebuilds || _ground->DrawsFromPictures() != _groundFromPictures) {
+        _groundRebuilds = _ground->Rebuilds();
+        _groundFromPictures = _ground->DrawsFromPictures();
+        FindHidden();
+    }
 }
 
 void WaterController::FindHidden()

@@ -32,6 +32,8 @@ public:
     void SetGround(engine::SpriteBatch& ground);
 
     void Draw(engine::Painter& painter) override;
+    /// Finds anew what the ground hides where it has changed since, as drawing does first.
+    void FollowGround();
 
 private:
     /// Cells half a tile wide, from the first to past the last.

@@ -433,7 +433,7 @@ TEST_F(RenderTest, AWatcherSeesEachPassOfAFrameWithAllThatItDrawsUntilItIsRemove
     };
     std::vector<Seen> seen;
     RenderSystem& render = RenderSystem::Current();
-    render.WatchPasses([&](const RenderPass& pass, const DrawList& list) {
+    render.WatchPasses([&](const RenderPass& pass, const DrawList& list, const Damage*) {
         seen.push_back({pass.target, pass.targetSize, list.Vertices().size(), int(list.Batches().size())});
     });
     render.DrawFrame();
@@ -819,6 +819,8 @@ TEST_F(ShownPictureTest, AScissoredFrameIsDrawnInPartWithinItsBoxAndWholeWhereTh
     // Its old and new places reach beyond the box, where nothing may be drawn.
     EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { across.GetNode().SetPosition({16, 14, 0}); }, "moved over the edge"));
     EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { across.SetColor(Blue); }, "recoloured"));
+    // A view that moves changes all of the box, and nothing that the camera over it draws outside.
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { camera.GetNode().SetLocalPosition({33, 16, -10}); }, "panned"));
 
     // The same frame with another box draws whole what the new box uncovers.
     RenderSystem& render = RenderSystem::Current();
@@ -830,6 +832,26 @@ TEST_F(ShownPictureTest, AScissoredFrameIsDrawnInPartWithinItsBoxAndWholeWhereTh
     render.ShowFrame();
     EXPECT_EQ(render.UnchangedFrames(), unchanged);
     EXPECT_EQ(render.PartlyDrawnFrames(), partly);
+    EXPECT_EQ(RenderSystem::PartialFrameMismatches(), 0);
+}
+
+TEST_F(ShownPictureTest, WaitingForTheCardOrReadingFromItLeavesTheNextFrameDrawnInPart)
+{
+    SpriteRenderer& box = AddBox(root, {{40, 20}, {44, 24}}, Red, 5);
+    RenderSystem& render = RenderSystem::Current();
+    render.ShowFrame();
+    for (const auto& ask : std::initializer_list<std::function<void()>>{
+             [&] { render.Finish(); }, [&] { render.Graphics(); }, [&] { render.ReadShown(); }}) {
+        box.SetColor(box.GetColor() == Red ? Blue : Red);
+        driver.Step();
+        render.ShowFrame();
+        ask();
+        const int partly = render.PartlyDrawnFrames();
+        box.SetColor(box.GetColor() == Red ? Blue : Red);
+        driver.Step();
+        render.ShowFrame();
+        EXPECT_EQ(render.PartlyDrawnFrames(), partly + 1);
+    }
     EXPECT_EQ(RenderSystem::PartialFrameMismatches(), 0);
 }
 

@@ -38,8 +38,28 @@ void Damage::AddWorld(Vec2 min, Vec2 max)
 
 void Damage::Add(PixelBox box)
 {
+    if (!_drawn)
+        return AddWithin(box);
+    for (const PixelBox& drawn : _drawn->Boxes())
+        AddWithin(box.Within(drawn));
+}
+
+void Damage::AddDrawn()
+{
+    if (!_drawn)
+        return AddAll();
+    for (const PixelBox& drawn : _drawn->Boxes())
+        AddWithin(drawn);
+}
+
+void Damage::AddWithin(PixelBox box)
+{
     if (_all || box.IsEmpty())
         return;
+    // Most of a moving view's triangles land in a box that is there already.
+    for (const PixelBox& kept : Boxes())
+        if (kept.Within(box) == box)
+            return;
     // The boxes never overlap, since each is drawn on its own over what the passes before it left. A box that overlaps
     // another takes it in where that costs few pixels more than the two, as the parts of one moving figure do.
     for (std::size_t i = 0; i < _count; ++i) {

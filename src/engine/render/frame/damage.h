@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -53,18 +54,23 @@ public:
     /// More boxes would mean more trips through the frame's triangles than the pixels they spare are worth.
     static constexpr std::size_t MaxBoxes = 12;
 
-    /// Where the world's coordinates of the lists that follow land in the target.
-    void SetView(const Rect& view, glm::ivec2 targetSize)
+    /// Where the world's coordinates of the lists that follow land in the target, and the only pixels that they can
+    /// change there: all of them, or the boxes of a scissored pass.
+    void SetView(const Rect& view, glm::ivec2 targetSize, const std::optional<PixelBoxes>& drawn = std::nullopt)
     {
         _view = view;
         _targetSize = targetSize;
+        _drawn = drawn;
     }
     /// The pixels of the target that a piece lying within `min` and `max` of the world can touch, where `view` fills
     /// it.
     static PixelBox PixelsOf(Vec2 min, Vec2 max, const Rect& view, glm::ivec2 targetSize);
     /// Adds all the pixels that a piece lying within `min` and `max` of the world can touch.
     void AddWorld(Vec2 min, Vec2 max);
+    /// Adds the pixels of the box that the lists that follow can change.
     void Add(PixelBox box);
+    /// Adds every pixel that the lists that follow can change, as when their view moves.
+    void AddDrawn();
     /// The whole target changes.
     void AddAll() { _all = true; }
 
@@ -79,6 +85,7 @@ private:
 
     /// Writes the parts of `box` outside `hole`, and answers how many there are.
     static std::size_t Subtract(const PixelBox& box, const PixelBox& hole, std::array<PixelBox, 4>& outside);
+    void AddWithin(PixelBox box);
     /// Adds a box, taking in those that it overlaps, and joining two where there would be too many.
     void Insert(PixelBox box);
 
@@ -87,6 +94,7 @@ private:
     bool _all = false;
     Rect _view;
     glm::ivec2 _targetSize{0};
+    std::optional<PixelBoxes> _drawn;
 };
 
 } // namespace engine

@@ -55,9 +55,10 @@ bool SameDraw(const DrawCommand& a, const DrawCommand& b)
     return pass == other.pass && draw->list->DrawsTheSameAs(*other.list);
 }
 
-/// A frame that changes more of the picture than this is drawn whole: what a box spares stops paying for the extra
-/// trip through the frame's triangles.
-constexpr double MostDamagedShare = 0.6;
+/// A frame that changes more of the picture than this is drawn whole. Each box costs a trip through the frame's
+/// triangles, but on a software renderer that is little beside the pixels it spares: a level in mid-cascade drawn in
+/// part up to this share took a sixth less time a frame than drawn in part only up to 0.6.
+constexpr double MostDamagedShare = 0.95;
 
 } // namespace
 
@@ -94,13 +95,20 @@ bool DrawCommands::LimitToChangesSince(const DrawCommands& other, bool kept)
                 return false;
             continue;
         }
-        RenderPass pass = draw->pass;
-        pass.seconds = before.pass.seconds;
+        const RenderPass& pass = draw->pass;
         // A shader that reads the picture beneath it may read it anywhere, and the boxes are drawn one at a time.
-        if (pass != before.pass || draw->list->ReadsScreen())
+        if (pass.targetSize != before.pass.targetSize || pass.scissor != before.pass.scissor ||
+            draw->list->ReadsScreen())
             return false;
         windowSize = pass.targetSize;
-        _damage.SetView(pass.view, pass.targetSize);
+        _damage.SetView(pass.view, pass.targetSize, pass.scissor);
+        // A pass whose view moved or whose clearing changed draws all of its pixels anew; a scissored one no more.
+        if (pass.view != before.pass.view || pass.clearColor != before.pass.clearColor) {
+            _damage.AddDrawn();
+            if (_damage.IsAll())
+                return false;
+            continue;
+        }
         draw->list->AddChangesSince(*before.list, draw->pass.seconds != before.pass.seconds, _damage);
         // A texture sent anew changes what every batch that reads it shows, though the lists are alike.
         for (const Batch& batch : draw->list->Batches())
@@ -118,6 +126,14 @@ bool DrawCommands::LimitToChangesSince(const DrawCommands& other, bool kept)
         if (auto* draw = std::get_if<command::Draw>(&command); draw && !draw->pass.target)
             draw->damage = &_damage;
     return true;
+}
+
+bool DrawCommands::OnlyAsks() const
+{
+    return std::ranges::all_of(_commands, [](const DrawCommand& command) {
+        return std::holds_alternative<command::Finish>(command) || std::holds_alternative<command::Compile>(command) ||
+               std::holds_alternative<command::Describe>(command) || std::holds_alternative<command::Read>(command);
+    });
 }
 
 void DrawCommands::Clear()

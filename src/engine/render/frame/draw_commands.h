@@ -98,6 +98,9 @@ public:
     void Add(DrawCommand command) { _commands.push_back(std::move(command)); }
 
     const std::vector<DrawCommand>& Commands() const { return _commands; }
+    /// Whether carrying these out leaves the window's picture and every texture as they were: they only wait for the
+    /// graphics card, compile, describe it or read pixels back.
+    bool OnlyAsks() const;
     /// Whether carrying these out would leave the same pixels that `other` left: these only draw and show, with the
     /// same passes and lists as those of `other` (the seconds too where a shader reads them), whatever `other` sent to
     /// the graphics card ahead of them.

@@ -271,6 +271,7 @@ void GlDevice::Draw(const RenderPass& pass, const DrawList& list, const Damage* 
     BindTarget(pass.target);
     glViewport(0, 0, pass.targetSize.x, pass.targetSize.y);
     Upload(list);
+    ChooseSamplers(pass, list);
     if ((!damage || damage->IsAll()) && !pass.scissor) {
         Clear(pass, list);
         return DrawBatches(pass, list);
@@ -279,6 +280,7 @@ void GlDevice::Draw(const RenderPass& pass, const DrawList& list, const Damage* 
     const PixelBox whole{glm::ivec2(0), pass.targetSize};
     const std::span<const PixelBox> damaged = damage && !damage->IsAll() ? damage->Boxes() : std::span(&whole, 1);
     const std::span<const PixelBox> drawn = pass.scissor ? pass.scissor->Boxes() : std::span(&whole, 1);
+    FindPixelsOfShapes(pass, list);
     for (const PixelBox& changed : damaged)
         for (const PixelBox& shown : drawn) {
             const PixelBox box = changed.Within(shown);
@@ -299,40 +301,61 @@ void GlDevice::Draw(const RenderPass& pass, const DrawList& list, const Damage* 
     }
 }
 
-void GlDevice::UploadIndicesWithin(const RenderPass& pass, const DrawList& list, const PixelBox& box)
+void GlDevice::FindPixelsOfShapes(const RenderPass& pass, const DrawList& list)
 {
     const std::span<const DrawVertex> vertices = list.Vertices();
-    const auto touches = [&](std::span<const std::uint32_t> corners, std::uint32_t offset) {
+    const auto pixelsOf = [&](auto corners, std::uint32_t offset) {
         Vec2 min = vertices[corners[0] + offset].position;
         Vec2 max = min;
-        for (const std::uint32_t corner : corners.subspan(1)) {
+        for (const std::uint32_t corner : corners) {
             min = glm::min(min, vertices[corner + offset].position);
             max = glm::max(max, vertices[corner + offset].position);
         }
-        return box.Overlaps(Damage::PixelsOf(min, max, pass.view, pass.targetSize));
+        return Damage::PixelsOf(min, max, pass.view, pass.targetSize);
     };
-    constexpr std::uint32_t QuadCorners[] = {0, 1, 2, 3};
+    constexpr std::array<std::uint32_t, 4> QuadCorners{0, 1, 2, 3};
 
-    _boxIndices.clear();
-    _boxRanges.clear();
+    _shapePixels.clear();
+    _firstShapes.clear();
     for (const Batch& batch : list.Batches()) {
-        IndexRange& range = _boxRanges.emplace_back(IndexRange{.first = _boxIndices.size()});
-        // A batch that lies wholly outside the box changes none of its pixels.
-        if (!box.Overlaps(Damage::PixelsOf(batch.min, batch.max, pass.view, pass.targetSize)))
-            continue;
+        _firstShapes.push_back(_shapePixels.size());
         const std::span<const std::uint32_t> entries = batch.triangles;
         for (std::size_t entry = 0; entry < entries.size();) {
             if (entries[entry] & Batch::QuadBit) {
-                const std::uint32_t first = entries[entry] & ~Batch::QuadBit;
-                if (touches(QuadCorners, first))
-                    for (const std::uint32_t corner : DrawList::QuadTriangles)
-                        _boxIndices.push_back(first + corner);
+                _shapePixels.push_back(pixelsOf(QuadCorners, entries[entry] & ~Batch::QuadBit));
                 ++entry;
                 continue;
             }
-            const std::span<const std::uint32_t> triangle = entries.subspan(entry, 3);
-            if (touches(triangle, 0))
-                _boxIndices.insert(_boxIndices.end(), triangle.begin(), triangle.end());
+            _shapePixels.push_back(pixelsOf(entries.subspan(entry, 3), 0));
+            entry += 3;
+        }
+    }
+}
+
+void GlDevice::UploadIndicesWithin(const RenderPass& pass, const DrawList& list, const PixelBox& box)
+{
+    _boxIndices.clear();
+    _boxRanges.clear();
+    for (std::size_t i = 0; const Batch& batch : list.Batches()) {
+        IndexRange& range = _boxRanges.emplace_back(IndexRange{.first = _boxIndices.size()});
+        const std::span<const std::uint32_t> entries = batch.triangles;
+        std::size_t shape = _firstShapes[i++];
+        // A batch that lies wholly outside the box changes none of its pixels.
+        if (!box.Overlaps(Damage::PixelsOf(batch.min, batch.max, pass.view, pass.targetSize)))
+            continue;
+        for (std::size_t entry = 0; entry < entries.size(); ++shape) {
+            if (entries[entry] & Batch::QuadBit) {
+                if (box.Overlaps(_shapePixels[shape])) {
+                    const std::uint32_t first = entries[entry] & ~Batch::QuadBit;
+                    for (const std::uint32_t corner : DrawList::QuadTriangles)
+                        _boxIndices.push_back(first + corner);
+                }
+                ++entry;
+                continue;
+            }
+            if (box.Overlaps(_shapePixels[shape]))
+                _boxIndices.insert(_boxIndices.end(), entries.begin() + std::ptrdiff_t(entry),
+                                   entries.begin() + std::ptrdiff_t(entry + 3));
             entry += 3;
         }
         range.count = _boxIndices.size() - range.first;
@@ -399,8 +422,8 @@ void GlDevice::DrawBatches(const RenderPass& pass, const DrawList& list, const P
         if (std::exchange(inUse, shading) != shading)
             Use(shading, pass);
         BindTexture(MainTextureUnit, batch.state.texture);
-        // Chosen from all of the batch's triangles, as a frame drawn whole chooses it.
-        ChooseSampler(batch, shading, pass, list.Vertices(), firstIndex);
+        if (const unsigned sampler = _samplers[i - 1]; std::exchange(_samplerBound, sampler) != sampler)
+            glBindSampler(MainTextureUnit, sampler);
         Apply(batch.state.stencil);
         glDrawElements(GL_TRIANGLES, GLsizei(drawn.count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(drawn.first * sizeof(std::uint32_t)));
@@ -601,18 +624,21 @@ void GlDevice::CopyScreen(const RenderPass& pass)
     Switch(GL_SCISSOR_TEST, scissored);
 }
 
-void GlDevice::ChooseSampler(const Batch& batch, const Shading& shading, const RenderPass& pass,
-                             std::span<const DrawVertex> vertices, std::size_t firstIndex)
+void GlDevice::ChooseSamplers(const RenderPass& pass, const DrawList& list)
 {
-    // Only the plain shader is known to read its texture where the triangles' own coordinates fall.
-    const Texture* texture = batch.state.texture;
-    GLuint sampler = 0;
-    if (texture && texture->GetSampling().mipmaps && shading.shader == &_plain->GetShader() &&
-        ReadsLargestPictureOnly(vertices, std::span(_indices).subspan(firstIndex, batch.IndexCount()),
-                                Vec2(pass.targetSize) / pass.view.Size(), Vec2(Uploaded(*texture).size)))
-        sampler = _largestOnly[texture->GetSampling().repeat];
-    if (std::exchange(_samplerBound, sampler) != sampler)
-        glBindSampler(MainTextureUnit, sampler);
+    _samplers.clear();
+    std::size_t firstIndex = 0;
+    for (const Batch& batch : list.Batches()) {
+        // Only the plain shader is known to read its texture where the triangles' own coordinates fall.
+        const Texture* texture = batch.state.texture;
+        unsigned sampler = 0;
+        if (texture && texture->GetSampling().mipmaps && ShadingOf(batch, list).shader == &_plain->GetShader() &&
+            ReadsLargestPictureOnly(list.Vertices(), std::span(_indices).subspan(firstIndex, batch.IndexCount()),
+                                    Vec2(pass.targetSize) / pass.view.Size(), Vec2(Uploaded(*texture).size)))
+            sampler = _largestOnly[texture->GetSampling().repeat];
+        _samplers.push_back(sampler);
+        firstIndex += batch.IndexCount();
+    }
 }
 
 GlDevice::Shading GlDevice::ShadingOf(const Batch& batch, const DrawList& list) const

@@ -77,16 +77,18 @@ private:
     void Upload(const DrawList& list);
     void Use(const Shading& shading, const RenderPass& pass);
     void CopyScreen(const RenderPass& pass);
+    /// Finds the pixels that each quad and triangle of the list may touch, once for all the boxes of a pass.
+    void FindPixelsOfShapes(const RenderPass& pass, const DrawList& list);
     /// Sends, for each batch, only those of its triangles that may touch `box`: the rest would cost the software
     /// renderer their vertices and their setup for no pixel, as many times over as the frame has boxes.
     void UploadIndicesWithin(const RenderPass& pass, const DrawList& list, const PixelBox& box);
     /// Within `box` alone where it is given, from the triangles that `UploadIndicesWithin` sent for it.
     void DrawBatches(const RenderPass& pass, const DrawList& list, const PixelBox* box = nullptr);
     Shading ShadingOf(const Batch& batch, const DrawList& list) const;
-    /// Reads a batch's texture through a sampler that knows no mipmaps where its triangles could only ever read the
-    /// largest, which costs a software renderer much less for each pixel; else through the texture's own settings.
-    void ChooseSampler(const Batch& batch, const Shading& shading, const RenderPass& pass,
-                       std::span<const DrawVertex> vertices, std::size_t firstIndex);
+    /// Has each batch read its texture through a sampler that knows no mipmaps where its triangles could only ever
+    /// read the largest, which costs a software renderer much less for each pixel; else through the texture's own
+    /// settings. Chosen from all of a batch's triangles, whichever of its boxes it is drawn in.
+    void ChooseSamplers(const RenderPass& pass, const DrawList& list);
     void DrawWholeToCompare(const RenderPass& pass, const DrawList& list, const Damage& damage);
     void CompareWithWhole();
 
@@ -105,6 +107,12 @@ private:
         std::size_t count = 0;
     };
     std::vector<IndexRange> _boxRanges;
+    /// Of each quad and triangle of the list, in the order of its batches' entries, the pixels that it may touch.
+    std::vector<PixelBox> _shapePixels;
+    /// Where each batch's own begin among them.
+    std::vector<std::size_t> _firstShapes;
+    /// The sampler that each batch of the list reads its texture through.
+    std::vector<unsigned> _samplers;
     std::vector<Vec4> _extras;
     std::vector<std::shared_ptr<GlTexture>> _textures;
     std::vector<std::shared_ptr<GlProgram>> _programs;
