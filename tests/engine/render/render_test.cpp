@@ -226,6 +226,42 @@ TEST_F(RenderTest, AMipmappedPictureDrawnSmallReadsItsMipmapsAndOneDrawnLargeKee
     }
 }
 
+/// A window of two rows of 20 pixels, for the same pictures drawn twice.
+class TwoRowsTest : public RenderTest {
+protected:
+    TwoRowsTest() : RenderTest({128, 40}) {}
+};
+
+TEST_F(TwoRowsTest, APictureDrawnAtAnySizeShowsWhatItsMipmapsWould)
+{
+    // Noise, so that each of its pictures differs from the next; drawn by the plain shader, which may read one of them
+    // alone, and by a material that reads it through the mipmaps, one above the other at each size.
+    Bitmap noise({32, 32});
+    std::uint32_t grain = 99;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            grain = grain * 1664525 + 1013904223;
+            noise.Set(x, y, Pixel(std::uint8_t(grain >> 24), std::uint8_t(grain >> 16), std::uint8_t(grain >> 8), 255));
+        }
+    const MaterialPtr throughMipmaps = Material::FromSource("mipmapped", "vec4 Shade() { return Sample(uv) * tint; }");
+    // Within each of its four pictures and past the last; the third turned, as an atlas may keep a picture. A texture
+    // each, so that each size is a batch of its own.
+    const float steps[] = {1.7f, 2.6f, 5, 11, 40};
+    for (std::size_t i = 0; i < std::size(steps); ++i)
+        for (const SpritePtr picture = Sprite::Of(std::make_shared<Texture>(noise)); const bool plain : {true, false}) {
+            SpriteRenderer& sprite = AddSprite(root, picture, {12 + 24 * float(i), plain ? 10.f : 30.f});
+            sprite.GetNode().SetLocalScale({1 / steps[i], 1 / steps[i], 1});
+            if (i == 2)
+                sprite.GetNode().SetLocalAngle(90);
+            if (!plain)
+                sprite.SetMaterial(throughMipmaps);
+        }
+    const Bitmap frame = driver.Capture();
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 128; ++x)
+            ASSERT_EQ(frame.At(x, y), frame.At(x, y + 20)) << x << ", " << y;
+}
+
 TEST_F(RenderTest, OrderIsLayerThenOrderThenDepthThenHierarchyWithGroupsAsOne)
 {
     // In each column green must come out on top.

@@ -6,9 +6,11 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -17,11 +19,14 @@ namespace {
 /// Smaller mipmaps would mix neighbours in an atlas.
 constexpr int LastMipmapLevel = 3;
 
-/// The most texels of a mipmapped texture's largest picture that a step of one pixel may cross where `ChooseSampler`
-/// reads it through a sampler without mipmaps. The sampling bias (gl_program.cpp) has the driver read the largest
-/// picture wherever a step crosses fewer than two; this leaves room for the driver's estimate of the step, which may
-/// exceed the true one by the square root of two, so that the pixels come out as they would through the mipmaps.
+/// The most texels of a mipmapped texture's largest picture that a step of one pixel may cross, in a triangle that is
+/// not upright on the texture, where `ChooseSamplers` reads only that picture. The sampling bias (gl_program.cpp) has
+/// the driver read the largest picture wherever a step crosses fewer than two; this leaves room for a driver's estimate
+/// of a turned step, which may exceed the true one by the square root of two.
 constexpr float LargestPictureTexelsPerPixel = 1.25f;
+/// How near, in halvings, the steps of an upright triangle may come to where the bias moves from one of a texture's
+/// pictures to the next, for `ChooseSamplers` to read the one they fall in alone: room for the driver's rounding.
+constexpr float LevelMargin = 0.03f;
 
 /// Where the shaders read `extra`, which comes from a buffer of its own.
 constexpr GLuint ExtraAttribute = 3;
@@ -137,13 +142,17 @@ int DriverLimit(GLenum name)
     return value;
 }
 
-/// Whether no triangle of `indices` crosses more than `LargestPictureTexelsPerPixel` texels of the picture in a step of
-/// one pixel across or up the target. The map from the target to the texture is affine on each triangle, and its two
-/// columns are those steps.
-bool ReadsLargestPictureOnly(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
+/// The one picture of a mipmapped texture that the triangles of `indices` read through its mipmaps, if they read one
+/// alone: the map from the target to the texture is affine on each triangle, and its two columns are the texels that a
+/// step of one pixel across or up crosses. The bias has the driver read the picture of level L where the longer step
+/// crosses from 2^L up to 2^(L+1) texels, as far as the last. An upright triangle (one whose steps run along the
+/// texture's axes, as a sprite's do) is judged by that rule, away from its edges by `LevelMargin`; any other only
+/// where it reads the largest picture within `LargestPictureTexelsPerPixel`.
+std::optional<int> LevelRead(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
                              Vec2 pixelsPerUnit, Vec2 texelsPerUv)
 {
     constexpr float most = LargestPictureTexelsPerPixel * LargestPictureTexelsPerPixel;
+    std::optional<int> level;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const DrawVertex& a = vertices[indices[i]];
         const DrawVertex& b = vertices[indices[i + 1]];
@@ -158,10 +167,32 @@ bool ReadsLargestPictureOnly(std::span<const DrawVertex> vertices, std::span<con
         const Vec2 acTexels = (c.uv - a.uv) * texelsPerUv;
         const Vec2 across = (abTexels * ac.y - acTexels * ab.y) / area;
         const Vec2 up = (acTexels * ab.x - abTexels * ac.x) / area;
-        if (!(glm::dot(across, across) <= most && glm::dot(up, up) <= most))
-            return false;
+        int own = 0;
+        // Along the axes, or across them where the atlas keeps a picture turned.
+        const auto aligned = [](Vec2 step) {
+            constexpr float Askew = 1e-4f;
+            return std::min(std::abs(step.x), std::abs(step.y)) <= Askew * std::max(std::abs(step.x), std::abs(step.y));
+        };
+        if (aligned(across) && aligned(up)) {
+            const float halvings = std::log2(std::max(glm::length(across), glm::length(up)));
+            if (halvings >= 1) {
+                own = std::min(int(std::floor(halvings)), LastMipmapLevel);
+                const float within = halvings - std::floor(halvings);
+                if (own < LastMipmapLevel && (within < LevelMargin || within > 1 - LevelMargin))
+                    return std::nullopt;
+                if (own == LastMipmapLevel && halvings < float(LastMipmapLevel) + LevelMargin)
+                    return std::nullopt;
+            } else if (halvings > 1 - LevelMargin) {
+                return std::nullopt;
+            }
+        } else if (!(glm::dot(across, across) <= most && glm::dot(up, up) <= most)) {
+            return std::nullopt;
+        }
+        if (level && *level != own)
+            return std::nullopt;
+        level = own;
     }
-    return true;
+    return level.value_or(0);
 }
 
 } // namespace
@@ -216,9 +247,9 @@ GlDevice::GlDevice(bool windowKeepsPicture)
     DescribeVertexAttribute(4, 1, GL_FLOAT, offsetof(DrawVertex, glow));
     glDisable(GL_DITHER);
     Upload(*_white, _white->Pixels());
-    glGenSamplers(2, _largestOnly);
+    glGenSamplers(2, _oneLevel);
     for (const bool repeat : {false, true}) {
-        const GLuint sampler = _largestOnly[repeat];
+        const GLuint sampler = _oneLevel[repeat];
         glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -232,7 +263,7 @@ GlDevice::~GlDevice()
         Free(*texture);
     for (const auto& program : _programs)
         Free(*program);
-    glDeleteSamplers(2, _largestOnly);
+    glDeleteSamplers(2, _oneLevel);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_extraBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
@@ -422,8 +453,11 @@ void GlDevice::DrawBatches(const RenderPass& pass, const DrawList& list, const P
         if (std::exchange(inUse, shading) != shading)
             Use(shading, pass);
         BindTexture(MainTextureUnit, batch.state.texture);
-        if (const unsigned sampler = _samplers[i - 1]; std::exchange(_samplerBound, sampler) != sampler)
-            glBindSampler(MainTextureUnit, sampler);
+        const Sampler& sampler = _samplers[i - 1];
+        if (std::exchange(_samplerBound, sampler.name) != sampler.name)
+            glBindSampler(MainTextureUnit, sampler.name);
+        if (batch.state.texture)
+            ReadFromLevel(Uploaded(*batch.state.texture), sampler.level);
         Apply(batch.state.stencil);
         glDrawElements(GL_TRIANGLES, GLsizei(drawn.count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(drawn.first * sizeof(std::uint32_t)));
@@ -495,10 +529,18 @@ void GlDevice::Upload(const Texture& texture, Bitmap pixels)
     ApplySampling(texture.GetSampling());
 }
 
+void GlDevice::ReadFromLevel(GlTexture& texture, int level)
+{
+    if (std::exchange(texture.baseLevel, level) != level)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
+}
+
 void GlDevice::Patch(const Texture& texture, glm::ivec2 min, const Bitmap& rows)
 {
     const glm::ivec2 size = rows.Size();
     glBindTexture(GL_TEXTURE_2D, Uploaded(texture).name);
+    // The mipmaps are made from the largest picture.
+    ReadFromLevel(Uploaded(texture), 0);
     glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, texture.Size().y - min.y - size.y, size.x, size.y, GL_RGBA,
                     GL_UNSIGNED_BYTE, rows.Bytes().data());
     if (texture.GetSampling().mipmaps)
@@ -631,12 +673,12 @@ void GlDevice::ChooseSamplers(const RenderPass& pass, const DrawList& list)
     for (const Batch& batch : list.Batches()) {
         // Only the plain shader is known to read its texture where the triangles' own coordinates fall.
         const Texture* texture = batch.state.texture;
-        unsigned sampler = 0;
-        if (texture && texture->GetSampling().mipmaps && ShadingOf(batch, list).shader == &_plain->GetShader() &&
-            ReadsLargestPictureOnly(list.Vertices(), std::span(_indices).subspan(firstIndex, batch.IndexCount()),
-                                    Vec2(pass.targetSize) / pass.view.Size(), Vec2(Uploaded(*texture).size)))
-            sampler = _largestOnly[texture->GetSampling().repeat];
-        _samplers.push_back(sampler);
+        Sampler& chosen = _samplers.emplace_back();
+        if (texture && texture->GetSampling().mipmaps && ShadingOf(batch, list).shader == &_plain->GetShader())
+            if (const std::optional<int> level =
+                    LevelRead(list.Vertices(), std::span(_indices).subspan(firstIndex, batch.IndexCount()),
+                              Vec2(pass.targetSize) / pass.view.Size(), Vec2(Uploaded(*texture).size)))
+                chosen = {_oneLevel[texture->GetSampling().repeat], *level};
         firstIndex += batch.IndexCount();
     }
 }

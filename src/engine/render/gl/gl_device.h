@@ -85,10 +85,13 @@ private:
     /// Within `box` alone where it is given, from the triangles that `UploadIndicesWithin` sent for it.
     void DrawBatches(const RenderPass& pass, const DrawList& list, const PixelBox* box = nullptr);
     Shading ShadingOf(const Batch& batch, const DrawList& list) const;
-    /// Has each batch read its texture through a sampler that knows no mipmaps where its triangles could only ever
-    /// read the largest, which costs a software renderer much less for each pixel; else through the texture's own
-    /// settings. Chosen from all of a batch's triangles, whichever of its boxes it is drawn in.
+    /// Has each batch read its texture through a sampler that knows no mipmaps, from the one picture that its
+    /// triangles would read through the mipmaps where there is one, which costs a software renderer a third less for
+    /// each pixel; else through the texture's own settings. Chosen from all of a batch's triangles, whichever of its
+    /// boxes it is drawn in.
     void ChooseSamplers(const RenderPass& pass, const DrawList& list);
+    /// Has the bound texture read from its picture of `level` on, as a sampler without mipmaps reads it.
+    void ReadFromLevel(GlTexture& texture, int level);
     void DrawWholeToCompare(const RenderPass& pass, const DrawList& list, const Damage& damage);
     void CompareWithWhole();
 
@@ -96,8 +99,8 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _extraBuffer = 0;
     unsigned _indexBuffer = 0;
-    /// Samplers of the largest picture alone, bilinear: one clamped to the edge and one that repeats.
-    unsigned _largestOnly[2] = {};
+    /// Samplers of one picture alone, bilinear: one clamped to the edge and one that repeats.
+    unsigned _oneLevel[2] = {};
     unsigned _samplerBound = 0;
     std::vector<std::uint32_t> _indices;
     /// Those of `_indices` that one box of a frame drawn in part draws, with where each batch's begin and how many.
@@ -111,8 +114,14 @@ private:
     std::vector<PixelBox> _shapePixels;
     /// Where each batch's own begin among them.
     std::vector<std::size_t> _firstShapes;
-    /// The sampler that each batch of the list reads its texture through.
-    std::vector<unsigned> _samplers;
+    /// How a batch reads its texture: through the texture's own settings, or through a sampler of one picture alone
+    /// and from which.
+    struct Sampler {
+        unsigned name = 0;
+        int level = 0;
+    };
+    /// Of each batch of the list.
+    std::vector<Sampler> _samplers;
     std::vector<Vec4> _extras;
     std::vector<std::shared_ptr<GlTexture>> _textures;
     std::vector<std::shared_ptr<GlProgram>> _programs;

@@ -13,6 +13,8 @@ struct GlTexture {
     unsigned name = 0;
     /// Of the pixels sent, which a loader may give at any density.
     glm::ivec2 size{0};
+    /// The picture that a sampler without mipmaps reads.
+    int baseLevel = 0;
     /// These two exist once the texture has been drawn into.
     unsigned framebuffer = 0;
     unsigned stencil = 0;
