@@ -38,10 +38,13 @@ void Damage::AddWorld(Vec2 min, Vec2 max)
 
 void Damage::Add(PixelBox box)
 {
-    if (!_drawn)
-        return AddWithin(box);
-    for (const PixelBox& drawn : _drawn->Boxes())
-        AddWithin(box.Within(drawn));
+    if (!_drawn) {
+        AddWithin(box);
+    } else {
+        for (const PixelBox& drawn : _drawn->Boxes())
+            AddWithin(box.Within(drawn));
+    }
+    CheckMost();
 }
 
 void Damage::AddDrawn()
@@ -50,6 +53,13 @@ void Damage::AddDrawn()
         return AddAll();
     for (const PixelBox& drawn : _drawn->Boxes())
         AddWithin(drawn);
+    CheckMost();
+}
+
+void Damage::CheckMost()
+{
+    if (_most >= 0 && !_all && Area() > _most)
+        _all = true;
 }
 
 void Damage::AddWithin(PixelBox box)

@@ -73,6 +73,8 @@ public:
     void AddDrawn();
     /// The whole target changes.
     void AddAll() { _all = true; }
+    /// Counts as all of the target once its boxes hold more pixels than this, so that those who add to it may stop.
+    void SetMost(long long pixels) { _most = pixels; }
 
     bool IsAll() const { return _all; }
     bool IsEmpty() const { return !_all && _count == 0; }
@@ -86,6 +88,7 @@ private:
     /// Writes the parts of `box` outside `hole`, and answers how many there are.
     static std::size_t Subtract(const PixelBox& box, const PixelBox& hole, std::array<PixelBox, 4>& outside);
     void AddWithin(PixelBox box);
+    void CheckMost();
     /// Adds a box, taking in those that it overlaps, and joining two where there would be too many.
     void Insert(PixelBox box);
 
@@ -95,6 +98,7 @@ private:
     Rect _view;
     glm::ivec2 _targetSize{0};
     std::optional<PixelBoxes> _drawn;
+    long long _most = -1;
 };
 
 } // namespace engine

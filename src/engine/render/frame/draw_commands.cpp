@@ -102,6 +102,7 @@ bool DrawCommands::LimitToChangesSince(const DrawCommands& other, bool kept)
             return false;
         windowSize = pass.targetSize;
         _damage.SetView(pass.view, pass.targetSize, pass.scissor);
+        _damage.SetMost((long long)(MostDamagedShare * double(windowSize.x) * double(windowSize.y)));
         // A pass whose view moved or whose clearing changed draws all of its pixels anew; a scissored one no more.
         if (pass.view != before.pass.view || pass.clearColor != before.pass.clearColor) {
             _damage.AddDrawn();

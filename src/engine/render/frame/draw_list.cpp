@@ -159,7 +159,7 @@ void DrawList::AddChangesSince(const DrawList& before, bool timeMoved, Damage& d
     };
     std::size_t batch = 0;
     std::size_t was = 0;
-    for (; batch < _batchCount && was < before._batchCount; ++batch, ++was) {
+    for (; batch < _batchCount && was < before._batchCount && !damage.IsAll(); ++batch, ++was) {
         if (!sameState(_batches[batch], before._batches[was])) {
             if (batch + 1 < _batchCount && sameState(_batches[batch + 1], before._batches[was])) {
                 damage.AddWorld(_batches[batch].min, _batches[batch].max);
