@@ -111,9 +111,28 @@ TEST(Grid, ThePartsLeftUncoveredAndTheirBoxesHoldEveryPixelThatIsNotHiddenOnce)
                 drawn += boxed;
                 seen += !covered;
             }
-        // So few parts need no box that reaches under a panel.
-        EXPECT_EQ(drawn, seen) << hidden.size() << " hidden";
+        // Joining boxes reaches under the panels only a little.
+        EXPECT_LE(drawn - seen, 3 * GridController::JoinedPixels) << hidden.size() << " hidden";
     }
+}
+
+TEST(Grid, TheEditorsPanelsLeaveAFewBoxesThatReachUnderThemALittle)
+{
+    using engine::Rect;
+    // The top bar and the left panel against the window's edges, and a panel over the world at the right: each opaque
+    // but for its rounded corners, as a band across and one up.
+    const std::vector<Rect> hidden{{{9, 649}, {1271, 720}}, {{0, 658}, {1280, 711}},   {{9, 0}, {287, 649}},
+                                   {{0, 9}, {296, 640}},    {{977, 218}, {1259, 637}}, {{968, 227}, {1268, 628}}};
+    const glm::ivec2 screen{1280, 720};
+    const engine::PixelBoxes boxes = GridController::UncoveredBoxes(screen, hidden);
+    long long drawn = 0;
+    for (const engine::PixelBox& box : boxes.Boxes())
+        drawn += box.Area();
+    long long seen = 0;
+    for (const Rect& part : GridController::UncoveredParts(Vec2(screen), hidden))
+        seen += (long long)(part.Size().x * part.Size().y);
+    EXPECT_LE(boxes.count, 6u);
+    EXPECT_LE(drawn - seen, 4 * GridController::JoinedPixels);
 }
 
 TEST(Grid, LeavesOutWhatThePanelsHideWithEveryPartReadingThePictureAsTheWholeViewDoes)

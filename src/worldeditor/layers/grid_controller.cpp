@@ -104,7 +104,28 @@ engine::PixelBoxes GridController::UncoveredBoxes(glm::ivec2 screen, std::span<c
         else
             joined.push_back(box);
     }
-    // Where they are too many, the damage of a frame joins those that grow least by it, and keeps them apart.
+    // Two that lie close join where the pixels beneath the panels that the joined box adds cost less than a box does,
+    // those that add the fewest first.
+    for (;;) {
+        std::optional<std::pair<std::size_t, std::size_t>> best;
+        long long fewest = JoinedPixels;
+        for (std::size_t a = 0; a < joined.size(); ++a)
+            for (std::size_t b = a + 1; b < joined.size(); ++b) {
+                const engine::PixelBox both = joined[a].Joined(joined[b]);
+                const long long added = both.Area() - joined[a].Area() - joined[b].Area();
+                if (added > fewest || std::ranges::any_of(joined, [&](const engine::PixelBox& other) {
+                        return &other != &joined[a] && &other != &joined[b] && other.Overlaps(both);
+                    }))
+                    continue;
+                best = {a, b};
+                fewest = added;
+            }
+        if (!best)
+            break;
+        joined[best->first] = joined[best->first].Joined(joined[best->second]);
+        joined.erase(joined.begin() + std::ptrdiff_t(best->second));
+    }
+    // Where they are still too many, the damage of a frame joins those that grow least by it, and keeps them apart.
     engine::Damage few;
     for (const engine::PixelBox& box : joined)
         few.Add(box);

@@ -34,8 +34,12 @@ public:
     /// overlap, row by row from the bottom, each as wide as it can be.
     static std::vector<engine::Rect> UncoveredParts(engine::Vec2 screen, std::span<const engine::Rect> hidden);
     /// Those parts in whole pixels, with those above one another of the same width joined: all that a camera of the
-    /// world must draw. Where they are too many, some are joined into boxes that reach under the panels a little.
+    /// world must draw. Boxes that join with few pixels under the panels are joined, and where they are still too
+    /// many, more are joined into boxes that reach under the panels a little.
     static engine::PixelBoxes UncoveredBoxes(glm::ivec2 screen, std::span<const engine::Rect> hidden);
+    /// The most pixels beneath the panels that joining two boxes may add: on a software renderer each box costs a trip
+    /// through the triangles that touch it, about what drawing the world over this many pixels costs.
+    static constexpr long long JoinedPixels = 6000;
 
     void SetCamera(engine::Camera& camera);
     /// Where the panels hide the screen wholly, in screen pixels from the bottom left: the grid is not drawn there.

@@ -30,28 +30,33 @@ void Say(std::string text)
         data->SetStatus(std::move(text));
 }
 
-/// The part of the current window that its backdrop paints wholly opaque, in whole screen pixels from the bottom left:
-/// inside its rounded corners and its outline, whose edges are smoothed; none for a window whose backdrop lets the
-/// world through.
-std::optional<engine::Rect> OpaqueArea(int flags)
+/// Adds the part of the current window that its backdrop paints wholly opaque, in whole screen pixels from the bottom
+/// left: all of it but its rounded corners, as two bands that cross, one short of the corners across and one up. Its
+/// straight edges are opaque to their last pixel, the smoothing of their outline reaching outwards; nothing for a
+/// window whose backdrop lets the world through.
+void AddOpaqueArea(int flags, std::vector<engine::Rect>& into)
 {
     const ImGuiStyle& style = ImGui::GetStyle();
     // A window that ImGui holds back for a frame while it measures itself draws nothing yet.
     if (flags & ImGuiWindowFlags_NoBackground || ImGui::IsWindowCollapsed() || ImGui::GetCurrentWindowRead()->Hidden ||
         style.Alpha < 1 || style.Colors[ImGuiCol_WindowBg].w < 1)
-        return std::nullopt;
-    // The smoothing of an edge reaches a pixel into the window.
-    const float inset = std::max(style.WindowRounding, style.WindowBorderSize) + 1;
-    const ImVec2 corner = ImGui::GetWindowPos();
+        return;
+    // The smoothing of a rounded corner reaches a pixel beyond its arc.
+    const float corner = std::ceil(style.WindowRounding) + 1;
+    const ImVec2 position = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();
     const engine::ImGuiLayer& layer = engine::ImGuiLayer::Current();
-    const glm::vec2 topLeft = layer.ToScreen({corner.x + inset, corner.y + inset});
-    const glm::vec2 bottomRight = layer.ToScreen({corner.x + size.x - inset, corner.y + size.y - inset});
-    const engine::Rect area{glm::ceil(glm::vec2(topLeft.x, bottomRight.y)),
-                            glm::floor(glm::vec2(bottomRight.x, topLeft.y))};
-    if (area.min.x >= area.max.x || area.min.y >= area.max.y)
-        return std::nullopt;
-    return area;
+    const auto add = [&](float acrossInset, float upInset) {
+        const glm::vec2 topLeft = layer.ToScreen({position.x + acrossInset, position.y + upInset});
+        const glm::vec2 bottomRight =
+            layer.ToScreen({position.x + size.x - acrossInset, position.y + size.y - upInset});
+        const engine::Rect area{glm::ceil(glm::vec2(topLeft.x, bottomRight.y)),
+                                glm::floor(glm::vec2(bottomRight.x, topLeft.y))};
+        if (area.min.x < area.max.x && area.min.y < area.max.y)
+            into.push_back(area);
+    };
+    add(corner, 0);
+    add(0, corner);
 }
 
 } // namespace
@@ -163,8 +168,7 @@ void EditorViewManager::DrawPanel(EditorPanel& panel)
     bool open = true;
     const bool closable = panel.IsEditPanel();
     if (ImGui::Begin(title.c_str(), closable ? &open : nullptr, panel.WindowFlags())) {
-        if (const std::optional<engine::Rect> area = OpaqueArea(panel.WindowFlags()))
-            _hidden.push_back(*area);
+        AddOpaqueArea(panel.WindowFlags(), _hidden);
         WidgetMap::Scope scope(name);
         try {
             panel.DrawContents();

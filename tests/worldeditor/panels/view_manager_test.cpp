@@ -138,12 +138,14 @@ TEST_F(ViewManagerTest, WhatAPanelSaysItHidesShowsNothingOfTheWorldBehind)
     manager->Drawn.Connect(&driver.Root(), [&told](const std::vector<engine::Rect>& hidden) { told = hidden; });
     EditorViewManager::ShowPanel(EDITOR_PANELS::EditSoundPanel);
     driver.Step(2);
-    ASSERT_EQ(manager->HiddenAreas().size(), 1u);
+    // The window is 520 by 420 pixels: all of it but its rounded corners, as a band across and one up.
+    ASSERT_EQ(manager->HiddenAreas().size(), 2u);
     EXPECT_EQ(told, manager->HiddenAreas());
-    // The window is 520 by 420 pixels: all of it but its rounded edges.
-    const engine::Rect area = manager->HiddenAreas()[0];
-    EXPECT_GT(area.Size().x, 490);
-    EXPECT_GT(area.Size().y, 390);
+    const std::vector<engine::Rect> areas = manager->HiddenAreas();
+    EXPECT_EQ(areas[0].Size().y, 420);
+    EXPECT_GT(areas[0].Size().x, 490);
+    EXPECT_EQ(areas[1].Size().x, 520);
+    EXPECT_GT(areas[1].Size().y, 390);
 
     // The same frame over a world of another colour differs only outside.
     const engine::Bitmap before = driver.Capture();
@@ -154,7 +156,8 @@ TEST_F(ViewManagerTest, WhatAPanelSaysItHidesShowsNothingOfTheWorldBehind)
     int differing = 0;
     for (int row = 0; row < height; ++row)
         for (int x = 0; x < before.Size().x; ++x) {
-            const bool inside = area.Contains({x + 0.5f, height - row - 0.5f});
+            const bool inside = std::ranges::any_of(
+                areas, [&](const engine::Rect& area) { return area.Contains({x + 0.5f, height - row - 0.5f}); });
             if (before.At(x, row) != after.At(x, row)) {
                 ++differing;
                 ASSERT_FALSE(inside) << "at " << x << ", " << row << " from the top";
