@@ -42,6 +42,7 @@ bool SkipQuestController::SkipQuest(const std::string& questId)
         const auto reached = std::ranges::find(group, questId, &QuestItemModel::id);
         for (auto quest = group.begin(); quest != reached; ++quest) {
             progress.CompleteQuest((*quest)->id);
+            User().personages.Check((*quest)->id);
             CompleteScenario((*quest)->startScenarioId);
             CompleteScenario((*quest)->finishScenarioId);
         }

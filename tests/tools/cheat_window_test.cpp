@@ -383,6 +383,13 @@ TEST_F(CheatWindow, ASkipToALaterQuestCompletesThoseBeforeItAndRebuildsTheWorld)
     EXPECT_EQ(saved->quests.completedQuests, User().quests.completedQuests);
     EXPECT_TRUE(saved->quests.IsQuestActive("Quest_Hotel"));
     EXPECT_GT(Built(*saved), Built(*before));
+    // And the people met on the way are in the organiser's People tab, as a played story leaves them.
+    EXPECT_EQ(saved->personages.GetPersonageVariation("oswin"), "base") << "met at the market";
+    EXPECT_FALSE(saved->personages.GetPersonageVariation("marisol")) << "met at the cafe, which comes later";
+
+    Enter("Quest", "Quest_Boardwalk");
+    for (const std::string_view id : {"marisol", "pimbleton"})
+        EXPECT_EQ(User().personages.GetPersonageVariation(id), "base") << id;
 }
 
 TEST_F(CheatWindow, TheMiniGameButtonOpensTheGazeboInvestigationBehindTheLoader)
