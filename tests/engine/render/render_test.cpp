@@ -871,6 +871,31 @@ TEST_F(ShownPictureTest, AScissoredFrameIsDrawnInPartWithinItsBoxAndWholeWhereTh
     EXPECT_EQ(RenderSystem::PartialFrameMismatches(), 0);
 }
 
+TEST_F(ShownPictureTest, BatchesThatAppearOrGoBetweenOthersChangeOnlyTheirOwnPixels)
+{
+    const auto square = [](Pixel pixel) { return SpriteOf(Bitmap({2, 2}, pixel)); };
+    AddSprite(root, square(Pixel(200, 0, 0, 255)), {10, 10}).SetSortingOrder(1);
+    AddSprite(root, square(Pixel(0, 200, 0, 255)), {40, 10}).SetSortingOrder(4);
+    // Drawn after them over the whole window, so that counting all that follows a change would redraw it whole.
+    AddBox(root, {{0, 0}, {64, 32}}, Color{0.2f, 0.2f, 0.2f, 0.2f}, 9);
+    // Two batches of their own between the two, each over the one before it.
+    SpriteRenderer* first = nullptr;
+    SpriteRenderer* second = nullptr;
+    EXPECT_TRUE(ShowsAsAWholeFrameWould(
+        [&] {
+            (first = &AddSprite(root, square(Pixel(0, 0, 200, 255)), {10.5f, 10}))->SetSortingOrder(2);
+            (second = &AddSprite(root, square(Pixel(200, 200, 0, 255)), {11, 10.5f}))->SetSortingOrder(3);
+        },
+        "two added"));
+    EXPECT_TRUE(ShowsAsAWholeFrameWould(
+        [&] {
+            first->GetNode().Destroy();
+            second->GetNode().Destroy();
+        },
+        "two removed"));
+    EXPECT_EQ(RenderSystem::PartialFrameMismatches(), 0);
+}
+
 TEST_F(ShownPictureTest, WaitingForTheCardOrReadingFromItLeavesTheNextFrameDrawnInPart)
 {
     SpriteRenderer& box = AddBox(root, {{40, 20}, {44, 24}}, Red, 5);

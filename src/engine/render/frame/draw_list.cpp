@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -152,24 +153,36 @@ void DrawList::AddChangesSince(const DrawList& before, bool timeMoved, Damage& d
     const std::span<const DrawVertex> nowVertices = Vertices();
     const std::span<const DrawVertex> wasVertices = before.Vertices();
 
-    // Batches pair in their order. One that only one of the two lists has, such as a sprite that has appeared or
-    // gone, changes its own pixels, and the pairs go on after it.
+    // Batches pair in their order. Those that only one of the two lists has, such as a sprite that has appeared or
+    // gone, or one that a figure walking in front of another has split, change their own pixels, and the pairs go on
+    // after them: any pairing in order draws the same pixels wherever the batches left unpaired do not reach.
     const auto sameState = [&](const Batch& a, const Batch& b) {
         return a.state == b.state && a.shader == b.shader && std::ranges::equal(ValuesOf(a), before.ValuesOf(b));
+    };
+    // The next pair, as few batches on from the last as there are.
+    const auto resume = [&](std::size_t now, std::size_t then) -> std::optional<std::pair<std::size_t, std::size_t>> {
+        constexpr std::size_t Farthest = 8;
+        for (std::size_t skipped = 1; skipped <= 2 * Farthest; ++skipped)
+            for (std::size_t ahead = skipped > Farthest ? skipped - Farthest : 0; ahead <= std::min(skipped, Farthest);
+                 ++ahead) {
+                const std::size_t a = now + ahead;
+                const std::size_t b = then + skipped - ahead;
+                if (a < _batchCount && b < before._batchCount && sameState(_batches[a], before._batches[b]))
+                    return std::pair(a, b);
+            }
+        return std::nullopt;
     };
     std::size_t batch = 0;
     std::size_t was = 0;
     for (; batch < _batchCount && was < before._batchCount && !damage.IsAll(); ++batch, ++was) {
         if (!sameState(_batches[batch], before._batches[was])) {
-            if (batch + 1 < _batchCount && sameState(_batches[batch + 1], before._batches[was])) {
-                damage.AddWorld(_batches[batch].min, _batches[batch].max);
-                ++batch;
-            } else if (was + 1 < before._batchCount && sameState(_batches[batch], before._batches[was + 1])) {
-                damage.AddWorld(before._batches[was].min, before._batches[was].max);
-                ++was;
-            } else {
+            const auto next = resume(batch, was);
+            if (!next)
                 break;
-            }
+            for (; batch < next->first; ++batch)
+                damage.AddWorld(_batches[batch].min, _batches[batch].max);
+            for (; was < next->second; ++was)
+                damage.AddWorld(before._batches[was].min, before._batches[was].max);
         }
         const Batch& a = _batches[batch];
         const Batch& b = before._batches[was];
