@@ -336,9 +336,10 @@ bool DrawList::FillsView(const DrawPiece& piece, const Rect& view) const
 bool DrawList::Hides(std::size_t index, const Rect& view) const
 {
     const DrawPiece& piece = _pieces[index];
+    if (!FillsView(piece, view))
+        return false;
     const DrawState& state = _pieceStates[piece.state];
-    if (!state.texture || !state.texture->IsOpaque() || state.material || state.stencil != Stencil() ||
-        !FillsView(piece, view))
+    if (!state.texture || !state.texture->IsOpaque() || state.material || state.stencil != Stencil())
         return false;
     return std::ranges::all_of(std::span(_vertices).subspan(piece.firstVertex, QuadCorners),
                                [](const DrawVertex& vertex) { return vertex.color.a == 255; });
@@ -347,8 +348,10 @@ bool DrawList::Hides(std::size_t index, const Rect& view) const
 bool DrawList::IsVeil(std::size_t index, const Rect& view) const
 {
     const DrawPiece& piece = _pieces[index];
+    if (!FillsView(piece, view))
+        return false;
     const DrawState& state = _pieceStates[piece.state];
-    if (state.texture || state.material || state.stencil != Stencil() || !FillsView(piece, view))
+    if (state.texture || state.material || state.stencil != Stencil())
         return false;
     const std::span<const DrawVertex> corners = std::span(_vertices).subspan(piece.firstVertex, QuadCorners);
     return std::ranges::all_of(corners, [&](const DrawVertex& vertex) { return vertex.color == corners[0].color; });

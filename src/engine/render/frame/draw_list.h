@@ -159,6 +159,8 @@ public:
     /// so for normal, additive and opaque blending, but not for a piece that multiplies or screens what lies beneath
     /// it, or whose shader reads it.
     bool VeilCanFold(std::size_t piece) const;
+    /// Where the deferred piece's state lies among `PieceStates`.
+    std::uint32_t StateOf(std::size_t piece) const { return _pieces[piece].state; }
     /// Whether any deferred piece reaches over all of `view`, as a piece that `Hides` it must: most frames have none,
     /// which this tells reading the pieces in the order they lie.
     bool AnyPieceCovers(const Rect& view) const;

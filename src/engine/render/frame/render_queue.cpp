@@ -148,6 +148,7 @@ void RenderQueue::Paint(const Node& root, const Camera& camera, DrawList& list)
     if (list.AnyPieceCovers(camera.View())) {
         FindHidden(_topLevel, order, camera.View());
         _entriesMet = 0;
+        _folds.assign(list.PieceStates().size(), Folds::Unknown);
         FindVeil(_topLevel, order, camera.View());
     }
     _entriesMet = 0;
@@ -385,9 +386,15 @@ bool RenderQueue::FindVeil(std::span<const Entry> entries, std::span<const std::
         if (_entriesMet++ < _hidden)
             continue;
         for (std::uint32_t piece = entry.first; piece < entry.first + entry.count; ++piece) {
-            if (entry.mask == NoMask && _list->IsVeil(piece, view))
+            if (entry.mask == NoMask && _list->IsVeil(piece, view)) {
                 _veil = piece;
-            else if (!_list->VeilCanFold(piece))
+                continue;
+            }
+            // A frame's pieces share a few states, each of which is asked of its shader once.
+            Folds& folds = _folds[_list->StateOf(piece)];
+            if (folds == Folds::Unknown)
+                folds = _list->VeilCanFold(piece) ? Folds::Yes : Folds::No;
+            if (folds == Folds::No)
                 return false;
         }
     }

@@ -118,6 +118,9 @@ private:
     std::size_t _hidden = 0;
     static constexpr std::uint32_t NoVeil = ~0u;
     std::uint32_t _veil = NoVeil;
+    /// While finding the veil: for each of the list's states, whether a veil can be folded into it, once known.
+    enum class Folds : std::uint8_t { Unknown, Yes, No };
+    std::vector<Folds> _folds;
     int _hiddenTriangles = 0;
 };
 
