@@ -801,6 +801,19 @@ TEST_F(VeilTest, AVeilFoldedIntoWhatLiesBeneathItShowsWhatDrawingItWould)
     EXPECT_EQ(folded, 0) << "textured";
 }
 
+TEST_F(VeilTest, EveryShaderThatAVeilCanBeFoldedIntoDrawsBeneathOne)
+{
+    for (const std::string& name : Assets::Current().Names(AssetKind::Shader)) {
+        const MaterialPtr material = Assets::Current().GetMaterial(name);
+        const Shader& shader = material->GetShader();
+        if (shader.Blend() == BlendMode::Multiply || shader.Blend() == BlendMode::Screen || shader.ReadsScreen())
+            continue;
+        AddColumns(root, 6, 8, Color{0.7f, 0.6f, 0.2f, 0.7f}, 5).SetMaterial(material);
+    }
+    EXPECT_NO_THROW(WindowAndTarget()) << "a shader's veiled program does not compile";
+    EXPECT_EQ(folded, 1);
+}
+
 TEST_F(VeilTest, AVeilOverWhatMultipliesScreensOrReadsThePictureIsDrawn)
 {
     const struct {
