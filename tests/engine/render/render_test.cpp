@@ -743,11 +743,10 @@ protected:
     VeilTest()
     {
         camera.SetClearColor(Color{102.f / 255, 128.f / 255, 153.f / 255});
-        // Beneath the veil: an opaque piece, a translucent one, added light, and the clear colour alone.
+        // Beneath the veil: an opaque piece, translucent ones, and the clear colour alone.
         AddColumns(root, 0, 2, Color{0.9f, 0.2f, 0.1f}).SetMaterial(Assets::Current().GetMaterial("opaque"));
         AddColumns(root, 2, 4, Color{0.1f, 0.8f, 0.3f, 0.6f});
-        // Light that sums to more than 1 is held at 1 before the veil darkens it, which no fold can know.
-        AddColumns(root, 4, 6, Color{0.5f, 0.3f, 0.6f, 0.5f}).SetMaterial(Assets::Current().GetMaterial("additive"));
+        AddColumns(root, 4, 6, Color{0.5f, 0.3f, 0.9f, 0.3f});
     }
 
     /// The frame as the window shows it, and the same drawn by a camera into a target of its own, which always draws
@@ -806,7 +805,7 @@ TEST_F(VeilTest, EveryShaderThatAVeilCanBeFoldedIntoDrawsBeneathOne)
     for (const std::string& name : Assets::Current().Names(AssetKind::Shader)) {
         const MaterialPtr material = Assets::Current().GetMaterial(name);
         const Shader& shader = material->GetShader();
-        if (shader.Blend() == BlendMode::Multiply || shader.Blend() == BlendMode::Screen || shader.ReadsScreen())
+        if ((shader.Blend() != BlendMode::Normal && shader.Blend() != BlendMode::Opaque) || shader.ReadsScreen())
             continue;
         AddColumns(root, 6, 8, Color{0.7f, 0.6f, 0.2f, 0.7f}, 5).SetMaterial(material);
     }
@@ -814,21 +813,39 @@ TEST_F(VeilTest, EveryShaderThatAVeilCanBeFoldedIntoDrawsBeneathOne)
     EXPECT_EQ(folded, 1);
 }
 
-TEST_F(VeilTest, AVeilOverWhatMultipliesScreensOrReadsThePictureIsDrawn)
+TEST_F(VeilTest, AVeilOverWhatAddsMultipliesScreensOrReadsThePictureIsDrawn)
 {
+    // Light added over a bright pixel is held at white before the veil darkens it, which no fold can know.
+    const auto glowing = [&]() -> Renderer& {
+        Mesh mesh;
+        mesh.AddQuad({6, 0}, {8, 4}, {}, {}, ToPixel(Color{0.7f, 0.6f, 0.2f, 0.7f}));
+        mesh.vertices[1].glow = 0.5f;
+        auto& renderer = root.AddChild("Glowing").Add<MeshRenderer>();
+        renderer.SetMesh(std::move(mesh));
+        return renderer;
+    };
+    const auto of = [&](MaterialPtr material) {
+        return [this, material]() -> Renderer& {
+            SpriteRenderer& piece = AddColumns(root, 6, 8, Color{0.7f, 0.6f, 0.2f, 0.7f});
+            piece.SetMaterial(material);
+            return piece;
+        };
+    };
     const struct {
         std::string_view what;
-        MaterialPtr material;
+        std::function<Renderer&()> add;
     } beneath[] = {
-        {"multiply", Assets::Current().GetMaterial("multiply")},
-        {"screen", Assets::Current().GetMaterial("screen")},
+        {"additive", of(Assets::Current().GetMaterial("additive"))},
+        {"glowing", glowing},
+        {"multiply", of(Assets::Current().GetMaterial("multiply"))},
+        {"screen", of(Assets::Current().GetMaterial("screen"))},
         {"reading the picture",
-         Material::FromSource("mirror",
-                              "vec4 Shade() { return texture(_ScreenTex, vec2(1.0 - ScreenUv().x, ScreenUv().y)); }")},
+         of(Material::FromSource(
+             "mirror", "vec4 Shade() { return texture(_ScreenTex, vec2(1.0 - ScreenUv().x, ScreenUv().y)); }"))},
     };
-    for (const auto& [what, material] : beneath) {
-        SpriteRenderer& piece = AddColumns(root, 6, 8, Color{0.7f, 0.6f, 0.2f, 0.7f}, 5);
-        piece.SetMaterial(material);
+    for (const auto& [what, add] : beneath) {
+        Renderer& piece = add();
+        piece.SetSortingOrder(5);
         const auto [window, target] = WindowAndTarget();
         EXPECT_EQ(folded, 0) << what;
         EXPECT_TRUE(std::ranges::equal(window.Bytes(), target.Bytes())) << what;
@@ -1050,8 +1067,7 @@ TEST_F(ShownPictureTest, ABatchThatReadsItsVerticesExtrasDrawsAllOfItselfAgainWh
 TEST_F(ShownPictureTest, AFrameDrawnInPartBeneathAndAboveAVeilShowsWhatAWholeFrameWould)
 {
     SpriteRenderer& beneath = AddBox(root, {{4, 4}, {10, 10}}, Color{0.9f, 0.4f, 0.1f, 0.8f}, 2);
-    AddBox(root, {{20, 2}, {30, 12}}, Color{0.2f, 0.5f, 0.9f, 0.5f}, 1)
-        .SetMaterial(Assets::Current().GetMaterial("additive"));
+    AddBox(root, {{20, 2}, {30, 12}}, Color{0.2f, 0.5f, 0.9f}, 1).SetMaterial(Assets::Current().GetMaterial("opaque"));
     SpriteRenderer& above = AddBox(root, {{40, 20}, {44, 24}}, Red, 30);
     MeshRenderer& veil = AddVeil(root, camera.View(), Color{0.1f, 0.12f, 0.2f, 0.45f}, 10);
     ShowsAsAWholeFrameWould([] {}, "the veil added");

@@ -365,8 +365,14 @@ bool DrawList::VeilCanFold(std::size_t index) const
         return true;
     const Shader& shader = state.material->GetShader();
     const BlendMode blend = shader.Blend();
-    return !shader.ReadsScreen() &&
-           (blend == BlendMode::Normal || blend == BlendMode::Additive || blend == BlendMode::Opaque);
+    return !shader.ReadsScreen() && (blend == BlendMode::Normal || blend == BlendMode::Opaque);
+}
+
+bool DrawList::Glows(std::size_t index) const
+{
+    const DrawPiece& piece = _pieces[index];
+    return std::ranges::any_of(std::span(_vertices).subspan(piece.firstVertex, piece.vertexCount),
+                               [](const DrawVertex& vertex) { return vertex.glow != 0; });
 }
 
 bool DrawList::AnyPieceCovers(const Rect& view) const

@@ -155,10 +155,13 @@ public:
     /// Whether the deferred piece, drawn outside any mask, could be a veil over `view`: a quad upright over all of it,
     /// without a texture or a material, whose corners share one colour and have no glow.
     bool IsVeil(std::size_t piece, const Rect& view) const;
-    /// Whether what a veil does to the deferred piece, drawn beneath it, can be done by the piece's own shader instead:
-    /// so for normal, additive and opaque blending, but not for a piece that multiplies or screens what lies beneath
-    /// it, or whose shader reads it.
+    /// Whether what a veil does to the deferred piece, drawn beneath it, can be done by the piece's own shader instead,
+    /// its glow aside: so for normal and opaque blending, but not for a piece that adds, multiplies or screens what
+    /// lies beneath it, or whose shader reads it. Light added over a bright pixel is held at white before a veil
+    /// darkens it, which no shader of the piece can know.
     bool VeilCanFold(std::size_t piece) const;
+    /// Whether a vertex of the deferred piece glows, adding light as `VeilCanFold` says a veil cannot be folded into.
+    bool Glows(std::size_t piece) const;
     /// Where the deferred piece's state lies among `PieceStates`.
     std::uint32_t StateOf(std::size_t piece) const { return _pieces[piece].state; }
     /// Whether any deferred piece reaches over all of `view`, as a piece that `Hides` it must: most frames have none,

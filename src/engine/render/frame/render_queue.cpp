@@ -394,7 +394,7 @@ bool RenderQueue::FindVeil(std::span<const Entry> entries, std::span<const std::
             Folds& folds = _folds[_list->StateOf(piece)];
             if (folds == Folds::Unknown)
                 folds = _list->VeilCanFold(piece) ? Folds::Yes : Folds::No;
-            if (folds == Folds::No)
+            if (folds == Folds::No || _list->Glows(piece))
                 return false;
         }
     }

@@ -56,13 +56,12 @@ constexpr std::string_view FragmentEpilogue = "void main() { fragmentColor = Sha
 
 // Beneath a veil of colour v (multiplied by its alpha) every pixel d becomes v + k d, where k = 1 - v.a. Drawing s
 // over d normally gives s + (1 - s.a) d, which the veil makes v + k s + k (1 - s.a) d: the same as drawing
-// k s + s.a v over a d that has the veil's map already, with the alpha of s. Added light is dimmed alone, and an opaque
-// colour replaces d with v + k s. The alpha comes out as it would beneath the veil.
+// k s + s.a v over a d that has the veil's map already, with the alpha of s. An opaque colour replaces d with v + k s.
+// The alpha comes out as it would beneath the veil. Added light has no such form: where it sums past white, it is held
+// at white before the veil darkens it.
 constexpr std::string_view VeiledUniforms = "\nuniform vec3 _VeilColor;\nuniform float _VeilKeep;\n";
 constexpr std::string_view VeiledNormalEpilogue =
     "void main() { vec4 s = Shade(); fragmentColor = vec4(s.rgb * _VeilKeep + _VeilColor * s.a, s.a); }\n";
-constexpr std::string_view VeiledAdditiveEpilogue =
-    "void main() { vec4 s = Shade(); fragmentColor = vec4(s.rgb * _VeilKeep, s.a); }\n";
 constexpr std::string_view VeiledOpaqueEpilogue = "void main() { vec4 s = Shade(); "
                                                   "fragmentColor = vec4(s.rgb * _VeilKeep + _VeilColor, "
                                                   "1.0 - _VeilKeep + s.a * _VeilKeep); }\n";
@@ -73,8 +72,8 @@ std::string_view EpilogueOf(const Shader& shader, bool veiled)
         return FragmentEpilogue;
     switch (shader.Blend()) {
     case BlendMode::Normal: return VeiledNormalEpilogue;
-    case BlendMode::Additive: return VeiledAdditiveEpilogue;
     case BlendMode::Opaque: return VeiledOpaqueEpilogue;
+    case BlendMode::Additive:
     case BlendMode::Multiply:
     case BlendMode::Screen: break;
     }

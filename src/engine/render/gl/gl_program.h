@@ -17,7 +17,7 @@ constexpr int FirstPropertyTextureUnit = 2;
 unsigned LinkStages(std::string_view name, std::string_view vertexStage, std::string_view fragmentStage);
 /// Wraps a shader's `Shade` into a whole program and links it. Throws with the driver's message. A `veiled` program
 /// draws what `Shade` gives as it would show beneath a veil (`Veil`), for the blending of the shader, which must be
-/// normal, additive or opaque.
+/// normal or opaque.
 GlProgram LinkProgram(const Shader& shader, bool veiled = false);
 
 } // namespace engine
