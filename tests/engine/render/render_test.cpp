@@ -805,7 +805,7 @@ TEST_F(VeilTest, EveryShaderThatAVeilCanBeFoldedIntoDrawsBeneathOne)
     for (const std::string& name : Assets::Current().Names(AssetKind::Shader)) {
         const MaterialPtr material = Assets::Current().GetMaterial(name);
         const Shader& shader = material->GetShader();
-        if ((shader.Blend() != BlendMode::Normal && shader.Blend() != BlendMode::Opaque) || shader.ReadsScreen())
+        if (shader.Blend() != BlendMode::Opaque || shader.ReadsScreen())
             continue;
         AddColumns(root, 6, 8, Color{0.7f, 0.6f, 0.2f, 0.7f}, 5).SetMaterial(material);
     }
@@ -836,6 +836,7 @@ TEST_F(VeilTest, AVeilOverWhatAddsMultipliesScreensOrReadsThePictureIsDrawn)
         std::function<Renderer&()> add;
     } beneath[] = {
         {"additive", of(Assets::Current().GetMaterial("additive"))},
+        {"of a material that may give more than its alpha covers", of(Assets::Current().GetMaterial("default"))},
         {"glowing", glowing},
         {"multiply", of(Assets::Current().GetMaterial("multiply"))},
         {"screen", of(Assets::Current().GetMaterial("screen"))},

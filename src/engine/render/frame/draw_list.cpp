@@ -360,12 +360,13 @@ bool DrawList::IsVeil(std::size_t index, const Rect& view) const
 bool DrawList::VeilCanFold(std::size_t index) const
 {
     const DrawState& state = _pieceStates[_pieces[index].state];
-    // A mask's shape writes no colour; a piece without a material blends normally.
+    // A mask's shape writes no colour; a piece without a material shows its texture times its tint, blended normally,
+    // which never sums past white. A material's own shader may give more colour than its alpha covers.
     if (state.stencil.action != Stencil::Action::Draw || !state.material)
         return true;
     const Shader& shader = state.material->GetShader();
     const BlendMode blend = shader.Blend();
-    return !shader.ReadsScreen() && (blend == BlendMode::Normal || blend == BlendMode::Opaque);
+    return !shader.ReadsScreen() && blend == BlendMode::Opaque;
 }
 
 bool DrawList::Glows(std::size_t index) const

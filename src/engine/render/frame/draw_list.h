@@ -156,9 +156,10 @@ public:
     /// without a texture or a material, whose corners share one colour and have no glow.
     bool IsVeil(std::size_t piece, const Rect& view) const;
     /// Whether what a veil does to the deferred piece, drawn beneath it, can be done by the piece's own shader instead,
-    /// its glow aside: so for normal and opaque blending, but not for a piece that adds, multiplies or screens what
-    /// lies beneath it, or whose shader reads it. Light added over a bright pixel is held at white before a veil
-    /// darkens it, which no shader of the piece can know.
+    /// its glow aside: so for a piece without a material, or of a material that blends opaquely, but not for one that
+    /// adds, multiplies or screens what lies beneath it, reads it, or may give more colour than its alpha covers. Light
+    /// that sums past white over a pixel is held at white before a veil darkens it, which no shader of the piece can
+    /// know.
     bool VeilCanFold(std::size_t piece) const;
     /// Whether a vertex of the deferred piece glows, adding light as `VeilCanFold` says a veil cannot be folded into.
     bool Glows(std::size_t piece) const;
