@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,9 +86,12 @@ public:
 
     /// Reports `<name>_frame_cpu_p99_ms`, `<name>_frame_render_thread_p99_ms`, `<name>_frame_ms` and
     /// `<name>_process_cpu_ms` (the medians), `<name>_draw_calls` and `<name>_triangles`; and writes the recorded
-    /// frames.
+    /// frames. With BENCHMARK_PICTURES naming a folder, the window's picture of the scene as its last frame left it
+    /// goes there as `<name>.png`, to compare builds by.
     void Report(benchmark::State& state, const std::string& name)
     {
+        if (const char* folder = std::getenv("BENCHMARK_PICTURES"))
+            engine::RenderSystem::Current().CaptureFrame().SavePng(std::filesystem::path(folder) / (name + ".png"));
         std::ranges::sort(_cpu);
         std::ranges::sort(_render);
         std::ranges::sort(_process);

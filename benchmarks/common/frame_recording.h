@@ -167,10 +167,8 @@ public:
                     frames.pop_back();
             }
         } stopWatching{_frames};
-        engine::RenderSystem::Current().WatchPasses(
-            [this](const engine::RenderPass& pass, const engine::DrawList& list, const engine::Damage* damage) {
-                Add(pass, list, damage);
-            });
+        engine::RenderSystem::Current().WatchPasses([this](const engine::RenderPass& pass, const engine::DrawList& list,
+                                                           const engine::Damage* damage) { Add(pass, list, damage); });
         frame();
     }
 
@@ -239,7 +237,11 @@ private:
             return box->Overlaps(engine::Damage::PixelsOf(min, max, pass.view, pass.targetSize));
         };
         std::vector<std::uint32_t> indices;
-        for (const engine::Batch& batch : list.Batches()) {
+        // A veil that the pass folds into what lies beneath it is not drawn.
+        const engine::Veil* veil = engine::FoldedVeil(pass, list);
+        for (std::size_t place = 0; const engine::Batch& batch : list.Batches()) {
+            if (veil && place++ == veil->batch)
+                continue;
             indices.clear();
             batch.AppendIndices(indices);
             if (batch.state.stencil.action != engine::Stencil::Action::Draw) {

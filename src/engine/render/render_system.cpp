@@ -91,7 +91,7 @@ void RenderSystem::PrepareFrame()
         Submit();
 }
 
-void RenderSystem::Draw(const Camera& camera, const Texture* target)
+void RenderSystem::Draw(const Camera& camera, const Texture* target, std::optional<bool> ofWindow)
 {
     Thread();
     DrawList& list = Open().NewList();
@@ -102,7 +102,8 @@ void RenderSystem::Draw(const Camera& camera, const Texture* target)
              .view = camera.View(),
              .clearColor = camera.ClearColor(),
              .seconds = float(Now()),
-             .scissor = ScissorIn(camera, size)},
+             .scissor = ScissorIn(camera, size),
+             .ofWindow = ofWindow.value_or(!target)},
             list);
 }
 
@@ -195,15 +196,23 @@ void RenderSystem::DrawFrame(const Texture* screen, bool show)
     BeginFrame();
     Thread();
     if (const Camera* main = MainCamera(); !main || !main->ClearColor())
-        AddDraw({.target = screen, .targetSize = Screen::Current().Size(), .clearColor = Color{0, 0, 0, 1}},
+        AddDraw({.target = screen,
+                 .targetSize = Screen::Current().Size(),
+                 .clearColor = Color{0, 0, 0, 1},
+                 .ofWindow = true},
                 Open().NewList());
     for (const Camera* camera : _cameras)
-        Draw(*camera, camera->Target() ? camera->Target().get() : screen);
+        Draw(*camera, camera->Target() ? camera->Target().get() : screen, !camera->Target());
     if (_overlay) {
         DrawList& copy = Open().NewList();
         copy.CopyFrom(*_overlay);
         const glm::ivec2 size = Screen::Current().Size();
-        AddDraw({.target = screen, .targetSize = size, .view = {Vec2(0), Vec2(size)}, .seconds = float(Now())}, copy);
+        AddDraw({.target = screen,
+                 .targetSize = size,
+                 .view = {Vec2(0), Vec2(size)},
+                 .seconds = float(Now()),
+                 .ofWindow = true},
+                copy);
     }
     if (show)
         Open().Add(command::Present());
@@ -264,6 +273,11 @@ void RenderSystem::AddDraw(const RenderPass& pass, const DrawList& list)
         for (const Shader::Value& value : list.ValuesOf(batch))
             if (const auto* texture = std::get_if<TexturePtr>(&value); texture && *texture)
                 Send(**texture);
+    }
+    if (const Veil* veil = FoldedVeil(pass, list)) {
+        ++_statistics.foldedVeils;
+        --_statistics.drawCalls;
+        _statistics.triangles -= int(list.Batches()[veil->batch].IndexCount() / 3);
     }
     Open().Add(command::Draw{.pass = pass, .target = std::move(target), .list = &list});
 }

@@ -21,6 +21,9 @@ struct FrameStatistics {
     int triangles = 0;
     /// Painted, but left out of the draw calls: they lay wholly hidden beneath an opaque backdrop.
     int hiddenTriangles = 0;
+    /// Of the passes into the window, the veils folded into what lay beneath them rather than drawn: neither their
+    /// draw calls nor their triangles are counted.
+    int foldedVeils = 0;
 };
 
 /// Draws the stage through its cameras. It does not touch OpenGL until pixels are wanted.
@@ -65,8 +68,9 @@ public:
     void PrepareFrame();
     const FrameStatistics& LastFrame() const { return _statistics; }
 
-    /// Draws one camera's picture; a null `target` is the window.
-    void Draw(const Camera& camera, const Texture* target);
+    /// Draws one camera's picture; a null `target` is the window. `ofWindow`: the target, null or not, stands for the
+    /// window, as a picture of it taken in its place does.
+    void Draw(const Camera& camera, const Texture* target, std::optional<bool> ofWindow = std::nullopt);
     /// Rasterises a list that was painted apart from any camera into a render target, which it clears first: `view` is
     /// the part of the world that fills the target. The list is copied, and may be reused at once.
     void DrawInto(const Texture& target, const Rect& view, const DrawList& list);

@@ -63,6 +63,8 @@ private:
     bool _readsExtra = false;
     std::vector<Property> _properties;
     mutable std::shared_ptr<GlProgram> _compiled;
+    /// The same program with a veil's map applied to what it draws, made only once a veil is folded into it.
+    mutable std::shared_ptr<GlProgram> _veiled;
 };
 
 } // namespace engine

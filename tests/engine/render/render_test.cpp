@@ -754,6 +754,164 @@ TEST_F(RenderTest, AnOpaqueBackdropOverTheWholeViewLeavesAllBeneathItUndrawn)
     EXPECT_EQ(DrawCalls(), 3) << "a picture with a clear pixel";
 }
 
+/// A quad of one flat colour over all of the view and beyond, as a storm's veil is.
+MeshRenderer& AddVeil(Node& parent, Rect view, Color color, int order)
+{
+    auto& veil = parent.AddChild("Veil").Add<MeshRenderer>();
+    Mesh mesh;
+    mesh.AddQuad(view.min - Vec2(1), view.max + Vec2(1), {}, {}, ToPixel(color));
+    veil.SetMesh(std::move(mesh));
+    veil.SetSortingOrder(order);
+    return veil;
+}
+
+/// The greatest difference of any channel of any pixel.
+int Farthest(const Bitmap& a, const Bitmap& b)
+{
+    int most = 0;
+    for (std::size_t i = 0; i < a.Bytes().size(); ++i)
+        most = std::max(most, std::abs(int(a.Bytes()[i]) - int(b.Bytes()[i])));
+    return most;
+}
+
+class VeilTest : public RenderTest {
+protected:
+    VeilTest()
+    {
+        camera.SetClearColor(Color{102.f / 255, 128.f / 255, 153.f / 255});
+        // Beneath the veil: an opaque piece, translucent ones, and the clear colour alone.
+        AddColumns(root, 0, 2, Color{0.9f, 0.2f, 0.1f}).SetMaterial(Assets::Current().GetMaterial("opaque"));
+        AddColumns(root, 2, 4, Color{0.1f, 0.8f, 0.3f, 0.6f});
+        AddColumns(root, 4, 6, Color{0.5f, 0.3f, 0.9f, 0.3f});
+    }
+
+    /// The frame as the window shows it, and the same drawn by a camera into a target of its own, which always draws
+    /// the veil.
+    std::pair<Bitmap, Bitmap> WindowAndTarget()
+    {
+        const Bitmap window = driver.Capture();
+        folded = RenderSystem::Current().LastFrame().foldedVeils;
+        return {window, RenderSystem::Current().Read(*_beside.Target())};
+    }
+
+    MeshRenderer& veil = AddVeil(root, camera.View(), Color{0.13f, 0.16f, 0.24f, 0.4f}, 10);
+    int folded = 0;
+
+private:
+    Camera& _beside = driver
+                          .Build(R"({"position": [4, 2, -10], "Camera": {"size": 2, "targetSize": [8, 4],
+                                       "clearColor": "#668099"}})")
+                          .Require<Camera>();
+};
+
+TEST_F(VeilTest, AVeilFoldedIntoWhatLiesBeneathItShowsWhatDrawingItWould)
+{
+    const auto [window, target] = WindowAndTarget();
+    EXPECT_EQ(folded, 1);
+    EXPECT_LE(Farthest(window, target), 3);
+    // The clear colour alone beneath it: 0.16 * 0.4 + 0.5 * 0.6 of green.
+    EXPECT_NEAR(window.At(7, 0).g, 93, 1);
+
+    // One that is not flat, or that leaves part of the view, is drawn as it is.
+    const Mesh flat = veil.GetMesh();
+    const struct {
+        std::string_view what;
+        std::function<void(Mesh&)> change;
+    } unfit[] = {
+        {"of two colours", [](Mesh& mesh) { mesh.vertices[0].color.r += 40; }},
+        {"short of an edge", [](Mesh& mesh) { mesh.vertices[2].position.x = mesh.vertices[3].position.x = 7.5f; }},
+        {"glowing", [](Mesh& mesh) { mesh.vertices[1].glow = 0.5f; }},
+    };
+    for (const auto& [what, change] : unfit) {
+        Mesh mesh = flat;
+        change(mesh);
+        veil.SetMesh(std::move(mesh));
+        const auto [drawn, beside] = WindowAndTarget();
+        EXPECT_EQ(folded, 0) << what;
+        EXPECT_TRUE(std::ranges::equal(drawn.Bytes(), beside.Bytes())) << what;
+    }
+    veil.SetMesh(flat);
+    veil.SetTexture(std::make_shared<Texture>(Bitmap({1, 1}, Pixel(255)), Sampling{.mipmaps = false}));
+    WindowAndTarget();
+    EXPECT_EQ(folded, 0) << "textured";
+}
+
+TEST_F(VeilTest, EveryShaderThatAVeilCanBeFoldedIntoDrawsBeneathOne)
+{
+    for (const std::string& name : Assets::Current().Names(AssetKind::Shader)) {
+        const MaterialPtr material = Assets::Current().GetMaterial(name);
+        const Shader& shader = material->GetShader();
+        if (shader.Blend() != BlendMode::Opaque || shader.ReadsScreen())
+            continue;
+        AddColumns(root, 6, 8, Color{0.7f, 0.6f, 0.2f, 0.7f}, 5).SetMaterial(material);
+    }
+    EXPECT_NO_THROW(WindowAndTarget()) << "a shader's veiled program does not compile";
+    EXPECT_EQ(folded, 1);
+}
+
+TEST_F(VeilTest, AVeilOverWhatAddsMultipliesScreensOrReadsThePictureIsDrawn)
+{
+    // Light added over a bright pixel is held at white before the veil darkens it, which no fold can know.
+    const auto glowing = [&]() -> Renderer& {
+        Mesh mesh;
+        mesh.AddQuad({6, 0}, {8, 4}, {}, {}, ToPixel(Color{0.7f, 0.6f, 0.2f, 0.7f}));
+        mesh.vertices[1].glow = 0.5f;
+        auto& renderer = root.AddChild("Glowing").Add<MeshRenderer>();
+        renderer.SetMesh(std::move(mesh));
+        return renderer;
+    };
+    const auto of = [&](MaterialPtr material) {
+        return [this, material]() -> Renderer& {
+            SpriteRenderer& piece = AddColumns(root, 6, 8, Color{0.7f, 0.6f, 0.2f, 0.7f});
+            piece.SetMaterial(material);
+            return piece;
+        };
+    };
+    const struct {
+        std::string_view what;
+        std::function<Renderer&()> add;
+    } beneath[] = {
+        {"additive", of(Assets::Current().GetMaterial("additive"))},
+        {"of a material that may give more than its alpha covers", of(Assets::Current().GetMaterial("default"))},
+        {"glowing", glowing},
+        {"multiply", of(Assets::Current().GetMaterial("multiply"))},
+        {"screen", of(Assets::Current().GetMaterial("screen"))},
+        {"reading the picture",
+         of(Material::FromSource(
+             "mirror", "vec4 Shade() { return texture(_ScreenTex, vec2(1.0 - ScreenUv().x, ScreenUv().y)); }"))},
+    };
+    for (const auto& [what, add] : beneath) {
+        Renderer& piece = add();
+        piece.SetSortingOrder(5);
+        const auto [window, target] = WindowAndTarget();
+        EXPECT_EQ(folded, 0) << what;
+        EXPECT_TRUE(std::ranges::equal(window.Bytes(), target.Bytes())) << what;
+        // Above the veil, it leaves the veil folded into what lies beneath.
+        piece.SetSortingOrder(20);
+        const auto [over, overBeside] = WindowAndTarget();
+        EXPECT_EQ(folded, 1) << what;
+        EXPECT_LE(Farthest(over, overBeside), 3) << what;
+        piece.GetNode().Destroy();
+    }
+}
+
+TEST_F(VeilTest, WhatLiesAboveAVeilStaysUnveiledThoughItSharesTheVeilsState)
+{
+    // A flat quad and a box of the white texture after the veil, over pieces of the same kinds beneath it.
+    Mesh mesh;
+    mesh.AddQuad({2, 0}, {3, 4}, {}, {}, ToPixel(Red));
+    auto& flat = root.AddChild("Flat").Add<MeshRenderer>();
+    flat.SetMesh(mesh);
+    flat.SetSortingOrder(20);
+    AddColumns(root, 6, 7, Green, 20);
+
+    const auto [window, target] = WindowAndTarget();
+    EXPECT_EQ(folded, 1);
+    EXPECT_LE(Farthest(window, target), 3);
+    EXPECT_EQ(window.At(2, 0), ToPixel(Red));
+    EXPECT_EQ(window.At(6, 0), ToPixel(Green));
+}
+
 /// A window of 64 by 32 pixels, a unit of the world each, in which most changes touch a small part.
 class ShownPictureTest : public RenderTest {
 protected:
@@ -965,6 +1123,36 @@ TEST_F(ShownPictureTest, ABatchThatReadsItsVerticesExtrasDrawsAllOfItselfAgainWh
             box.GetNode().SetPosition({12, 22, 0});
         },
         "another added"));
+    EXPECT_EQ(RenderSystem::PartialFrameMismatches(), 0);
+}
+
+TEST_F(ShownPictureTest, AFrameDrawnInPartBeneathAndAboveAVeilShowsWhatAWholeFrameWould)
+{
+    SpriteRenderer& beneath = AddBox(root, {{4, 4}, {10, 10}}, Color{0.9f, 0.4f, 0.1f, 0.8f}, 2);
+    AddBox(root, {{20, 2}, {30, 12}}, Color{0.2f, 0.5f, 0.9f}, 1).SetMaterial(Assets::Current().GetMaterial("opaque"));
+    SpriteRenderer& above = AddBox(root, {{40, 20}, {44, 24}}, Red, 30);
+    MeshRenderer& veil = AddVeil(root, camera.View(), Color{0.1f, 0.12f, 0.2f, 0.45f}, 10);
+    ShowsAsAWholeFrameWould([] {}, "the veil added");
+    RenderSystem& render = RenderSystem::Current();
+    EXPECT_EQ(render.LastFrame().foldedVeils, 1);
+
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { beneath.GetNode().SetPosition({12, 8, 0}); }, "moved beneath"));
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { above.GetNode().SetPosition({46, 22, 0}); }, "moved above"));
+    // Another veil changes every pixel beneath it, and so does one that comes to be drawn rather than folded.
+    EXPECT_FALSE(ShowsAsAWholeFrameWould(
+        [&] {
+            Mesh mesh = veil.GetMesh();
+            for (Vertex& vertex : mesh.vertices)
+                vertex.color = ToPixel(Color{0.1f, 0.12f, 0.2f, 0.5f});
+            veil.SetMesh(std::move(mesh));
+        },
+        "the veil darkened"));
+    SpriteRenderer& screened = AddBox(root, {{50, 2}, {54, 6}}, White, 3);
+    EXPECT_FALSE(
+        ShowsAsAWholeFrameWould([&] { screened.SetMaterial(Assets::Current().GetMaterial("screen")); }, "unfolded"));
+    EXPECT_EQ(render.LastFrame().foldedVeils, 0);
+    EXPECT_FALSE(ShowsAsAWholeFrameWould([&] { screened.GetNode().Destroy(); }, "folded again"));
+    EXPECT_TRUE(ShowsAsAWholeFrameWould([&] { beneath.SetColor(Blue); }, "recoloured beneath"));
     EXPECT_EQ(RenderSystem::PartialFrameMismatches(), 0);
 }
 

@@ -21,9 +21,18 @@ struct RenderPass {
     float seconds = 0;
     /// The only pixels of the target that the pass clears and draws; none for all of them.
     std::optional<PixelBoxes> scissor;
+    /// Whether it draws the window's picture, or a picture of the window taken instead, whose alpha nobody sees.
+    bool ofWindow = false;
 
     bool operator==(const RenderPass&) const = default;
 };
+
+/// The veil of the list that the pass folds into all that lies beneath it, rather than drawing it: in a picture of the
+/// window that the pass clears, so that the clearing takes the veil's map too.
+inline const Veil* FoldedVeil(const RenderPass& pass, const DrawList& list)
+{
+    return pass.ofWindow && pass.clearColor && list.GetVeil() ? &*list.GetVeil() : nullptr;
+}
 
 /// What the render thread is asked to do, in the order asked. Each command holds what it names until the commands are
 /// cleared, on the main thread, so that the render thread never frees what the game made.

@@ -72,6 +72,8 @@ void DrawList::Clear()
     _pieceStates.clear();
     _placed = {};
     _pieceIndices.clear();
+    _veil.reset();
+    _firstOpenBatch = 0;
 }
 
 std::span<const Shader::Value> DrawList::ValuesOf(const Batch& batch) const
@@ -105,6 +107,7 @@ void DrawList::CopyFrom(const DrawList& other)
     _held = other._held;
     _values = other._values;
     _captured = other._captured;
+    _veil = other._veil;
 }
 
 bool DrawList::DrawsTheSameAs(const DrawList& other) const
@@ -115,7 +118,7 @@ bool DrawList::DrawsTheSameAs(const DrawList& other) const
     const auto sameBatch = [](const Batch& a, const Batch& b) {
         return a.state == b.state && a.shader == b.shader && a.firstValue == b.firstValue && a.triangles == b.triangles;
     };
-    return _vertexCount == other._vertexCount &&
+    return _veil == other._veil && _vertexCount == other._vertexCount &&
            std::memcmp(_vertices.data(), other._vertices.data(), _vertexCount * sizeof(DrawVertex)) == 0 &&
            _extraRuns == other._extraRuns && _extras == other._extras && _values == other._values &&
            std::ranges::equal(Batches(), other.Batches(), sameBatch);
@@ -137,6 +140,10 @@ void DrawList::AddChangesSince(const DrawList& before, bool timeMoved, Damage& d
     // Extras belong to vertices by their place in the list, so where any vertex has one, a batch whose shader reads
     // them is compared triangle by triangle only where the two lists keep the same places and the same extras; a batch
     // that reads none shows the same pixels whatever extras its vertices have.
+    // Folded into what lies beneath it, a veil that came, went, moved to another batch or changed its colour leaves
+    // another map on every pixel beneath it.
+    if (_veil != before._veil)
+        return damage.AddDrawn();
     const bool extras = HasExtras() || before.HasExtras();
     const bool extrasAlike = _extraRuns == before._extraRuns && _extras == before._extras;
 
@@ -322,13 +329,9 @@ void DrawList::Defer(const DrawState& state, std::size_t count, std::span<const 
     _vertexCount += count;
 }
 
-bool DrawList::Hides(std::size_t index, const Rect& view) const
+bool DrawList::FillsView(const DrawPiece& piece, const Rect& view) const
 {
-    const DrawPiece& piece = _pieces[index];
     if (piece.indexCount != 0 || !Covers(piece, view))
-        return false;
-    const DrawState& state = _pieceStates[piece.state];
-    if (!state.texture || !state.texture->IsOpaque() || state.material || state.stencil != Stencil())
         return false;
     // Each corner lies on a corner of the bounds, and each of the four is taken, so the quad is the whole rectangle.
     unsigned corners = 0;
@@ -336,11 +339,54 @@ bool DrawList::Hides(std::size_t index, const Rect& view) const
         const bool right = vertex.position.x == piece.max.x;
         const bool top = vertex.position.y == piece.max.y;
         if ((!right && vertex.position.x != piece.min.x) || (!top && vertex.position.y != piece.min.y) ||
-            vertex.color.a != 255 || vertex.glow != 0)
+            vertex.glow != 0)
             return false;
         corners |= 1u << (unsigned(right) + 2 * unsigned(top));
     }
     return corners == 0b1111;
+}
+
+bool DrawList::Hides(std::size_t index, const Rect& view) const
+{
+    const DrawPiece& piece = _pieces[index];
+    if (!FillsView(piece, view))
+        return false;
+    const DrawState& state = _pieceStates[piece.state];
+    if (!state.texture || !state.texture->IsOpaque() || state.material || state.stencil != Stencil())
+        return false;
+    return std::ranges::all_of(std::span(_vertices).subspan(piece.firstVertex, QuadCorners),
+                               [](const DrawVertex& vertex) { return vertex.color.a == 255; });
+}
+
+bool DrawList::IsVeil(std::size_t index, const Rect& view) const
+{
+    const DrawPiece& piece = _pieces[index];
+    if (!FillsView(piece, view))
+        return false;
+    const DrawState& state = _pieceStates[piece.state];
+    if (state.texture || state.material || state.stencil != Stencil())
+        return false;
+    const std::span<const DrawVertex> corners = std::span(_vertices).subspan(piece.firstVertex, QuadCorners);
+    return std::ranges::all_of(corners, [&](const DrawVertex& vertex) { return vertex.color == corners[0].color; });
+}
+
+bool DrawList::VeilCanFold(std::size_t index) const
+{
+    const DrawState& state = _pieceStates[_pieces[index].state];
+    // A mask's shape writes no colour; a piece without a material shows its texture times its tint, blended normally,
+    // which never sums past white. A material's own shader may give more colour than its alpha covers.
+    if (state.stencil.action != Stencil::Action::Draw || !state.material)
+        return true;
+    const Shader& shader = state.material->GetShader();
+    const BlendMode blend = shader.Blend();
+    return !shader.ReadsScreen() && blend == BlendMode::Opaque;
+}
+
+bool DrawList::Glows(std::size_t index) const
+{
+    const DrawPiece& piece = _pieces[index];
+    return std::ranges::any_of(std::span(_vertices).subspan(piece.firstVertex, piece.vertexCount),
+                               [](const DrawVertex& vertex) { return vertex.glow != 0; });
 }
 
 bool DrawList::AnyPieceCovers(const Rect& view) const
@@ -363,6 +409,18 @@ void DrawList::Place(std::size_t index)
     const auto indices = std::span(_pieceIndices).subspan(piece.firstIndex, piece.indexCount);
     batch.triangles.insert(batch.triangles.end(), indices.begin(), indices.end());
     batch.indexCount += piece.indexCount;
+}
+
+void DrawList::PlaceVeil(std::size_t index)
+{
+    const DrawPiece& piece = _pieces[index];
+    Batch& batch = NewBatch(_pieceStates[piece.state], piece.min, piece.max);
+    AppendQuad(batch, piece.firstVertex);
+    // As the shaders' vertex stage multiplies it.
+    const glm::vec4 color = glm::vec4(_vertices[piece.firstVertex].color) / 255.f;
+    _veil = Veil{.batch = _batchCount - 1, .color = {glm::vec3(color) * color.a, color.a}};
+    _firstOpenBatch = _batchCount;
+    _placed = {};
 }
 
 /// Measures the vertices just reserved.
@@ -392,14 +450,18 @@ Batch& DrawList::Grow(Batch& batch, glm::vec2 min, glm::vec2 max)
 
 Batch& DrawList::BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max)
 {
-    for (std::size_t back = 1; back <= std::min(LookBack, _batchCount); ++back) {
+    for (std::size_t back = 1; back <= std::min(LookBack, _batchCount - _firstOpenBatch); ++back) {
         Batch& earlier = _batches[_batchCount - back];
         if (earlier.state == state)
             return earlier;
         if (Overlaps(earlier, min, max) || engine::ReadsScreen(earlier.state) || engine::ReadsScreen(state))
             break;
     }
+    return NewBatch(state, min, max);
+}
 
+Batch& DrawList::NewBatch(const DrawState& state, glm::vec2 min, glm::vec2 max)
+{
     if (_batchCount == _batches.size())
         _batches.emplace_back();
     Batch& batch = _batches[_batchCount++];

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -68,6 +69,19 @@ struct Batch {
     /// The shader of `state.material`, and where the list keeps the values that the material had when it was painted.
     const Shader* shader = nullptr;
     std::uint32_t firstValue = 0;
+};
+
+/// A quad of one flat colour over the whole view, drawn with normal blending after all that its list draws before it.
+/// It maps every pixel beneath it alike, `dst' = color + (1 - color.a) * dst`, so the device may instead apply that map
+/// to each of those batches as it draws them, and to the clearing, and leave the veil itself out: a whole screen of
+/// pixels fewer to blend, for the same picture within rounding.
+struct Veil {
+    /// The batch that draws the veil alone; every batch before it lies beneath it.
+    std::size_t batch = 0;
+    /// Multiplied by its alpha.
+    glm::vec4 color{};
+
+    bool operator==(const Veil&) const = default;
 };
 
 /// Triangles whose vertices lie in a list already but which have no place in its order yet: painting them as the walk
@@ -138,6 +152,19 @@ public:
     /// `view`: a quad upright over all of it, of a texture that is wholly opaque, drawn with the plain shader at full
     /// opacity.
     bool Hides(std::size_t piece, const Rect& view) const;
+    /// Whether the deferred piece, drawn outside any mask, could be a veil over `view`: a quad upright over all of it,
+    /// without a texture or a material, whose corners share one colour and have no glow.
+    bool IsVeil(std::size_t piece, const Rect& view) const;
+    /// Whether what a veil does to the deferred piece, drawn beneath it, can be done by the piece's own shader instead,
+    /// its glow aside: so for a piece without a material, or of a material that blends opaquely, but not for one that
+    /// adds, multiplies or screens what lies beneath it, reads it, or may give more colour than its alpha covers. Light
+    /// that sums past white over a pixel is held at white before a veil darkens it, which no shader of the piece can
+    /// know.
+    bool VeilCanFold(std::size_t piece) const;
+    /// Whether a vertex of the deferred piece glows, adding light as `VeilCanFold` says a veil cannot be folded into.
+    bool Glows(std::size_t piece) const;
+    /// Where the deferred piece's state lies among `PieceStates`.
+    std::uint32_t StateOf(std::size_t piece) const { return _pieces[piece].state; }
     /// Whether any deferred piece reaches over all of `view`, as a piece that `Hides` it must: most frames have none,
     /// which this tells reading the pieces in the order they lie.
     bool AnyPieceCovers(const Rect& view) const;
@@ -150,6 +177,11 @@ public:
     std::span<const DrawState> PieceStates() const { return _pieceStates; }
     /// Draws a deferred piece after all that has been committed or placed so far.
     void Place(std::size_t piece);
+    /// Places a piece that `IsVeil` as the veil of all placed so far: in a batch of its own, which nothing placed
+    /// after it joins, and no triangle placed after it joins a batch from before it.
+    void PlaceVeil(std::size_t piece);
+    /// The veil over the batches before it, if one was placed.
+    const std::optional<Veil>& GetVeil() const { return _veil; }
     /// Asks for the memory that placing the piece will read.
     void PrefetchPiece(std::size_t piece) const
     {
@@ -170,7 +202,7 @@ public:
     /// Makes this list the same as `other`, keeping its own memory.
     void CopyFrom(const DrawList& other);
     /// Whether drawing it would give the same pixels as `other` in every pass, its shaders' time aside: the same
-    /// vertices, batches and materials' values.
+    /// vertices, batches, materials' values and veil.
     bool DrawsTheSameAs(const DrawList& other) const;
     /// Whether one of its batches has a shader that reads `_Time`.
     bool ReadsTime() const;
@@ -178,7 +210,8 @@ public:
     bool ReadsScreen() const;
     /// Adds to `damage` every part of the target where drawing this list may leave other pixels than drawing `before`
     /// left, in the same pass; `timeMoved` says that the time that shaders read differs. Batches are paired in their
-    /// order: where the two have the same state, only the triangles that differ count, else all that follows.
+    /// order: where the two have the same state, only the triangles that differ count, else all that follows. A veil
+    /// that differs changes every pixel, since a device may fold it into all that lies beneath it.
     void AddChangesSince(const DrawList& before, bool timeMoved, Damage& damage) const;
 
 private:
@@ -201,10 +234,13 @@ private:
         return !(piece.min.x > view.min.x || piece.min.y > view.min.y || piece.max.x < view.max.x ||
                  piece.max.y < view.max.y);
     }
+    /// Whether the piece is a quad that is the whole of a rectangle over all of `view`, with its corners' glow zero.
+    bool FillsView(const DrawPiece& piece, const Rect& view) const;
     bool AddQuadsChangedSince(const Batch& batch, const DrawList& before, const Batch& was, Damage& damage) const;
     Batch& Join(const DrawState& state, glm::vec2 min, glm::vec2 max);
     static Batch& Grow(Batch& batch, glm::vec2 min, glm::vec2 max);
     Batch& BatchFor(const DrawState& state, glm::vec2 min, glm::vec2 max);
+    Batch& NewBatch(const DrawState& state, glm::vec2 min, glm::vec2 max);
     void Hold(const Texture* texture);
     void Capture(Batch& batch);
 
@@ -235,6 +271,9 @@ private:
         std::size_t batch = 0;
     } _placed;
     std::vector<std::uint32_t> _pieceIndices;
+    std::optional<Veil> _veil;
+    /// The first batch that triangles may join: those before a veil are closed.
+    std::size_t _firstOpenBatch = 0;
 };
 
 } // namespace engine

@@ -143,8 +143,14 @@ void RenderQueue::Paint(const Node& root, const Camera& camera, DrawList& list)
     _entriesMet = 0;
     _hidden = 0;
     _hiddenTriangles = 0;
-    if (list.AnyPieceCovers(camera.View()))
+    // A veil of one colour over all of it, such as a storm's, may be folded into what lies beneath it.
+    _veil = NoVeil;
+    if (list.AnyPieceCovers(camera.View())) {
         FindHidden(_topLevel, order, camera.View());
+        _entriesMet = 0;
+        _folds.assign(list.PieceStates().size(), Folds::Unknown);
+        FindVeil(_topLevel, order, camera.View());
+    }
     _entriesMet = 0;
     PaintEntries(_topLevel, order, painter);
 }
@@ -368,6 +374,33 @@ void RenderQueue::FindHidden(std::span<const Entry> entries, std::span<const std
     }
 }
 
+bool RenderQueue::FindVeil(std::span<const Entry> entries, std::span<const std::uint32_t> order, const Rect& view)
+{
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[order.empty() ? i : order[i]];
+        if (entry.isGroup) {
+            if (!FindVeil(std::span(_grouped).subspan(entry.first, entry.count), {}, view))
+                return false;
+            continue;
+        }
+        if (_entriesMet++ < _hidden)
+            continue;
+        for (std::uint32_t piece = entry.first; piece < entry.first + entry.count; ++piece) {
+            if (entry.mask == NoMask && _list->IsVeil(piece, view)) {
+                _veil = piece;
+                continue;
+            }
+            // A frame's pieces share a few states, each of which is asked of its shader once.
+            Folds& folds = _folds[_list->StateOf(piece)];
+            if (folds == Folds::Unknown)
+                folds = _list->VeilCanFold(piece) ? Folds::Yes : Folds::No;
+            if (folds == Folds::No || _list->Glows(piece))
+                return false;
+        }
+    }
+    return true;
+}
+
 void RenderQueue::PaintEntries(std::span<const Entry> entries, std::span<const std::uint32_t> order, Painter& painter)
 {
     const auto at = [&](std::size_t i) -> const Entry& { return entries[order.empty() ? i : order[i]]; };
@@ -394,7 +427,7 @@ void RenderQueue::PaintEntries(std::span<const Entry> entries, std::span<const s
         if (entry.mask != _appliedMask)
             SwitchMask(entry.mask, painter);
         for (std::uint32_t piece = entry.first; piece < entry.first + entry.count; ++piece)
-            _list->Place(piece);
+            piece == _veil ? _list->PlaceVeil(piece) : _list->Place(piece);
     }
 }
 

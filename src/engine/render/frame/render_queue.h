@@ -73,7 +73,12 @@ private:
     /// Counts the renderers' entries in the order they are painted, from `_entriesMet` on, and notes in `_hidden` how
     /// many come before the last that hides all before it within `view`.
     void FindHidden(std::span<const Entry> entries, std::span<const std::uint32_t> order, const Rect& view);
-    /// Paints `entries` in `order`, or as they lie if it is empty, passing over those that `_hidden` counts.
+    /// Walks the entries as `FindHidden` does, past those that `_hidden` counts, and notes in `_veil` the last piece
+    /// that could veil all drawn before it within `view`; answers false where it met a piece that a veil's map cannot
+    /// be folded into, past which none can.
+    bool FindVeil(std::span<const Entry> entries, std::span<const std::uint32_t> order, const Rect& view);
+    /// Paints `entries` in `order`, or as they lie if it is empty, passing over those that `_hidden` counts, and
+    /// places the piece that `_veil` names as the veil of those before it.
     void PaintEntries(std::span<const Entry> entries, std::span<const std::uint32_t> order, Painter& painter);
     void SwitchMask(int mask, Painter& painter);
     void PaintShape(const MaskShape& shape, Stencil stencil, Painter& painter);
@@ -111,6 +116,11 @@ private:
     /// While painting: how many renderers' entries have been met, and how many of the first lie wholly hidden.
     std::size_t _entriesMet = 0;
     std::size_t _hidden = 0;
+    static constexpr std::uint32_t NoVeil = ~0u;
+    std::uint32_t _veil = NoVeil;
+    /// While finding the veil: for each of the list's states, whether a veil can be folded into it, once known.
+    enum class Folds : std::uint8_t { Unknown, Yes, No };
+    std::vector<Folds> _folds;
     int _hiddenTriangles = 0;
 };
 

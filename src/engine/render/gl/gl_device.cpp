@@ -85,12 +85,17 @@ void Scissor(const std::optional<PixelBox>& box)
     glScissor(box->min.x, box->min.y, std::max(box->max.x - box->min.x, 0), std::max(box->max.y - box->min.y, 0));
 }
 
-void Clear(const RenderPass& pass, const DrawList& list)
+} // namespace
+
+void GlDevice::Clear(const RenderPass& pass, const DrawList& list) const
 {
     Apply(Stencil());
     GLbitfield buffers = 0;
     if (const auto& color = pass.clearColor) {
-        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+        glm::vec4 cleared{color->r * color->a, color->g * color->a, color->b * color->a, color->a};
+        if (_veil)
+            cleared = _veil->color + (1 - _veil->color.a) * cleared;
+        glClearColor(cleared.r, cleared.g, cleared.b, cleared.a);
         buffers |= GL_COLOR_BUFFER_BIT;
     }
     // With the depth that shares its buffer, which nothing reads: the software renderer clears the two at once as a
@@ -99,6 +104,8 @@ void Clear(const RenderPass& pass, const DrawList& list)
         buffers |= GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
     glClear(buffers);
 }
+
+namespace {
 
 /// Colours are bytes that the shader reads as fractions.
 void DescribeVertexAttribute(GLuint location, GLint count, GLenum type, std::size_t offset, bool fraction = false)
@@ -301,6 +308,7 @@ void GlDevice::Draw(const RenderPass& pass, const DrawList& list, const Damage* 
         _windowSize = pass.targetSize;
     BindTarget(pass.target);
     glViewport(0, 0, pass.targetSize.x, pass.targetSize.y);
+    _veil = FoldedVeil(pass, list);
     Upload(list);
     ChooseSamplers(pass, list);
     if ((!damage || damage->IsAll()) && !pass.scissor) {
@@ -443,11 +451,12 @@ void GlDevice::DrawBatches(const RenderPass& pass, const DrawList& list, const P
     for (std::size_t i = 0; const Batch& batch : list.Batches()) {
         const IndexRange drawn = box ? _boxRanges[i] : IndexRange{firstIndex, batch.IndexCount()};
         ++i;
-        if (drawn.count == 0) {
+        // A veil folded into all beneath it is not drawn itself.
+        if (drawn.count == 0 || (_veil && i - 1 == _veil->batch)) {
             firstIndex += batch.IndexCount();
             continue;
         }
-        const Shading shading = ShadingOf(batch, list);
+        const Shading shading = ShadingOf(batch, i - 1, list);
         if (shading.shader->ReadsScreen())
             CopyScreen(pass);
         if (std::exchange(inUse, shading) != shading)
@@ -616,9 +625,16 @@ void GlDevice::Upload(const DrawList& list)
 void GlDevice::Use(const Shading& shading, const RenderPass& pass)
 {
     const Shader& shader = *shading.shader;
-    Compile(shader);
-    const GlProgram& program = *shader._compiled;
+    if (shading.veiled && (!shader._veiled || shader._veiled->name == 0))
+        shader._veiled = _programs.emplace_back(std::make_shared<GlProgram>(LinkProgram(shader, true)));
+    else if (!shading.veiled)
+        Compile(shader);
+    const GlProgram& program = shading.veiled ? *shader._veiled : *shader._compiled;
     glUseProgram(program.name);
+    if (shading.veiled) {
+        glUniform3f(program.veilColor, _veil->color.r, _veil->color.g, _veil->color.b);
+        glUniform1f(program.veilKeep, 1 - _veil->color.a);
+    }
 
     const Vec2 centre = pass.view.Center();
     const Vec2 scale = 2.f / pass.view.Size();
@@ -673,8 +689,9 @@ void GlDevice::ChooseSamplers(const RenderPass& pass, const DrawList& list)
     for (const Batch& batch : list.Batches()) {
         // Only the plain shader is known to read its texture where the triangles' own coordinates fall.
         const Texture* texture = batch.state.texture;
+        const std::size_t index = _samplers.size();
         Sampler& chosen = _samplers.emplace_back();
-        if (texture && texture->GetSampling().mipmaps && ShadingOf(batch, list).shader == &_plain->GetShader())
+        if (texture && texture->GetSampling().mipmaps && ShadingOf(batch, index, list).shader == &_plain->GetShader())
             if (const std::optional<int> level =
                     LevelRead(list.Vertices(), std::span(_indices).subspan(firstIndex, batch.IndexCount()),
                               Vec2(pass.targetSize) / pass.view.Size(), Vec2(Uploaded(*texture).size)))
@@ -683,16 +700,19 @@ void GlDevice::ChooseSamplers(const RenderPass& pass, const DrawList& list)
     }
 }
 
-GlDevice::Shading GlDevice::ShadingOf(const Batch& batch, const DrawList& list) const
+GlDevice::Shading GlDevice::ShadingOf(const Batch& batch, std::size_t index, const DrawList& list) const
 {
-    const auto own = [](const Material& material) { return Shading{&material.GetShader(), material.Values()}; };
     if (batch.state.stencil.action != Stencil::Action::Draw)
-        return own(*_maskShape);
+        return {&_maskShape->GetShader(), _maskShape->Values()};
+    const bool veiled = _veil && index < _veil->batch;
+    const auto own = [&](const Material& material) {
+        return Shading{&material.GetShader(), material.Values(), veiled};
+    };
     // The white texture reads as exactly 1, so a batch without one shows its tint alone: on the software renderer that
     // spares a third of what each of its pixels costs, as under every window's dimming.
     if (!batch.shader)
         return own(batch.state.texture ? *_plain : *_flat);
-    return {batch.shader, list.ValuesOf(batch)};
+    return {batch.shader, list.ValuesOf(batch), veiled};
 }
 
 } // namespace engine

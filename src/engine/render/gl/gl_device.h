@@ -62,10 +62,12 @@ private:
     struct Shading {
         const Shader* shader;
         std::span<const Shader::Value> values;
+        /// Whether it draws beneath the veil that the pass folds into what it draws.
+        bool veiled = false;
 
         bool operator==(const Shading& other) const
         {
-            return shader == other.shader && values.data() == other.values.data();
+            return shader == other.shader && values.data() == other.values.data() && veiled == other.veiled;
         }
     };
 
@@ -84,7 +86,10 @@ private:
     void UploadIndicesWithin(const RenderPass& pass, const DrawList& list, const PixelBox& box);
     /// Within `box` alone where it is given, from the triangles that `UploadIndicesWithin` sent for it.
     void DrawBatches(const RenderPass& pass, const DrawList& list, const PixelBox* box = nullptr);
-    Shading ShadingOf(const Batch& batch, const DrawList& list) const;
+    /// `index` is the batch's place in the list, which says whether it lies beneath a veil folded into it.
+    Shading ShadingOf(const Batch& batch, std::size_t index, const DrawList& list) const;
+    /// Clears the pass's target, or the box that the scissor leaves, with the veil's map on the clearing colour.
+    void Clear(const RenderPass& pass, const DrawList& list) const;
     /// Has each batch read its texture through a sampler that knows no mipmaps, from the one picture that its
     /// triangles would read through the mipmaps where there is one, which costs a software renderer a third less for
     /// each pixel; else through the texture's own settings. Chosen from all of a batch's triangles, whichever of its
@@ -142,6 +147,8 @@ private:
     glm::ivec2 _windowSize{0};
     /// Whether a pass of the frame to be shown has.
     bool _pictureDrawn = false;
+    /// The veil that the pass being drawn folds into what lies beneath it rather than drawing it.
+    const Veil* _veil = nullptr;
     MaterialPtr _plain;
     /// The plain shader's pixels where a batch has no texture, without reading the white one in its place.
     MaterialPtr _flat;

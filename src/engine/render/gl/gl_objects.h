@@ -25,6 +25,10 @@ struct GlProgram {
     int view = -1;
     int time = -1;
     int targetSize = -1;
+    /// Where the program folds a veil into what it draws: the veil's colour, multiplied by its alpha, and what it
+    /// keeps of what lies beneath it.
+    int veilColor = -1;
+    int veilKeep = -1;
     /// The location of each of the shader's properties, in their order.
     std::vector<int> properties;
 };

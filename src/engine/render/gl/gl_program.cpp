@@ -54,6 +54,32 @@ vec2 ScreenUv() { return gl_FragCoord.xy / _TargetSize; }
 
 constexpr std::string_view FragmentEpilogue = "void main() { fragmentColor = Shade(); }\n";
 
+// Beneath a veil of colour v (multiplied by its alpha) every pixel d becomes v + k d, where k = 1 - v.a. Drawing s
+// over d normally gives s + (1 - s.a) d, which the veil makes v + k s + k (1 - s.a) d: the same as drawing
+// k s + s.a v over a d that has the veil's map already, with the alpha of s. An opaque colour replaces d with v + k s.
+// The alpha comes out as it would beneath the veil. Added light has no such form: where it sums past white, it is held
+// at white before the veil darkens it.
+constexpr std::string_view VeiledUniforms = "\nuniform vec3 _VeilColor;\nuniform float _VeilKeep;\n";
+constexpr std::string_view VeiledNormalEpilogue =
+    "void main() { vec4 s = Shade(); fragmentColor = vec4(s.rgb * _VeilKeep + _VeilColor * s.a, s.a); }\n";
+constexpr std::string_view VeiledOpaqueEpilogue = "void main() { vec4 s = Shade(); "
+                                                  "fragmentColor = vec4(s.rgb * _VeilKeep + _VeilColor, "
+                                                  "1.0 - _VeilKeep + s.a * _VeilKeep); }\n";
+
+std::string_view EpilogueOf(const Shader& shader, bool veiled)
+{
+    if (!veiled)
+        return FragmentEpilogue;
+    switch (shader.Blend()) {
+    case BlendMode::Normal: return VeiledNormalEpilogue;
+    case BlendMode::Opaque: return VeiledOpaqueEpilogue;
+    case BlendMode::Additive:
+    case BlendMode::Multiply:
+    case BlendMode::Screen: break;
+    }
+    throw std::logic_error(fmt::format("{}.glsl blends in a way that no veil can be folded into", shader.Name()));
+}
+
 std::string LogOf(GLuint object, decltype(glGetShaderInfoLog) getLog)
 {
     char log[2048] = "";
@@ -94,17 +120,20 @@ unsigned LinkStages(std::string_view name, std::string_view vertexStage, std::st
     return program;
 }
 
-GlProgram LinkProgram(const Shader& shader)
+GlProgram LinkProgram(const Shader& shader, bool veiled)
 {
     const GLuint name = LinkStages(fmt::format("{}.glsl", shader.Name()), VertexStage,
-                                   fmt::format("{}{}{}", FragmentPrologue, shader.Code(), FragmentEpilogue));
+                                   fmt::format("{}{}{}{}", FragmentPrologue, shader.Code(),
+                                               veiled ? VeiledUniforms : "", EpilogueOf(shader, veiled)));
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "_MainTex"), MainTextureUnit);
     glUniform1i(glGetUniformLocation(name, "_ScreenTex"), ScreenTextureUnit);
     GlProgram program{.name = name,
                       .view = glGetUniformLocation(name, "_View"),
                       .time = glGetUniformLocation(name, "_Time"),
-                      .targetSize = glGetUniformLocation(name, "_TargetSize")};
+                      .targetSize = glGetUniformLocation(name, "_TargetSize"),
+                      .veilColor = glGetUniformLocation(name, "_VeilColor"),
+                      .veilKeep = glGetUniformLocation(name, "_VeilKeep")};
     for (const Shader::Property& property : shader.Properties())
         program.properties.push_back(glGetUniformLocation(name, property.name.c_str()));
     return program;
