@@ -394,6 +394,14 @@ bool DrawList::AnyPieceCovers(const Rect& view) const
     return std::ranges::any_of(_pieces, [&](const DrawPiece& piece) { return Covers(piece, view); });
 }
 
+bool DrawList::AnyVeil(const Rect& view) const
+{
+    for (std::size_t piece = 0; piece < _pieces.size(); ++piece)
+        if (Covers(_pieces[piece], view) && IsVeil(piece, view))
+            return true;
+    return false;
+}
+
 void DrawList::Place(std::size_t index)
 {
     const DrawPiece& piece = _pieces[index];

@@ -168,6 +168,8 @@ public:
     /// Whether any deferred piece reaches over all of `view`, as a piece that `Hides` it must: most frames have none,
     /// which this tells reading the pieces in the order they lie.
     bool AnyPieceCovers(const Rect& view) const;
+    /// Whether any deferred piece `IsVeil` over `view`.
+    bool AnyVeil(const Rect& view) const;
     int TrianglesOf(std::size_t piece) const
     {
         const DrawPiece& deferred = _pieces[piece];

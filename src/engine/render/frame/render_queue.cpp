@@ -147,9 +147,12 @@ void RenderQueue::Paint(const Node& root, const Camera& camera, DrawList& list)
     _veil = NoVeil;
     if (list.AnyPieceCovers(camera.View())) {
         FindHidden(_topLevel, order, camera.View());
-        _entriesMet = 0;
-        _folds.assign(list.PieceStates().size(), Folds::Unknown);
-        FindVeil(_topLevel, order, camera.View());
+        // The night's tint covers the view too, but is no veil: most frames have none to look for.
+        if (list.AnyVeil(camera.View())) {
+            _entriesMet = 0;
+            _folds.assign(list.PieceStates().size(), Folds::Unknown);
+            FindVeil(_topLevel, order, camera.View());
+        }
     }
     _entriesMet = 0;
     PaintEntries(_topLevel, order, painter);
