@@ -2,6 +2,7 @@
 
 #include "engine/render/frame/draw_commands.h"
 #include "engine/render/gl/gl_objects.h"
+#include "engine/render/gl/gl_sampling.h"
 #include "engine/render/gl/graphics_info.h"
 #include "engine/render/material.h"
 
@@ -13,8 +14,6 @@ namespace engine {
 
 /// The blending of `mode`, on colours multiplied by their alpha.
 void ApplyBlend(BlendMode mode);
-/// Of the texture bound.
-void ApplySampling(const Sampling& sampling);
 /// Where the attribute at `location` lies in each vertex of the array buffer bound; a `fraction` of bytes is read as
 /// numbers from 0 to 1.
 void DescribeAttribute(unsigned location, int count, unsigned type, std::size_t stride, std::size_t offset,
